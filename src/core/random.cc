@@ -1,0 +1,199 @@
+// The game's one random number generator (MT19937), its saved-state stack and the draws every rule uses.
+#include "core/random.h"
+
+#include <cassert>
+#include <cstddef>
+#include <cstring>
+#include <new>
+
+constinit rng_generator_state rng_generator;
+
+namespace {
+
+// A saved state: the index followed by the 624 words, linked to the one saved before it.
+struct saved_rng_block {
+    int index;
+    std::uint32_t words[rng_state_words];
+    saved_rng_block* below;
+};
+
+class saved_rng_stack {
+public:
+    constexpr saved_rng_stack() = default;
+    ~saved_rng_stack() {
+        while (top_)
+            drop();
+    }
+    saved_rng_stack(const saved_rng_stack&) = delete;
+    saved_rng_stack& operator=(const saved_rng_stack&) = delete;
+
+    void push(const rng_generator_state& state) {
+        auto* block = new (std::nothrow) saved_rng_block;
+        if (!block)
+            return;
+        block->index = state.index;
+        std::memcpy(block->words, state.words, sizeof(block->words));
+        block->below = top_;
+        top_ = block;
+    }
+
+    void pop(rng_generator_state& state) {
+        if (!top_)
+            return;
+        state.index = top_->index;
+        std::memcpy(state.words, top_->words, sizeof(state.words));
+        drop();
+    }
+
+private:
+    void drop() {
+        saved_rng_block* below = top_->below;
+        delete top_;
+        top_ = below;
+    }
+
+    saved_rng_block* top_ = nullptr;
+};
+
+// Constant-initialised, so static initialisers elsewhere may already push and pop.
+constinit saved_rng_stack saved_rng_states;
+
+constexpr int mt_middle = 397;
+constexpr std::uint32_t mt_matrix = 0x9908b0dfu;
+constexpr std::uint32_t mt_upper = 0x80000000u;
+constexpr std::uint32_t mt_lower = 0x7fffffffu;
+
+inline std::uint32_t mt_mix(std::uint32_t hi, std::uint32_t lo, std::uint32_t far) {
+    const std::uint32_t y = (hi & mt_upper) | (lo & mt_lower);
+    return far ^ (y >> 1) ^ ((y & 1u) ? mt_matrix : 0u);
+}
+
+} // namespace
+
+void seed_rng(unsigned seed) {
+    std::uint32_t* w = rng_generator.words;
+    w[0] = static_cast<std::uint32_t>(seed);
+    for (int i = 1; i < rng_state_words; ++i)
+        w[i] = 1812433253u * (w[i - 1] ^ (w[i - 1] >> 30)) + static_cast<std::uint32_t>(i);
+    rng_generator.index = rng_state_words;
+}
+
+void seed_rng_from_clock(std::time_t (*clock)()) {
+    const std::time_t now = clock ? clock() : std::time(nullptr);
+    seed_rng(static_cast<unsigned>(now));
+}
+
+void rng_regenerate() {
+    if (rng_generator.index > rng_state_words)
+        seed_rng(rng_default_seed);
+    std::uint32_t* w = rng_generator.words;
+    constexpr int n = rng_state_words;
+    int k = 0;
+    for (; k < n - mt_middle; ++k)
+        w[k] = mt_mix(w[k], w[k + 1], w[k + mt_middle]);
+    for (; k < n - 1; ++k)
+        w[k] = mt_mix(w[k], w[k + 1], w[k + mt_middle - n]);
+    w[n - 1] = mt_mix(w[n - 1], w[0], w[mt_middle - 1]);
+    rng_generator.index = 0;
+}
+
+void push_rng_state() { saved_rng_states.push(rng_generator); }
+
+void pop_rng_state() { saved_rng_states.pop(rng_generator); }
+
+// Spans are taken modulo 2^32, as the formula gives on two's complement, so
+// that extreme arguments from scripts cannot overflow.
+int random_range(int lo, int hi) {
+    const auto span = static_cast<int>(static_cast<std::uint32_t>(hi) - static_cast<std::uint32_t>(lo) + 1u);
+    return static_cast<int>(static_cast<std::uint32_t>(lo) + static_cast<std::uint32_t>(random2(span)));
+}
+
+int random_range(int lo, int hi, int rolls) {
+    if (rolls < 1)
+        rolls = 1;
+    std::int64_t sum = 0;
+    for (int i = 0; i < rolls; ++i)
+        sum += random_range(lo, hi);
+    return static_cast<int>(sum / rolls);
+}
+
+int random2avg(int max, int rolls) {
+    if (rolls < 1)
+        rolls = 1;
+    const auto wider = static_cast<int>(static_cast<std::uint32_t>(max) + 1u);
+    std::int64_t sum = random2(max);
+    for (int i = 1; i < rolls; ++i)
+        sum += random2(wider);
+    return static_cast<int>(sum / rolls);
+}
+
+int random_variance(int value, int minus_pct, int plus_pct, int rolls) {
+    const auto minus = static_cast<std::int64_t>(value) * minus_pct / 100;
+    const auto plus = static_cast<std::int64_t>(value) * plus_pct / 100;
+    return static_cast<int>(value - minus + random2avg(static_cast<int>(minus + plus + 1), rolls));
+}
+
+int divide_random_round(int a, int b) {
+    assert(b >= 1);
+    int result = a / b;
+    if (random2(b) < a % b)
+        ++result;
+    return result;
+}
+
+int dice_roll_sum(int count, int sides) {
+    if (count < 1 || sides < 1)
+        return 0;
+    int sum = count;
+    for (int i = 0; i < count; ++i)
+        sum += random2(sides);
+    return sum;
+}
+
+int random_successes(int count, int sides) {
+    if (count < 1)
+        return 0;
+    int successes = 0;
+    for (int i = 0; i < count; ++i)
+        if (random2(sides) >= i)
+            ++successes;
+    return successes;
+}
+
+int pick_random_of_list(int first, std::span<const int> rest) {
+    int choice = first;
+    for (std::size_t k = 1; k <= rest.size() && k <= random_list_limit; ++k) {
+        const int value = rest[k - 1];
+        if (value == -1)
+            break;
+        if (one_chance_in(static_cast<int>(k) + 1))
+            choice = value;
+    }
+    return choice;
+}
+
+int pick_weighted_of_list(int weight, int value, std::span<const int> rest) {
+    int choice = value;
+    int total = weight;
+    for (std::size_t pair = 0; pair < random_list_limit && 2 * pair + 1 < rest.size(); ++pair) {
+        const int w = rest[2 * pair];
+        if (w == 0)
+            break;
+        total += w;
+        if (random2(total) < w)
+            choice = rest[2 * pair + 1];
+    }
+    return choice;
+}
+
+int random_colour() { return 1 + random2(15); }
+
+int random_colour_no_cyan_brown() {
+    int colour;
+    do
+        colour = random_colour();
+    while (colour == 3 || colour == 6 || colour == 11);
+    return colour;
+}
+
+int random_rod_kind() { return 13 + random2(11); }

@@ -1,0 +1,116 @@
+// The game's one random number generator (MT19937), its saved-state stack and the draws every rule uses.
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <ctime>
+#include <span>
+
+constexpr int rng_state_words = 624;
+// An index past the block: the next draw seeds with the reference default first.
+constexpr int rng_unseeded_index = 625;
+constexpr unsigned rng_default_seed = 5489;
+
+struct rng_generator_state {
+    std::uint32_t words[rng_state_words] = {};
+    int index = rng_unseeded_index;
+};
+
+// The generator's state; visible here only so that random_int can be inline.
+extern rng_generator_state rng_generator;
+
+// Refills the 624 words (seeding with 5489 first when never seeded); index becomes 0.
+void rng_regenerate();
+
+void seed_rng(unsigned seed);
+// Seeds with the calendar time in seconds that clock returns; std::time unless a test passes its own.
+void seed_rng_from_clock(std::time_t (*clock)() = nullptr);
+
+// One raw 32-bit output of MT19937.
+inline std::uint32_t random_int() {
+    if (rng_generator.index >= rng_state_words)
+        rng_regenerate();
+    std::uint32_t y = rng_generator.words[rng_generator.index++];
+    y ^= y >> 11;
+    y ^= (y << 7) & 0x9d2c5680u;
+    y ^= (y << 15) & 0xefc60000u;
+    y ^= y >> 18;
+    return y;
+}
+
+// Saves the whole state on the stack; skipped silently when no memory is left.
+void push_rng_state();
+// Restores and drops the most recently saved state; nothing when none is saved.
+void pop_rng_state();
+
+// Holds a saved state for its lifetime, so a re-seeded sequence leaves the game's sequence untouched.
+class rng_state_guard {
+public:
+    rng_state_guard() { push_rng_state(); }
+    ~rng_state_guard() { pop_rng_state(); }
+    rng_state_guard(const rng_state_guard&) = delete;
+    rng_state_guard& operator=(const rng_state_guard&) = delete;
+};
+
+// 0 to n - 1; 0 without drawing when n <= 1.
+inline int random2(int n) {
+    if (n <= 1)
+        return 0;
+    return static_cast<int>(random_int() / (0xFFFFFFFFu / static_cast<std::uint32_t>(n) + 1u));
+}
+
+inline bool one_chance_in(int n) { return random2(n) == 0; }
+inline bool coinflip() { return random2(2) != 0; }
+
+// lo to hi; lo when hi < lo.
+int random_range(int lo, int hi);
+// The mean of rolls draws of random_range(lo, hi); rolls below 1 count as 1.
+int random_range(int lo, int hi, int rolls);
+// random2(max) and rolls - 1 draws of random2(max + 1), averaged; rolls below 1 count as 1.
+int random2avg(int max, int rolls);
+int random_variance(int value, int minus_pct, int plus_pct, int rolls);
+// a / b rounded up with probability (a rem b) / b; b must be at least 1.
+int divide_random_round(int a, int b);
+// count dice of sides faces, each 1 to sides; 0 when either is below 1.
+int dice_roll_sum(int count, int sides);
+int random_successes(int count, int sides);
+
+struct dice_spec {
+    int count = 0;
+    int sides = 0;
+
+    constexpr dice_spec() = default;
+    constexpr dice_spec(int count_, int sides_) : count(count_), sides(sides_) {}
+
+    int roll() const { return dice_roll_sum(count, sides); }
+};
+
+// The list pickers look at no more than this many further elements.
+constexpr int random_list_limit = 100;
+
+// Uniform choice among first and rest, which end at the first -1.
+int pick_random_of_list(int first, std::span<const int> rest);
+
+template <typename... Ints>
+    requires(std::convertible_to<Ints, int> && ...)
+int pick_random_of_list(int first, Ints... rest) {
+    // The extra element only keeps the array non-empty.
+    const int values[] = {static_cast<int>(rest)..., -1};
+    return pick_random_of_list(first, std::span<const int>(values, sizeof...(rest)));
+}
+
+// Weighted choice among (weight, value) pairs; the further pairs in rest end at a weight of 0.
+int pick_weighted_of_list(int weight, int value, std::span<const int> rest);
+
+template <typename... Ints>
+    requires(std::convertible_to<Ints, int> && ...)
+int pick_weighted_of_list(int weight, int value, Ints... rest) {
+    const int values[] = {static_cast<int>(rest)..., 0};
+    return pick_weighted_of_list(weight, value, std::span<const int>(values, sizeof...(rest)));
+}
+
+// A console colour 1 to 15.
+int random_colour();
+// As random_colour, never cyan (3), brown (6) or light cyan (11).
+int random_colour_no_cyan_brown();
+int random_rod_kind();
