@@ -1,0 +1,13 @@
+// The record of the level the player is on, and its one instance.
+#include "core/level_state.h"
+
+#include <climits>
+
+level_state current_level;
+
+void level_state::increment_turns_on_level() {
+    if (turns_on_level < INT_MAX)
+        ++turns_on_level;
+}
+
+unsigned int remembered_glyph(int x, int y) { return remembered_glyph(current_level.map_memory[x][y]); }

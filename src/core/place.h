@@ -1,0 +1,76 @@
+// Level identity: level types, level ids and positions, packed places and the texts of places.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/branch.h"
+#include "core/hex_geometry.h"
+
+enum level_type : int {
+    LEVEL_DUNGEON = 0,
+    LEVEL_LABYRINTH = 1,
+    LEVEL_ABYSS = 2,
+    LEVEL_PANDEMONIUM = 3,
+    LEVEL_PORTAL_VAULT = 4,
+};
+
+// A place in 16 bits: branch in the high byte and depth in the low byte, or for a special
+// level the level type in the high byte and 255 in the low byte.
+using packed_place = std::uint16_t;
+
+struct level_id {
+    int branch = BRANCH_DUNGEON;  // NUM_BRANCHES (23) for no branch
+    int depth = -1;               // depth in the branch; -1 none
+    int level_type = LEVEL_DUNGEON;
+
+    level_id() = default;
+    // A special level type lies in no branch and has no depth.
+    level_id(int branch_, int depth_, int type)
+        : branch(type != LEVEL_DUNGEON ? NUM_BRANCHES : branch_),
+          depth(type != LEVEL_DUNGEON ? -1 : depth_),
+          level_type(type) {}
+    // Keeps branch 0, unlike the three-value form.
+    explicit level_id(int type) : level_type(type) {}
+
+    // These two live with travel (travel/level_identity.cc).
+    packed_place packed() const;
+    // place_name of the packed place.
+    std::string describe(bool long_name, bool with_number) const;
+};
+
+struct level_pos {
+    level_id id;
+    coord_def pos{-1, -1};  // (-1, -1) none
+
+    level_pos() = default;
+    explicit level_pos(const level_id& id_) : id(id_) {}
+    level_pos(const level_id& id_, const coord_def& pos_) : id(id_), pos(pos_) {}
+};
+
+constexpr bool is_labyrinth_or_portal_level(int type) {
+    return type == LEVEL_LABYRINTH || type == LEVEL_PORTAL_VAULT;
+}
+constexpr bool is_abyss_or_pandemonium_level(int type) {
+    return type == LEVEL_ABYSS || type == LEVEL_PANDEMONIUM;
+}
+constexpr bool is_dungeon_or_pandemonium_level(int type) {
+    return type == LEVEL_DUNGEON || type == LEVEL_PANDEMONIUM;
+}
+constexpr bool level_type_allows_stashes(int type) {
+    return type != LEVEL_ABYSS && type != LEVEL_LABYRINTH;
+}
+
+packed_place pack_place(int branch, int depth, int type);
+// -1 for a special level.
+int place_branch(packed_place place);
+int place_depth(packed_place place);
+packed_place current_packed_place();
+
+// A place whose branch has no row or no name in the table reads as the unknown special level.
+std::string place_name(packed_place place, bool long_form, bool with_number);
+// The long form with number behind "on " or "in ": "on level 3 of the Orcish Mines".
+std::string prep_place_name(packed_place place);
+std::string current_prep_place_name();
+std::string short_place_name(packed_place place);
+std::string short_level_name(const level_id& id);
