@@ -1,28 +1,206 @@
 // The player character record and its one global object.
 #pragma once
 
+#include <ctime>
+#include <set>
 #include <string>
 
-// TODO: the actor base and the rest of the record (pack, equipment, stats, skills, timed
-// effects, religion, ...), each in its place of the declaration order below.
+#include "core/fixed_array.h"
+#include "core/hex_geometry.h"
+#include "items/item_record.h"
+#include "travel/run_state.h"
+
+constexpr int ENDOFPACK = 52;
+constexpr int NUM_EQUIP = 10;
+constexpr int NUM_DURATIONS = 47;
+constexpr int NUM_SKILLS = 50;
+constexpr int NUM_MUTATIONS = 86;
+constexpr int NUM_ATTRIBUTES = 8;
+constexpr int NUM_GODS = 21;
+constexpr int NUM_OBJECT_CLASSES = 17;
+constexpr int MAX_KNOWN_SPELLS = 25;
+constexpr int NUM_BOOKS = 48;
+constexpr int NUM_MONSTER_TYPES = 439;
+constexpr int NUM_UNIQUE_ITEMS = 50;
+constexpr int NUM_BRANCH_STATS = 23;
+constexpr int NUM_SPECIAL_LEVEL_STATS = 4;
+constexpr int PLAYER_NAME_SIZE = 30;
+constexpr int SPELL_NONE = 250;
+
+enum equipment_slot : int {
+    EQ_WEAPON = 0,
+    EQ_CLOAK = 1,
+    EQ_HELMET = 2,
+    EQ_GLOVES = 3,
+    EQ_BOOTS = 4,
+    EQ_SHIELD = 5,
+    EQ_BODY_ARMOUR = 6,
+    EQ_LEFT_RING = 7,
+    EQ_RIGHT_RING = 8,
+    EQ_AMULET = 9,
+};
+
+enum duration_type : int {
+    DURATION_INVISIBLE = 0, DURATION_CONFUSED, DURATION_PARALYSED, DURATION_SLOW,
+    DURATION_HASTE, DURATION_MIGHT, DURATION_LEVITATION, DURATION_BERSERK, DURATION_POISONED,
+    DURATION_CONFUSING_TOUCH, DURATION_BLADE_BOND, DURATION_OUTLINED, DURATION_DEATHS_DOOR,
+    DURATION_FLAME_RING, DURATION_RAGE_BUILDING, DURATION_EXHAUSTED, DURATION_LIQUID_FLAMES,
+    DURATION_ICY_ARMOUR, DURATION_REPEL_MISSILES, DURATION_PRAYER, DURATION_REGENERATION,
+    DURATION_SWIFTNESS, DURATION_STONE_MAIL, DURATION_CONTROLLED_FLIGHT, DURATION_TELEPORT,
+    DURATION_TELEPORT_CONTROL, DURATION_BREATH_WEAPON, DURATION_TRANSFORMATION,
+    DURATION_DEATH_CHANNEL, DURATION_DEFLECT_MISSILES, DURATION_FOREWARNED,
+    DURATION_SEE_INVISIBLE, DURATION_WEAPON_BRAND, DURATION_SILENCE, DURATION_34,
+    DURATION_ICY_SHIELD, DURATION_STONESKIN, DURATION_REPEL_UNDEAD, DURATION_GOURMAND,
+    DURATION_BARGAIN, DURATION_INSULATION, DURATION_RESIST_POISON, DURATION_RESIST_FIRE,
+    DURATION_RESIST_COLD, DURATION_SLAYING, DURATION_STEALTH, DURATION_MAGIC_SHIELD,
+};
+
+enum attribute_type : int {
+    ATTR_DIVINE_LIGHTNING_PROTECTION = 0,
+    ATTR_TRANSFORMATION = 1,
+    ATTR_CARD_GIFT_COUNTER = 2,
+    ATTR_NUM_DEMONIC_POWERS = 3,
+    ATTR_SILENCE = 4,
+    ATTR_DIVINE_CHARGE = 6,
+    ATTR_HELD = 7,
+};
+
+// Turn, kill and experience statistics of one place.
+struct place_stats {
+    int level_type = -2;  // 0 a branch, 1-4 a special level type, -1 the whole game
+    int branch = -2;      // -1 for the whole game and the special levels
+    int arrivals = 0;
+    int new_levels = 0;
+    int experience = 0;
+    int skill_experience = 0;
+    int kills[3] = {0, 0, 0};  // by the player, by friends, by others
+    int turns = 0;
+};
+
+struct kill_records;
+
+// TODO: the actor base and its operations, the activity queue and the kill records, which
+// their subsystems complete.
 class player {
 public:
-    // TODO: the fields from turn_is_over to pet_target.
+    player();
+    ~player();
+    player(const player& other);
+    player& operator=(const player& other);
 
+    // Puts every field with a default back to it, for a new game.
+    void reset();
+
+    // The player's cell.
+    hex_pos position() const { return hex_pos(grid_pos); }
+
+    bool turn_is_over = false;
+    bool waited_this_turn = false;
+    bool banished = false;
+    std::string banished_by;
+    bool autoprayed = false;
+    unsigned char previous_target = 201;
+    char player_name[PLAYER_NAME_SIZE] = {};
+    int species = 100;
+    int char_class = 100;
+    short travel_x = 0;
+    short travel_y = 0;
+    run_state auto_move;
+    unsigned char special_wield = 0;
+    double elapsed_time = 0;
+    unsigned char synch_time = 0;
+    unsigned char disease = 0;
+    signed char max_level = 1;
+    coord_def grid_pos;
+    int nutrition = 6000;
+    FixedArray1D<signed char, NUM_EQUIP> equipment{-1};
+    int hp = 0, hp_max = 0, base_hp = 5000, base_hp2 = 5000;
+    int magic_points = 0, max_magic_points = 0, base_magic_points = 5000,
+        base_magic_points2 = 5000;
+    // Strength, intelligence, dexterity, then their maxima.
+    signed char strength = 0, intel = 0, dex = 0, max_strength = 0, max_intel = 0, max_dex = 0;
+    unsigned char hunger_state = 5;
+    bool wield_change = false;
+    bool weapon_warning_given = false;
+    int redraw_status_flags = 0;
+    int glyph = '@';
+    int glyph_colour = 7;
+    // Hit points, magic, strength, intelligence, dexterity, experience, armour class, gold,
+    // evasion.
+    bool redraw_hit_points = false, redraw_magic_points = false, redraw_strength = false,
+         redraw_intelligence = false, redraw_dexterity = false, redraw_experience = false,
+         redraw_armour_class = false, redraw_gold = false, redraw_evasion = false;
+    unsigned char flash_colour = 0;
+    unsigned char hit_points_regeneration = 0;
+    unsigned char magic_points_regeneration = 0;
+    int experience = 0;
+    int experience_level = 1;
+    int gold = 0;
+    char class_name_text[PLAYER_NAME_SIZE] = {};
+    int time_taken = 10;
+    unsigned char shield_blocks = 0;
+    FixedArray1D<item_record, ENDOFPACK> inventory;
+    int quiver = -1;
+    int burden = 0;
+    int burden_state = 0;
+    FixedArray1D<int, MAX_KNOWN_SPELLS> spells{SPELL_NONE};
+    unsigned char spell_no = 0;
+    int orb_status = 1;
+    unsigned char pet_target = 201;
     // Absolute depth (0-based) of the player's level; the levels of a branch continue the
     // count of their parent.
     int depth = 0;
-
-    // TODO: the fields from duration to kills.
-
+    FixedArray1D<int, NUM_DURATIONS> duration{0};
+    int rotting = 0;
+    int berserk_penalty = 0;
+    FixedArray1D<unsigned char, NUM_ATTRIBUTES> attribute{0};
+    FixedArray1D<long, NUM_OBJECT_CLASSES> sacrifice_value{0};
+    int undead_state = 0;
+    FixedArray1D<unsigned char, NUM_SKILLS> skills{0};
+    FixedArray1D<bool, NUM_SKILLS> practise_skill{true};
+    FixedArray1D<unsigned int, NUM_SKILLS> skill_points{0};
+    FixedArray1D<unsigned char, NUM_SKILLS> skill_order{100};
+    int skill_cost_level = 1;
+    int total_skill_points = 0;
+    int exp_available = 25;
+    FixedArray<unsigned char, 5, 50> item_description{};
+    FixedArray1D<int, NUM_UNIQUE_ITEMS> unique_item_status{0};
+    FixedArray1D<bool, NUM_MONSTER_TYPES> unique_creatures{false};
+    kill_records* kills = nullptr;
     // 0 ordinary, 1 labyrinth, 2 Abyss, 3 Pandemonium, 4 portal vault.
     int level_type = 0;
     // The portal level's name ("bazaar" for a bazaar).
     std::string level_type_name;
     // Row of the branch table.
     int branch = 0;
-
-    // TODO: the fields from religion to place_statistics, and construction, reset and copy.
+    int religion = 0;
+    unsigned char piety = 0;
+    unsigned char gift_timeout = 0;
+    FixedArray1D<unsigned char, NUM_GODS> penance{0};
+    FixedArray1D<unsigned char, NUM_GODS> worshipped{0};
+    FixedArray1D<short, NUM_GODS> num_gifts{0};
+    FixedArray1D<unsigned char, NUM_MUTATIONS> mutation{0};
+    FixedArray1D<unsigned char, NUM_MUTATIONS> demon_pow{0};
+    unsigned char magic_contamination = 0;
+    FixedArray1D<bool, NUM_BOOKS> had_book{false};
+    unsigned char normal_vision = 8;
+    unsigned char current_vision = 8;
+    unsigned char hell_exit = 0;
+    bool wizard = false;
+    std::time_t birth_time = 0;
+    std::time_t start_time = 0;
+    int real_time = 0;
+    int num_turns = 0;
+    int last_view_update = 0;
+    int entry_feature = 0;
+    bool entering_level = false;
+    FixedArray1D<int, ENDOFPACK> spell_letter_table{-1};
+    FixedArray1D<short, ENDOFPACK> ability_letter_table{-1};
+    std::set<std::string> uniq_map_tags;
+    std::set<std::string> uniq_map_names;
+    place_stats global_info;
+    FixedArray1D<place_stats, NUM_BRANCH_STATS> branch_info;
+    FixedArray1D<place_stats, NUM_SPECIAL_LEVEL_STATS> non_branch_info;
 };
 
 extern player you;

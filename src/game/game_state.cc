@@ -1,0 +1,8 @@
+#include "game/game_state.h"
+
+game_state_record game_state;
+
+void game_state_record::run_size_check() const {
+    if (size_check_hook)
+        size_check_hook();
+}

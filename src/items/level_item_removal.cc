@@ -1,0 +1,69 @@
+#include "items/level_item_removal.h"
+
+#include "core/level_state.h"
+#include "items/item_record.h"
+#include "monsters/monster.h"
+
+namespace {
+
+bool valid_level_item(int index) {
+    return index >= 0 && index < MAX_ITEMS && item_record_in_use(current_level.items[index]);
+}
+
+void leave_unlinked(item_record& item) {
+    item.x = 0;
+    item.y = 0;
+    item.link = NO_ITEM;
+}
+
+}  // namespace
+
+void unlink_level_item(int index) {
+    if (!valid_level_item(index))
+        return;
+    item_record& item = current_level.items[index];
+    if (item.x == 0 && item.y == 0) {
+        for (monsters& m : current_level.mons) {
+            if (m.type == -1)
+                continue;
+            for (short& slot : m.inventory) {
+                if (slot == index) {
+                    slot = NO_ITEM;
+                    leave_unlinked(item);
+                    return;
+                }
+            }
+        }
+        return;
+    }
+    // Positions come from outside data (level files); a cell off the grid has no chain.
+    if (!inside_array_margin(item.x, item.y, 0))
+        return;
+    int& head = current_level.item_grid[item.x][item.y];
+    if (head == index) {
+        head = item.link;
+        leave_unlinked(item);
+        return;
+    }
+    // The walk ends at the first link that leaves the slots, and after as many steps as there
+    // are slots, so a broken chain cannot loop for ever.
+    int at = head;
+    for (int steps = 0; steps < MAX_ITEMS && at >= 0 && at < MAX_ITEMS; ++steps) {
+        item_record& above = current_level.items[at];
+        if (item_record_in_use(above) && above.link == index) {
+            above.link = item.link;
+            leave_unlinked(item);
+            return;
+        }
+        at = above.link;
+    }
+}
+
+void destroy_level_item(int index, bool /*forget_unique*/) {
+    if (!valid_level_item(index))
+        return;
+    // TODO: with forget_unique, a fixed artefact's status back to 0 and an unrandom
+    // artefact's created mark cleared, with the artefact bookkeeping.
+    unlink_level_item(index);
+    current_level.items[index].reset();
+}

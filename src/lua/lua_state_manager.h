@@ -1,0 +1,162 @@
+// The owner of a Lua interpreter: creation with the game's libraries, the guards of every
+// call (count hook, memory ceiling, a pcall that cannot swallow the stop), script files
+// loaded by checked names, and calls of Lua functions by name.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <span>
+#include <string>
+#include <utility>
+
+#include "lua/lua_call.h"
+
+struct lua_State;
+struct lua_Debug;
+
+// The error raised by the count hook once a call has run too long.
+inline constexpr const char* lua_runaway_script_error = "666: Killing badly-behaved Lua script.";
+// The error of a pcall whose error value is neither text nor a number.
+inline constexpr const char* lua_malformed_pcall_error = "667: Malformed response to guarded pcall.";
+// A managed interpreter's allocations may not grow past this while a call runs.
+inline constexpr long long lua_memory_ceiling = 2097151;
+// The count hook stops a call at its 101st run.
+inline constexpr int lua_throttle_limit = 100;
+
+class lua_state_manager {
+public:
+    explicit lua_state_manager(bool managed);
+    ~lua_state_manager();
+    lua_state_manager(const lua_state_manager&) = delete;
+    lua_state_manager& operator=(const lua_state_manager&) = delete;
+
+    // The interpreter, created with the game's libraries on first use; null when creation failed.
+    lua_State* manager_state();
+    operator lua_State*() { return manager_state(); }
+    // Whether an interpreter exists, without creating one.
+    bool has_state() const { return state != nullptr; }
+
+    // 0 ran; -1 name refused or file not found; otherwise Lua's error code. A file runs at
+    // most once per owner; asking again gives the first run's result and error text.
+    int run_lua_file(const std::string& file, bool trusted, bool die_on_fail);
+    // 0 ran, else Lua's error code; nresults results stay on the stack.
+    int run_lua_string(const std::string& code, const std::string& context, int nresults = 0);
+    // luaL_loadbuffer: on success the chunk is on the stack and the error text is empty;
+    // on failure the error text is set and the message removed. Compiled (binary) chunks
+    // are refused unless allow_compiled is set, which only the game's own caches may ask.
+    int load_lua_buffer(const char* bytes, std::size_t length, const char* chunk_name,
+                        bool allow_compiled = false);
+    int load_lua_string(const std::string& text, const std::string& chunk_name);
+
+    // Each pops the top value: into the interpreter's registry, a global (raw), or the
+    // registry under a new "__cru<n>" key, which is returned. store_registry_value works on
+    // ls (a thread of this interpreter) when one is given.
+    void set_registry(const char* key);
+    void set_global(const char* name);
+    std::string store_registry_value(lua_State* ls = nullptr);
+
+    // Code 0 empties the error text; otherwise the text becomes the message on the top of
+    // the stack of ls (or of the interpreter), which is removed.
+    void set_error(int code, lua_State* ls = nullptr);
+
+    // True while a script file given as untrusted (a saved game's Lua side file, a file
+    // named by the options) runs in a managed interpreter; what it may change is limited.
+    bool in_untrusted_run() const { return untrusted_run_depth > 0; }
+
+    // Calls of global Lua functions by name. The values after the format are its argument
+    // values and then the out-pointers of its result letters.
+    // True when the function existed and ran; a missing function leaves the error text empty.
+    template <typename... Args>
+    bool call_lua_function(const char* fn, const char* format, Args&&... args) {
+        const lua_call_value values[] = {lua_call_value(std::forward<Args>(args))..., lua_call_value(0)};
+        return call_function_values(fn, format, std::span<const lua_call_value>(values, sizeof...(Args)));
+    }
+    // The function's one result as a truth value; def when it is missing or failed.
+    template <typename... Args>
+    bool call_lua_predicate(bool def, const char* fn, const char* format, Args&&... args) {
+        const lua_call_value values[] = {lua_call_value(std::forward<Args>(args))..., lua_call_value(0)};
+        return call_predicate_values(def, fn, format, std::span<const lua_call_value>(values, sizeof...(Args)));
+    }
+    // Calls the functions 1, 2, ... of the global table name; true when it is a table.
+    template <typename... Args>
+    bool call_lua_hook_list(const char* name, const char* format, Args&&... args) {
+        const lua_call_value values[] = {lua_call_value(std::forward<Args>(args))..., lua_call_value(0)};
+        return call_hook_list_values(name, format, std::span<const lua_call_value>(values, sizeof...(Args)));
+    }
+    // The caller pushed nargs values; with a name that global is called, with null the
+    // function below the arguments. The results stay on the stack.
+    bool call_lua_function_stack(const char* fn, int nargs, int nresults);
+    // Reads the results a format asks for into the out-pointers and removes them.
+    template <typename... Outs>
+    void pop_lua_results(const char* format, Outs... outs) {
+        const lua_call_value values[] = {lua_call_value(outs)..., lua_call_value(0)};
+        pop_results_values(format, std::span<const lua_call_value>(values, sizeof...(Outs)));
+    }
+
+    std::string error;
+    const bool managed;
+    // VM instructions between two runs of the count hook; a caller may change it for one call.
+    int throttle_unit = 10000;
+    int throttle_sleep_ms = 0;
+    int throttle_sleep_start = 2;
+    int throttle_sleep_end = 800;
+    int n_throttle = 0;
+    int mixed_call_depth = 0;
+    int memory_used = 0;
+
+private:
+    friend class lua_call_throttle;
+
+    // The outcome of a script file's first run, kept by name.
+    struct file_run {
+        int result = 0;
+        std::string error;
+    };
+
+    void lua_init_state();
+    static void* lua_limited_alloc(void* ud, void* block, std::size_t old_size, std::size_t new_size);
+    static void lua_throttle_hook(lua_State* ls, lua_Debug* ar);
+
+    bool call_function_values(const char* fn, const char* format, std::span<const lua_call_value> values);
+    bool call_predicate_values(bool def, const char* fn, const char* format,
+                               std::span<const lua_call_value> values);
+    bool call_hook_list_values(const char* name, const char* format, std::span<const lua_call_value> values);
+    void pop_results_values(const char* format, std::span<const lua_call_value> values);
+    // Pushes the arguments after the function on the stack and calls it guarded; false
+    // with the error text set when the values do not fit the format or the call failed.
+    bool call_with_format(lua_State* ls, const char* format, std::span<const lua_call_value> values,
+                          int nresults, std::size_t& next_value);
+
+    lua_State* state = nullptr;
+    std::map<std::string, file_run> loaded_files;
+    unsigned long registry_counter = 0;
+    int untrusted_run_depth = 0;
+    bool building_stop_message = false;
+};
+
+// Brackets one guarded call: at the outermost call of a managed owner it arms the count
+// hook and resets its counters; while any call runs the memory ceiling binds and the
+// owner is found from its interpreter.
+class lua_call_throttle {
+public:
+    explicit lua_call_throttle(lua_state_manager* lua);
+    ~lua_call_throttle();
+    lua_call_throttle(const lua_call_throttle&) = delete;
+    lua_call_throttle& operator=(const lua_call_throttle&) = delete;
+
+private:
+    lua_state_manager* lua;
+};
+
+// The user's interpreter: options Lua, hooks, key macros, the saved game's Lua side file
+// and search expressions.
+extern lua_state_manager user_lua;
+
+// The owner running a guarded call in this interpreter (or one of its threads), else null.
+lua_state_manager* running_lua_owner(lua_State* ls);
+
+// The registry value "lua_vm_is_managed" as a boolean; the stack is left as it was.
+bool vm_is_managed(lua_State* ls);
+
+// Backslashes doubled, then double quotes escaped, for a double-quoted Lua string.
+std::string quote_lua_string(const std::string& text);

@@ -1,0 +1,44 @@
+// Search expressions: glob patterns joined by operators, run as a Lua function in the
+// user's interpreter, and the Lua global pmatch that both they and scripts use.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "lua/text_pattern.h"
+
+struct lua_State;
+
+// A search expression such as "sword && !!cursed". It becomes a Lua function named
+// "__ch_stash_search_<n>" at its first test; one that does not compile stays invalid.
+class lua_text_pattern : public base_pattern {
+public:
+    explicit lua_text_pattern(const std::string& expression);
+    // Removes the Lua function.
+    ~lua_text_pattern() override;
+    // Each object owns its Lua function.
+    lua_text_pattern(const lua_text_pattern&) = delete;
+    lua_text_pattern& operator=(const lua_text_pattern&) = delete;
+
+    bool is_valid() const override;
+    bool matches(const std::string& text) const override;
+
+    const std::string& function_name() const { return lua_fn_name; }
+
+private:
+    bool translate() const;
+
+    mutable bool translated = false;
+    mutable bool isvalid = true;
+    std::string pattern;
+    std::string lua_fn_name;
+};
+
+// The text holds one of the operators "<<", ">>", "!!", "==", "^^", "&&" or "||".
+bool is_lua_search_expression(const std::string& text);
+
+// Registers the global pmatch (pattern, text, checkcase): whether the glob matches.
+void open_pmatch(lua_State* ls);
+
+// Compiled patterns kept by pmatch (at most 101); for tests.
+std::size_t pmatch_cache_entries();

@@ -1,0 +1,73 @@
+#include "monsters/monster_habitat.h"
+
+#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_species.h"
+
+namespace {
+
+constexpr int feat_lava = 61;
+constexpr int feat_deep_water = 62;
+constexpr int feat_shallow_water = 65;
+constexpr int feat_floor = 67;
+constexpr int feat_blue_fountain = 200;
+
+constexpr int first_lava_creature = 420;
+constexpr int last_lava_creature = 423;
+constexpr int first_water_creature = 430;
+constexpr int last_water_creature = 435;
+constexpr int mons_water_elemental = 434;
+
+constexpr int flight_none = 0;
+constexpr int flight_flying = 1;
+constexpr int flight_levitating = 2;
+
+bool is_lava_creature(int type) { return type >= first_lava_creature && type <= last_lava_creature; }
+bool is_water_creature(int type) { return type >= first_water_creature && type <= last_water_creature; }
+
+int type_flight_mode(int type) {
+    if (monster_type_flag(type, mf_flies))
+        return flight_flying;
+    if (monster_type_flag(type, mf_levitates))
+        return flight_levitating;
+    return flight_none;
+}
+
+}  // namespace
+
+int monster_habitat(int type) {
+    if (is_lava_creature(type))
+        return feat_lava;
+    if (is_water_creature(type))
+        return feat_deep_water;
+    return feat_floor;
+}
+
+bool habitat_ok(int habitat, int feature, bool strict) {
+    if (habitat == feat_floor)
+        return feature >= feat_floor || (!strict && feature == feat_shallow_water);
+    if (feature == habitat)
+        return true;
+    return habitat == feat_deep_water && (feature == feat_shallow_water || feature == feat_blue_fountain);
+}
+
+bool monster_type_can_stand_on(int type, int feature, int flight, bool paralysed) {
+    if (habitat_ok(monster_habitat(type), feature, false))
+        return true;
+    if (flight == -1)
+        flight = type_flight_mode(type);
+    // A paralysed flier falls; only levitation keeps it up.
+    const bool airborne = paralysed ? flight == flight_levitating
+                                    : flight == flight_flying || flight == flight_levitating;
+    if (airborne && (feature == feat_lava || feature == feat_deep_water))
+        return true;
+    if (monster_type_flag(type, mf_amphibious) && habitat_ok(feat_deep_water, feature, false))
+        return true;
+    return type == mons_water_elemental && habitat_ok(feat_floor, feature, false);
+}
+
+bool monster_can_stand_on(const monsters& monster, int feature) {
+    // TODO: the monster's current flight mode (monster_flight_mode) and whether it is
+    // paralysed, once the monster record holds its enchantments; the type's own mode until then.
+    return monster_type_can_stand_on(monster.type, feature, -1, false);
+}

@@ -1,0 +1,14 @@
+// Where a monster may stand: habitats by type and the test of a feature for a monster.
+#pragma once
+
+class monsters;
+
+// The feature a type lives on: lava for the lava creatures, deep water for the water
+// creatures, floor for every other type.
+int monster_habitat(int type);
+
+// The cell's feature suits the habitat; shallow water suits floor dwellers unless strict.
+bool habitat_ok(int habitat, int feature, bool strict);
+// flight: 0 none, 1 flying, 2 levitating, -1 the type's own mode.
+bool monster_type_can_stand_on(int type, int feature, int flight, bool paralysed);
+bool monster_can_stand_on(const monsters& monster, int feature);

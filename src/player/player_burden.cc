@@ -1,0 +1,14 @@
+// The carrying capacity of the player.
+#include "player/player_burden.h"
+
+#include "player/player.h"
+
+int carrying_capacity(int burden_state) {
+    // TODO: 1000 more while airborne, once the player's flight state exists.
+    const int capacity = you.strength * 100 + 3500;
+    if (burden_state == BS_UNENCUMBERED)
+        return capacity * 5 / 6;
+    if (burden_state == BS_BURDENED)
+        return capacity * 11 / 12;
+    return capacity;
+}

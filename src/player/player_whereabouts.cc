@@ -1,0 +1,7 @@
+#include "player/player_whereabouts.h"
+
+#include "player/player.h"
+
+player_whereabouts current_player_whereabouts() {
+    return player_whereabouts{you.position(), you.duration[DURATION_SILENCE] > 0, you.religion};
+}

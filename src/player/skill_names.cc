@@ -1,0 +1,28 @@
+// The skill numbers and the names the skill table gives them.
+#include "player/skill_names.h"
+
+#include <array>
+
+namespace {
+
+constexpr int last_skill = SKILL_EVOCATIONS;
+
+// TODO: the rest of the skill table (titles, aptitudes, costs) with the skill model.
+constexpr std::array<const char*, last_skill + 1> skill_names = {
+    "Fighting",     "Short Blades",   "Long Blades",    "",          "Axes",
+    "Maces & Flails", "Polearms",     "Staves",         "Slings",         "Bows",
+    "Crossbows",    "Darts",          "Throwing",       "Armour",         "Dodging",
+    "Stealth",      "Stabbing",       "Shields",        "Traps & Doors",  "Unarmed Combat",
+    "",        "",          "",          "",          "",
+    "Spellcasting", "Conjurations",   "Enchantments",   "Summonings",     "Necromancy",
+    "Translocations", "Transmigration", "Divinations",  "Fire Magic",     "Ice Magic",
+    "Air Magic",    "Earth Magic",    "Poison Magic",   "Invocations",    "Evocations",
+};
+
+}  // namespace
+
+const char* skill_name(int skill) {
+    if (skill < 0 || skill > last_skill)
+        return "";
+    return skill_names[skill];
+}

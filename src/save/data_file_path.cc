@@ -1,0 +1,40 @@
+#include "save/data_file_path.h"
+
+#include <cstdio>
+
+#include "core/end_program.h"
+#include "options/command_line.h"
+
+bool file_exists(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "r");
+    if (!file)
+        return false;
+    std::fclose(file);
+    return true;
+}
+
+std::string datafile_path(const std::string& name, bool croak_on_fail, bool test_base_path) {
+    if (test_base_path && file_exists(name))
+        return name;
+
+    std::string data_dir = startup_environment.data_dir;
+    if (!data_dir.empty() && data_dir.back() != '/')
+        data_dir += '/';
+    const std::string bases[] = {data_dir, startup_environment.program_dir, ""};
+    static constexpr const char* prefixes[] = {"dat/", "docs/", "../docs/", "../", "./", ""};
+
+    for (const std::string& base : bases) {
+        // An empty data or program directory adds nothing; the current directory comes last.
+        if (base.empty() && &base != &bases[2])
+            continue;
+        for (const char* prefix : prefixes) {
+            const std::string candidate = base + prefix + name;
+            if (file_exists(candidate))
+                return candidate;
+        }
+    }
+
+    if (croak_on_fail)
+        end_program(1, false, "Cannot find data file '%s' anywhere, aborting\n", name.c_str());
+    return "";
+}

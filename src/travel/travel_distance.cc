@@ -1,0 +1,3 @@
+#include "travel/travel_distance.h"
+
+FixedArray<int, hex_array_size, hex_array_size> travel_point_distance;

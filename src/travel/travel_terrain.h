@@ -1,0 +1,30 @@
+// Which terrain features a travel route may cross, and what crossing them costs.
+#pragma once
+
+#include <string>
+
+// Entries of the terrain table.
+constexpr unsigned char TRAVEL_IMPASSABLE = 0;
+constexpr unsigned char TRAVEL_TRAVERSABLE = 1;
+// Forbidden by the player: stays so until the table is put back to its defaults.
+constexpr unsigned char TRAVEL_FORBIDDEN = 255;
+
+// Indexed by dungeon feature.
+extern unsigned char travel_terrain_table[256];
+
+// The default table; undoes what "travel_avoid_terrain" forbade.
+void init_travel_terrain_table();
+
+// Stores the value unless the entry is forbidden.
+void set_terrain_passability(int feature, unsigned char value);
+
+// "deep water" or else "shallow water" anywhere in the text forbids that feature;
+// returns the feature or -1.
+int forbid_terrain_by_name(const std::string& text);
+
+bool feature_is_traversable(int feature);
+
+// 2 for shallow water and closed doors, 3 for traps, 1 otherwise.
+int feature_travel_cost(int feature);
+
+// TODO: refresh_travel_terrain and player_levitates_permanently come with the travel path search.

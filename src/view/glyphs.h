@@ -1,0 +1,25 @@
+// The map glyphs of monsters and items as text shows them, and a glyph turned into text.
+#pragma once
+
+#include <string>
+
+class monsters;
+struct item_record;
+
+// The map symbol of a feature's display record; 0 outside the table.
+int feature_symbol(int feature);
+
+// The display index of an item's kind (256 to 273), by its class.
+unsigned item_display_index(const item_record& item);
+
+// The monster's display colour with its brand bits in the high byte.
+unsigned short monster_glyph_colour(const monsters& monster);
+
+// The glyph of the monster's type and its display colour.
+void get_monster_glyph(const monsters& monster, unsigned& glyph, unsigned short& colour);
+// The glyph of the item's display index; the display record's own colour, when it has one,
+// replaces the item's colour in the low byte.
+void get_item_glyph(const item_record& item, unsigned& glyph, unsigned short& colour);
+
+// The glyph-translation hook's text when one is installed, else the glyph's low byte.
+std::string stringize_glyph(unsigned glyph);

@@ -1,0 +1,67 @@
+// The screen layout: where the map view, the status panel and the message area lie for
+// the current console size, and the last mouse position the console reported.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/hex_geometry.h"
+
+// One screen cell of the map view: a glyph and its colour.
+struct view_cell {
+    std::uint16_t glyph = ' ';
+    std::uint16_t colour = 0;
+};
+
+// The map view's cells, row by row, sized with the view window.
+class view_buffer {
+public:
+    void resize(int width, int height) {
+        block.assign(static_cast<std::size_t>(width > 0 ? width : 0) * (height > 0 ? height : 0), view_cell{});
+    }
+    view_cell* cells() { return block.data(); }
+    const view_cell* cells() const { return block.data(); }
+    std::size_t size() const { return block.size(); }
+
+private:
+    std::vector<view_cell> block;
+};
+
+// Positions are 1-based screen cells (column, row).
+struct screen_layout {
+    coord_def terminal_size{80, 24};
+    coord_def view_origin{1, 1};
+    coord_def view_size{33, 17};
+    coord_def panel_origin{40, 1};
+    coord_def panel_size{41, 17};
+    coord_def message_origin{1, 18};
+    coord_def message_size{80, 7};
+    view_buffer screen_buffer;
+    hex_pos view_centre;
+    coord_def view_half_size{16, 8};
+    coord_def sight_box_min;
+    coord_def sight_box_max;
+    coord_def mouse_pos;
+    hex_pos last_player_pos;
+
+    // The screen position at which view_centre is drawn.
+    coord_def screen_centre() const { return view_origin + view_half_size; }
+    bool in_view_window(const coord_def& s) const {
+        return s.x >= view_origin.x && s.x < view_origin.x + view_size.x && s.y >= view_origin.y &&
+               s.y < view_origin.y + view_size.y;
+    }
+    bool in_sight_box(const coord_def& c) const {
+        return c.x >= sight_box_min.x && c.x <= sight_box_max.x && c.y >= sight_box_min.y &&
+               c.y <= sight_box_max.y;
+    }
+};
+
+extern screen_layout view_geometry;
+
+// Computes the layout from the console size. Below 80 by 24 before the game has started
+// the program ends with exit code 1.
+void init_view_geometry(screen_layout& geometry);
+
+// After a change of the console size: clears the redraw request, lets the console resize
+// itself (or recomputes the layout), and with redraw draws everything again.
+void on_console_resize(bool redraw);

@@ -1,0 +1,477 @@
+// The terminal host on a real terminal: a small program that uses it runs inside tmux
+// (its own server socket, a detached session of a fixed size), is typed at and read back.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ui/console/console.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct run_result {
+    int status = -1;  // as waitpid reports it
+    std::string out;
+    std::string err;
+};
+
+// Runs a program without a shell; its standard input is /dev/null. Without capture its
+// output goes to /dev/null too: a program that leaves a server behind (tmux) would
+// otherwise keep the pipes open.
+run_result run_program(const std::vector<std::string>& args, bool capture = true) {
+    run_result result;
+    int out_pipe[2];
+    int err_pipe[2];
+    if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0)
+        return result;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    if (capture) {
+        posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
+        posix_spawn_file_actions_adddup2(&actions, err_pipe[1], 2);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    }
+    posix_spawn_file_actions_addclose(&actions, out_pipe[0]);
+    posix_spawn_file_actions_addclose(&actions, err_pipe[0]);
+    std::vector<char*> argv;
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out_pipe[1]);
+    close(err_pipe[1]);
+    if (spawned != 0) {
+        close(out_pipe[0]);
+        close(err_pipe[0]);
+        return result;
+    }
+    // The pipes may outlive the program (tmux hands them to its server), so reading stops
+    // once the program has ended and nothing more is waiting.
+    pollfd fds[2] = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}};
+    std::string* sinks[2] = {&result.out, &result.err};
+    bool ended = false;
+    while (true) {
+        const int ready = poll(fds, 2, ended ? 0 : 50);
+        bool got = false;
+        for (int i = 0; i < 2 && ready > 0; ++i) {
+            if (fds[i].fd < 0 || fds[i].revents == 0)
+                continue;
+            char buffer[4096];
+            const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
+            if (n > 0) {
+                sinks[i]->append(buffer, static_cast<std::size_t>(n));
+                got = true;
+            } else {
+                close(fds[i].fd);
+                fds[i].fd = -1;
+            }
+        }
+        if (fds[0].fd < 0 && fds[1].fd < 0)
+            break;
+        if (ended && !got)
+            break;
+        if (!ended && waitpid(pid, &result.status, WNOHANG) == pid)
+            ended = true;
+    }
+    for (const pollfd& f : fds)
+        if (f.fd >= 0)
+            close(f.fd);
+    if (!ended)
+        waitpid(pid, &result.status, 0);
+    return result;
+}
+
+bool terminfo_installed(const std::string& name) {
+    for (const char* dir : {"/usr/share/terminfo", "/lib/terminfo", "/etc/terminfo"})
+        if (fs::exists(fs::path(dir) / name.substr(0, 1) / name))
+            return true;
+    return false;
+}
+
+std::string read_file(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> split_lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::stringstream s(text);
+    for (std::string line; std::getline(s, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// One tmux server of our own, running the probe behind a small shell script that
+// records the terminal modes before and after it and the way it ended.
+class probe_session {
+public:
+    probe_session() {
+        static int counter = 0;
+        socket = "quarn-e2e-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
+        dir = fs::temp_directory_path() / socket;
+        fs::create_directories(dir);
+        term = terminfo_installed("tmux-256color") ? "tmux-256color" : "screen-256color";
+    }
+    ~probe_session() {
+        tmux({"kill-server"}, false);
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    // Starts the probe in a session of the given size; stdin_null runs it without a terminal.
+    bool start(int columns = 80, int rows = 24, bool stdin_null = false) {
+        const fs::path script = dir / "run.sh";
+        std::ofstream(script) << "#!/bin/sh\n"
+                              << "printf '\\033]2;shell title\\007'\n"
+                              << "stty -g > '" << (dir / "before").string() << "'\n"
+                              << "TERM=" << term << " LANG=C.UTF-8 LC_ALL=C.UTF-8 '" << QUARN_CONSOLE_PROBE
+                              << "' 2> '" << (dir / "stderr").string() << "'"
+                              << (stdin_null ? " < /dev/null" : "") << "\n"
+                              << "status=$?\n"
+                              << "stty -g > '" << (dir / "after").string() << "'\n"
+                              << "echo \"probe-status=$status\"\n"
+                              << "echo \"$status\" > '" << (dir / "status.tmp").string() << "'\n"
+                              << "mv '" << (dir / "status.tmp").string() << "' '" << (dir / "status").string()
+                              << "'\n"
+                              << "exec sleep 600\n";
+        fs::permissions(script, fs::perms::owner_all);
+        const run_result r = tmux({"-f", "/dev/null", "new-session", "-d", "-s", "probe", "-x",
+                                   std::to_string(columns), "-y", std::to_string(rows), script.string()},
+                                  false);
+        return WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0;
+    }
+
+    run_result tmux(std::vector<std::string> args, bool capture = true) const {
+        args.insert(args.begin(), {"tmux", "-L", socket});
+        return run_program(args, capture);
+    }
+
+    std::string screen(bool colours = false) const {
+        std::vector<std::string> args = {"capture-pane", "-p", "-t", "probe"};
+        if (colours)
+            args.push_back("-e");
+        return tmux(args).out;
+    }
+
+    std::string row(int n) const {
+        const auto lines = split_lines(screen());
+        return n >= 1 && n <= static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(n - 1)] : "";
+    }
+
+    std::string pane(const std::string& format) const {
+        std::string out = tmux({"display", "-p", "-t", "probe", format}).out;
+        while (!out.empty() && out.back() == '\n')
+            out.pop_back();
+        return out;
+    }
+
+    void keys(const std::vector<std::string>& names) const {
+        std::vector<std::string> args = {"send-keys", "-t", "probe"};
+        args.insert(args.end(), names.begin(), names.end());
+        tmux(args);
+    }
+
+    // Polls until the condition holds; false after the time-out.
+    bool wait_until(const std::function<bool()>& done) const {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (done())
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return done();
+    }
+
+    bool wait_for_row(int n, const std::string& text) const {
+        return wait_until([&] { return row(n).rfind(text, 0) == 0; });
+    }
+
+    bool wait_for_screen(const std::string& text) const {
+        return wait_until([&] { return screen().find(text) != std::string::npos; });
+    }
+
+    // The probe's exit status as the shell saw it, once it has ended.
+    bool wait_for_end(int& status) const {
+        if (!wait_until([&] { return fs::exists(dir / "status"); }))
+            return false;
+        status = std::stoi(read_file(dir / "status"));
+        return true;
+    }
+
+    int probe_pid() const {
+        const std::string r = row(8);
+        return r.rfind("pid=", 0) == 0 ? std::stoi(r.substr(4)) : -1;
+    }
+
+    fs::path dir;
+    std::string socket;
+    std::string term;
+};
+
+bool tmux_available() {
+    return run_program({"tmux", "-V"}).status == 0;
+}
+
+class terminal_host_run : public testing::Test {
+protected:
+    void SetUp() override {
+        // scripts/install-deps installs tmux, so its absence is a fault of the machine.
+        ASSERT_TRUE(tmux_available()) << "tmux is not installed";
+    }
+
+    // Starts the probe and waits for its first screen.
+    void start(probe_session& s, int columns = 80, int rows = 24) {
+        ASSERT_TRUE(s.start(columns, rows));
+        ASSERT_TRUE(s.wait_for_row(6, "keys=0 last=0 .")) << s.screen();
+    }
+
+    // The terminal is as the shell left it: modes, title, screen, cursor, keypad, mouse.
+    void expect_restored(const probe_session& s) {
+        EXPECT_EQ(read_file(s.dir / "before"), read_file(s.dir / "after"));
+        EXPECT_EQ(s.pane("#{pane_title}"), "shell title");
+        EXPECT_EQ(s.pane("#{alternate_on}"), "0");
+        EXPECT_EQ(s.pane("#{cursor_flag}"), "1");
+        EXPECT_EQ(s.pane("#{mouse_any_flag}"), "0");
+        EXPECT_EQ(s.pane("#{keypad_flag}"), "0");
+        EXPECT_EQ(s.pane("#{keypad_cursor_flag}"), "0");
+        EXPECT_NE(s.screen().find("probe-status="), std::string::npos) << s.screen();
+    }
+};
+
+struct terminal_key_case {
+    const char* key;  // as tmux names it
+    int code;
+};
+
+const terminal_key_case terminal_key_cases[] = {
+    {"Up", 130},      {"Down", 131},    {"Left", 132},     {"Right", 133},   {"IC", 134},
+    {"Home", 135},    {"End", 136},     {"KP5", 137},      {"PPage", 138},   {"NPage", 139},
+    {"S-Up", 140},    {"S-Left", 142},  {"S-Home", 145},   {"S-NPage", 149}, {"C-Up", 150},
+    {"C-Right", 153}, {"C-End", 156},   {"C-S-Down", 151}, {"M-Up", 130},    {"DC", 129},
+    {"C-DC", 814},    {"F1", 368},      {"F5", 372},       {"F12", 379},     {"S-F1", 1392},
+    {"C-F2", 881},    {"Escape", 27},   {"Enter", 13},     {"BSpace", 8},    {"Tab", 9},
+    {"C-c", 3},       {"C-s", 19},      {"C-q", 17},       {"C-z", 26},      {"C-v", 22},
+    {"C-o", 15},      {"C-y", 25},      {"C-p", 16},       {"C-Space", 800}, {"a", 'a'},
+    {"Z", 'Z'},       {"~", '~'},       {"M-a", 'a'},
+};
+
+TEST_F(terminal_host_run, keys_arrive_as_game_codes) {
+    probe_session s;
+    start(s);
+    // A lone Escape waits only this long for the rest of a sequence.
+    const std::string delay = s.row(4);
+    ASSERT_EQ(delay.rfind("escdelay=", 0), 0u) << delay;
+    EXPECT_LE(std::stoi(delay.substr(9)), 100);
+
+    int count = 0;
+    for (const auto& c : terminal_key_cases) {
+        SCOPED_TRACE(c.key);
+        s.keys({c.key});
+        ++count;
+        const std::string want = "keys=" + std::to_string(count) + " last=" + std::to_string(c.code) + " .";
+        EXPECT_TRUE(s.wait_for_row(6, "keys=" + std::to_string(count) + " ")) << s.row(6);
+        EXPECT_EQ(s.row(6), want);
+    }
+}
+
+// The SGR colour state after each printed character of one captured row.
+struct sgr_cell {
+    char32_t ch = 0;
+    int fg = -1;  // 0-15 as the terminal numbers them, -1 the default
+    int bg = -1;
+};
+
+// A captured screen row by row; colours carry on from one row to the next, as the
+// capture writes only their changes.
+std::vector<std::vector<sgr_cell>> parse_sgr_screen(const std::string& row) {
+    std::vector<std::vector<sgr_cell>> rows(1);
+    int fg = -1;
+    int bg = -1;
+    for (std::size_t i = 0; i < row.size();) {
+        if (row[i] == '\n') {
+            rows.emplace_back();
+            ++i;
+            continue;
+        }
+        if (row[i] == '\033' && i + 1 < row.size() && row[i + 1] == '[') {
+            const std::size_t end = row.find('m', i);
+            if (end == std::string::npos)
+                break;
+            std::vector<int> params;
+            std::stringstream s(row.substr(i + 2, end - i - 2));
+            for (std::string p; std::getline(s, p, ';');)
+                params.push_back(p.empty() ? 0 : std::stoi(p));
+            if (params.empty())
+                params.push_back(0);
+            for (std::size_t k = 0; k < params.size(); ++k) {
+                const int p = params[k];
+                if (p == 0) {
+                    fg = bg = -1;
+                } else if (p >= 30 && p <= 37) {
+                    fg = p - 30;
+                } else if (p >= 90 && p <= 97) {
+                    fg = p - 90 + 8;
+                } else if (p >= 40 && p <= 47) {
+                    bg = p - 40;
+                } else if (p >= 100 && p <= 107) {
+                    bg = p - 100 + 8;
+                } else if (p == 39) {
+                    fg = -1;
+                } else if (p == 49) {
+                    bg = -1;
+                } else if ((p == 38 || p == 48) && k + 2 < params.size() && params[k + 1] == 5) {
+                    (p == 38 ? fg : bg) = params[k + 2];
+                    k += 2;
+                }
+            }
+            i = end + 1;
+            continue;
+        }
+        // One UTF-8 character.
+        const auto b = static_cast<unsigned char>(row[i]);
+        const int length = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        char32_t c = length == 1 ? b : b & (0x3F >> (length - 1));
+        for (int k = 1; k < length && i + static_cast<std::size_t>(k) < row.size(); ++k)
+            c = (c << 6) | (static_cast<unsigned char>(row[i + static_cast<std::size_t>(k)]) & 0x3F);
+        rows.back().push_back({c, fg, bg});
+        i += static_cast<std::size_t>(length);
+    }
+    return rows;
+}
+
+TEST_F(terminal_host_run, glyphs_colours_and_the_title_show_while_it_runs) {
+    probe_session s;
+    start(s);
+    EXPECT_EQ(s.row(2), "glyphs:░▒▓█╔═╗║╚╝☺♥▲απ£°√⌂");
+    EXPECT_EQ(s.pane("#{pane_title}"), console_game_title);
+
+    // Console colour c (blue 1, green 2, cyan 3, red 4, ...) in the terminal's order.
+    const int terminal_colour[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+    const auto rows = parse_sgr_screen(s.screen(true));
+    ASSERT_GE(rows.size(), 3u);
+    const std::vector<sgr_cell>& cells = rows[2];
+    ASSERT_GE(cells.size(), 26u);
+    for (int c = 0; c < 16; ++c) {
+        SCOPED_TRACE(c);
+        const sgr_cell& cell = cells[static_cast<std::size_t>(8 + c)];
+        EXPECT_EQ(cell.ch, static_cast<char32_t>('A' + c));
+        EXPECT_EQ(cell.fg, terminal_colour[c]);
+        EXPECT_EQ(cell.bg, 0);
+    }
+    // White on blue, yellow on red.
+    EXPECT_EQ(cells[24].ch, U'W');
+    EXPECT_EQ(cells[24].fg, 15);
+    EXPECT_EQ(cells[24].bg, 4);
+    EXPECT_EQ(cells[25].ch, U'Y');
+    EXPECT_EQ(cells[25].fg, 11);
+    EXPECT_EQ(cells[25].bg, 1);
+}
+
+TEST_F(terminal_host_run, a_resize_reaches_the_game) {
+    probe_session s;
+    start(s);
+    EXPECT_EQ(s.row(5), "size=80x24");
+    s.tmux({"resize-window", "-t", "probe", "-x", "100", "-y", "30"});
+    // The resize is picked up by the next cycle, after the next key.
+    s.keys({"z"});
+    EXPECT_TRUE(s.wait_for_row(5, "size=100x30")) << s.screen();
+}
+
+TEST_F(terminal_host_run, line_reads_are_edited_with_echo) {
+    probe_session s;
+    start(s);
+    s.keys({"!", "l"});
+    // The capture drops trailing blanks.
+    ASSERT_TRUE(s.wait_for_row(9, ">")) << s.screen();
+    s.keys({"h", "e", "l", "l", "p"});
+    EXPECT_TRUE(s.wait_for_row(9, "> hellp")) << s.screen();
+    s.keys({"BSpace", "o", "Left", "Left", "X", "End", "!", "Enter"});
+    EXPECT_TRUE(s.wait_for_row(7, "line=helXlo!|")) << s.screen();
+    // Back to keys: the next one is counted again.
+    s.keys({"k"});
+    EXPECT_TRUE(s.wait_for_row(6, "keys=1 last=107 .")) << s.screen();
+}
+
+struct exit_case {
+    const char* name;
+    std::vector<std::string> keys;  // empty: a signal from outside
+    int signal;
+    int status;  // -1: any failure
+};
+
+TEST_F(terminal_host_run, the_terminal_is_restored_on_every_way_out) {
+    const exit_case cases[] = {
+        {"normal end", {"!", "q"}, 0, 0},
+        {"exit without shutdown", {"!", "x"}, 0, 3},
+        {"fatal exit", {"!", "f"}, 0, 1},
+        {"segmentation fault", {"!", "s"}, 0, -1},
+        {"abort", {"!", "a"}, 0, 128 + SIGABRT},
+        {"termination", {}, SIGTERM, 128 + SIGTERM},
+        {"hang-up", {}, SIGHUP, 128 + SIGHUP},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        probe_session s;
+        start(s);
+        if (c.keys.empty()) {
+            const int pid = s.probe_pid();
+            ASSERT_GT(pid, 0) << s.screen();
+            kill(pid, c.signal);
+        } else {
+            s.keys(c.keys);
+        }
+        int status = -1;
+        ASSERT_TRUE(s.wait_for_end(status)) << s.screen();
+        if (c.status >= 0)
+            EXPECT_EQ(status, c.status);
+        else
+            EXPECT_NE(status, 0);
+        expect_restored(s);
+    }
+}
+
+TEST_F(terminal_host_run, without_a_terminal_the_start_fails_and_leaves_the_terminal_alone) {
+    probe_session s;
+    ASSERT_TRUE(s.start(80, 24, true));
+    int status = -1;
+    ASSERT_TRUE(s.wait_for_end(status)) << s.screen();
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(read_file(s.dir / "stderr"), "Could not initialise dazi32d console support.\n");
+    EXPECT_EQ(read_file(s.dir / "before"), read_file(s.dir / "after"));
+    EXPECT_EQ(s.pane("#{pane_title}"), "shell title");
+    EXPECT_EQ(s.pane("#{alternate_on}"), "0");
+}
+
+TEST(terminal_host, without_standard_input_or_output_terminals_no_host_opens) {
+    const run_result r = run_program({QUARN_CONSOLE_PROBE});
+    ASSERT_TRUE(WIFEXITED(r.status));
+    EXPECT_EQ(WEXITSTATUS(r.status), 1);
+    EXPECT_EQ(r.err, "Could not initialise dazi32d console support.\n");
+    EXPECT_EQ(r.out, "");
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+#include "lua/quarn_library.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+
+#include <lua.hpp>
+
+#include "core/random.h"
+#include "game/game_state.h"
+#include "lua/lua_state_manager.h"
+#include "lua_test_support.h"
+#include "options/option_values.h"
+#include "platform/headless_host.h"
+#include "ui/console_session.h"
+#include "ui/keymap.h"
+#include "ui/message_state.h"
+
+namespace {
+
+struct eval_case {
+    const char* expression;
+    const char* value;
+};
+
+TEST(quarn_library, text_channel_and_random_functions) {
+    seed_rng(7);
+    lua_state_manager lua(true);
+    const eval_case cases[] = {
+        {"quarn.msgch_num('prompt')", "1"},
+        {"(quarn.msgch_num('no such channel'))", "nil"},
+        {"quarn.msgch_name(6)", "warning"},
+        {"'[' .. quarn.msgch_name(99) .. ']'", "[]"},
+        {"quarn.trim(' \\t x y \\r\\n')", "x y"},
+        {"table.concat(quarn.split(' a ,   , b', ','), '|')", "a|b"},
+        {"#quarn.split('', ',')", "0"},
+        {"quarn.random_range(3, 3)", "3"},
+        {"quarn.random_range(3, 3, 'x')", "3"},
+        {"quarn.random2(1)", "0"},
+        {"type(quarn.coinflip())", "boolean"},
+        {"type(quarn.one_chance_in(2))", "boolean"},
+        {"quarn.random2avg(1, 3)", "0"},
+        {"quarn.game_started()", "false"},
+        {"select(2, pcall(quarn.random2, 'x'))", "bad argument #1 to '?' (number expected, got string)"},
+        {"select(2, pcall(quarn.trim))", "bad argument #1 to '?' (string expected, got no value)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expression);
+        EXPECT_EQ(lua_eval(lua, c.expression), c.value);
+    }
+}
+
+TEST(quarn_library, regex_and_message_filter_objects) {
+    lua_state_manager lua(true);
+    const eval_case cases[] = {
+        {"quarn.regex('O*'):matches('orc')", "false"},
+        {"quarn.regex('o*'):matches('orc')", "true"},
+        {"quarn.regex(''):matches('x')", "false"},  // an empty pattern never compiles
+        {"quarn.message_filter('hits'):matches('it hits', 5)", "true"},
+        {"quarn.message_filter('hits'):matches('it hits', 17)", "true"},
+        {"quarn.message_filter('hits', 6):matches('it hits', 5)", "false"},
+        {"quarn.message_filter('', 6):matches('anything', 6)", "true"},
+        {"quarn.message_filter('hits'):matches('it misses', 5)", "false"},
+        {"select(2, pcall(quarn.regex('x').matches, {}, 'x'))",
+         "bad argument #1 to '?' (quarn.regex expected, got table)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expression);
+        EXPECT_EQ(lua_eval(lua, c.expression), c.value);
+    }
+    // The finalisers free the patterns (the leak checker watches).
+    EXPECT_EQ(lua.run_lua_string("for i = 1, 50 do local r = quarn.regex('a' .. i) r:matches('a') end "
+                                 "collectgarbage()",
+                                 "garbage"),
+              0);
+}
+
+TEST(quarn_library, sendkeys_appends_numbers_strings_and_tables_in_order) {
+    pending_keys.clear();
+    lua_state_manager lua(true);
+    ASSERT_EQ(lua.run_lua_string("quarn.sendkeys('ab', {'c', 13, true, 'de', nil, 'x'}, 130, true)",
+                                 "keys"),
+              0)
+        << lua.error;
+    // A table ends at its first nil; values of other types are skipped.
+    const std::deque<int> expected = {'a', 'b', 'c', 13, 'd', 'e', 130};
+    EXPECT_EQ(pending_keys, expected);
+    pending_keys.clear();
+}
+
+TEST(quarn_library, err_trace_passes_results_and_raises_errors_again) {
+    lua_state_manager user(true);
+    EXPECT_EQ(lua_eval(user, "select(2, quarn.err_trace(function(a) return a, a + 1 end, 1))"), "2");
+    EXPECT_EQ(lua_eval(user, "select(2, pcall(quarn.err_trace, error, 'boom'))"), "boom");
+
+    // With a debug library the error comes back with a trace.
+    lua_state_manager level_design(false);
+    lua_State* ls = level_design.manager_state();
+    lua_pushcfunction(ls, luaopen_debug);
+    lua_call(ls, 0, 0);
+    const std::string traced = lua_eval(level_design, "select(2, pcall(quarn.err_trace, error, 'boom'))");
+    EXPECT_EQ(traced.rfind("boom\nstack traceback:", 0), 0u) << traced;
+
+    // The runaway stop still reaches the outermost call.
+    recorded_sleeps clock;
+    EXPECT_NE(user.run_lua_string("pcall(quarn.err_trace, function() while true do end end)", "trace"), 0);
+    EXPECT_NE(user.error.find(lua_runaway_script_error), std::string::npos) << user.error;
+}
+
+TEST(quarn_library, bindkey_keeps_the_function_in_the_registry) {
+    lua_state_manager lua(true);
+    lua_State* ls = lua.manager_state();
+    ASSERT_EQ(lua.run_lua_string("quarn.bindkey('x', function() return 'bound' end) "
+                                 "quarn.bindkey('y', 'not a function')",
+                                 "bind"),
+              0)
+        << lua.error;
+    lua_getfield(ls, LUA_REGISTRYINDEX, "__cru0");
+    ASSERT_TRUE(lua_isfunction(ls, -1));
+    lua_call(ls, 0, 1);
+    EXPECT_STREQ(lua_tostring(ls, -1), "bound");
+    lua_pop(ls, 1);
+    lua_getfield(ls, LUA_REGISTRYINDEX, "__cru1");
+    EXPECT_TRUE(lua_isnil(ls, -1));
+    lua_pop(ls, 1);
+}
+
+TEST(quarn_library, setopt_reads_option_lines_into_the_current_options) {
+    reset_options(current_options);
+    lua_state_manager lua(true);
+    for (const bool value : {true, false}) {
+        SCOPED_TRACE(value);
+        const std::string line = std::string("easy_open = ") + (value ? "true" : "false");
+        ASSERT_EQ(lua.run_lua_string("quarn.setopt('" + line + "') quarn.setopt(12) quarn.setopt({})", "setopt"), 0)
+            << lua.error;
+        EXPECT_EQ(current_options.easy_open, value);
+    }
+    reset_options(current_options);
+}
+
+// A started console on a headless screen, so that messages reach the history.
+class quarn_messages : public testing::Test {
+protected:
+    headless_host host{80, 24};
+    console_host* previous = nullptr;
+
+    void SetUp() override {
+        previous = install_console_host(&host);
+        reset_options(current_options);
+        messages.history.clear();
+        start_console();
+    }
+    void TearDown() override {
+        stop_console();
+        install_console_host(previous);
+        game_state = game_state_record{};
+        reset_options(current_options);
+        messages.history.clear();
+        pending_keys.clear();
+    }
+
+    const message_record& last_message() const {
+        return messages.history.at(messages.history.next_index() - 1);
+    }
+};
+
+TEST_F(quarn_messages, mpr_prints_on_the_channel_it_names) {
+    struct channel_case {
+        const char* call;
+        int channel;
+    };
+    const channel_case cases[] = {
+        {"quarn.mpr('hello', 'prompt')", 1},
+        {"quarn.mpr('hello', 6)", 6},
+        {"quarn.mpr('hello', 99)", 0},
+        {"quarn.mpr('hello', 'no such channel')", 0},
+        {"quarn.mpr('hello')", 0},
+    };
+    lua_state_manager lua(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        const int before = messages.history.total();
+        ASSERT_EQ(lua.run_lua_string(c.call, "mpr"), 0) << lua.error;
+        ASSERT_EQ(messages.history.total(), before + 1);
+        EXPECT_EQ(last_message().text, "hello");
+        EXPECT_EQ(last_message().channel, c.channel);
+    }
+
+    // Dropped while the console is down.
+    game_state.console_ready = false;
+    const int before = messages.history.total();
+    ASSERT_EQ(lua.run_lua_string("quarn.mpr('unseen', 6)", "mpr"), 0);
+    EXPECT_EQ(messages.history.total(), before);
+    game_state.console_ready = true;
+}
+
+}  // namespace

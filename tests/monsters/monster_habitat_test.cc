@@ -1,0 +1,44 @@
+#include "monsters/monster_habitat.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int lava = 61, deep_water = 62, shallow_water = 65, floor_feature = 67, blue_fountain = 200;
+
+struct stand_case {
+    int type;
+    int feature;
+    int flight;
+    bool paralysed;
+    bool expected;
+};
+
+const stand_case stand_cases[] = {
+    {0, floor_feature, 0, false, true},
+    {0, shallow_water, 0, false, true},
+    {0, deep_water, 0, false, false},
+    {0, 1, 0, false, false},               // rock
+    {0, lava, 1, false, true},             // flying over lava
+    {0, deep_water, 2, false, true},       // levitating over water
+    {0, deep_water, 1, true, false},       // a paralysed flier falls
+    {0, deep_water, 2, true, true},        // levitation holds
+    {420, lava, 0, false, true},           // a lava creature at home
+    {420, floor_feature, 0, false, false},
+    {430, blue_fountain, 0, false, true},  // a water creature
+    {430, shallow_water, 0, false, true},
+    {434, floor_feature, 0, false, true},  // the water elemental also walks
+};
+
+}  // namespace
+
+TEST(monster_habitat, who_may_stand_where) {
+    for (const auto& c : stand_cases) {
+        SCOPED_TRACE(testing::Message() << c.type << " on " << c.feature << " flight " << c.flight);
+        EXPECT_EQ(monster_type_can_stand_on(c.type, c.feature, c.flight, c.paralysed), c.expected);
+    }
+    EXPECT_FALSE(habitat_ok(floor_feature, shallow_water, true));
+    EXPECT_EQ(monster_habitat(423), lava);
+    EXPECT_EQ(monster_habitat(435), deep_water);
+    EXPECT_EQ(monster_habitat(14), floor_feature);
+}

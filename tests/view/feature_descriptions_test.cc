@@ -1,0 +1,54 @@
+#include "view/feature_descriptions.h"
+
+#include <gtest/gtest.h>
+
+#include "lua/text_pattern.h"
+#include "player/player.h"
+
+TEST(feature_descriptions, articles_and_stops) {
+    you.level_type = 0;
+    const struct {
+        int feature;
+        int trap;
+        int level;
+        bool stop;
+        const char* text;
+    } cases[] = {
+        {1, 11, 0, true, "The rock wall."},
+        {1, 11, 6, false, "rock wall"},
+        {61, 11, 2, true, "Some lava."},
+        {61, 11, 3, false, "some lava"},
+        {67, 11, 2, true, "Floor."},
+        {67, 11, 6, false, "floor"},
+        {72, 11, 3, false, "an open door"},
+        {75, 9, 2, true, "A Vav trap."},
+        {76, 11, 2, true, "A magical trap."},
+        {75, 42, 2, true, "An undefined trap."},
+        {22, 11, 2, true, ""},
+        {211, 11, 0, true, ""},
+        {184, 11, 1, false, "the shimmering altar of Xom"},
+        {2, 11, 12, false, ""},
+        {200, 11, 7, false, "fountain of clear blue water"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(feature_description(c.feature, c.trap, c.level, c.stop), c.text);
+    }
+
+    you.level_type = 3;
+    EXPECT_EQ(feature_description(5, 11, 2, true), "A wall of the weird stuff which makes up Pandemonium.");
+    you.level_type = 0;
+}
+
+TEST(feature_descriptions, features_matching_a_pattern) {
+    const basic_text_pattern altars("altar of");
+    const std::vector<int> found = features_matching_pattern(altars);
+    ASSERT_EQ(found.size(), 14u);
+    EXPECT_EQ(found.front(), 180);
+    EXPECT_EQ(found.back(), 193);
+
+    EXPECT_EQ(features_matching_pattern(basic_text_pattern("Floor")), (std::vector<int>{67, 68, 78}));
+    EXPECT_TRUE(features_matching_pattern(basic_text_pattern()).empty());
+    for (int f : features_matching_pattern(basic_text_pattern("*")))
+        EXPECT_LE(f, 210);
+}
