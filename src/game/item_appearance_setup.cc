@@ -39,7 +39,7 @@ int draw_appearance(int row) {
 
 bool used_elsewhere_in_row(int row, int column, int value) {
     for (int other = 0; other < NUM_APPEARANCE_KINDS; ++other) {
-        if (other != column && you.item_description[row][other] == value)
+        if (other != column && you.item_descriptions[row][other] == value)
             return true;
     }
     return false;
@@ -48,7 +48,7 @@ bool used_elsewhere_in_row(int row, int column, int value) {
 }  // namespace
 
 void init_item_appearances() {
-    auto& table = you.item_description;
+    auto& table = you.item_descriptions;
     table.init(not_chosen);
     table[APPEARANCE_POTIONS][POT_PORRIDGE] = 167;
     table[APPEARANCE_POTIONS][POT_WATER] = 0;

@@ -6,7 +6,7 @@
 
 #include "items/item_record.h"
 
-// The rows of the game's appearance table (player::item_description), indexed by kind.
+// The rows of the game's appearance table (player::item_descriptions), indexed by kind.
 enum item_appearance_row : int {
     APPEARANCE_WANDS = 0,
     APPEARANCE_POTIONS = 1,

@@ -83,7 +83,7 @@ int beast_armour_monster(int kind) {
 int appearance_number(int row, int kind) {
     if (kind < 0 || kind >= NUM_APPEARANCE_KINDS)
         return 0;
-    return you.item_description[row][kind];
+    return you.item_descriptions[row][kind];
 }
 
 int fixed_artefact_colour(const item_record& item) {
@@ -111,7 +111,8 @@ void colour_weapon(item_record& item) {
         item.colour = static_cast<unsigned char>(fixed_artefact_colour(item));
         return;
     }
-    item.colour = static_cast<unsigned char>(is_demon_weapon(item) ? random_colour_no_cyan_brown() : weapon_colour(item));
+    const int colour = is_demon_weapon(item) ? random_colour_no_cyan_brown() : weapon_colour(item);
+    item.colour = static_cast<unsigned char>(colour);
     if (current_options.classic_item_colours && item_is_random_artefact(item) && one_chance_in(5))
         item.colour = static_cast<unsigned char>(random_colour());
 }
@@ -120,7 +121,8 @@ void colour_armour(item_record& item) {
     if (item_is_unrandom_artefact(item))
         return;
     const int beast = beast_armour_monster(item.kind);
-    item.colour = static_cast<unsigned char>(beast >= 0 ? static_cast<int>(monster_type_colour(beast)) : armour_colour(item));
+    const int colour = beast >= 0 ? static_cast<int>(monster_type_colour(beast)) : armour_colour(item);
+    item.colour = static_cast<unsigned char>(colour);
     if (item_is_random_artefact(item) && one_chance_in(5))
         item.colour = static_cast<unsigned char>(random_colour());
 }

@@ -451,7 +451,8 @@ std::string equipment_suffix(const item_record& item) {
     switch (pack_item_equip_slot(item)) {
     case EQ_WEAPON: {
         const item_record* wielded = player_equipped_item(EQ_WEAPON);
-        const bool weapon = wielded != nullptr && (wielded->item_class == ICLASS_WEAPON || item_is_plain_staff(*wielded));
+        const bool weapon =
+            wielded != nullptr && (wielded->item_class == ICLASS_WEAPON || item_is_plain_staff(*wielded));
         return weapon ? " (weapon)" : " (in hand)";
     }
     case EQ_CLOAK: case EQ_HELMET: case EQ_GLOVES: case EQ_BOOTS: case EQ_SHIELD: case EQ_BODY_ARMOUR:

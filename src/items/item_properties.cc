@@ -541,7 +541,8 @@ bool item_is_protective(const item_record& item) {
             return true;
     }
     else if (item.item_class == ICLASS_STAFF) {
-        return item.kind == STAFF_FIRE || item.kind == STAFF_COLD || item.kind == STAFF_POISON || item.kind == STAFF_AIR;
+        return item.kind == STAFF_FIRE || item.kind == STAFF_COLD || item.kind == STAFF_POISON
+            || item.kind == STAFF_AIR;
     }
     return randart_has_any_property(item, {ARTP_FIRE, ARTP_COLD, ARTP_ELECTRICITY, ARTP_POISON,
                                            ARTP_NEGATIVE_ENERGY, ARTP_EYESIGHT, ARTP_CAN_TELEPORT});

@@ -3,6 +3,8 @@
 
 #include <cstring>
 
+#include "items/artefact.h"
+
 player you;
 
 player::player() {
@@ -73,6 +75,7 @@ void player::reset() {
     total_skill_points = 0;
     exp_available = 25;
     unique_item_status.init(0);
+    clear_unrandart_created();
     level_type = 0;
     level_type_name.clear();
     branch = 0;

@@ -29,8 +29,6 @@ struct inventory_selection {
         : letter(letter_), quantity(quantity_), item(item_) {}
 };
 
-class Menu;
-
 // Extends an inventory menu's title text.
 using inv_title_fn = std::string (*)(const Menu* menu, const std::string& text);
 

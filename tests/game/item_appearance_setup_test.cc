@@ -21,7 +21,7 @@ TEST(item_appearance_setup, every_row_holds_distinct_numbers_in_range) {
         for (int row = 0; row < NUM_APPEARANCE_ROWS; ++row) {
             std::set<int> seen;
             for (int kind = 0; kind < NUM_APPEARANCE_KINDS; ++kind) {
-                const int value = you.item_description[row][kind];
+                const int value = you.item_descriptions[row][kind];
                 EXPECT_LT(value, limits[row]);
                 EXPECT_TRUE(seen.insert(value).second) << "row " << row << " kind " << kind;
             }
@@ -34,7 +34,7 @@ TEST(item_appearance_setup, potions_never_look_like_the_fixed_ones) {
         seed_rng(seed);
         you.reset();
         init_item_appearances();
-        const auto& potions = you.item_description[APPEARANCE_POTIONS];
+        const auto& potions = you.item_descriptions[APPEARANCE_POTIONS];
         EXPECT_EQ(potions[POT_PORRIDGE], 167);
         EXPECT_EQ(potions[POT_WATER], 0);
         EXPECT_EQ(potions[POT_BLOOD], 8);
@@ -53,12 +53,12 @@ TEST(item_appearance_setup, the_same_seed_gives_the_same_table) {
     seed_rng(5);
     you.reset();
     init_item_appearances();
-    const auto first = you.item_description;
+    const auto first = you.item_descriptions;
     seed_rng(5);
     init_item_appearances();
     for (int row = 0; row < NUM_APPEARANCE_ROWS; ++row)
         for (int kind = 0; kind < NUM_APPEARANCE_KINDS; ++kind)
-            EXPECT_EQ(you.item_description[row][kind], first[row][kind]);
+            EXPECT_EQ(you.item_descriptions[row][kind], first[row][kind]);
     you.reset();
 }
 

@@ -55,18 +55,18 @@ TEST_F(item_colours, one_kind_looks_the_same_all_game) {
     second.special = 99;
     set_item_colour(first);
     set_item_colour(second);
-    EXPECT_EQ(first.special, you.item_description[APPEARANCE_POTIONS][POT_MIGHT]);
+    EXPECT_EQ(first.special, you.item_descriptions[APPEARANCE_POTIONS][POT_MIGHT]);
     EXPECT_EQ(second.special, first.special);
     EXPECT_EQ(second.colour, first.colour);
 
     item_record label = make_item(ICLASS_SCROLL, SCR_FEAR);
     set_item_colour(label);
     EXPECT_EQ(label.colour, lightgrey);
-    EXPECT_EQ(label.special, you.item_description[APPEARANCE_SCROLLS][SCR_FEAR]);
-    EXPECT_EQ(label.plus, you.item_description[APPEARANCE_SCROLLS_HIGH][SCR_FEAR]);
+    EXPECT_EQ(label.special, you.item_descriptions[APPEARANCE_SCROLLS][SCR_FEAR]);
+    EXPECT_EQ(label.plus, you.item_descriptions[APPEARANCE_SCROLLS_HIGH][SCR_FEAR]);
 
     // Another game's table gives the kind another look.
-    you.item_description[APPEARANCE_POTIONS][POT_MIGHT] = 5;
+    you.item_descriptions[APPEARANCE_POTIONS][POT_MIGHT] = 5;
     item_record later = make_item(ICLASS_POTION, POT_MIGHT);
     set_item_colour(later);
     EXPECT_EQ(later.special, 5);
@@ -101,7 +101,7 @@ const appearance_colour_case appearance_colour_cases[] = {
 TEST_F(item_colours, colours_follow_the_appearance_number) {
     for (const auto& c : appearance_colour_cases) {
         SCOPED_TRACE(testing::Message() << c.item_class << "/" << c.kind << " look " << c.appearance);
-        you.item_description[c.row][c.kind] = static_cast<unsigned char>(c.appearance);
+        you.item_descriptions[c.row][c.kind] = static_cast<unsigned char>(c.appearance);
         item_record item = make_item(c.item_class, c.kind);
         set_item_colour(item);
         EXPECT_EQ(item.special, c.appearance);

@@ -59,6 +59,7 @@ const InvEntry* item_line(const Menu& menu, int index) {
 class inventory_menus : public testing::Test {
 protected:
     menu_screen screen;
+    int saved_species = you.species;
 
     void SetUp() override {
         reset_options(current_options);
@@ -76,6 +77,7 @@ protected:
         you.equipment.init(-1);
         you.burden = 0;
         you.strength = 0;
+        you.species = saved_species;
     }
 
     // Inventory menus sort every group by the given keys.
