@@ -60,36 +60,32 @@ std::string number_in_words(unsigned n, int scale) {
     return join_words(high_text, low_text);
 }
 
-static bool text_ends_with(std::string_view s, std::string_view suffix) {
-    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
-}
-
 // The plural by the ending of the whole text; the first matching row decides.
 static std::string plural_by_ending(const std::string& noun) {
     const auto cut = [&](size_t n, const char* add) { return noun.substr(0, noun.size() - n) + add; };
-    if (text_ends_with(noun, "us"))
+    if (ends_with(noun, "us"))
         return cut(2, "i");
-    if (text_ends_with(noun, "larva") || text_ends_with(noun, "amoeba"))
+    if (ends_with(noun, "larva") || ends_with(noun, "amoeba"))
         return noun + "e";
-    if (text_ends_with(noun, "ex"))
+    if (ends_with(noun, "ex"))
         return cut(2, "ices");
-    if (text_ends_with(noun, "cyclops"))
+    if (ends_with(noun, "cyclops"))
         return cut(1, "es");
-    if (text_ends_with(noun, "y"))
+    if (ends_with(noun, "y"))
         return cut(1, "ies");
-    if (text_ends_with(noun, "elf") || text_ends_with(noun, "olf"))
+    if (ends_with(noun, "elf") || ends_with(noun, "olf"))
         return cut(1, "ves");
-    if (text_ends_with(noun, "mage"))
+    if (ends_with(noun, "mage"))
         return cut(1, "i");
-    if (text_ends_with(noun, "sheep") || text_ends_with(noun, "manes") || text_ends_with(noun, "fish"))
+    if (ends_with(noun, "sheep") || ends_with(noun, "manes") || ends_with(noun, "fish"))
         return noun;
-    if (text_ends_with(noun, "ch") || text_ends_with(noun, "sh") || text_ends_with(noun, "x"))
+    if (ends_with(noun, "ch") || ends_with(noun, "sh") || ends_with(noun, "x"))
         return noun + "es";
-    if (text_ends_with(noun, "um"))
+    if (ends_with(noun, "um"))
         return cut(2, "a");
-    if (text_ends_with(noun, "efreet"))
+    if (ends_with(noun, "efreet"))
         return noun + "i";
-    if (text_ends_with(noun, "staff"))
+    if (ends_with(noun, "staff"))
         return cut(2, "ves");
     return noun + "s";
 }

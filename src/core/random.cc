@@ -2,6 +2,7 @@
 #include "core/random.h"
 
 #include <cassert>
+#include <climits>
 #include <cstddef>
 #include <cstring>
 #include <new>
@@ -101,11 +102,13 @@ void push_rng_state() { saved_rng_states.push(rng_generator); }
 
 void pop_rng_state() { saved_rng_states.pop(rng_generator); }
 
-// Spans are taken modulo 2^32, as the formula gives on two's complement, so
-// that extreme arguments from scripts cannot overflow.
+// The span is computed wide, so that extreme arguments from scripts cannot overflow:
+// a span below 1 or beyond an int gives lo without drawing, as random2 of 0 does.
 int random_range(int lo, int hi) {
-    const auto span = static_cast<int>(static_cast<std::uint32_t>(hi) - static_cast<std::uint32_t>(lo) + 1u);
-    return static_cast<int>(static_cast<std::uint32_t>(lo) + static_cast<std::uint32_t>(random2(span)));
+    const std::int64_t span = static_cast<std::int64_t>(hi) - lo + 1;
+    if (span < 1 || span > INT_MAX)
+        return lo;
+    return lo + random2(static_cast<int>(span));
 }
 
 int random_range(int lo, int hi, int rolls) {

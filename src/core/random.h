@@ -62,7 +62,7 @@ inline int random2(int n) {
 inline bool one_chance_in(int n) { return random2(n) == 0; }
 inline bool coinflip() { return random2(2) != 0; }
 
-// lo to hi; lo when hi < lo.
+// lo to hi; lo without drawing when hi < lo or the range holds more values than an int.
 int random_range(int lo, int hi);
 // The mean of rolls draws of random_range(lo, hi); rolls below 1 count as 1.
 int random_range(int lo, int hi, int rolls);

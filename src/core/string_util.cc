@@ -1,7 +1,9 @@
 #include "core/string_util.h"
 
 #include <cstdarg>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 
 static constexpr const char* whitespace_chars = " \t\n\r";
 
@@ -119,4 +121,13 @@ std::string format_to_string(const char* fmt, ...) {
     if (written < 0)
         return std::string();
     return std::string(buffer);
+}
+
+int leading_int(const char* text) {
+    const long long value = std::strtoll(text, nullptr, 10);
+    if (value < INT_MIN)
+        return INT_MIN;
+    if (value > INT_MAX)
+        return INT_MAX;
+    return static_cast<int>(value);
 }

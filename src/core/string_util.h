@@ -31,6 +31,10 @@ int ends_with_any(const std::string& s, const char* const* list);
 std::vector<std::string> split_string(const std::string& sep, std::string s, bool trim = true,
                                       bool keep_empty = false, int max_splits = -1);
 
+// The leading decimal integer of text as atoi reads it (0 when there is none), with
+// numbers beyond an int held at its ends instead of overflowing.
+int leading_int(const char* text);
+
 // Formatted text in a fixed buffer: results longer than this are cut.
 constexpr int format_buffer_size = 400;
 

@@ -1,7 +1,5 @@
 #include "core/tag_words.h"
 
-#include <cstdlib>
-
 #include "core/string_util.h"
 
 bool strip_tag(std::string& s, const std::string& tag, bool nospace) {
@@ -49,5 +47,5 @@ int strip_number_tag(std::string& s, const std::string& prefix) {
     const std::string value = extract_tag_value(s, prefix);
     if (value.empty())
         return TAG_UNFOUND;
-    return std::atoi(value.c_str());
+    return leading_int(value.c_str());
 }

@@ -505,8 +505,9 @@ int choose_unrandom_artefact(int item_class, int kind) {
 }
 
 bool make_unrandom_artefact(item_record& item, int row) {
-    // Rows come from level designs too; a number outside the table makes nothing.
-    if (row < 0 || row >= NUM_UNRANDOM_ARTEFACTS)
+    // Rows come from level designs too; a number outside the table, or the dummy row 0,
+    // makes nothing.
+    if (row < 1 || row >= NUM_UNRANDOM_ARTEFACTS)
         return false;
     const unrandom_artefact_row& r = unrandom_artefact_table[row];
     item.item_class = static_cast<item_class_type>(r.item_class);

@@ -44,10 +44,6 @@ bool kind_in_table(int kind) {
     return kind >= 0 && kind < NUM_ID_KINDS;
 }
 
-bool item_is_rune(const item_record& item) {
-    return item.item_class == ICLASS_MISC && item.kind == MISC_RUNE_OF_ZOT;
-}
-
 }  // namespace
 
 int id_row_of_class(int item_class) {

@@ -11,6 +11,7 @@
 #include "items/item_kind_names.h"
 #include "items/item_kinds.h"
 #include "items/item_properties.h"
+#include "items/item_tables.h"
 #include "items/pack_equipment.h"
 #include "monsters/monster_type_name.h"
 #include "options/option_values.h"
@@ -387,6 +388,17 @@ std::string school_hint(const item_record& item) {
     return "";
 }
 
+// Weapons, missiles and armour of a kind their table lacks (outside data) get no words at all,
+// so they name as a bad item rather than as a bare "+1,+2 " or "orcish ".
+bool kind_has_table_row(const item_record& item) {
+    switch (item.item_class) {
+    case ICLASS_WEAPON: return weapon_property(item.kind) != nullptr;
+    case ICLASS_MISSILE: return missile_property(item.kind) != nullptr;
+    case ICLASS_ARMOUR: return armour_property(item.kind) != nullptr;
+    default: return true;
+    }
+}
+
 std::string bad_item_text(const item_record& item) {
     return "bad item (cl:" + std::to_string(static_cast<int>(item.item_class)) + ",ty:" + std::to_string(item.kind)
          + ",pl:" + std::to_string(item.plus) + ",pl2:" + std::to_string(item.plus2)
@@ -482,7 +494,8 @@ bool is_vowel(char c) {
 std::string build_item_name(const item_record& item, int desc, bool terse, bool ident) {
     const name_knowledge known = knowledge_of(item, desc, ident);
     std::string name;
-    switch (static_cast<int>(item.item_class)) {
+    // A kind no table knows is named as class 16, by nothing.
+    switch (kind_has_table_row(item) ? static_cast<int>(item.item_class) : NUM_ITEM_CLASSES) {
     case ICLASS_WEAPON: name = weapon_name(item, desc, terse, known); break;
     case ICLASS_MISSILE: name = missile_name(item, desc, terse, known); break;
     case ICLASS_ARMOUR: name = armour_name(item, desc, terse, known); break;

@@ -3,6 +3,7 @@
 
 #include "core/place.h"
 #include "items/item_kinds.h"
+#include "items/item_properties.h"
 #include "monsters/monster_type_name.h"
 #include "religion/god_names.h"
 
@@ -30,10 +31,6 @@ bool item_stacks(const item_record& item) {
     case ICLASS_MISC: return item.kind == MISC_RUNE_OF_ZOT;
     default: return false;
     }
-}
-
-bool item_is_rune(const item_record& item) {
-    return item.item_class == ICLASS_MISC && item.kind == MISC_RUNE_OF_ZOT;
 }
 
 std::string origin_beginning(const item_record& item) {

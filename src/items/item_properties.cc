@@ -143,8 +143,11 @@ bool randart_has_any_property(const item_record& item, std::initializer_list<int
         return false;
     if (item.item_class != ICLASS_WEAPON && item.item_class != ICLASS_ARMOUR && item.item_class != ICLASS_JEWELLERY)
         return false;
+    // One generation for all the properties asked about.
+    artefact_properties values;
+    generate_artefact_properties(item, values);
     for (int property : properties) {
-        if (artefact_property(item, property) != 0)
+        if (values[property] != 0)
             return true;
     }
     return false;
@@ -504,12 +507,16 @@ bool item_is_plain_staff(const item_record& item) {
     return item.item_class == ICLASS_STAFF && item.kind <= STAFF_CHANNELING;
 }
 
+bool item_is_rune(const item_record& item) {
+    return item.item_class == ICLASS_MISC && item.kind == MISC_RUNE_OF_ZOT;
+}
+
 bool item_is_critical(const item_record& item) {
     if (!item_record_in_use(item))
         return false;
     if (item.item_class == ICLASS_ORB)
         return true;
-    return item.item_class == ICLASS_MISC && item.kind == MISC_RUNE_OF_ZOT && item.plus != RUNE_DEMONIC
+    return item_is_rune(item) && item.plus != RUNE_DEMONIC
         && item.plus != RUNE_ABYSSAL;
 }
 

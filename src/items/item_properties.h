@@ -95,6 +95,7 @@ int hands_needed_for_kind(int item_class, int kind, int body_size);
 bool staff_is_rod(const item_record& item);
 bool item_is_plain_staff(const item_record& item);
 
+bool item_is_rune(const item_record& item);
 // The Orb and the runes of the Hells and dungeon: moved rather than destroyed.
 bool item_is_critical(const item_record& item);
 // shield null: the one the player wears, if any.

@@ -135,6 +135,9 @@ void send_keys(lua_State* ls, int index) {
         break;
     }
     case LUA_TTABLE:
+        // Each nested table holds one more stack slot; a table that holds itself ends in
+        // this error instead of overrunning the stack.
+        luaL_checkstack(ls, 1, "tables nested too deeply in sendkeys");
         for (int i = 1;; ++i) {
             lua_rawgeti(ls, index, i);
             if (lua_isnil(ls, -1)) {

@@ -1,7 +1,6 @@
 #include "options/option_value_syntax.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "core/string_util.h"
 #include "core/text_helpers.h"
@@ -41,7 +40,7 @@ int read_bool_or_number(const std::string& text, int current, const std::string&
     if (text == "false" || text == "0" || text == "no")
         result = -1;
     if (begins_with(text, prefix))
-        result = std::atoi(text.c_str() + prefix.size());
+        result = leading_int(text.c_str() + prefix.size());
     return result;
 }
 

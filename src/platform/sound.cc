@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 extern char** environ;
 
@@ -28,16 +29,16 @@ static std::string find_program(const std::string& name) {
     const char* path = std::getenv("PATH");
     if (!path)
         return std::string();
-    std::string dirs = path;
+    // An empty entry of PATH means the current directory.
+    const std::string_view dirs = path;
     size_t start = 0;
     while (start <= dirs.size()) {
         size_t end = dirs.find(':', start);
-        if (end == std::string::npos)
+        if (end == std::string_view::npos)
             end = dirs.size();
-        std::string dir = dirs.substr(start, end - start);
-        if (dir.empty())
-            dir = ".";
-        const std::string candidate = dir + "/" + name;
+        std::string candidate(end > start ? dirs.substr(start, end - start) : std::string_view("."));
+        candidate += '/';
+        candidate += name;
         if (is_executable_file(candidate))
             return candidate;
         start = end + 1;
@@ -68,7 +69,8 @@ bool play_sound_with(const std::string& file, const std::vector<std::string>& pl
         return false;
     if (middle == 0) {
         std::string arg0 = player;
-        std::string arg1 = file;
+        // A name that begins with a dash would be read as an option of the player.
+        std::string arg1 = file[0] == '-' ? "./" + file : file;
         char* argv[] = {arg0.data(), arg1.data(), nullptr};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);

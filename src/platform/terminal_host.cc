@@ -36,7 +36,7 @@ constexpr int code_page_ascii = 20127;
 constexpr short curses_colour_of[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                        COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
-constexpr int fatal_signals[] = {SIGSEGV, SIGABRT, SIGTERM, SIGHUP, SIGBUS, SIGFPE};
+constexpr int fatal_signals[] = {SIGSEGV, SIGABRT, SIGTERM, SIGHUP, SIGBUS, SIGFPE, SIGILL, SIGQUIT};
 constexpr int fatal_signal_count = sizeof fatal_signals / sizeof fatal_signals[0];
 
 constexpr char title_push[] = "\033[22;0t";
@@ -874,9 +874,12 @@ bool terminal_host::next_record(bool wait, input_record& record) {
                 return false;
             if (errno == EINTR)
                 continue;
-            // The terminal went away: end as a hang-up would.
-            if (input_hung_up())
+            // The terminal went away: end as a hang-up would. Where hang-ups are ignored
+            // no key can ever come again, so the run ends rather than read for ever.
+            if (input_hung_up()) {
                 raise(SIGHUP);
+                std::exit(1);
+            }
             return false;
         }
         if (translate(status, c, 0, record))

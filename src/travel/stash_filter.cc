@@ -1,6 +1,6 @@
 #include "travel/stash_filter.h"
 
-#include <cstdlib>
+#include "core/string_util.h"
 
 std::vector<item_record> stash_filter_list;
 
@@ -16,12 +16,12 @@ void stash_filter_parse(const std::string& text) {
     int kind = STASH_FILTER_ANY_KIND;
     const std::string::size_type colon = entry.find(':');
     if (colon != std::string::npos) {
-        kind = std::atoi(entry.c_str() + colon + 1) & 0xFF;
+        kind = leading_int(entry.c_str() + colon + 1) & 0xFF;
         entry.erase(colon);
     }
 
     item_record filter;
-    filter.item_class = static_cast<item_class_type>(std::atoi(entry.c_str()));
+    filter.item_class = static_cast<item_class_type>(leading_int(entry.c_str()));
     filter.kind = static_cast<unsigned char>(kind);
     stash_filter_list.push_back(filter);
 }

@@ -58,27 +58,33 @@ std::size_t insert_keys_at(std::size_t pos, const keyseq& keys) {
     return keys.size() + 1;
 }
 
-// The longest trigger of a map: no longer prefix can be bound.
-std::size_t longest_trigger(const macromap& map) {
-    std::size_t longest = 0;
-    for (const auto& [trigger, action] : map)
-        longest = std::max(longest, trigger.size());
-    return longest;
+// Whether the trigger begins with the keys of the range.
+bool begins_with(const keyseq& trigger, const key_range& keys) {
+    const auto n = keys.last - keys.first;
+    return static_cast<std::ptrdiff_t>(trigger.size()) >= n &&
+           std::equal(keys.first, keys.last, trigger.begin());
 }
 
-// The action of the longest prefix of pending keys [pos, end), at most max_length keys long,
-// that is bound in map, with its length; null when not even the first key is bound.
-const keyseq* longest_bound_prefix(const macromap& map, std::size_t max_length, std::size_t pos,
-                                   std::size_t& length) {
+// The action of the longest prefix of pending keys [pos, end) that is bound in map, with its
+// length; null when not even the first key is bound. The search grows the prefix only while
+// some trigger still begins with it, so a key press costs a few look-ups whatever the size
+// of the map.
+const keyseq* longest_bound_prefix(const macromap& map, std::size_t pos, std::size_t& length) {
     const auto first = pending_keys.cbegin() + static_cast<std::ptrdiff_t>(pos);
-    for (std::size_t len = std::min(pending_keys.size() - pos, max_length); len > 0; --len) {
-        const auto it = map.find(key_range{first, first + static_cast<std::ptrdiff_t>(len)});
-        if (it != map.end() && !it->second.empty()) {
+    const keyseq* action = nullptr;
+    for (std::size_t len = 1; len <= pending_keys.size() - pos; ++len) {
+        const key_range prefix{first, first + static_cast<std::ptrdiff_t>(len)};
+        // The first trigger not below the prefix is the prefix itself when it is bound,
+        // else the smallest trigger that begins with it, if any does.
+        const auto it = map.lower_bound(prefix);
+        if (it == map.end() || !begins_with(it->first, prefix))
+            break;
+        if (it->first.size() == len && !it->second.empty()) {
+            action = &it->second;
             length = len;
-            return &it->second;
         }
     }
-    return nullptr;
+    return action;
 }
 
 // Expands the freshly read keys at pending position start and after through map, in place:
@@ -86,11 +92,10 @@ const keyseq* longest_bound_prefix(const macromap& map, std::size_t max_length, 
 void expand_fresh_keys(std::size_t start, const macromap& map) {
     if (map.empty())
         return;
-    const std::size_t max_length = longest_trigger(map);
     std::size_t pos = start;
     while (pos < pending_keys.size()) {
         std::size_t length = 0;
-        const keyseq* action = longest_bound_prefix(map, max_length, pos, length);
+        const keyseq* action = longest_bound_prefix(map, pos, length);
         if (!action) {
             ++pos;
             continue;
@@ -161,7 +166,7 @@ void apply_command_macros() {
     if (macro_map.empty())
         return;
     std::size_t length = 0;
-    const keyseq* action = longest_bound_prefix(macro_map, longest_trigger(macro_map), 0, length);
+    const keyseq* action = longest_bound_prefix(macro_map, 0, length);
     if (!action)
         return;
     pending_keys.erase(pending_keys.begin(), pending_keys.begin() + static_cast<std::ptrdiff_t>(length));

@@ -1,34 +1,16 @@
 #include "ui/menu_sort.h"
 
 #include "core/string_util.h"
-
-namespace {
-
-// TODO: each key compares the entries' values (names, curse, glowing, ego, artefact,
-// equipped, quantity, slot, freshness) once the inventory entries exist; until then
-// every pair of entries compares equal.
-int compare_basename(const InvEntry*, const InvEntry*) { return 0; }
-int compare_qualname(const InvEntry*, const InvEntry*) { return 0; }
-int compare_fullname(const InvEntry*, const InvEntry*) { return 0; }
-int compare_curse(const InvEntry*, const InvEntry*) { return 0; }
-int compare_glowing(const InvEntry*, const InvEntry*) { return 0; }
-int compare_ego(const InvEntry*, const InvEntry*) { return 0; }
-int compare_art(const InvEntry*, const InvEntry*) { return 0; }
-int compare_equipped(const InvEntry*, const InvEntry*) { return 0; }
-int compare_qty(const InvEntry*, const InvEntry*) { return 0; }
-int compare_slot(const InvEntry*, const InvEntry*) { return 0; }
-int compare_freshness(const InvEntry*, const InvEntry*) { return 0; }
-
-}  // namespace
+#include "ui/inv_menu.h"
 
 // Constant-initialised: the options' defaults parse sort keys before main.
 const menu_sort_field menu_sort_fields[NUM_MENU_SORT_FIELDS] = {
-    {"basename", compare_basename}, {"qualname", compare_qualname},
-    {"fullname", compare_fullname}, {"curse", compare_curse},
-    {"glowing", compare_glowing},   {"ego", compare_ego},
-    {"art", compare_art},           {"equipped", compare_equipped},
-    {"qty", compare_qty},           {"slot", compare_slot},
-    {"freshness", compare_freshness},
+    {"basename", compare_inv_basename}, {"qualname", compare_inv_qualname},
+    {"fullname", compare_inv_fullname}, {"curse", compare_inv_curse},
+    {"glowing", compare_inv_glowing},   {"ego", compare_inv_ego},
+    {"art", compare_inv_art},           {"equipped", compare_inv_equipped},
+    {"qty", compare_inv_qty},           {"slot", compare_inv_slot},
+    {"freshness", compare_inv_freshness},
 };
 
 inv_entry_comparison menu_sort_comparison(const std::string& name) {

@@ -1,14 +1,22 @@
 #include "ui/redraw_everything.h"
 
+#include "core/player_helpers.h"
 #include "options/option_values.h"
 #include "records/notes.h"
 #include "ui/message.h"
 #include "view/view_drawing.h"
 
+namespace {
+
+// The bits of the redraw flag word that a full redraw sets.
+constexpr int all_status_redraw_bits = 0x7FFF03;
+
+}  // namespace
+
 void redraw_everything() {
     draw_status_panel();
-    // TODO: set every status redraw flag of the player and OR 0x7FFF03 into its
-    // redraw flag word, once the player record holds them.
+    set_all_status_redraws();
+    set_redraw_flags(all_status_redraw_bits);
     update_status_panel();
     if (current_options.delay_message_clear)
         mesclr(true);

@@ -3,6 +3,7 @@
 #include "core/english.h"
 #include "lua/text_pattern.h"
 #include "player/player.h"
+#include "player/species.h"
 #include "player/terrain_features.h"
 #include "ui/canned_messages.h"
 #include "view/feature_display.h"
@@ -53,9 +54,7 @@ std::string feature_base_name(int feature, int trap_type) {
     case 3: return "closed door";
     case 4: return "metal wall";
     case 6: return "wall of green crystal";
-    case 7:
-        // TODO: "idol of Beogh" for a hill orc player once the player record has its species.
-        return "orcish idol";
+    case 7: return you.species == SPECIES_HILL_ORC ? "idol of Beogh" : "orcish idol";
     case 8: return "wall of solid wax";
     case 9: return "unnaturally hard rock wall";
     case 21: return "granite statue";

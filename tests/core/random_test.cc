@@ -173,6 +173,11 @@ TEST(random_draws, degenerate_arguments_give_fixed_results_without_drawing) {
     EXPECT_EQ(v, 5);
     EXPECT_EQ(draws_used([&] { v = random_range(9, 2); }), 0);
     EXPECT_EQ(v, 9);
+    // Reversed bounds whose difference does not fit an int.
+    EXPECT_EQ(draws_used([&] { v = random_range(10, INT_MIN + 5); }), 0);
+    EXPECT_EQ(v, 10);
+    EXPECT_EQ(draws_used([&] { v = random_range(INT_MAX, INT_MIN); }), 0);
+    EXPECT_EQ(v, INT_MAX);
     // A span wider than an int: no overflow, and the low end comes back.
     EXPECT_EQ(draws_used([&] { v = random_range(INT_MIN, INT_MAX); }), 0);
     EXPECT_EQ(v, INT_MIN);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -88,3 +89,19 @@ TEST(string_util, formatting_is_cut_at_399_characters) {
 }
 
 }  // namespace
+
+TEST(string_util, leading_int_reads_like_atoi_without_overflowing) {
+    const struct {
+        const char* text;
+        int value;
+    } cases[] = {
+        {"42", 42},         {"  -7 rest", -7},   {"+3", 3},           {"", 0},
+        {"abc", 0},         {"12abc", 12},        {"2147483647", INT_MAX},
+        {"2147483648", INT_MAX},                  {"99999999999999999999999", INT_MAX},
+        {"-2147483648", INT_MIN},                 {"-99999999999999999999", INT_MIN},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(leading_int(c.text), c.value);
+    }
+}

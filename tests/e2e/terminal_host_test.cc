@@ -143,13 +143,13 @@ public:
     }
 
     // Starts the probe in a session of the given size; stdin_null runs it without a terminal.
-    bool start(int columns = 80, int rows = 24, bool stdin_null = false) {
+    bool start(int columns = 80, int rows = 24, bool stdin_null = false, const std::string& probe_arg = "") {
         const fs::path script = dir / "run.sh";
         std::ofstream(script) << "#!/bin/sh\n"
                               << "printf '\\033]2;shell title\\007'\n"
                               << "stty -g > '" << (dir / "before").string() << "'\n"
                               << "TERM=" << term << " LANG=C.UTF-8 LC_ALL=C.UTF-8 '" << QUARN_CONSOLE_PROBE
-                              << "' 2> '" << (dir / "stderr").string() << "'"
+                              << "' " << probe_arg << " 2> '" << (dir / "stderr").string() << "'"
                               << (stdin_null ? " < /dev/null" : "") << "\n"
                               << "status=$?\n"
                               << "stty -g > '" << (dir / "after").string() << "'\n"
@@ -432,6 +432,8 @@ TEST_F(terminal_host_run, the_terminal_is_restored_on_every_way_out) {
         {"abort", {"!", "a"}, 0, 128 + SIGABRT},
         {"termination", {}, SIGTERM, 128 + SIGTERM},
         {"hang-up", {}, SIGHUP, 128 + SIGHUP},
+        {"quit", {}, SIGQUIT, 128 + SIGQUIT},
+        {"illegal instruction", {}, SIGILL, 128 + SIGILL},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -452,6 +454,31 @@ TEST_F(terminal_host_run, the_terminal_is_restored_on_every_way_out) {
             EXPECT_NE(status, 0);
         expect_restored(s);
     }
+}
+
+// A process that has ended, or only waits to be reaped.
+bool process_gone(int pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text;
+    if (!std::getline(stat, text))
+        return true;
+    const std::size_t paren = text.rfind(')');
+    return paren != std::string::npos && paren + 2 < text.size() && text[paren + 2] == 'Z';
+}
+
+TEST_F(terminal_host_run, a_terminal_that_goes_away_ends_the_program_even_when_hang_ups_are_ignored) {
+    probe_session s;
+    ASSERT_TRUE(s.start(80, 24, false, "ignore-hangup"));
+    ASSERT_TRUE(s.wait_for_row(6, "keys=0 last=0 .")) << s.screen();
+    const int pid = s.probe_pid();
+    ASSERT_GT(pid, 0) << s.screen();
+    s.tmux({"kill-server"}, false);
+    const bool gone = s.wait_until([&] { return process_gone(pid); });
+    if (!gone)
+        kill(pid, SIGKILL);
+    EXPECT_TRUE(gone);
+    // Not one error report per failed read.
+    EXPECT_LT(fs::file_size(s.dir / "stderr"), 1000u);
 }
 
 TEST_F(terminal_host_run, without_a_terminal_the_start_fails_and_leaves_the_terminal_alone) {

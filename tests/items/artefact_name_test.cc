@@ -109,6 +109,35 @@ TEST(artefact_names, known_random_artefacts_carry_a_title_or_a_made_up_name) {
     }
 }
 
+// Seeded names: the draws after seeding pick the branch and the word.
+TEST(artefact_names, a_seed_draws_its_exact_name) {
+    struct name_case {
+        item_class_type cls;
+        int kind;
+        bool known;
+        int seed;
+        const char* name;
+    };
+    const name_case cases[] = {
+        {ICLASS_WEAPON, WPN_LONG_SWORD, false, 1552, "twisted long sword"},
+        {ICLASS_WEAPON, WPN_LONG_SWORD, true, 3, "long sword of Nemelex Xobeh"},
+        {ICLASS_ARMOUR, ARM_CLOAK, false, 367, "runed cloak"},
+        {ICLASS_ARMOUR, ARM_CLOAK, true, 3, "cloak of the Untouchables"},
+        {ICLASS_JEWELLERY, RING_FIRE, false, 401, "faintly glowing ring"},
+        {ICLASS_JEWELLERY, RING_FIRE, true, 7, "ring of Untold Secrets"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        item_record item;
+        item.item_class = c.cls;
+        item.kind = static_cast<unsigned char>(c.kind);
+        item.quantity = 1;
+        item.flags = IFLAG_RANDART | (c.known ? IFLAG_KIND_KNOWN : 0u);
+        item.special = c.seed;
+        EXPECT_EQ(name_of(item), c.name);
+    }
+}
+
 TEST(artefact_names, unrandom_artefacts_show_their_look_until_known) {
     item_record item;
     ASSERT_TRUE(make_unrandom_artefact(item, 1));

@@ -114,6 +114,51 @@ TEST_F(artefacts, properties_repeat_and_leave_the_game_sequence_alone) {
     }
 }
 
+// Seeded sets: the roll's order of draws decides every value.
+TEST_F(artefacts, a_seed_rolls_its_exact_set) {
+    struct roll_case {
+        const char* name;
+        item_class_type cls;
+        int kind, plus, plus2;
+        bool elven;
+        int seed;
+        std::vector<std::pair<int, int>> props;
+    };
+    const roll_case cases[] = {
+        {"demon blade", ICLASS_WEAPON, WPN_DEMON_BLADE, 3, 2, false, 1552,
+         {{ARTP_BRAND, SPWPN_VORPAL}, {ARTP_EVASION, 5}, {ARTP_DEXTERITY, 2}, {ARTP_ELECTRICITY, 1},
+          {ARTP_POISON, 1}, {ARTP_BLINK, 1}, {ARTP_CAN_TELEPORT, 1}, {ARTP_METABOLISM, 2},
+          {ARTP_STEALTH, 11}}},
+        {"bow", ICLASS_WEAPON, WPN_BOW, 2, 2, false, 367,
+         {{ARTP_AC, 1}, {ARTP_EVASION, 3}, {ARTP_COLD, 1}, {ARTP_NEGATIVE_ENERGY, 1},
+          {ARTP_LEVITATE, 1}, {ARTP_BERSERK, 1}, {ARTP_MAPPING, 1},
+          {ARTP_PREVENT_SPELLCASTING, 1}}},
+        {"plate mail", ICLASS_ARMOUR, ARM_PLATE_MAIL, 3, 0, false, 2071,
+         {{ARTP_EVASION, 3}, {ARTP_INTELLIGENCE, -2}, {ARTP_COLD, 1}, {ARTP_ELECTRICITY, 1},
+          {ARTP_MAGIC, 50}, {ARTP_EYESIGHT, 1}, {ARTP_DAMAGE, -1}, {ARTP_STEALTH, 20}}},
+        {"ring of fire", ICLASS_JEWELLERY, RING_FIRE, 0, 0, false, 401,
+         {{ARTP_INTELLIGENCE, 3}, {ARTP_ELECTRICITY, 1}, {ARTP_NEGATIVE_ENERGY, 1}, {ARTP_MAGIC, 69},
+          {ARTP_BLINK, 1}, {ARTP_MUTAGENIC, 4}, {ARTP_STEALTH, -64}}},
+        {"elven cloak", ICLASS_ARMOUR, ARM_CLOAK, 2, 0, true, 2560,
+         {{ARTP_EVASION, 3}, {ARTP_COLD, 1}, {ARTP_ELECTRICITY, 1}, {ARTP_NEGATIVE_ENERGY, 1},
+          {ARTP_MAGIC, 56}, {ARTP_EYESIGHT, 1}, {ARTP_CAN_TELEPORT, 1}, {ARTP_CURSED, 1}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        item_record item = make_item(c.cls, c.kind, c.plus, c.plus2);
+        if (c.elven)
+            set_item_race_bits(item, ISFLAG_ELVEN);
+        item.flags |= IFLAG_RANDART;
+        item.special = c.seed;
+        artefact_properties expected{};
+        for (const auto& [index, value] : c.props)
+            expected[index] = value;
+        artefact_properties props;
+        generate_artefact_properties(item, props);
+        EXPECT_EQ(props, expected);
+    }
+}
+
 TEST_F(artefacts, property_index_outside_the_set_reads_zero) {
     const item_record item = random_artefact(ICLASS_WEAPON, WPN_DAGGER, 3, 3);
     EXPECT_EQ(artefact_property(item, -1), 0);
@@ -328,6 +373,10 @@ TEST_F(artefacts, making_an_unrandom_artefact_copies_its_row_and_marks_it) {
     item_record untouched;
     EXPECT_FALSE(make_unrandom_artefact(untouched, NUM_UNRANDOM_ARTEFACTS));
     EXPECT_FALSE(make_unrandom_artefact(untouched, -1));
+    // Row 0 is the lookups' dummy, not an artefact.
+    EXPECT_FALSE(make_unrandom_artefact(untouched, 0));
+    EXPECT_EQ(untouched.flags, 0u);
+    EXPECT_FALSE(get_unrandart_created(0));
     EXPECT_EQ(untouched.item_class, ICLASS_NONE);
 
     EXPECT_FALSE(get_unrandart_created(-1));

@@ -337,6 +337,8 @@ TEST_F(known_items, nothing_known_prints_the_message) {
 TEST_F(known_items, the_menu_groups_and_names_the_known_kinds) {
     set_kind_id_state(ICLASS_POTION, POT_SPEED, ID_KNOWN);
     set_kind_id_state(ICLASS_POTION, POT_HEALING, ID_KNOWN);
+    // Kind 21: its name sorts before the lower kinds.
+    set_kind_id_state(ICLASS_POTION, POT_BERSERK_RAGE, ID_KNOWN);
     set_kind_id_state(ICLASS_POTION, POT_CONFUSION, ID_TRIED);
     set_kind_id_state(ICLASS_WAND, WAND_DIGGING, ID_KNOWN);
     set_kind_id_state(ICLASS_SCROLL, SCR_IDENTIFY, ID_KNOWN);
@@ -347,8 +349,8 @@ TEST_F(known_items, the_menu_groups_and_names_the_known_kinds) {
     const std::vector<std::string> rows = screen();
     const std::vector<std::string> expected = {
         "You recognise:", "Magical Devices", " wand of digging", "Scrolls", " scroll of identify",
-        "Jewellery",      " amulet of rage", "Potions",          " potion of healing",
-        " potion of speed",
+        "Jewellery",      " amulet of rage", "Potions",          " potion of berserk rage",
+        " potion of healing", " potion of speed",
     };
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(rows[i], expected[i]) << "row " << i + 1;

@@ -87,6 +87,18 @@ TEST(quarn_library, sendkeys_appends_numbers_strings_and_tables_in_order) {
     const std::deque<int> expected = {'a', 'b', 'c', 13, 'd', 'e', 130};
     EXPECT_EQ(pending_keys, expected);
     pending_keys.clear();
+
+    // Deep nesting grows the stack as it goes; a table that holds itself is an error.
+    ASSERT_EQ(lua.run_lua_string("local t = {} local c = t for i = 1, 200 do c[1] = {} c = c[1] end "
+                                 "c[1] = 'z' quarn.sendkeys(t)",
+                                 "deep"),
+              0)
+        << lua.error;
+    EXPECT_EQ(pending_keys, std::deque<int>{'z'});
+    pending_keys.clear();
+    EXPECT_NE(lua.run_lua_string("local t = {} t[1] = t quarn.sendkeys(t)", "cycle"), 0);
+    EXPECT_NE(lua.error.find("tables nested too deeply in sendkeys"), std::string::npos) << lua.error;
+    pending_keys.clear();
 }
 
 TEST(quarn_library, err_trace_passes_results_and_raises_errors_again) {

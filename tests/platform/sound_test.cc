@@ -53,6 +53,18 @@ TEST(sound, starts_player_with_the_file_as_its_one_argument) {
     EXPECT_EQ(dir.wait_for_played(), file.string() + "|");
 }
 
+TEST(sound, a_name_beginning_with_a_dash_is_not_taken_for_an_option) {
+    sound_dir dir;
+    std::ofstream(dir.root / "-D.wav") << "RIFF";
+    const std::string player = dir.make_player();
+    const fs::path old_dir = fs::current_path();
+    fs::current_path(dir.root);
+    const bool started = play_sound_with("-D.wav", {player});
+    fs::current_path(old_dir);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(dir.wait_for_played(), "./-D.wav|");
+}
+
 TEST(sound, plays_nothing_without_a_name_a_file_or_a_player) {
     sound_dir dir;
     const fs::path file = dir.root / "beep.wav";

@@ -73,6 +73,29 @@ TEST_F(key_macros, longest_trigger_of_one_sequence_wins) {
     EXPECT_EQ(command_keys(), ints("xbc"));
 }
 
+TEST_F(key_macros, a_longer_trigger_is_found_past_an_unbound_prefix) {
+    set_key_binding(key_maps[keymap_default], keys("a"), keys("1"));
+    set_key_binding(key_maps[keymap_default], keys("acde"), keys("2"));
+    set_key_binding(key_maps[keymap_default], keys("ace"), keys("3"));
+    set_key_binding(key_maps[keymap_default], keys("b"), keys("4"));
+    struct typed_case {
+        const char* typed;
+        const char* result;
+    };
+    const typed_case cases[] = {
+        {"acde", "2"},   // neither "ac" nor "acd" is bound
+        {"acdb", "1cd4"},
+        {"ace", "3"},
+        {"acdex", "2x"},
+        {"ab", "14"},    // "ac..." follows "ab" in the map's order
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        host.push_text(c.typed);
+        EXPECT_EQ(command_keys(), ints(c.result));
+    }
+}
+
 TEST_F(key_macros, an_action_is_never_mapped_again) {
     set_key_binding(key_maps[keymap_default], keys("a"), keys("aa"));
     host.push_text("a");

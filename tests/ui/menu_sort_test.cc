@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "items/inventory_lists.h"
+#include "items/item_record.h"
+#include "ui/inv_menu.h"
+
 TEST(menu_sort, key_lists) {
     const struct {
         const char* text;
@@ -34,4 +38,26 @@ TEST(menu_sort, eleven_named_keys) {
         EXPECT_EQ(menu_sort_comparison(names[i]), menu_sort_fields[i].compare);
     }
     EXPECT_EQ(menu_sort_comparison("size"), nullptr);
+}
+
+TEST(menu_sort, named_keys_compare_the_item_lines) {
+    item_record few;
+    few.item_class = ICLASS_POTION;
+    few.quantity = 2;
+    few.link = 4;
+    item_record many = few;
+    many.quantity = 9;
+    item_record also_few = few;
+    also_few.link = 7;
+    const InvEntry a(few);
+    const InvEntry b(many);
+    const InvEntry c(also_few);
+
+    std::vector<item_comparison> keys;
+    parse_menu_sort_spec(keys, "qty, >slot");
+    EXPECT_TRUE(compare_by_comparisons(&a, &b, keys));
+    EXPECT_FALSE(compare_by_comparisons(&b, &a, keys));
+    // Equal quantities: the reversed slot key puts the higher slot first.
+    EXPECT_TRUE(compare_by_comparisons(&c, &a, keys));
+    EXPECT_FALSE(compare_by_comparisons(&a, &c, keys));
 }

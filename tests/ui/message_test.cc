@@ -16,6 +16,7 @@
 #include "game/game_state.h"
 #include "options/option_values.h"
 #include "platform/headless_host.h"
+#include "player/player.h"
 #include "records/notes.h"
 #include "ui/console/console.h"
 #include "ui/console_session.h"
@@ -316,9 +317,17 @@ TEST_F(message_window, a_delayed_clear_marks_the_next_message) {
 TEST_F(message_window, a_full_redraw_clears_a_delayed_window_and_keeps_the_notes_state) {
     mpr("kept");
     set_notes_active(true);
+    you.redraw_status_flags = 0x1000000;
     redraw_everything();
     EXPECT_EQ(line(0), "kept");
     EXPECT_TRUE(notes_active());
+    // Every status value is asked for again.
+    EXPECT_EQ(you.redraw_status_flags, 0x1000000 | 0x7FFF03);
+    EXPECT_TRUE(you.wield_change && you.redraw_hit_points && you.redraw_magic_points &&
+                you.redraw_strength && you.redraw_intelligence && you.redraw_dexterity &&
+                you.redraw_experience && you.redraw_armour_class && you.redraw_gold &&
+                you.redraw_evasion);
+    you = player{};
 
     current_options.delay_message_clear = true;
     redraw_everything();

@@ -4,6 +4,7 @@
 
 #include "lua/text_pattern.h"
 #include "player/player.h"
+#include "player/species.h"
 
 TEST(feature_descriptions, articles_and_stops) {
     you.level_type = 0;
@@ -38,6 +39,15 @@ TEST(feature_descriptions, articles_and_stops) {
     you.level_type = 3;
     EXPECT_EQ(feature_description(5, 11, 2, true), "A wall of the weird stuff which makes up Pandemonium.");
     you.level_type = 0;
+}
+
+TEST(feature_descriptions, the_idol_is_named_for_the_players_species) {
+    const int saved = you.species;
+    you.species = SPECIES_HILL_ORC;
+    EXPECT_EQ(feature_description(7, 11, 2, true), "An idol of Beogh.");
+    you.species = SPECIES_HUMAN;
+    EXPECT_EQ(feature_description(7, 11, 2, true), "An orcish idol.");
+    you.species = saved;
 }
 
 TEST(feature_descriptions, features_matching_a_pattern) {

@@ -59,7 +59,10 @@ void draw_screen(int keys, int last_key, const std::string& line) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // As under a wrapper that ignores hang-ups: the end of the terminal must still end it.
+    if (argc > 1 && std::string(argv[1]) == "ignore-hangup")
+        std::signal(SIGHUP, SIG_IGN);
     console_init();
     init_view_geometry(view_geometry);
     console_clear();
