@@ -1,6 +1,7 @@
 #include "lua/lua_call.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -19,6 +20,7 @@ constexpr const char* monster_access_metatable = "monster.monsaccess";
 constexpr const char* map_metatable = "dgn.mtmap";
 constexpr const char* event_metatable = "dgn.devent";
 constexpr int max_format_results = 10;
+constexpr std::size_t monster_name_buffer_size = 100;
 
 struct monster_handle {
     const monsters* monster;
@@ -175,7 +177,11 @@ int monster_access_index(lua_State* ls) {
         return 0;
     const monsters& monster = *handle->monster;
     if (!std::strcmp(key, "name")) {
-        lua_pushstring(ls, monster_type_name(monster.type, MONS_NAME_PLAIN).c_str());
+        // Copied out of the C++ string first: a memory error while pushing must not unwind
+        // past a live one.
+        char name[monster_name_buffer_size];
+        std::snprintf(name, sizeof name, "%s", monster_type_name(monster.type, MONS_NAME_PLAIN).c_str());
+        lua_pushstring(ls, name);
         return 1;
     }
     const coord_def player_cell = you.position().cell;

@@ -238,25 +238,50 @@ int quarn_message_filter(lua_State* ls) {
     return 1;
 }
 
+// The results of trim and split are made in C++ and pushed by these through a protected
+// call, so that a memory error while pushing (the ceiling binds during calls) is raised
+// again only once the C++ objects are gone.
+int push_text(lua_State* ls) {
+    const auto* text = static_cast<const std::string*>(lua_touserdata(ls, 1));
+    lua_pushlstring(ls, text->data(), text->size());
+    return 1;
+}
+
+int push_text_table(lua_State* ls) {
+    const auto* pieces = static_cast<const std::vector<std::string>*>(lua_touserdata(ls, 1));
+    lua_createtable(ls, static_cast<int>(pieces->size()), 0);
+    for (std::size_t i = 0; i < pieces->size(); ++i) {
+        lua_pushlstring(ls, (*pieces)[i].data(), (*pieces)[i].size());
+        lua_rawseti(ls, -2, static_cast<int>(i + 1));
+    }
+    return 1;
+}
+
 int quarn_trim(lua_State* ls) {
     std::size_t length;
     const char* text = luaL_checklstring(ls, 1, &length);
-    std::string trimmed(text, length);
-    strip_whitespace(trimmed);
-    lua_pushlstring(ls, trimmed.data(), trimmed.size());
-    return 1;
+    lua_pushcfunction(ls, push_text);
+    int status;
+    {
+        std::string trimmed(text, length);
+        strip_whitespace(trimmed);
+        lua_pushlightuserdata(ls, &trimmed);
+        status = lua_pcall(ls, 1, 1, 0);
+    }
+    return status == 0 ? 1 : lua_error(ls);
 }
 
 int quarn_split(lua_State* ls) {
     const char* text = luaL_checkstring(ls, 1);
     const char* separator = luaL_checkstring(ls, 2);
-    const std::vector<std::string> pieces = split_string(separator, text, true, false, -1);
-    lua_createtable(ls, static_cast<int>(pieces.size()), 0);
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        lua_pushlstring(ls, pieces[i].data(), pieces[i].size());
-        lua_rawseti(ls, -2, static_cast<int>(i + 1));
+    lua_pushcfunction(ls, push_text_table);
+    int status;
+    {
+        std::vector<std::string> pieces = split_string(separator, text, true, false, -1);
+        lua_pushlightuserdata(ls, &pieces);
+        status = lua_pcall(ls, 1, 1, 0);
     }
-    return 1;
+    return status == 0 ? 1 : lua_error(ls);
 }
 
 int quarn_game_started(lua_State* ls) {

@@ -148,20 +148,21 @@ int slider_menu::postprocess_key(int key) {
         search_text.clear();
     last_key_time = now;
     search_text += static_cast<char>(key);
-    search(search_text);
+    // Nothing after this step redraws the page, so a jump off the page is drawn here.
+    if (search(search_text))
+        draw_menu();
     return key;
 }
 
-void slider_menu::search(const std::string& text) {
+bool slider_menu::search(const std::string& text) {
     const std::string wanted = lowercase_copy(text);
     for (int i = 0; i < item_count(); ++i) {
         const std::string line = lowercase_copy(items[i]->get_text());
         const std::size_t at = line.find(wanted);
-        if (at != std::string::npos && at == line.find_first_not_of(' ')) {
-            move_highlight(i);
-            return;
-        }
+        if (at != std::string::npos && at == line.find_first_not_of(' '))
+            return move_highlight(i);
     }
+    return false;
 }
 
 int slider_menu::entry_colour(int index, const MenuEntry* entry) const {
@@ -177,6 +178,13 @@ void slider_menu::render_stock_entry(int index, const MenuEntry* entry) {
 }
 
 void slider_menu::draw_menu() {
+    // The fills below stop short of the last column, where a long entry drawn on the row
+    // before would otherwise stay.
+    console_set_colour(colour_light_grey);
+    for (int row = std::max(top_row, 1); row <= std::min(bottom_row, console_rows()); ++row) {
+        console_goto(console_columns(), row);
+        console_put_char(' ');
+    }
     console_goto(1, top_row);
     write_title_text();
     first_item_row = top_row + (title ? 1 : 0) + (has_less ? 1 : 0);

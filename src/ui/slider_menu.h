@@ -50,6 +50,7 @@ private:
     void fit_page(int depth);
     bool scroll_to_highlight(int depth);
     void set_highlight(int index);
-    void search(const std::string& text);
+    // True when the highlight moved to another page.
+    bool search(const std::string& text);
     void leave_highlight();
 };

@@ -11,6 +11,8 @@
 #include "lua_test_support.h"
 #include "monsters/monster.h"
 #include "monsters/monster_species.h"
+#include "monsters/monster_type_name.h"
+#include "player/player.h"
 #include "player/player_whereabouts.h"
 
 namespace {
@@ -217,6 +219,38 @@ TEST_F(lua_call, a_monster_handle_reads_name_and_offsets_and_ignores_writes) {
     const monsters* none = nullptr;
     ASSERT_TRUE(lua.call_lua_function("describe", "M>s", none, &text)) << lua.error;
     EXPECT_EQ(text, "nil nil nil nil");
+
+    // A handle kept until a later turn reads nil.
+    ASSERT_EQ(lua.run_lua_string("function keep(m) kept = m return m.name end "
+                                 "function read_kept() return tostring(kept.name) .. ' ' .. tostring(kept.x) end",
+                                 "kept"),
+              0);
+    ASSERT_TRUE(lua.call_lua_function("keep", "M>s", &monster, &text)) << lua.error;
+    EXPECT_EQ(text, name);
+    ASSERT_TRUE(lua.call_lua_function("read_kept", ">s", &text)) << lua.error;
+    EXPECT_EQ(text, name + " " + std::to_string(60 - player.x));
+    ++you.num_turns;
+    ASSERT_TRUE(lua.call_lua_function("read_kept", ">s", &text)) << lua.error;
+    EXPECT_EQ(text, "nil nil");
+    --you.num_turns;
+}
+
+// A long name refused by the memory ceiling fails the call and leaks nothing (the leak
+// checker watches).
+TEST_F(lua_call, a_monster_name_past_the_memory_ceiling) {
+    monsters monster;
+    monster.type = 53;  // a name longer than a short string
+    ASSERT_GT(monster_type_name(monster.type, MONS_NAME_PLAIN).size(), 15u);
+    ASSERT_EQ(lua.run_lua_string("function name_of(m) return m.name end collectgarbage()", "name"), 0);
+    const int real_use = lua.memory_used;
+    const int pretended_use = static_cast<int>(lua_memory_ceiling) - 8;
+    lua.memory_used = pretended_use;
+    std::string text;
+    EXPECT_FALSE(lua.call_lua_function("name_of", "M>s", &monster, &text));
+    lua.memory_used += real_use - pretended_use;
+    EXPECT_EQ(lua.error, "not enough memory");
+    EXPECT_TRUE(lua.call_lua_function("name_of", "M>s", &monster, &text)) << lua.error;
+    EXPECT_EQ(text, monster_type_name(monster.type, MONS_NAME_PLAIN));
 }
 
 TEST_F(lua_call, maps_and_events_are_userdata_without_metatables_here) {

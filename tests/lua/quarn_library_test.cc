@@ -51,6 +51,33 @@ TEST(quarn_library, text_channel_and_random_functions) {
     }
 }
 
+// The ceiling refusing the results of trim and split fails the call and leaves nothing of
+// theirs behind (the leak checker watches).
+TEST(quarn_library, trim_and_split_results_past_the_memory_ceiling) {
+    const struct {
+        const char* input;
+        const char* call;
+    } cases[] = {
+        {"s = ' ' .. string.rep('y', 10000) .. 'z '", "return quarn.trim(s)"},
+        {"local t = {} for i = 1, 2000 do t[i] = 'piece' .. i end s = table.concat(t, ',')",
+         "return quarn.split(s, ',')"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        lua_state_manager lua(true);
+        // No garbage left whose collection would make room during the call.
+        ASSERT_EQ(lua.run_lua_string(std::string(c.input) + " collectgarbage()", "input"), 0) << lua.error;
+        // Only a little room is left for the call, less than its result needs.
+        const int real_use = lua.memory_used;
+        const int pretended_use = static_cast<int>(lua_memory_ceiling) - 2000;
+        lua.memory_used = pretended_use;
+        EXPECT_NE(lua.run_lua_string(c.call, "ceiling", 1), 0);
+        lua.memory_used += real_use - pretended_use;
+        EXPECT_EQ(lua.error, "not enough memory");
+        EXPECT_EQ(lua_eval(lua, "quarn.trim(' ok ')"), "ok");
+    }
+}
+
 TEST(quarn_library, regex_and_message_filter_objects) {
     lua_state_manager lua(true);
     const eval_case cases[] = {

@@ -154,3 +154,54 @@ TEST(scroller_columns, a_column_layout_feeds_a_scroller) {
     EXPECT_EQ(screen.attribute(1, 1), 15);
     EXPECT_EQ(screen.row(2), "second left");
 }
+
+struct scroller_screen_case {
+    int columns;
+    int rows;
+};
+
+const scroller_screen_case scroller_screens[] = {{80, 24}, {132, 50}};
+
+TEST(scroller_fit, paging_a_long_text_shows_every_line_once_within_the_screen) {
+    for (const scroller_screen_case& size : scroller_screens) {
+        SCOPED_TRACE(testing::Message() << size.columns << "x" << size.rows);
+        menu_screen screen(size.columns, size.rows);
+        formatted_scroller text;
+        const int count = 130;
+        const auto digits = [] {
+            std::string tail;
+            while (tail.size() < 300)
+                tail += "0123456789";
+            return tail;
+        }();
+        for (int i = 0; i < count; ++i)
+            text.add_text("<yellow>line " + std::to_string(i) + "</yellow> " + digits);
+
+        const std::size_t columns = static_cast<std::size_t>(size.columns);
+        std::vector<int> seen(count, 0);
+        std::vector<std::string> bottom_rows;
+        text.key_filter_fn = [&](int key) {
+            for (int y = 1; y < size.rows; ++y) {
+                const int line = text.first_visible + y - 1;
+                if (line >= count) {
+                    EXPECT_EQ(screen.row(y), "") << y;
+                    continue;
+                }
+                ++seen[static_cast<std::size_t>(line)];
+                EXPECT_EQ(screen.row(y), ("line " + std::to_string(line) + " " + digits).substr(0, columns)) << y;
+            }
+            bottom_rows.push_back(screen.row(size.rows));
+            return key;
+        };
+        const int page = size.rows - 1;
+        const int pages = (count + page - 1) / page;
+        screen.type(std::string(static_cast<std::size_t>(pages - 1), ' '));
+        screen.escape();
+        text.show();
+
+        EXPECT_EQ(seen, std::vector<int>(count, 1));
+        std::vector<std::string> expected_bottom(static_cast<std::size_t>(pages - 1), "-more-");
+        expected_bottom.push_back("");
+        EXPECT_EQ(bottom_rows, expected_bottom);
+    }
+}

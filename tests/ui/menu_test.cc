@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "menu_screen.h"
+#include "player/player.h"
 #include "player/species.h"
 
 namespace {
@@ -89,6 +90,39 @@ TEST(menu_colour, species_names_for_menu_lines) {
     EXPECT_EQ(species_pattern_text(SPECIES_MOTTLED_DRACONIAN, 7), "Mottled  ");
     EXPECT_EQ(species_pattern_text(SPECIES_PALE_DRACONIAN, 20), "Pale  ");
     EXPECT_EQ(species_pattern_text(SPECIES_HILL_ORC, 1), species_name(SPECIES_HILL_ORC, 1) + "  ");
+}
+
+struct own_species_case {
+    int species;
+    int experience_level;
+    int attribute;  // of the line "Red  Draconian  Fighter"
+};
+
+const own_species_case own_species_cases[] = {
+    {SPECIES_RED_DRACONIAN, 7, 15},
+    {SPECIES_RED_DRACONIAN, 6, 7},  // no colour yet: nothing stands out
+    {SPECIES_HILL_ORC, 7, 7},
+};
+
+TEST(menu_colour, without_a_highlighter_the_players_own_species_is_white) {
+    const int saved_species = you.species;
+    const int saved_level = you.experience_level;
+    for (const own_species_case& c : own_species_cases) {
+        SCOPED_TRACE(testing::Message() << c.species << " at " << c.experience_level);
+        menu_screen screen;
+        you.species = c.species;
+        you.experience_level = c.experience_level;
+        Menu menu(0);
+        menu.set_highlighter(nullptr);
+        menu.add_entry(new MenuEntry("Red  Draconian  Fighter", MEL_ITEM, 0));
+        menu.add_entry(new MenuEntry("Hill Orc Fighter", MEL_ITEM, 0));
+        screen.escape();
+        menu.show();
+        EXPECT_EQ(screen.attribute(1, 1), c.attribute);
+        EXPECT_EQ(screen.attribute(1, 2), 7);  // one blank after the name: no match
+    }
+    you.species = saved_species;
+    you.experience_level = saved_level;
 }
 
 TEST(menu_keys, a_single_select_menu_takes_only_first_hotkeys) {

@@ -224,3 +224,77 @@ TEST(slider_menu, drop_highlight_draws_the_list_without_the_bar) {
     screen.enter();
     EXPECT_EQ(chosen(menu.show()), "save 2");
 }
+
+TEST(slider_menu, a_type_ahead_jump_off_the_page_redraws_the_band) {
+    menu_screen screen;
+    fixed_clock clock;
+    clock_source* previous = install_clock_source(&clock);
+    slider_menu menu(MENU_SINGLE_SELECT | MENU_NO_WRAP);
+    menu.set_title(new MenuEntry("Games"));
+    menu.set_limits(1, 6);
+    fill(menu, {"a0", "a1", "a2", "a3", "a4", "a5", "a6", "zed"});
+    std::vector<std::string> band;
+    menu.key_filter_fn = [&](int key) {
+        if (key == '\r')
+            for (int y = 1; y <= 6; ++y)
+                band.push_back(screen.row(y) + (screen.attribute(1, y) == bar_attribute ? " [bar]" : ""));
+        return key;
+    };
+    screen.type("z");
+    screen.enter();
+    const std::string result = chosen(menu.show());
+    install_clock_source(previous);
+    EXPECT_EQ(result, "zed");
+    EXPECT_EQ(band, (std::vector<std::string>{"Games", "<---- More", "a4", "a5", "a6", "zed [bar]"}));
+}
+
+struct slider_screen_case {
+    int columns;
+    int rows;
+};
+
+const slider_screen_case slider_screens[] = {{80, 24}, {132, 50}};
+
+TEST(slider_menu, a_long_list_of_long_lines_stays_in_its_band_and_shows_every_entry) {
+    for (const slider_screen_case& size : slider_screens) {
+        SCOPED_TRACE(testing::Message() << size.columns << "x" << size.rows);
+        menu_screen screen(size.columns, size.rows);
+        console_goto(1, 1);
+        console_write_string("Your name: Bob");
+        slider_menu menu(MENU_SINGLE_SELECT | MENU_NO_WRAP);
+        menu.set_title(new MenuEntry(std::string(200, 'T')));
+        menu.set_limits(2, size.rows);
+        const int count = 60;
+        const auto line_of = [](int i) {
+            std::string text = "game " + std::to_string(i) + " ";
+            while (text.size() < 300)
+                text += "0123456789";
+            return text;
+        };
+        for (int i = 0; i < count; ++i)
+            menu.add_entry(new MenuEntry(line_of(i), MEL_ITEM, 1));
+
+        // The line under the bar before each key.
+        std::vector<std::string> under_bar;
+        menu.key_filter_fn = [&](int key) {
+            for (int y = 2; y <= size.rows; ++y)
+                if (screen.attribute(1, y) == bar_attribute)
+                    under_bar.push_back(screen.row(y));
+            EXPECT_EQ(screen.row(1), "Your name: Bob");
+            EXPECT_EQ(screen.row(2), std::string(static_cast<std::size_t>(size.columns), 'T'));
+            return key;
+        };
+        for (int i = 1; i < count; ++i)
+            screen.key(vk_down);
+        screen.enter();
+        EXPECT_EQ(chosen(menu.show()), line_of(count - 1));
+
+        ASSERT_EQ(under_bar.size(), static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i)
+            EXPECT_EQ(under_bar[static_cast<std::size_t>(i)],
+                      line_of(i).substr(0, static_cast<std::size_t>(size.columns)))
+                << i;
+        EXPECT_EQ(screen.row(3), "<---- More");
+        EXPECT_EQ(screen.row(size.rows), line_of(count - 1).substr(0, static_cast<std::size_t>(size.columns)));
+    }
+}
