@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "../support/headless_console.h"
 #include "items/item_record.h"
 #include "monsters/monster.h"
 #include "monsters/monster_species.h"
-#include "platform/headless_host.h"
 #include "ui/console/console.h"
 #include "view/feature_display.h"
 
@@ -162,19 +162,9 @@ TEST(formatted_text, printf_appends_one_text_cut_at_999) {
 namespace {
 
 // A headless console for the rendering tests.
-class formatted_text_display : public testing::Test {
+class formatted_text_display : public testing::Test, protected headless_console {
 protected:
-    headless_host host{40, 12};
-    console_host* previous_host = nullptr;
-
-    void SetUp() override {
-        previous_host = install_console_host(&host);
-        console_init();
-    }
-    void TearDown() override {
-        console_shutdown();
-        install_console_host(previous_host);
-    }
+    formatted_text_display() : headless_console(40, 12, headless_console::library) {}
     const console_cell& at(int x, int y) const { return host.cell(x - 1, y - 1); }
 };
 

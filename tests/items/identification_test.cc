@@ -5,16 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "game/game_state.h"
+#include "../support/headless_console.h"
 #include "items/artefact.h"
 #include "items/item_kinds.h"
 #include "items/item_origin.h"
 #include "options/option_values.h"
-#include "platform/headless_host.h"
 #include "player/player.h"
 #include "records/notes.h"
-#include "ui/console_session.h"
-#include "ui/keymap.h"
 #include "ui/message_state.h"
 
 namespace {
@@ -289,31 +286,8 @@ TEST_F(identification, menu_colour_prefix_words) {
 namespace {
 
 // The recognised-kinds menu on a headless console.
-class known_items : public identification {
+class known_items : public identification, protected headless_console {
 protected:
-    headless_host host{80, 24};
-    console_host* previous = nullptr;
-
-    void SetUp() override {
-        identification::SetUp();
-        previous = install_console_host(&host);
-        messages.history.clear();
-        messages.window_line = 0;
-        messages.lines_since_more = 0;
-        pending_keys.clear();
-        start_console();
-    }
-    void TearDown() override {
-        stop_console();
-        install_console_host(previous);
-        game_state = game_state_record{};
-        messages.history.clear();
-        messages.window_line = 0;
-        messages.lines_since_more = 0;
-        pending_keys.clear();
-        identification::TearDown();
-    }
-
     std::vector<std::string> screen() const {
         std::vector<std::string> rows;
         for (int y = 0; y < host.rows(); ++y) {

@@ -7,13 +7,12 @@
 
 #include <lua.hpp>
 
+#include "../support/headless_console.h"
 #include "core/random.h"
 #include "game/game_state.h"
 #include "lua/lua_state_manager.h"
 #include "lua_test_support.h"
 #include "options/option_values.h"
-#include "platform/headless_host.h"
-#include "ui/console_session.h"
 #include "ui/keymap.h"
 #include "ui/message_state.h"
 
@@ -179,26 +178,8 @@ TEST(quarn_library, setopt_reads_option_lines_into_the_current_options) {
 }
 
 // A started console on a headless screen, so that messages reach the history.
-class quarn_messages : public testing::Test {
+class quarn_messages : public testing::Test, protected headless_console {
 protected:
-    headless_host host{80, 24};
-    console_host* previous = nullptr;
-
-    void SetUp() override {
-        previous = install_console_host(&host);
-        reset_options(current_options);
-        messages.history.clear();
-        start_console();
-    }
-    void TearDown() override {
-        stop_console();
-        install_console_host(previous);
-        game_state = game_state_record{};
-        reset_options(current_options);
-        messages.history.clear();
-        pending_keys.clear();
-    }
-
     const message_record& last_message() const {
         return messages.history.at(messages.history.next_index() - 1);
     }

@@ -5,32 +5,18 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "../support/headless_console.h"
 #include "game/game_state.h"
 #include "options/option_values.h"
-#include "platform/headless_host.h"
 #include "ui/message.h"
 #include "ui/message_state.h"
 #include "view/view_geometry.h"
 
 namespace {
 
-class console_session : public testing::Test {
+class console_session : public testing::Test, protected headless_console {
 protected:
-    headless_host host{80, 24};
-    console_host* previous = nullptr;
-
-    void SetUp() override {
-        previous = install_console_host(&host);
-        reset_options(current_options);
-        messages.history.clear();
-    }
-    void TearDown() override {
-        stop_console();
-        install_console_host(previous);
-        game_state = game_state_record{};
-        reset_options(current_options);
-        messages.history.clear();
-    }
+    console_session() : headless_console(80, 24, headless_console::game_later) {}
 };
 
 TEST_F(console_session, start_opens_the_console_and_stop_closes_it_once) {

@@ -4,28 +4,20 @@
 
 #include <cstring>
 
-#include "platform/headless_host.h"
+#include "../support/headless_console.h"
 #include "ui/console/console.h"
 #include "ui/keymap.h"
 
 namespace {
 
-class key_reading : public testing::Test {
+class key_reading : public testing::Test, protected headless_console {
 protected:
-    headless_host host{80, 24};
-    console_host* previous_host = nullptr;
-
+    key_reading() : headless_console(80, 24, headless_console::library) {}
     void SetUp() override {
-        previous_host = install_console_host(&host);
-        console_init();
-        pending_keys.clear();
         for (auto& map : key_maps)
             map.clear();
     }
     void TearDown() override {
-        console_shutdown();
-        install_console_host(previous_host);
-        pending_keys.clear();
         for (auto& map : key_maps)
             map.clear();
     }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "../support/headless_console.h"
 #include "options/option_values.h"
-#include "platform/headless_host.h"
 #include "ui/console/console.h"
 
 namespace {
@@ -23,23 +23,18 @@ void clear_key_state() {
 }
 
 // Keys typed on a headless console; everything queued at once arrives as one sequence.
-class key_macros : public testing::Test {
+class key_macros : public testing::Test, protected headless_console {
 protected:
-    headless_host host{80, 24};
-    console_host* previous_host = nullptr;
+    key_macros() : headless_console(80, 24, headless_console::library) {}
     std::array<bool, NUM_FLUSH_REASONS> saved_flush_on{};
     bool saved_more_prompts = true;
 
     void SetUp() override {
-        previous_host = install_console_host(&host);
-        console_init();
         clear_key_state();
         saved_flush_on = current_options.flush_on;
         saved_more_prompts = current_options.show_more_prompts;
     }
     void TearDown() override {
-        console_shutdown();
-        install_console_host(previous_host);
         clear_key_state();
         current_options.flush_on = saved_flush_on;
         current_options.show_more_prompts = saved_more_prompts;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "../support/headless_console.h"
 #include "platform/headless_host.h"
 #include "ui/console/console.h"
 #include "ui/keymap.h"
@@ -13,22 +14,10 @@ namespace {
 constexpr unsigned char ctrl_a = 1, ctrl_e = 5, ctrl_g = 7, backspace = 8, tab = 9, ctrl_k = 11,
                         enter = 13, ctrl_u = 21, ctrl_w = 23, escape = 27;
 
-class line_editor : public testing::Test {
+class line_editor : public testing::Test, protected headless_console {
 protected:
-    headless_host host{80, 24};
-    console_host* previous_host = nullptr;
+    line_editor() : headless_console(80, 24, headless_console::library) {}
     char buffer[64] = {};
-
-    void SetUp() override {
-        previous_host = install_console_host(&host);
-        console_init();
-        pending_keys.clear();
-    }
-    void TearDown() override {
-        console_shutdown();
-        install_console_host(previous_host);
-        pending_keys.clear();
-    }
 
     void type(const std::string& text) { host.push_text(text); }
     void press(unsigned char c) { host.push_char(c); }

@@ -12,15 +12,14 @@
 
 #include <unistd.h>
 
+#include "../support/headless_console.h"
 #include "core/formatted_text.h"
+#include "core/saved_value_guard.h"
 #include "game/game_state.h"
 #include "options/option_values.h"
-#include "platform/headless_host.h"
 #include "player/player.h"
 #include "records/notes.h"
 #include "ui/console/console.h"
-#include "ui/console_session.h"
-#include "ui/keymap.h"
 #include "ui/message_state.h"
 #include "ui/redraw_everything.h"
 #include "view/view_geometry.h"
@@ -28,15 +27,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-void reset_message_state() {
-    messages.history.clear();
-    messages.window_line = 0;
-    messages.lines_since_more = 0;
-    messages.separator_pending = false;
-    messages.muted = false;
-    pending_keys.clear();
-}
 
 struct cut_case {
     const char* name;
@@ -120,23 +110,9 @@ TEST(message_colours, warnings_before_the_console_is_up_go_to_the_error_stream) 
 }
 
 // A started console on an 80 by 24 headless screen, with fresh options and messages.
-class message_window : public testing::Test {
+class message_window : public testing::Test, protected headless_console {
 protected:
-    headless_host host{80, 24};
-    console_host* previous = nullptr;
-
-    void SetUp() override {
-        previous = install_console_host(&host);
-        reset_options(current_options);
-        reset_message_state();
-        start_console();
-    }
     void TearDown() override {
-        stop_console();
-        install_console_host(previous);
-        game_state = game_state_record{};
-        reset_options(current_options);
-        reset_message_state();
         note_list.clear();
         set_notes_active(false);
     }
@@ -261,7 +237,8 @@ TEST_F(message_window, more_waits_once_the_window_has_filled) {
 }
 
 TEST_F(message_window, more_shows_the_tutorial_reminder_and_takes_enter) {
-    current_options.tutorial_left = 5;
+    // Resetting the options keeps the tutorial's state, so this test restores it itself.
+    saved_value_guard<int> tutorial_running(current_options.tutorial_left, 5);
     host.push_key(vk_return, '\r');
     more_prompt();
     EXPECT_EQ(host.pending_input(), 0u);

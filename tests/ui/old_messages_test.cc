@@ -2,10 +2,8 @@
 
 #include <string>
 
-#include "game/game_state.h"
+#include "../support/headless_console.h"
 #include "options/option_values.h"
-#include "platform/headless_host.h"
-#include "ui/console_session.h"
 #include "ui/keymap.h"
 #include "ui/message.h"
 #include "ui/message_state.h"
@@ -13,26 +11,8 @@
 namespace {
 
 // The screen of old messages on an 80 by 24 headless console: pages of 22 entries.
-class old_messages : public testing::Test {
+class old_messages : public testing::Test, protected headless_console {
 protected:
-    headless_host host{80, 24};
-    console_host* previous = nullptr;
-
-    void SetUp() override {
-        previous = install_console_host(&host);
-        reset_options(current_options);
-        messages.history.clear();
-        pending_keys.clear();
-        start_console();
-    }
-    void TearDown() override {
-        stop_console();
-        install_console_host(previous);
-        game_state = game_state_record{};
-        reset_options(current_options);
-        messages.history.clear();
-    }
-
     void store(int count) {
         for (int i = 1; i <= count; ++i)
             messages.history.store(MSGCH_PLAIN, 0, "m" + std::to_string(i));

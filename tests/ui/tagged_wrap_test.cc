@@ -4,11 +4,7 @@
 
 #include <string>
 
-#include "game/game_state.h"
-#include "options/option_values.h"
-#include "platform/headless_host.h"
-#include "ui/console_session.h"
-#include "ui/keymap.h"
+#include "../support/headless_console.h"
 #include "ui/message.h"
 #include "ui/message_state.h"
 
@@ -71,14 +67,7 @@ TEST(tagged_wrap, soft_and_hard_widths) {
 }
 
 TEST(tagged_wrap, mpr_tagged_prints_every_line_even_empty_ones) {
-    headless_host host{80, 24};
-    console_host* previous = install_console_host(&host);
-    reset_options(current_options);
-    messages.history.clear();
-    messages.window_line = 0;
-    messages.lines_since_more = 0;
-    pending_keys.clear();
-    start_console();
+    const headless_console console;
 
     mpr_tagged("<h>First</h> paragraph\n\nsecond one", 12, MSGCH_PLAIN);
     ASSERT_EQ(messages.history.total(), 4);
@@ -86,14 +75,6 @@ TEST(tagged_wrap, mpr_tagged_prints_every_line_even_empty_ones) {
     EXPECT_EQ(messages.history.at(1).text, "paragraph");
     EXPECT_EQ(messages.history.at(2).text, "");
     EXPECT_EQ(messages.history.at(3).text, "second one");
-
-    stop_console();
-    install_console_host(previous);
-    game_state = game_state_record{};
-    reset_options(current_options);
-    messages.history.clear();
-    messages.window_line = 0;
-    messages.lines_since_more = 0;
 }
 
 }  // namespace

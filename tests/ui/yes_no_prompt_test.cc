@@ -4,41 +4,18 @@
 
 #include <string>
 
-#include "game/game_state.h"
+#include "../support/headless_console.h"
 #include "options/option_values.h"
-#include "platform/headless_host.h"
 #include "ui/canned_messages.h"
-#include "ui/console_session.h"
 #include "ui/keymap.h"
 #include "ui/message.h"
 #include "ui/message_state.h"
 
 namespace {
 
-class prompts : public testing::Test {
+class prompts : public testing::Test, protected headless_console {
 protected:
-    headless_host host{80, 24};
-    console_host* previous = nullptr;
-
-    void SetUp() override {
-        previous = install_console_host(&host);
-        reset_options(current_options);
-        messages.history.clear();
-        messages.window_line = 0;
-        messages.lines_since_more = 0;
-        pending_keys.clear();
-        start_console();
-    }
-    void TearDown() override {
-        stop_console();
-        install_console_host(previous);
-        game_state = game_state_record{};
-        reset_options(current_options);
-        messages.history.clear();
-        messages.window_line = 0;
-        messages.lines_since_more = 0;
-        key_maps[keymap_confirm].clear();
-    }
+    void TearDown() override { key_maps[keymap_confirm].clear(); }
 
     // The texts stored since the test began.
     std::string stored(int i) const { return messages.history.at(i).text; }

@@ -2,10 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/headless_console.h"
 #include "game/game_state.h"
 #include "options/option_values.h"
-#include "platform/headless_host.h"
-#include "ui/console/console.h"
 
 namespace {
 
@@ -25,9 +24,7 @@ TEST(view_geometry, the_layout_follows_the_console_size_and_the_options) {
     for (const auto& c : layout_cases) {
         SCOPED_TRACE(testing::Message() << c.columns << "x" << c.rows << " max " << c.max_width << ","
                                         << c.max_height);
-        headless_host host(c.columns, c.rows);
-        console_host* previous = install_console_host(&host);
-        console_init();
+        const headless_console console(c.columns, c.rows, headless_console::library);
         current_options.view_max_width = c.max_width;
         current_options.view_max_height = c.max_height;
         screen_layout g;
@@ -39,34 +36,24 @@ TEST(view_geometry, the_layout_follows_the_console_size_and_the_options) {
         EXPECT_EQ(g.message_size, c.message_size);
         EXPECT_EQ(g.view_half_size, c.view_size / 2);
         EXPECT_EQ(g.screen_buffer.size(), static_cast<std::size_t>(c.view_size.x * c.view_size.y));
-        console_shutdown();
-        install_console_host(previous);
     }
     current_options = option_values();
-    game_state = game_state_record{};
 }
 
 TEST(view_geometry, a_small_console_ends_the_start_but_not_a_running_game) {
     EXPECT_EXIT(
         {
-            headless_host host(79, 30);
-            install_console_host(&host);
-            console_init();
+            const headless_console console(79, 30, headless_console::library);
             init_view_geometry(view_geometry);
             std::exit(0);
         },
         testing::ExitedWithCode(1), "Terminal too small \\(79,30\\), need at least \\(80,24\\)");
 
-    headless_host host(60, 20);
-    console_host* previous = install_console_host(&host);
-    console_init();
+    const headless_console console(60, 20, headless_console::library);
     game_state.game_started = true;
     screen_layout g;
     init_view_geometry(g);
     EXPECT_EQ(g.view_size, coord_def(17, 17));
-    console_shutdown();
-    install_console_host(previous);
-    game_state = game_state_record{};
 }
 
 }  // namespace

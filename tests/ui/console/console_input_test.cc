@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "../../support/headless_console.h"
 #include "game/game_state.h"
 #include "options/option_values.h"
 #include "platform/headless_host.h"
@@ -11,21 +12,11 @@
 
 namespace {
 
-class console_keys : public testing::Test {
+class console_keys : public testing::Test, protected headless_console {
 protected:
-    headless_host host{80, 24};
-    console_host* previous = nullptr;
-
-    void SetUp() override {
-        previous = install_console_host(&host);
-        console_set_auto_cursor(true);
-        console_init();
-    }
+    console_keys() : headless_console(80, 24, headless_console::library) {}
     void TearDown() override {
-        console_shutdown();
-        install_console_host(previous);
         flush_mouse_events();
-        game_state = game_state_record{};
         current_options.mouse_input = false;
     }
 };

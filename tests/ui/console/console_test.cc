@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "../../support/headless_console.h"
 #include "game/game_state.h"
 #include "options/option_values.h"
 #include "platform/headless_host.h"
@@ -11,22 +12,10 @@
 
 namespace {
 
-class console_output : public testing::Test {
+class console_output : public testing::Test, protected headless_console {
 protected:
-    headless_host host{80, 24};
-    console_host* previous = nullptr;
-
-    void SetUp() override {
-        previous = install_console_host(&host);
-        console_set_auto_cursor(true);
-        console_init();
-        host.reset_counters();
-    }
-    void TearDown() override {
-        console_shutdown();
-        install_console_host(previous);
-        game_state = game_state_record{};
-    }
+    console_output() : headless_console(80, 24, headless_console::library) {}
+    void SetUp() override { host.reset_counters(); }
 
     std::string screen_text(int row, int column, int length) const {
         return host.row_text(row - 1).substr(static_cast<std::size_t>(column - 1),

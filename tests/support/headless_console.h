@@ -1,0 +1,73 @@
+// A headless console for tests: an in-memory screen as the console host, taken down with the state it touched.
+#pragma once
+
+#include "game/game_state.h"
+#include "options/option_values.h"
+#include "platform/headless_host.h"
+#include "ui/console/console.h"
+#include "ui/console_session.h"
+#include "ui/keymap.h"
+#include "ui/message_state.h"
+
+// Empties the message history, the window position, the deferred separator, muting and the queued keys.
+inline void reset_message_state() {
+    messages.history.clear();
+    messages.window_line = 0;
+    messages.lines_since_more = 0;
+    messages.separator_pending = false;
+    messages.muted = false;
+    pending_keys.clear();
+}
+
+// Installs a headless host of the given size and brings the console up; the destructor takes it
+// down, puts the previous host back and leaves the game state (and for a game, the options and
+// messages) at their defaults. Fixtures inherit it next to testing::Test so that `host` reads plainly.
+class headless_console {
+public:
+    // How far the console is brought up.
+    enum start_mode {
+        // start_console() with fresh options, messages and keys: the console of a game.
+        game,
+        // As game, but the test calls start_console() itself.
+        game_later,
+        // console_init() alone: the console library; options and messages are left as they are.
+        library,
+    };
+
+    explicit headless_console(int columns = 80, int rows = 24, start_mode start = game)
+        : host(columns, rows), mode(start) {
+        previous = install_console_host(&host);
+        console_set_auto_cursor(true);
+        if (start == library) {
+            pending_keys.clear();
+            console_init();
+            return;
+        }
+        reset_options(current_options);
+        reset_message_state();
+        if (start == game)
+            start_console();
+    }
+    ~headless_console() {
+        if (mode == library)
+            console_shutdown();
+        else
+            stop_console();
+        install_console_host(previous);
+        game_state = game_state_record{};
+        if (mode == library) {
+            pending_keys.clear();
+            return;
+        }
+        reset_options(current_options);
+        reset_message_state();
+    }
+    headless_console(const headless_console&) = delete;
+    headless_console& operator=(const headless_console&) = delete;
+
+    headless_host host;
+
+private:
+    start_mode mode;
+    console_host* previous = nullptr;
+};
