@@ -38,6 +38,41 @@ bool is_compiled_chunk(const char* bytes, std::size_t length) {
     return length > 0 && bytes[0] == LUA_SIGNATURE[0];
 }
 
+std::size_t chunk_mark_position(const char* chunk_name) {
+    return chunk_name[0] == '@' || chunk_name[0] == '=' ? 1 : 0;
+}
+
+// The owner of an interpreter or of one of its threads, whether or not a call runs.
+lua_state_manager* state_owner(lua_State* ls) {
+    lua_getfield(ls, LUA_REGISTRYINDEX, owner_registry_key);
+    auto* owner = static_cast<lua_state_manager*>(lua_touserdata(ls, -1));
+    lua_pop(ls, 1);
+    return owner;
+}
+
+// Whether a chunk loaded for the Lua running on ls is untrusted code: an untrusted file
+// runs, untrusted code called the game, or untrusted code is on ls's own stack (a
+// function or coroutine such a file left behind).
+bool loading_for_untrusted_code(lua_State* ls) {
+    const lua_state_manager* owner = state_owner(ls);
+    return (owner && owner->untrusted_code_running()) || lua_stack_is_untrusted(ls);
+}
+
+// luaL_loadbuffer for every loader: a name that already carries the untrusted mark is
+// refused, so that no script can choose it, and untrusted code's chunks get the mark
+// whatever name it asked for, so that it cannot pass its code off as trusted.
+int load_named_chunk(lua_State* ls, const char* text, std::size_t length, const char* chunk_name, bool untrusted) {
+    if (chunk_name_is_untrusted(chunk_name)) {
+        lua_pushfstring(ls, "reserved chunk name: %s", chunk_name);
+        return LUA_ERRSYNTAX;
+    }
+    if (!untrusted)
+        return luaL_loadbuffer(ls, text, length, chunk_name);
+    std::string marked = chunk_name;
+    marked.insert(chunk_mark_position(chunk_name), untrusted_chunk_mark);
+    return luaL_loadbuffer(ls, text, length, marked.c_str());
+}
+
 // Only a string can hold it; a number error value must stay a number.
 bool holds_runaway_stop(lua_State* ls, int index) {
     return lua_type(ls, index) == LUA_TSTRING && std::strstr(lua_tostring(ls, index), lua_runaway_script_error);
@@ -121,7 +156,7 @@ bool is_safe_lua_filename(const std::string& name, bool trusted) {
 
 // luaL_loadfile's reading (a first line starting with "#" is skipped but still counted),
 // except that a compiled chunk is refused.
-int load_text_file(lua_State* ls, const std::string& path) {
+int load_text_file(lua_State* ls, const std::string& path, bool untrusted) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) {
         lua_pushfstring(ls, "cannot open %s", path.c_str());
@@ -149,11 +184,12 @@ int load_text_file(lua_State* ls, const std::string& path) {
         return LUA_ERRSYNTAX;
     }
     const std::string chunk_name = "@" + path;
-    return luaL_loadbuffer(ls, text.data(), text.size(), chunk_name.c_str());
+    return load_named_chunk(ls, text.data(), text.size(), chunk_name.c_str(), untrusted);
 }
 
-// 0 with the chunk on the stack, -1 or Lua's code with the message on the stack.
-int load_lua_file_checked(lua_State* ls, const char* file, bool trusted, bool croak) {
+// 0 with the chunk on the stack, -1 or Lua's code with the message on the stack. trusted
+// allows the game's own names; untrusted marks the chunk.
+int load_lua_file_checked(lua_State* ls, const char* file, bool trusted, bool croak, bool untrusted) {
     if (!is_safe_lua_filename(file, trusted)) {
         lua_pushfstring(ls, "invalid filename: %s", file);
         return -1;
@@ -163,12 +199,12 @@ int load_lua_file_checked(lua_State* ls, const char* file, bool trusted, bool cr
         lua_pushfstring(ls, "Can't find \"%s\"", file);
         return -1;
     }
-    return load_text_file(ls, path);
+    return load_text_file(ls, path, untrusted);
 }
 
 int lua_loadfile_checked(lua_State* ls) {
     const char* file = luaL_checkstring(ls, 1);
-    if (load_lua_file_checked(ls, file, !vm_is_managed(ls), false) != 0) {
+    if (load_lua_file_checked(ls, file, !vm_is_managed(ls), false, loading_for_untrusted_code(ls)) != 0) {
         lua_pushnil(ls);
         lua_insert(ls, -2);
         return 2;
@@ -179,7 +215,7 @@ int lua_loadfile_checked(lua_State* ls) {
 int lua_dofile_checked(lua_State* ls) {
     const char* file = luaL_checkstring(ls, 1);
     lua_settop(ls, 1);
-    if (load_lua_file_checked(ls, file, !vm_is_managed(ls), false) != 0)
+    if (load_lua_file_checked(ls, file, !vm_is_managed(ls), false, loading_for_untrusted_code(ls)) != 0)
         return lua_error(ls);
     lua_call(ls, 0, LUA_MULTRET);
     return lua_gettop(ls) - 1;
@@ -206,7 +242,7 @@ int lua_loadstring_text(lua_State* ls) {
     const char* chunk_name = luaL_optstring(ls, 2, text);
     if (is_compiled_chunk(text, length))
         return refuse_compiled_chunk(ls);
-    return load_result(ls, luaL_loadbuffer(ls, text, length, chunk_name));
+    return load_result(ls, load_named_chunk(ls, text, length, chunk_name, loading_for_untrusted_code(ls)));
 }
 
 // load (reader, chunk name), for text only. The pieces are gathered before compiling, so
@@ -240,7 +276,7 @@ int lua_load_text(lua_State* ls) {
     const char* text = lua_tolstring(ls, -1, &length);
     if (is_compiled_chunk(text, length))
         return refuse_compiled_chunk(ls);
-    return load_result(ls, luaL_loadbuffer(ls, text, length, chunk_name));
+    return load_result(ls, load_named_chunk(ls, text, length, chunk_name, loading_for_untrusted_code(ls)));
 }
 
 // The pcall of a managed interpreter: the runaway stop goes on to the outermost call.
@@ -406,9 +442,10 @@ int lua_state_manager::run_lua_file(const std::string& file, bool trusted, bool 
         result = LUA_ERRMEM;
         set_error(result, nullptr);
     } else {
-        result = load_lua_file_checked(ls, file.c_str(), trusted || !managed, die_on_fail);
+        const bool untrusted = managed && !trusted;
+        result = load_lua_file_checked(ls, file.c_str(), trusted || !managed, die_on_fail,
+                                       untrusted || untrusted_code_running());
         if (result == 0) {
-            const bool untrusted = managed && !trusted;
             if (untrusted)
                 ++untrusted_run_depth;
             {
@@ -451,7 +488,9 @@ int lua_state_manager::load_lua_buffer(const char* bytes, std::size_t length, co
         error = std::string(chunk_name) + ": " + compiled_chunk_refused;
         return LUA_ERRSYNTAX;
     }
-    const int status = luaL_loadbuffer(ls, bytes, length, chunk_name);
+    // Lua text that untrusted code had the game run (option text's Lua, given to
+    // quarn.setopt) is untrusted too.
+    const int status = load_named_chunk(ls, bytes, length, chunk_name, untrusted_code_running());
     set_error(status, ls);
     return status;
 }
@@ -532,14 +571,38 @@ lua_call_throttle::~lua_call_throttle() {
         state_registry().erase(lua->state);
 }
 
+lua_untrusted_caller::lua_untrusted_caller(lua_State* ls) {
+    lua_state_manager* lua = state_owner(ls);
+    if (lua && lua_stack_is_untrusted(ls)) {
+        owner = lua;
+        ++owner->untrusted_caller_depth;
+    }
+}
+
+lua_untrusted_caller::~lua_untrusted_caller() {
+    if (owner)
+        --owner->untrusted_caller_depth;
+}
+
+bool chunk_name_is_untrusted(const char* chunk_name) {
+    const char* name = chunk_name + chunk_mark_position(chunk_name);
+    return std::strncmp(name, untrusted_chunk_mark, std::strlen(untrusted_chunk_mark)) == 0;
+}
+
+bool lua_stack_is_untrusted(lua_State* ls) {
+    lua_Debug frame;
+    for (int level = 0; lua_getstack(ls, level, &frame); ++level)
+        if (lua_getinfo(ls, "S", &frame) && chunk_name_is_untrusted(frame.source))
+            return true;
+    return false;
+}
+
 lua_state_manager* running_lua_owner(lua_State* ls) {
     const auto& registry = state_registry();
     if (const auto found = registry.find(ls); found != registry.end())
         return found->second;
     // A coroutine's thread: the owner of its interpreter, when that owner's call is running.
-    lua_getfield(ls, LUA_REGISTRYINDEX, owner_registry_key);
-    auto* owner = static_cast<lua_state_manager*>(lua_touserdata(ls, -1));
-    lua_pop(ls, 1);
+    lua_state_manager* owner = state_owner(ls);
     return owner && owner->mixed_call_depth > 0 ? owner : nullptr;
 }
 

@@ -62,6 +62,10 @@ public:
     // True while a script file given as untrusted (a saved game's Lua side file, a file
     // named by the options) runs in a managed interpreter; what it may change is limited.
     bool in_untrusted_run() const { return untrusted_run_depth > 0; }
+    // True while an untrusted file runs, or while game code runs for a Lua caller whose
+    // stack held untrusted code (see lua_untrusted_caller). Chunks loaded meanwhile are
+    // marked untrusted.
+    bool untrusted_code_running() const { return in_untrusted_run() || untrusted_caller_depth > 0; }
 
     // Calls of global Lua functions by name. The values after the format are its argument
     // values and then the out-pointers of its result letters.
@@ -106,6 +110,7 @@ public:
 
 private:
     friend class lua_call_throttle;
+    friend class lua_untrusted_caller;
 
     // The outcome of a script file's first run, kept by name.
     struct file_run {
@@ -131,6 +136,7 @@ private:
     std::map<std::string, file_run> loaded_files;
     unsigned long registry_counter = 0;
     int untrusted_run_depth = 0;
+    int untrusted_caller_depth = 0;
     bool building_stop_message = false;
 };
 
@@ -147,6 +153,34 @@ public:
 private:
     lua_state_manager* lua;
 };
+
+// Held by a library function while it runs game code for its Lua caller (quarn.setopt).
+// When a frame of the caller's stack (ls, the running coroutine's own) is untrusted code,
+// the owner answers untrusted_code_running() until it ends: so a function that an
+// untrusted file defined, called later from trusted game code, is held to that file's
+// limits. A counter rather than a pointer to ls: should a Lua error unwind past the
+// destructor, the owner stays untrusted, which errs on the safe side.
+class lua_untrusted_caller {
+public:
+    explicit lua_untrusted_caller(lua_State* ls);
+    ~lua_untrusted_caller();
+    lua_untrusted_caller(const lua_untrusted_caller&) = delete;
+    lua_untrusted_caller& operator=(const lua_untrusted_caller&) = delete;
+
+private:
+    lua_state_manager* owner = nullptr;  // null when the caller was trusted
+};
+
+// Chunks loaded for untrusted code carry this mark in their name, after a leading "@"
+// (a file) or "=" so that messages still name the file. No script may choose a name
+// that carries it; valid Lua text, a chunk's default name, cannot start with it.
+inline constexpr const char* untrusted_chunk_mark = "[untrusted] ";
+
+// Whether a chunk name (a frame's source) carries the untrusted mark.
+bool chunk_name_is_untrusted(const char* chunk_name);
+
+// Whether any active frame of ls (one thread's stack) runs code of an untrusted chunk.
+bool lua_stack_is_untrusted(lua_State* ls);
 
 // The user's interpreter: options Lua, hooks, key macros, the saved game's Lua side file
 // and search expressions.

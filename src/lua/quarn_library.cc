@@ -187,12 +187,14 @@ int quarn_bindkey(lua_State* ls) {
     return 0;
 }
 
-// The text is read as option lines with Lua allowed, into the current options.
+// The text is read as option lines with Lua allowed, into the current options. Held to
+// an untrusted file's limits when untrusted code called it, now or later.
 int quarn_setopt(lua_State* ls) {
     if (!lua_isstring(ls, 1))
         return 0;
     std::size_t length;
     const char* text = lua_tolstring(ls, 1, &length);
+    const lua_untrusted_caller caller(ls);
     read_options(std::string(text, length), true);
     return 0;
 }

@@ -18,5 +18,6 @@ void run_options_lua_file(const std::string& file_name);
 bool lua_takes_option(const std::string& key, const std::string& value);
 
 // True while a script file run as untrusted (a saved game's Lua side file, a file named by
-// "lua_file") is running; such Lua may not choose files or directories through the options.
+// "lua_file") is running, or code it left behind called the options; such Lua may not
+// choose files or directories through the options.
 bool lua_runs_untrusted_script();
