@@ -1,24 +1,23 @@
 #include "records/notes.h"
 
+#include "player/player.h"
+
 std::vector<note_record> note_list;
 
 namespace {
 bool notes_are_active = false;
 }
 
-note_record::note_record() : place(current_packed_place()) {
-    // TODO: stamp the player's turn counter once the player record holds it.
-}
+note_record::note_record() : turn(you.num_turns), place(current_packed_place()) {}
 
 note_record::note_record(int kind_, int first_, int second_, const char* name_, const char* description_)
     : kind(kind_),
       first(first_),
       second(second_),
+      turn(you.num_turns),
       place(current_packed_place()),
       name(name_ ? name_ : ""),
-      description(description_ ? description_ : "") {
-    // TODO: stamp the player's turn counter once the player record holds it.
-}
+      description(description_ ? description_ : "") {}
 
 bool is_noteworthy(const note_record& note) {
     switch (note.kind) {
