@@ -5,29 +5,18 @@
 
 #include <string>
 
-#include "game/game_state.h"
+#include "../support/headless_console.h"
 #include "options/option_values.h"
-#include "platform/headless_host.h"
-#include "ui/console/console.h"
-#include "ui/keymap.h"
 
-class menu_screen {
+class menu_screen : public headless_console {
 public:
-    explicit menu_screen(int columns = 80, int rows = 24) : host(columns, rows) {
-        previous = install_console_host(&host);
-        console_init();
-        pending_keys.clear();
+    explicit menu_screen(int columns = 80, int rows = 24)
+        : headless_console(columns, rows, headless_console::library) {
         saved_options = current_options;
         current_options.easy_exit_menu = false;
         current_options.menu_colour_mappings.clear();
     }
-    ~menu_screen() {
-        current_options = saved_options;
-        pending_keys.clear();
-        console_shutdown();
-        install_console_host(previous);
-        game_state = game_state_record{};
-    }
+    ~menu_screen() { current_options = saved_options; }
     menu_screen(const menu_screen&) = delete;
     menu_screen& operator=(const menu_screen&) = delete;
 
@@ -45,9 +34,6 @@ public:
     }
     int attribute(int x, int y) const { return host.cell(x - 1, y - 1).attribute; }
 
-    headless_host host;
-
 private:
-    console_host* previous = nullptr;
     option_values saved_options;
 };
