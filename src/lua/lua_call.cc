@@ -166,6 +166,7 @@ void read_lua_results(lua_State* ls, const char* format, int n, std::span<const 
 // Raw, so that a script's metatable on the globals cannot raise an error outside a
 // protected call.
 void push_global(lua_State* ls, const char* name) {
+    const lua_ceiling_lifted lifted(ls);
     lua_pushstring(ls, name);
     lua_rawget(ls, LUA_GLOBALSINDEX);
 }
@@ -275,7 +276,12 @@ bool lua_state_manager::call_with_format(lua_State* ls, const char* format,
                                          std::span<const lua_call_value> values, int nresults,
                                          std::size_t& next_value) {
     int nargs;
-    if (!push_lua_arguments(ls, format, values, nargs, next_value)) {
+    bool pushed;
+    {
+        const lua_ceiling_lifted lifted(*this);
+        pushed = push_lua_arguments(ls, format, values, nargs, next_value);
+    }
+    if (!pushed) {
         lua_pop(ls, 1);
         error = std::string("arguments do not fit the format \"") + format + "\"";
         return false;
@@ -304,8 +310,11 @@ bool lua_state_manager::call_function_values(const char* fn, const char* format,
     std::size_t next_value;
     if (!call_with_format(ls, format, values, nresults, next_value))
         return false;
-    if (std::strchr(format, '>'))
+    if (std::strchr(format, '>')) {
+        // A number result read as text turns into text in place.
+        const lua_ceiling_lifted lifted(*this);
         read_lua_results(ls, format, nresults, values.subspan(next_value));
+    }
     return true;
 }
 
@@ -380,5 +389,6 @@ void lua_state_manager::pop_results_values(const char* format, std::span<const l
     if (!ls)
         return;
     const int n = format_result_count(format);
+    const lua_ceiling_lifted lifted(*this);
     read_lua_results(ls, format, n < lua_gettop(ls) ? n : lua_gettop(ls), values);
 }

@@ -63,6 +63,7 @@ bool loading_for_untrusted_code(lua_State* ls) {
 // whatever name it asked for, so that it cannot pass its code off as trusted.
 int load_named_chunk(lua_State* ls, const char* text, std::size_t length, const char* chunk_name, bool untrusted) {
     if (chunk_name_is_untrusted(chunk_name)) {
+        const lua_ceiling_lifted lifted(ls);
         lua_pushfstring(ls, "reserved chunk name: %s", chunk_name);
         return LUA_ERRSYNTAX;
     }
@@ -105,11 +106,12 @@ void lua_state_manager::lua_throttle_hook(lua_State* ls, lua_Debug*) {
         lua->n_throttle = lua_throttle_limit;
         // The position of the running script in front; in a hook that is level 0.
         // The message may grow past the ceiling: a memory error in its place could be caught.
-        lua->building_stop_message = true;
-        luaL_where(ls, 0);
-        lua_pushstring(ls, lua_runaway_script_error);
-        lua_concat(ls, 2);
-        lua->building_stop_message = false;
+        {
+            const lua_ceiling_lifted lifted(*lua);
+            luaL_where(ls, 0);
+            lua_pushstring(ls, lua_runaway_script_error);
+            lua_concat(ls, 2);
+        }
         lua_error(ls);
     }
 }
@@ -119,7 +121,7 @@ void lua_state_manager::lua_throttle_hook(lua_State* ls, lua_Debug*) {
 void* lua_state_manager::lua_limited_alloc(void* ud, void* block, std::size_t old_size, std::size_t new_size) {
     auto* lua = static_cast<lua_state_manager*>(ud);
     const long long growth = static_cast<long long>(new_size) - static_cast<long long>(old_size);
-    if (growth > 0 && lua->mixed_call_depth > 0 && !lua->building_stop_message &&
+    if (growth > 0 && lua->mixed_call_depth > 0 && lua->ceiling_lift_depth == 0 &&
         lua->memory_used + growth > lua_memory_ceiling)
         return nullptr;
 
@@ -159,6 +161,7 @@ bool is_safe_lua_filename(const std::string& name, bool trusted) {
 int load_text_file(lua_State* ls, const std::string& path, bool untrusted) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) {
+        const lua_ceiling_lifted lifted(ls);
         lua_pushfstring(ls, "cannot open %s", path.c_str());
         return LUA_ERRFILE;
     }
@@ -170,6 +173,7 @@ int load_text_file(lua_State* ls, const std::string& path, bool untrusted) {
     const bool failed = std::ferror(file) != 0;
     std::fclose(file);
     if (failed) {
+        const lua_ceiling_lifted lifted(ls);
         lua_pushfstring(ls, "cannot read %s", path.c_str());
         return LUA_ERRFILE;
     }
@@ -180,6 +184,7 @@ int load_text_file(lua_State* ls, const std::string& path, bool untrusted) {
         body = text.empty() ? 0 : 1;
     }
     if (is_compiled_chunk(text.data() + body, text.size() - body)) {
+        const lua_ceiling_lifted lifted(ls);
         lua_pushfstring(ls, "%s: %s", path.c_str(), compiled_chunk_refused);
         return LUA_ERRSYNTAX;
     }
@@ -191,11 +196,13 @@ int load_text_file(lua_State* ls, const std::string& path, bool untrusted) {
 // allows the game's own names; untrusted marks the chunk.
 int load_lua_file_checked(lua_State* ls, const char* file, bool trusted, bool croak, bool untrusted) {
     if (!is_safe_lua_filename(file, trusted)) {
+        const lua_ceiling_lifted lifted(ls);
         lua_pushfstring(ls, "invalid filename: %s", file);
         return -1;
     }
     const std::string path = datafile_path(file, croak, false);
     if (path.empty()) {
+        const lua_ceiling_lifted lifted(ls);
         lua_pushfstring(ls, "Can't find \"%s\"", file);
         return -1;
     }
@@ -500,8 +507,10 @@ int lua_state_manager::load_lua_string(const std::string& text, const std::strin
 }
 
 void lua_state_manager::set_registry(const char* key) {
-    if (lua_State* ls = manager_state())
+    if (lua_State* ls = manager_state()) {
+        const lua_ceiling_lifted lifted(*this);
         lua_setfield(ls, LUA_REGISTRYINDEX, key);
+    }
 }
 
 void lua_state_manager::set_global(const char* name) {
@@ -510,6 +519,7 @@ void lua_state_manager::set_global(const char* name) {
         return;
     // Raw, so that a script's metatable on the globals cannot raise an error here, outside
     // any protected call.
+    const lua_ceiling_lifted lifted(*this);
     lua_pushstring(ls, name);
     lua_insert(ls, -2);
     lua_rawset(ls, LUA_GLOBALSINDEX);
@@ -519,8 +529,10 @@ std::string lua_state_manager::store_registry_value(lua_State* ls) {
     if (!ls)
         ls = manager_state();
     const std::string key = "__cru" + std::to_string(registry_counter++);
-    if (ls)
+    if (ls) {
+        const lua_ceiling_lifted lifted(*this);
         lua_setfield(ls, LUA_REGISTRYINDEX, key.c_str());
+    }
     return key;
 }
 
@@ -535,9 +547,11 @@ void lua_state_manager::set_error(int code, lua_State* ls) {
         error = "<LUA not initialized>";
         return;
     }
-    if (lua_gettop(ls) > 0 && lua_isstring(ls, -1))
+    if (lua_gettop(ls) > 0 && lua_isstring(ls, -1)) {
+        // A number error value turns into text in place.
+        const lua_ceiling_lifted lifted(*this);
         error = lua_tostring(ls, -1);
-    else
+    } else
         error = "<Unknown error>";
     if (lua_gettop(ls) > 0)
         lua_pop(ls, 1);
@@ -557,6 +571,11 @@ lua_call_throttle::lua_call_throttle(lua_state_manager* lua_) : lua(lua_) {
         if (lua->throttle_sleep_end < lua->throttle_sleep_start)
             lua->throttle_sleep_end = lua->throttle_sleep_start;
         if (lua->mixed_call_depth == 0) {
+            // A lift that a memory error unwound past (the system's own refusal) ends here.
+            if (lua->ceiling_lift_depth > 0) {
+                lua->ceiling_lift_depth = 1;
+                lua->end_ceiling_lift();
+            }
             lua_sethook(lua->state, lua_state_manager::lua_throttle_hook, LUA_MASKCOUNT, lua->throttle_unit);
             lua->throttle_sleep_ms = 0;
             lua->n_throttle = 0;
@@ -569,6 +588,27 @@ lua_call_throttle::lua_call_throttle(lua_state_manager* lua_) : lua(lua_) {
 lua_call_throttle::~lua_call_throttle() {
     if (--lua->mixed_call_depth == 0)
         state_registry().erase(lua->state);
+}
+
+// The collector stops while the ceiling is lifted: a step taken by a push could run a
+// script's finaliser, which must not grow past the ceiling.
+lua_ceiling_lifted::lua_ceiling_lifted(lua_state_manager& lua) : lua_ceiling_lifted(&lua) {}
+
+lua_ceiling_lifted::lua_ceiling_lifted(lua_State* ls) : lua_ceiling_lifted(running_lua_owner(ls)) {}
+
+lua_ceiling_lifted::lua_ceiling_lifted(lua_state_manager* lua) : owner(lua) {
+    if (owner && owner->ceiling_lift_depth++ == 0 && owner->state)
+        lua_gc(owner->state, LUA_GCSTOP, 0);
+}
+
+lua_ceiling_lifted::~lua_ceiling_lifted() {
+    if (owner && owner->ceiling_lift_depth > 0)
+        owner->end_ceiling_lift();
+}
+
+void lua_state_manager::end_ceiling_lift() {
+    if (--ceiling_lift_depth == 0 && state)
+        lua_gc(state, LUA_GCRESTART, 0);
 }
 
 lua_untrusted_caller::lua_untrusted_caller(lua_State* ls) {

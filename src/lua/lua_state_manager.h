@@ -111,6 +111,7 @@ public:
 private:
     friend class lua_call_throttle;
     friend class lua_untrusted_caller;
+    friend class lua_ceiling_lifted;
 
     // The outcome of a script file's first run, kept by name.
     struct file_run {
@@ -119,6 +120,7 @@ private:
     };
 
     void lua_init_state();
+    void end_ceiling_lift();
     static void* lua_limited_alloc(void* ud, void* block, std::size_t old_size, std::size_t new_size);
     static void lua_throttle_hook(lua_State* ls, lua_Debug* ar);
 
@@ -137,7 +139,7 @@ private:
     unsigned long registry_counter = 0;
     int untrusted_run_depth = 0;
     int untrusted_caller_depth = 0;
-    bool building_stop_message = false;
+    int ceiling_lift_depth = 0;
 };
 
 // Brackets one guarded call: at the outermost call of a managed owner it arms the count
@@ -152,6 +154,24 @@ public:
 
 private:
     lua_state_manager* lua;
+};
+
+// Held while game code pushes values into Lua on its own behalf (names, arguments, error
+// texts, the runaway stop) while C++ objects live on its stack: a refused allocation
+// would raise a memory error that unwinds past their destructors. What the script grows
+// stays under the ceiling. Never held across a call of Lua code.
+class lua_ceiling_lifted {
+public:
+    explicit lua_ceiling_lifted(lua_state_manager& lua);
+    // For the owner running a call in ls's interpreter; none binds a ceiling otherwise.
+    explicit lua_ceiling_lifted(lua_State* ls);
+    ~lua_ceiling_lifted();
+    lua_ceiling_lifted(const lua_ceiling_lifted&) = delete;
+    lua_ceiling_lifted& operator=(const lua_ceiling_lifted&) = delete;
+
+private:
+    explicit lua_ceiling_lifted(lua_state_manager* lua);
+    lua_state_manager* owner;  // null when no ceiling binds
 };
 
 // Held by a library function while it runs game code for its Lua caller (quarn.setopt).

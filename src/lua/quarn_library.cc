@@ -209,7 +209,11 @@ int quarn_msgch_num(lua_State* ls) {
 
 int quarn_msgch_name(lua_State* ls) {
     const int channel = luaL_checkint(ls, 1);
-    lua_pushstring(ls, channel_to_str(channel).c_str());
+    // Copied out of the C++ string first: a memory error while pushing must not unwind past
+    // a live one. Channel names are short words.
+    char name[64];
+    std::snprintf(name, sizeof name, "%s", channel_to_str(channel).c_str());
+    lua_pushstring(ls, name);
     return 1;
 }
 

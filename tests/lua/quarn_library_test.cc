@@ -177,6 +177,48 @@ TEST(quarn_library, setopt_reads_option_lines_into_the_current_options) {
     reset_options(current_options);
 }
 
+// A script that filled memory to the ceiling has setopt hand an unknown option to Lua by
+// name: the game's own pushes of the name, key and value are not refused, so setopt
+// returns to the script and nothing of the options reader leaks (the leak checker watches).
+TEST(quarn_library, setopt_passes_an_option_to_lua_with_memory_full) {
+    recorded_sleeps clock;
+    const std::string key = "lua_option_" + std::string(300, 'k');
+    const std::string value(300, 'v');
+    const struct {
+        const char* handler;
+        bool handled;  // the handler took the option, else the reader kept it itself
+    } cases[] = {
+        {"function c_process_lua_option(k, v) seen_key, seen_value = k, v return true end", true},
+        {"c_process_lua_option = nil", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.handler);
+        reset_options(current_options);
+        ASSERT_EQ(user_lua.run_lua_string(std::string("seen_key, seen_value, done = 0, 0, false ") + c.handler +
+                                              " collectgarbage()",
+                                          "handler"),
+                  0)
+            << user_lua.error;
+        const int status = user_lua.run_lua_string("local function fill() while true do hog = {hog} end end "
+                                                   "pcall(fill) "
+                                                   "quarn.setopt('" + key + " = " + value + "') "
+                                                   "done = true",
+                                                   "full");
+        const std::string error = user_lua.error;
+        ASSERT_EQ(user_lua.run_lua_string("hog = nil collectgarbage()", "free"), 0) << user_lua.error;
+        EXPECT_EQ(status, 0) << error;
+        EXPECT_EQ(lua_eval(user_lua, "done"), "true");
+        if (c.handled) {
+            EXPECT_EQ(lua_eval(user_lua, "seen_key"), key);
+            EXPECT_EQ(lua_eval(user_lua, "seen_value"), value);
+        } else {
+            EXPECT_EQ(current_options.named_options[key], value);
+        }
+    }
+    ASSERT_EQ(user_lua.run_lua_string("c_process_lua_option, seen_key, seen_value, done = nil", "clear"), 0);
+    reset_options(current_options);
+}
+
 // A started console on a headless screen, so that messages reach the history.
 class quarn_messages : public testing::Test, protected headless_console {
 protected:
