@@ -28,7 +28,11 @@ protected:
     player_whereabouts player{level_centre, false, 0};
 
     void SetUp() override { clear_level(); }
-    void TearDown() override { clear_level(); }
+    // The global level goes back to the zeroed state it had at start.
+    void TearDown() override {
+        clear_level();
+        fill_features(0);
+    }
 
     static void clear_level() {
         fill_features(feat_floor);
