@@ -1,4 +1,4 @@
-// Words and values taken out of specification lines: words separated by single spaces, such as monster and item lines.
+// Words and values taken out of the item and monster lines of level-design files: words separated by single spaces.
 #pragma once
 
 #include <string>

@@ -40,7 +40,7 @@ struct item_spec {
 };
 
 struct name_case {
-    item_spec spec;
+    item_spec item;
     int level;
     std::string expected;
     bool terse = false;
@@ -74,7 +74,7 @@ protected:
     void expect_names(const std::vector<name_case>& cases) {
         for (const auto& c : cases) {
             SCOPED_TRACE(testing::Message() << c.expected << " (level " << c.level << ")");
-            EXPECT_EQ(item_display_name(c.spec, c.level, c.terse, c.ident), c.expected);
+            EXPECT_EQ(item_display_name(c.item, c.level, c.terse, c.ident), c.expected);
         }
     }
 
