@@ -33,10 +33,6 @@ constexpr const char* path_option_keys[] = {
     "save_dir", "morgue_dir", "quarn_dir", "map_file_name", "lua_file", "sound",
 };
 
-bool begins_with(const std::string& text, const std::string& prefix) {
-    return text.compare(0, prefix.size(), prefix) == 0;
-}
-
 bool is_path_option_key(const std::string& key) {
     for (const char* path_key : path_option_keys)
         if (key == path_key)
@@ -45,7 +41,7 @@ bool is_path_option_key(const std::string& key) {
 }
 
 bool keeps_case(const std::string& key) {
-    if (begins_with(key, "cset"))
+    if (key.starts_with("cset"))
         return true;
     for (const char* kept : case_kept_keys)
         if (key == kept)
@@ -676,12 +672,12 @@ bool apply_known_key(option_line& l) {
     // "lua_file" is a key only where Lua may run; elsewhere it is an unknown key.
     if (l.key == "lua_file" && !l.runscript)
         return false;
-    if (begins_with(l.key, interrupt_prefix)) {
+    if (l.key.starts_with(interrupt_prefix)) {
         set_activity_interrupts(l.options, l.key.substr(interrupt_prefix.size()), l.value, l.adding,
                                 l.removing);
         return true;
     }
-    if (begins_with(l.key, "cset")) {
+    if (l.key.starts_with("cset")) {
         add_cset_overrides(l.options, cset_of_key(l.key), l.value);
         return true;
     }

@@ -13,12 +13,7 @@
 
 namespace {
 
-bool begins_with(const std::string& text, const std::string& prefix) {
-    return text.compare(0, prefix.size(), prefix) == 0;
-}
-
 constexpr int highlight_kind = 7;
-constexpr int mute_setting = 17;
 
 // The comparators of a condition that names none.
 const char* const default_sort_fields = "equipped, basename, qualname, curse, qty";
@@ -39,7 +34,7 @@ int read_bool_or_number(const std::string& text, int current, const std::string&
         result = 0;
     if (text == "false" || text == "0" || text == "no")
         result = -1;
-    if (begins_with(text, prefix))
+    if (text.starts_with(prefix))
         result = leading_int(text.c_str() + prefix.size());
     return result;
 }
@@ -57,7 +52,7 @@ int parse_highlight(const std::string& text) {
         return 5;
     if (text == "dim")
         return 6;
-    if (begins_with(text, "hi:") || begins_with(text, "hilite:") || begins_with(text, "highlight:")) {
+    if (text.starts_with("hi:") || text.starts_with("hilite:") || text.starts_with("highlight:")) {
         const int colour = str_to_colour(text.substr(text.find(':') + 1), -1, true);
         if (colour == -1) {
             std::fprintf(stderr, "Bad highlight string -- %s\n", text.c_str());
@@ -227,7 +222,7 @@ void add_message_colour_mapping(option_values& options, const std::string& rule)
     const std::vector<std::string> pieces = split_string(":", rule, true, true, 1);
     if (pieces.size() < 2)
         return;
-    const int colour = pieces[0] == "mute" ? mute_setting : str_to_colour(pieces[0], -1, true);
+    const int colour = pieces[0] == "mute" ? MSGCOL_MUTED : str_to_colour(pieces[0], -1, true);
     if (colour == -1)
         return;
     options.message_colour_mappings.push_back({parse_message_filter(pieces[1]), colour});
@@ -244,7 +239,7 @@ void add_menu_sort_condition(option_values& options, const std::string& rule) {
         int menu_type;
     } prefixes[] = {{"any:", -1}, {"inv:", 0}, {"drop:", 1}, {"pickup:", 2}};
     for (const auto& p : prefixes) {
-        if (begins_with(text, p.prefix)) {
+        if (text.starts_with(p.prefix)) {
             condition.menu_type = p.menu_type;
             text.erase(0, std::string(p.prefix).size());
             break;
@@ -252,7 +247,7 @@ void add_menu_sort_condition(option_values& options, const std::string& rule) {
     }
 
     const std::string auto_prefix = "auto:";
-    std::string::size_type colon = begins_with(text, auto_prefix) ? text.find(':', auto_prefix.size())
+    std::string::size_type colon = text.starts_with(auto_prefix) ? text.find(':', auto_prefix.size())
                                                                   : text.find(':');
     std::string threshold = colon == std::string::npos ? text : text.substr(0, colon);
     condition.sort = read_bool_or_number(strip_whitespace(threshold), condition.sort, auto_prefix);
@@ -325,7 +320,7 @@ void set_activity_interrupts(option_values& options, const std::string& activity
 }
 
 void add_interrupt(const option_values& options, interrupt_set& target, const std::string& word) {
-    if (begins_with(word, interrupt_prefix)) {
+    if (word.starts_with(interrupt_prefix)) {
         const std::string activity = word.substr(interrupt_prefix.size());
         const int kind = activity_kind_by_name(activity);
         if (kind == NUM_ACTIVITIES) {

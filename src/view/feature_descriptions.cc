@@ -1,6 +1,7 @@
 #include "view/feature_descriptions.h"
 
 #include "core/english.h"
+#include "core/place.h"
 #include "lua/text_pattern.h"
 #include "player/player.h"
 #include "player/species.h"
@@ -9,8 +10,6 @@
 #include "view/feature_display.h"
 
 namespace {
-
-constexpr int level_type_pandemonium = 3;
 
 const char* trap_type_name(int trap_type) {
     static constexpr const char* names[11] = {
@@ -47,7 +46,7 @@ std::string feature_base_name(int feature, int trap_type) {
     }
     switch (feature) {
     case 1: case 5:
-        return you.level_type == level_type_pandemonium
+        return you.level_type == LEVEL_PANDEMONIUM
                    ? "wall of the weird stuff which makes up Pandemonium"
                    : "rock wall";
     case 2: return "stone wall";
