@@ -19,8 +19,10 @@ play: deps $(RELEASE)/build.ninja
 	./$(RELEASE)/quarn
 
 test: deps $(TEST)/build.ninja
+	./scripts/check-includes
 	cmake --build $(TEST)
 	cd $(TEST) && ctest --output-on-failure -j$(JOBS)
+	./scripts/run-tests-shuffled $(TEST)
 
 bench: deps $(RELEASE)/build.ninja
 	cmake --build $(RELEASE) --target quarn_bench

@@ -1,15 +1,13 @@
 // The branch table and the depth arithmetic over it.
 #include "core/branch.h"
 
-#include "player/player.h"
+#include "player/player_whereabouts.h"
 
 namespace {
 
 constexpr branch_monster_functions F_NONE = MONSTER_FUNCTIONS_NONE;
 
-}  // namespace
-
-std::array<branch_info, NUM_BRANCHES> branches = {{
+constexpr std::array<branch_info, NUM_BRANCHES> default_branches = {{
     {0, 0, 27, -1, NO_BRANCH_STAIRS, NO_BRANCH_STAIRS, "Dungeon", "the Dungeon", "D", nullptr,
      1, 1, 7, 6, MONSTER_FUNCTIONS_DUNGEON, MONSTER_FUNCTIONS_DUNGEON, 8, 'D', 0},
     {1, 0, 1, 5, 118, 138, "Temple", "the Ecumenical Temple", "Temple", nullptr,
@@ -59,9 +57,17 @@ std::array<branch_info, NUM_BRANCHES> branches = {{
      0, 0, 0, 0, F_NONE, F_NONE, 0, 0, 0},
 }};
 
-const branch_info& your_branch() {
-    return branches[is_valid_branch(you.branch) ? you.branch : BRANCH_DUNGEON];
+}  // namespace
+
+std::array<branch_info, NUM_BRANCHES> branches = default_branches;
+
+void reset_branches() { branches = default_branches; }
+
+const branch_info& your_branch(const player_whereabouts& player) {
+    return branches[is_valid_branch(player.branch) ? player.branch : BRANCH_DUNGEON];
 }
+
+const branch_info& your_branch() { return your_branch(current_player_whereabouts()); }
 
 int branch_by_abbrev(const std::string& abbrev, int fallback) {
     for (const branch_info& b : branches)
@@ -90,4 +96,8 @@ int absolute_depth(int branch, int depth) {
 
 int depth_in_branch(int branch, int absdepth) { return absdepth - absolute_depth(branch, 0); }
 
-int current_depth_in_branch() { return depth_in_branch(you.branch, you.depth); }
+int current_depth_in_branch(const player_whereabouts& player) {
+    return depth_in_branch(player.branch, player.depth);
+}
+
+int current_depth_in_branch() { return current_depth_in_branch(current_player_whereabouts()); }

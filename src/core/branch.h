@@ -6,6 +6,9 @@
 
 #include "monsters/monster_rarity.h"
 
+// player/player_whereabouts.h: what the player-reading rules take as a record.
+struct player_whereabouts;
+
 enum branch_type : int {
     BRANCH_DUNGEON = 0,
     BRANCH_TEMPLE = 1,
@@ -62,12 +65,15 @@ struct branch_info {
 
 // The start depths of rows 1 to 13 are defaults; a new game draws them anew and the save keeps them.
 extern std::array<branch_info, NUM_BRANCHES> branches;
+// Puts back the default table, start depths and all.
+void reset_branches();
 
 // True for a row of the table (0 to 22).
 constexpr bool is_valid_branch(int branch) { return branch >= 0 && branch < NUM_BRANCHES; }
 
 // The row of the player's branch; the Dungeon's when the player's branch is not a row.
 const branch_info& your_branch();
+const branch_info& your_branch(const player_whereabouts& player);
 
 // The first row whose abbreviation exists and equals abbrev exactly; fallback when none does.
 int branch_by_abbrev(const std::string& abbrev, int fallback);
@@ -79,4 +85,6 @@ bool branch_is_single_level(int branch);
 int absolute_depth(int branch, int depth);
 // The 1-based depth within branch of a level at absolute depth absdepth.
 int depth_in_branch(int branch, int absdepth);
+// The player's depth within its branch.
 int current_depth_in_branch();
+int current_depth_in_branch(const player_whereabouts& player);

@@ -3,7 +3,7 @@
 #include "core/branch.h"
 #include "core/level_state.h"
 #include "core/random.h"
-#include "player/player.h"
+#include "player/player_whereabouts.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ int resolve_element_colour(int colour, bool no_random) {
     if (!is_element_colour(colour))
         return colour;
     const int roll = no_random ? 0 : random2(120);
-    const int stone = you.branch == BRANCH_VAV ? current_level.rock_colour : 7;
+    const int stone = current_player_whereabouts().branch == BRANCH_VAV ? current_level.rock_colour : 7;
     const int result = element_colour_for_roll(colour, roll, stone);
     return result == 0 ? 2 : result;
 }

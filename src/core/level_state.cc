@@ -2,8 +2,15 @@
 #include "core/level_state.h"
 
 #include <climits>
+#include <new>
 
 level_state current_level;
+
+void reset_current_level() {
+    // Rebuilt in place, value-initialised as the global is: too large for a temporary.
+    current_level.~level_state();
+    ::new (&current_level) level_state();
+}
 
 void level_state::increment_turns_on_level() {
     if (turns_on_level < INT_MAX)

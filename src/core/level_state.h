@@ -64,6 +64,8 @@ struct level_state {
 
 // The level the player is on; nothing of an earlier level stays in memory.
 extern level_state current_level;
+// Back to the zeroed level of the start: no monster, item, feature or memory.
+void reset_current_level();
 
 // The remembered glyph at storage cell (x, y) of current_level; the caller passes a cell
 // of the 112 by 112 grid.

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
-#include "player/player.h"
+#include "player/player_whereabouts.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ std::string special_place_name(int type, bool long_form) {
         return long_form ? "Pandemonium" : "Pan";
     case LEVEL_PORTAL_VAULT:
         // Told by the level the player is on now, not by the stored place.
-        if (you.level_type_name == "bazaar")
+        if (current_level_type_name() == "bazaar")
             return long_form ? "a Bazaar" : "Bazaar";
         return long_form ? "a Portal Chamber" : "Port";
     default:
@@ -49,9 +49,11 @@ int place_branch(packed_place place) { return is_special_place(place) ? -1 : pla
 
 int place_depth(packed_place place) { return is_special_place(place) ? -1 : place & 0xFF; }
 
-packed_place current_packed_place() {
-    return pack_place(you.branch, current_depth_in_branch(), you.level_type);
+packed_place current_packed_place(const player_whereabouts& player) {
+    return pack_place(player.branch, current_depth_in_branch(player), player.level_type);
 }
+
+packed_place current_packed_place() { return current_packed_place(current_player_whereabouts()); }
 
 std::string place_name(packed_place place, bool long_form, bool with_number) {
     if (is_special_place(place))

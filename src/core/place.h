@@ -65,7 +65,9 @@ packed_place pack_place(int branch, int depth, int type);
 // -1 for a special level.
 int place_branch(packed_place place);
 int place_depth(packed_place place);
+// The player's place.
 packed_place current_packed_place();
+packed_place current_packed_place(const player_whereabouts& player);
 
 // A place whose branch has no row or no name in the table reads as the unknown special level.
 std::string place_name(packed_place place, bool long_form, bool with_number);

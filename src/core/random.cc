@@ -21,10 +21,7 @@ struct saved_rng_block {
 class saved_rng_stack {
 public:
     constexpr saved_rng_stack() = default;
-    ~saved_rng_stack() {
-        while (top_)
-            drop();
-    }
+    ~saved_rng_stack() { clear(); }
     saved_rng_stack(const saved_rng_stack&) = delete;
     saved_rng_stack& operator=(const saved_rng_stack&) = delete;
 
@@ -36,6 +33,11 @@ public:
         std::memcpy(block->words, state.words, sizeof(block->words));
         block->below = top_;
         top_ = block;
+    }
+
+    void clear() {
+        while (top_)
+            drop();
     }
 
     void pop(rng_generator_state& state) {
@@ -101,6 +103,11 @@ void rng_regenerate() {
 void push_rng_state() { saved_rng_states.push(rng_generator); }
 
 void pop_rng_state() { saved_rng_states.pop(rng_generator); }
+
+void reset_rng() {
+    saved_rng_states.clear();
+    rng_generator = rng_generator_state{};
+}
 
 // The span is computed wide, so that extreme arguments from scripts cannot overflow:
 // a span below 1 or beyond an int gives lo without drawing, as random2 of 0 does.

@@ -42,6 +42,8 @@ inline std::uint32_t random_int() {
 void push_rng_state();
 // Restores and drops the most recently saved state; nothing when none is saved.
 void pop_rng_state();
+// Back to the state at start: never seeded, no saved state.
+void reset_rng();
 
 // Holds a saved state for its lifetime, so a re-seeded sequence leaves the game's sequence untouched.
 class rng_state_guard {

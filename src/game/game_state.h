@@ -25,3 +25,5 @@ struct game_state_record {
 };
 
 extern game_state_record game_state;
+// Every flag clear and no hook installed.
+void reset_game_state();

@@ -5,3 +5,5 @@
 
 // The first reading's result: the options file's name, or the text that says it was not found.
 extern std::string options_file_error;
+// Empties the results, as before the first reading.
+void reset_startup_results();

@@ -9,6 +9,8 @@
 
 bool autoinscribe_pending = false;
 
+void reset_autoinscribe_pending() { autoinscribe_pending = false; }
+
 namespace {
 
 constexpr int source_dancing_weapon = 145;

@@ -8,6 +8,8 @@
 
 // Set when identification changes; the main loop then runs the automatic inscription pass.
 extern bool autoinscribe_pending;
+// No inscription pass pending.
+void reset_autoinscribe_pending();
 
 // origin_place is not 0.
 bool item_origin_recorded(const item_record& item);

@@ -13,6 +13,8 @@
 
 startup_environment_record startup_environment;
 
+void reset_startup_environment() { startup_environment = startup_environment_record{}; }
+
 namespace {
 
 // In match order; the seen flags are indexed the same way.

@@ -23,6 +23,8 @@ struct startup_environment_record {
 };
 
 extern startup_environment_record startup_environment;
+// Empties every setting, as before the environment and the command line are read.
+void reset_startup_environment();
 
 // The name, pizza, data directory and options file from QUARN_NAME, QUARN_PIZZA, QUARN_DIR
 // and QUARN_RC; an unset variable gives the empty text.

@@ -1,5 +1,7 @@
-// What the scans of the cells round the player read of it: its cell, its silence and its god.
+// What lower subsystems read of the player: its cell, its place in the dungeon, its silence and its god.
 #pragma once
+
+#include <string>
 
 #include "core/hex_geometry.h"
 
@@ -7,7 +9,13 @@ struct player_whereabouts {
     hex_pos position{coord_def(0, 0)};
     bool silenced = false;  // the timed effect silence (33) is running
     int god = 0;            // the god worshipped; 0 none, 14 Beogh
+    int branch = 0;         // a row of the branch table, or any number for a damaged save
+    int depth = 0;          // the absolute depth, 1-based
+    int level_type = 0;     // 0 a branch level, else a special level type
 };
 
 // The values of you.
 player_whereabouts current_player_whereabouts();
+
+// The name of the portal level the player is on ("bazaar", ...); empty elsewhere.
+const std::string& current_level_type_name();

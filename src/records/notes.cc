@@ -8,6 +8,11 @@ namespace {
 bool notes_are_active = false;
 }
 
+void reset_notes() {
+    note_list.clear();
+    notes_are_active = false;
+}
+
 note_record::note_record() : turn(you.num_turns), place(current_packed_place()) {}
 
 note_record::note_record(int kind_, int first_, int second_, const char* name_, const char* description_)

@@ -50,6 +50,8 @@ struct note_record {
 
 // The notes taken, in the order of recording.
 extern std::vector<note_record> note_list;
+// No note taken and notes inactive.
+void reset_notes();
 
 // Appends a copy when notes are active and the note is worth keeping (or forced).
 void record_note(const note_record& note, bool force = false);

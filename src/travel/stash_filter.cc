@@ -4,6 +4,8 @@
 
 std::vector<item_record> stash_filter_list;
 
+void reset_stash_filter_list() { stash_filter_list.clear(); }
+
 void stash_filter_parse(const std::string& text) {
     std::string entry = text;
     const std::string blanks = " \n\t";

@@ -9,8 +9,10 @@
 // Kind that stands for every kind of the class.
 constexpr int STASH_FILTER_ANY_KIND = 255;
 
-// Only the class and kind of each entry count. Nothing removes entries.
+// Only the class and kind of each entry count. Nothing but the reset removes entries.
 extern std::vector<item_record> stash_filter_list;
+// Empties the filter.
+void reset_stash_filter_list();
 
 // One entry of "stash_filter": "class" or "class:kind", decimal numbers.
 void stash_filter_parse(const std::string& text);

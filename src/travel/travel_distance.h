@@ -11,3 +11,5 @@ constexpr int TRAVEL_EXCLUSION_ZONE = -20100;  // inside an exclusion zone
 // 0 unvisited. Every user clears it before use.
 // TODO: the path search that fills it comes with travel.
 extern FixedArray<int, hex_array_size, hex_array_size> travel_point_distance;
+// Every cell unvisited.
+void reset_travel_point_distance();

@@ -11,6 +11,14 @@ macromap macro_map;
 std::deque<int> pending_keys;
 std::vector<std::string> user_function_names;
 
+void reset_key_maps() {
+    for (macromap& map : key_maps)
+        map.clear();
+    macro_map.clear();
+    pending_keys.clear();
+    user_function_names.clear();
+}
+
 bool keyseq_less::operator()(const keyseq& a, const keyseq& b) const {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end());
 }

@@ -55,6 +55,8 @@ extern std::array<macromap, keymap_context_count> key_maps;
 extern macromap macro_map;
 extern std::deque<int> pending_keys;
 extern std::vector<std::string> user_function_names;
+// Empties the key maps, the macros, the queued keys and the user function names.
+void reset_key_maps();
 
 // A source of raw key codes; null stands for the console's translated key read.
 using key_reader = int (*)();

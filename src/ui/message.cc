@@ -22,6 +22,14 @@
 
 message_state messages;
 
+void reset_message_state() {
+    messages.history.clear();
+    messages.window_line = 0;
+    messages.lines_since_more = 0;
+    messages.separator_pending = false;
+    messages.muted = false;
+}
+
 namespace {
 
 constexpr int max_message_width = 399;

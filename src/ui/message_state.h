@@ -36,3 +36,7 @@ struct message_state {
 };
 
 extern message_state messages;
+
+// Empties the history and clears the window position, the deferred separator and muting;
+// the channel streams stay as they are.
+void reset_message_state();

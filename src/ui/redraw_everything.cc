@@ -1,7 +1,7 @@
 #include "ui/redraw_everything.h"
 
-#include "core/player_helpers.h"
 #include "options/option_values.h"
+#include "player/player_helpers.h"
 #include "records/notes.h"
 #include "ui/message.h"
 #include "view/view_drawing.h"

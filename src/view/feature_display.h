@@ -20,3 +20,5 @@ struct feature_display {
 
 // TODO: build_feature_display_table, load_charset_symbols and the user's overrides.
 extern FixedArray1D<feature_display, NUM_FEATURE_DISPLAY> feature_display_table;
+// Every record back to its defaults.
+void reset_feature_display_table();

@@ -10,6 +10,8 @@
 
 screen_layout view_geometry;
 
+void reset_view_geometry() { view_geometry = screen_layout{}; }
+
 namespace {
 
 constexpr int min_columns = 80;

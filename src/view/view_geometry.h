@@ -57,6 +57,8 @@ struct screen_layout {
 };
 
 extern screen_layout view_geometry;
+// The 80 by 24 layout of the start, before the console size is known.
+void reset_view_geometry();
 
 // Computes the layout from the console size. Below 80 by 24 before the game has started
 // the program ends with exit code 1.

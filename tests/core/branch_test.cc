@@ -5,26 +5,12 @@
 #include <cstring>
 #include <string>
 
+#include "../support/global_reset.h"
 #include "player/player.h"
 
 namespace {
 
-// Puts back the table and the player's place that a test changed.
-class branch_table : public testing::Test {
-protected:
-    void TearDown() override {
-        branches = saved_branches_;
-        you.branch = saved_branch_;
-        you.depth = saved_depth_;
-        you.level_type = saved_type_;
-    }
-
-private:
-    decltype(branches) saved_branches_ = branches;
-    int saved_branch_ = you.branch;
-    int saved_depth_ = you.depth;
-    int saved_type_ = you.level_type;
-};
+class branch_table : public clean_globals {};
 
 TEST_F(branch_table, rows_are_numbered_and_unused_rows_have_no_names) {
     for (int b = 0; b < NUM_BRANCHES; ++b) {

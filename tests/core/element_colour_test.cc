@@ -5,6 +5,7 @@
 #include "core/branch.h"
 #include "core/level_state.h"
 #include "core/random.h"
+#include "../support/global_reset.h"
 #include "player/player.h"
 
 namespace {
@@ -38,23 +39,14 @@ TEST(element_colour, only_the_low_seven_bits_make_an_element) {
     EXPECT_TRUE(is_element_colour(0x100 | 40));
 }
 
-class resolving : public testing::Test {
+class resolving : public clean_globals {
 protected:
     void SetUp() override {
+        clean_globals::SetUp();
         current_level.floor_colour = 6;
         current_level.rock_colour = 0;
         you.branch = BRANCH_DUNGEON;
     }
-    void TearDown() override {
-        current_level.floor_colour = saved_floor;
-        current_level.rock_colour = saved_rock;
-        you.branch = saved_branch;
-    }
-
-private:
-    unsigned char saved_floor = current_level.floor_colour;
-    unsigned char saved_rock = current_level.rock_colour;
-    int saved_branch = you.branch;
 };
 
 TEST_F(resolving, fixed_rolls_and_plain_colours) {

@@ -4,27 +4,12 @@
 
 #include <string>
 
+#include "../support/global_reset.h"
 #include "player/player.h"
 
 namespace {
 
-class places : public testing::Test {
-protected:
-    void TearDown() override {
-        branches = saved_branches_;
-        you.branch = saved_branch_;
-        you.depth = saved_depth_;
-        you.level_type = saved_type_;
-        you.level_type_name = saved_type_name_;
-    }
-
-private:
-    decltype(branches) saved_branches_ = branches;
-    int saved_branch_ = you.branch;
-    int saved_depth_ = you.depth;
-    int saved_type_ = you.level_type;
-    std::string saved_type_name_ = you.level_type_name;
-};
+class places : public clean_globals {};
 
 TEST_F(places, packing_puts_branch_and_depth_or_the_level_type_in_16_bits) {
     EXPECT_EQ(pack_place(2, 3, 0), 0x0203);

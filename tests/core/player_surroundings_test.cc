@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/global_reset.h"
 #include "core/branch.h"
 #include "core/level_state.h"
 #include "monsters/monster.h"
@@ -23,26 +24,15 @@ void set_feature(const hex_pos& p, int feature) {
 }
 
 // An empty floor level with the player at its centre.
-class surroundings : public testing::Test {
+class surroundings : public clean_globals {
 protected:
     player_whereabouts player{level_centre, false, 0};
 
-    void SetUp() override { clear_level(); }
-    // The global level goes back to the zeroed state it had at start.
-    void TearDown() override {
-        clear_level();
-        fill_features(0);
-    }
-
-    static void clear_level() {
+    void SetUp() override {
+        clean_globals::SetUp();
         fill_features(feat_floor);
         current_level.monster_grid.init(NO_MONSTER);
         current_level.item_grid.init(NO_ITEM);
-        current_level.view_objects.init(0);
-        for (monsters& m : current_level.mons)
-            m = monsters();
-        for (item_record& item : current_level.items)
-            item.reset();
     }
 
     // A monster that seeks the player, with the energy to follow.

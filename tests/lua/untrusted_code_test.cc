@@ -6,6 +6,7 @@
 #include "lua/lua_state_manager.h"
 #include "lua_test_support.h"
 #include "options/option_values.h"
+#include "../support/temp_script.h"
 
 namespace {
 
@@ -22,8 +23,9 @@ std::string call_by_name(const char* name) {
 
 TEST(untrusted_code, what_an_untrusted_file_left_behind_cannot_choose_files_later) {
     reset_options(current_options);
-    ASSERT_EQ(user_lua.run_lua_file("tests/fixtures/lua/untrusted_leftovers.lua", false, false), 0)
-        << user_lua.error;
+    const temp_script leftovers(temp_script::text_of("tests/fixtures/lua/untrusted_leftovers.lua"));
+    ASSERT_TRUE(leftovers.written);
+    ASSERT_EQ(user_lua.run_lua_file(leftovers.path, false, false), 0) << user_lua.error;
     ASSERT_FALSE(user_lua.in_untrusted_run());
     ASSERT_EQ(current_options.save_dir, "saves/");
     // Trusted code that resumes the file's coroutine.

@@ -2,11 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -17,6 +14,7 @@
 #include "options/glyph_overrides.h"
 #include "options/option_value_syntax.h"
 #include "religion/god_names.h"
+#include "../support/temp_script.h"
 
 namespace {
 
@@ -449,22 +447,17 @@ TEST(option_keys, names_and_paths_keep_their_case_and_names_fit_their_field) {
 
 TEST(option_keys, untrusted_scripts_cannot_choose_files) {
     // A saved game's side file is run like this: a script file, untrusted.
-    const std::string script = testing::TempDir() + "quarn_untrusted_" + std::to_string(getpid()) + ".lua";
-    std::FILE* f = std::fopen(script.c_str(), "w");
-    ASSERT_NE(f, nullptr);
-    std::fputs("quarn.setopt('save_dir = /tmp/elsewhere/')\n"
-               "quarn.setopt('morgue_dir = /etc/\\nquarn_dir = /tmp/\\nmap_file_name = x')\n"
-               "quarn.setopt('sound = a:/bin/sh\\nlua_file = evil.lua')\n"
-               "quarn.setopt('sd: = save_dir\\nsd = /tmp/x/\\nopt = save_dir:/tmp/y/')\n"
-               "quarn.setopt('show_turns = true')\n",
-               f);
-    std::fclose(f);
+    const temp_script script("quarn.setopt('save_dir = /tmp/elsewhere/')\n"
+                             "quarn.setopt('morgue_dir = /etc/\\nquarn_dir = /tmp/\\nmap_file_name = x')\n"
+                             "quarn.setopt('sound = a:/bin/sh\\nlua_file = evil.lua')\n"
+                             "quarn.setopt('sd: = save_dir\\nsd = /tmp/x/\\nopt = save_dir:/tmp/y/')\n"
+                             "quarn.setopt('show_turns = true')\n");
+    ASSERT_TRUE(script.written);
 
     reset_options(current_options);
     const std::string data_dir = startup_environment.data_dir;
     const std::string complaints =
-        stderr_of([&] { EXPECT_EQ(user_lua.run_lua_file(script, false, false), 0) << user_lua.error; });
-    std::remove(script.c_str());
+        stderr_of([&] { EXPECT_EQ(user_lua.run_lua_file(script.path, false, false), 0) << user_lua.error; });
 
     EXPECT_NE(complaints.find("save_dir"), std::string::npos);
     EXPECT_NE(complaints.find("lua_file"), std::string::npos);

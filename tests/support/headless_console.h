@@ -9,16 +9,6 @@
 #include "ui/keymap.h"
 #include "ui/message_state.h"
 
-// Empties the message history, the window position, the deferred separator, muting and the queued keys.
-inline void reset_message_state() {
-    messages.history.clear();
-    messages.window_line = 0;
-    messages.lines_since_more = 0;
-    messages.separator_pending = false;
-    messages.muted = false;
-    pending_keys.clear();
-}
-
 // Installs a headless host of the given size and brings the console up; the destructor takes it
 // down, puts the previous host back and leaves the game state (and for a game, the options and
 // messages) at their defaults. Fixtures inherit it next to testing::Test so that `host` reads plainly.
@@ -45,6 +35,7 @@ public:
         }
         reset_options(current_options);
         reset_message_state();
+        pending_keys.clear();
         if (start == game)
             start_console();
     }
@@ -61,6 +52,7 @@ public:
         }
         reset_options(current_options);
         reset_message_state();
+        pending_keys.clear();
     }
     headless_console(const headless_console&) = delete;
     headless_console& operator=(const headless_console&) = delete;

@@ -1,4 +1,4 @@
-#include "core/player_helpers.h"
+#include "player/player_helpers.h"
 
 #include "player/player.h"
 

@@ -1,15 +1,13 @@
-#include "core/player_helpers.h"
+#include "player/player_helpers.h"
 
 #include <gtest/gtest.h>
 
 #include "player/player.h"
+#include "../support/global_reset.h"
 
 namespace {
 
-class player_helpers : public testing::Test {
-protected:
-    void TearDown() override { you = player{}; }
-};
+class player_helpers : public clean_globals {};
 
 TEST_F(player_helpers, stat_gains_raise_value_and_maximum_and_mark_only_those_stats) {
     you.strength = 10;
