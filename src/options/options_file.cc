@@ -1,5 +1,7 @@
 #include "options/options_file.h"
 
+#include <cstdio>
+
 #include "core/string_util.h"
 #include "options/command_line.h"
 #include "options/option_keys.h"
@@ -9,10 +11,6 @@ const char* const options_file_not_found = "not found (init.txt missing from cur
 
 namespace {
 
-bool begins_with(const std::string& text, const std::string& prefix) {
-    return text.compare(0, prefix.size(), prefix) == 0;
-}
-
 // The state of one reading of option lines.
 class option_line_reader {
 public:
@@ -20,19 +18,26 @@ public:
 
     void read(InitLineInput& input) {
         options.option_aliases.clear();
-        while (!input.eof())
-            read_line(input.get_line());
+        while (!input.eof()) {
+            const std::string line = input.get_line();
+            read_line(line, input.line_number());
+        }
+        if (in_lua_block)
+            std::fprintf(stderr, "%s\n",
+                         input.complaint("the Lua block opened at line " + std::to_string(block_start_line) +
+                                         " is never closed and does not run")
+                             .c_str());
         finish();
     }
 
 private:
-    void read_line(const std::string& raw) {
+    void read_line(const std::string& raw, int number) {
         const std::string line = trimmed_string(raw);
 
         if ((line.empty() || line[0] == '#') && !in_lua_block && !in_conditional)
             return;
 
-        if (!in_conditional && begins_with(line, ":")) {
+        if (!in_conditional && line.starts_with(":")) {
             lua_seen = true;
             const std::string code = line.substr(1);
             if (!code.empty())
@@ -40,10 +45,10 @@ private:
             return;
         }
 
-        if (!in_conditional && (begins_with(line, "L<") || begins_with(line, "<"))) {
+        if (!in_conditional && (line.starts_with("L<") || line.starts_with("<"))) {
             lua_seen = true;
             in_conditional = true;
-            std::string code = line.substr(begins_with(line, "L<") ? 2 : 1);
+            std::string code = line.substr(line.starts_with("L<") ? 2 : 1);
             if (!code.empty() && code.back() == '>') {
                 in_conditional = false;
                 code.pop_back();
@@ -68,10 +73,11 @@ private:
             return;
         }
 
-        if (!in_lua_block && (begins_with(line, "Lua{") || begins_with(line, "{"))) {
+        if (!in_lua_block && (line.starts_with("Lua{") || line.starts_with("{"))) {
             in_lua_block = true;
+            block_start_line = number;
             block_text.clear();
-            std::string code = line.substr(begins_with(line, "Lua{") ? 4 : 1);
+            std::string code = line.substr(line.starts_with("Lua{") ? 4 : 1);
             if (!code.empty() && code.find('}') == code.size() - 1) {
                 code.pop_back();
                 in_lua_block = false;
@@ -138,6 +144,7 @@ private:
     bool in_lua_block = false;
     bool in_conditional = false;
     bool lua_seen = false;
+    int block_start_line = 0;
     std::string conditional_text;
     std::string block_text;
     std::string deferred_lines;  // the option lines of the open setopt call
@@ -157,8 +164,8 @@ void read_option_lines(option_values& options, InitLineInput& input, bool runscr
     option_line_reader(options, runscript).read(input);
 }
 
-void read_options(std::FILE* file, bool runscript) {
-    FileLineInput input(file);
+void read_options(std::FILE* file, bool runscript, const std::string& file_name) {
+    FileLineInput input(file, file_name);
     read_option_lines(current_options, input, runscript);
 }
 
@@ -184,7 +191,7 @@ std::string find_and_read_options_file(bool runscript) {
         std::FILE* file = std::fopen(name.c_str(), "r");
         if (!file)
             continue;
-        read_options(file, runscript);
+        read_options(file, runscript, name);
         std::fclose(file);
         return name;
     }

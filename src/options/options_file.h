@@ -16,8 +16,8 @@ extern const char* const options_file_not_found;
 // "_quarnrc". Returns the candidate's name as formed, or options_file_not_found.
 std::string find_and_read_options_file(bool runscript);
 
-// Read into current_options.
-void read_options(std::FILE* file, bool runscript);
+// Read into current_options. The file's name, when given, names it in complaints.
+void read_options(std::FILE* file, bool runscript, const std::string& file_name = {});
 void read_options(const std::string& text, bool runscript);
 
 // Every line of the input into the record; Lua runs only when runscript is true.

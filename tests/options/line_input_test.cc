@@ -74,6 +74,30 @@ TEST(line_input, exhausted_sources_give_empty_lines) {
     EXPECT_EQ(none.get_line(), "");
 }
 
+TEST(line_input, lines_are_counted_for_complaints) {
+    const std::string text = "a\n\nb\n";
+    StringLineInput named(text, "init.txt");
+    EXPECT_EQ(named.line_number(), 0);
+    read_all(named);
+    // The end gives no line and counts none.
+    EXPECT_EQ(named.get_line(), "");
+    EXPECT_EQ(named.line_number(), 3);
+    EXPECT_EQ(named.complaint("bad"), "init.txt:3: bad");
+
+    StringLineInput unnamed(text);
+    unnamed.get_line();
+    EXPECT_EQ(unnamed.complaint("bad"), "line 1: bad");
+
+    std::FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    std::fputs("x\ny", f);
+    std::rewind(f);
+    FileLineInput file(f, "rc");
+    read_all(file);
+    EXPECT_EQ(file.complaint("bad"), "rc:2: bad");
+    std::fclose(f);
+}
+
 TEST(line_input, unreadable_stream_ends_the_input) {
     // A stream opened for writing only fails every read; the reader must not loop on it.
     std::FILE* f = std::fopen("/dev/null", "w");

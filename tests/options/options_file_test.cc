@@ -91,6 +91,25 @@ TEST_F(options_file, each_reading_starts_with_no_aliases_and_ends_with_the_explo
     EXPECT_TRUE(current_options.show_turns);
 }
 
+TEST_F(options_file, an_unclosed_lua_block_is_dropped_and_named_by_file_and_line) {
+    const std::string name = fixtures + "unclosed_lua_block.txt";
+    std::FILE* f = std::fopen(name.c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    testing::internal::CaptureStderr();
+    read_options(f, false, name);
+    std::fclose(f);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              name + ":5: the Lua block opened at line 3 is never closed and does not run\n");
+    EXPECT_TRUE(current_options.show_turns);
+    EXPECT_FALSE(current_options.clean_map);
+
+    // Text from Lua has no name.
+    testing::internal::CaptureStderr();
+    read_options(std::string("{\nx = 1"), false);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "line 2: the Lua block opened at line 1 is never closed and does not run\n");
+}
+
 TEST(options_file_setopt, the_long_string_cannot_be_closed_by_the_lines) {
     EXPECT_EQ(setopt_call("a = b\n"), "quarn.setopt( [[\na = b\n]] )\n");
     EXPECT_EQ(setopt_call("a = ]]\n"), "quarn.setopt( [=[\na = ]]\n]=] )\n");
