@@ -7,7 +7,7 @@ namespace {
 
 constexpr branch_monster_functions F_NONE = MONSTER_FUNCTIONS_NONE;
 
-constexpr std::array<branch_info, NUM_BRANCHES> default_branches = {{
+constexpr auto default_branches = std::to_array<branch_info>({
     {0, 0, 27, -1, NO_BRANCH_STAIRS, NO_BRANCH_STAIRS, "Dungeon", "the Dungeon", "D", nullptr,
      1, 1, 7, 6, MONSTER_FUNCTIONS_DUNGEON, MONSTER_FUNCTIONS_DUNGEON, 8, 'D', 0},
     {1, 0, 1, 5, 118, 138, "Temple", "the Ecumenical Temple", "Temple", nullptr,
@@ -55,7 +55,8 @@ constexpr std::array<branch_info, NUM_BRANCHES> default_branches = {{
      0, 1, 0, 0, MONSTER_FUNCTIONS_VAV, MONSTER_FUNCTIONS_VAV, 1, 'Z', 0},
     {22, 0, -1, -1, NO_BRANCH_STAIRS, NO_BRANCH_STAIRS, nullptr, nullptr, nullptr, nullptr,
      0, 0, 0, 0, F_NONE, F_NONE, 0, 0, 0},
-}};
+});
+static_assert(default_branches.size() == NUM_BRANCHES);
 
 }  // namespace
 

@@ -1,21 +1,24 @@
 #include "core/english.h"
 
 #include <cstring>
+#include <iterator>
 #include <string_view>
 
 #include "core/string_util.h"
 
 const char* const plural_split_words[] = {" of ", " labeled ", nullptr};
 
-static constexpr const char* unit_words[20] = {
+static constexpr const char* unit_words[] = {
     "",        "one",     "two",       "three",    "four",     "five",    "six",
     "seven",   "eight",   "nine",      "ten",      "eleven",   "twelve",  "thirteen",
     "fourteen", "fifteen", "sixteen",  "seventeen", "eighteen", "nineteen",
 };
+static_assert(std::size(unit_words) == 20);
 
-static constexpr const char* ten_words[10] = {
+static constexpr const char* ten_words[] = {
     "", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety",
 };
+static_assert(std::size(ten_words) == 10);
 
 static const char* scale_word(int scale) {
     switch (scale) {

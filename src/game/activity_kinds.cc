@@ -1,19 +1,23 @@
 #include "game/activity_kinds.h"
 
+#include <iterator>
+
 namespace {
 
 // Constant tables: the options' defaults read them before main.
-constexpr const char* activity_names[NUM_ACTIVITIES] = {
+constexpr const char* activity_names[] = {
     "not_delayed", "eat",     "armour_on",        "armour_off",        "jewellery_on",
     "memorise",    "butcher", "weapon_swap",      "passwall",          "leap_from_shadows",
     "drop_item",   "multidrop", "ascending_stairs", "descending_stairs", "run",
     "rest",        "travel",  "macro",            "interruptible",     "uninterruptible",
 };
+static_assert(std::size(activity_names) == NUM_ACTIVITIES);
 
-constexpr const char* interrupt_names[NUM_ACTIVITY_INTERRUPTS] = {
+constexpr const char* interrupt_names[] = {
     "force",   "keypress", "full_hp", "full_mp", "statue",  "hungry",         "message",
     "hp_loss", "burden",   "stat",    "monster", "monster_attack", "teleport", "hit_monster",
 };
+static_assert(std::size(interrupt_names) == NUM_ACTIVITY_INTERRUPTS);
 
 }  // namespace
 

@@ -85,7 +85,7 @@ struct unrandom_artefact_row {
     const char* text[3];
 };
 
-extern const unrandom_artefact_row unrandom_artefact_table[NUM_UNRANDOM_ARTEFACTS];
+extern const std::array<unrandom_artefact_row, NUM_UNRANDOM_ARTEFACTS> unrandom_artefact_table;
 
 // One byte per unrandom row, 1 once that artefact was made in this game; saved with the game.
 extern std::array<unsigned char, NUM_UNRANDOM_ARTEFACTS> unrandart_created;

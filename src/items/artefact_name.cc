@@ -3,6 +3,7 @@
 #include "items/artefact_name.h"
 
 #include <cstddef>
+#include <iterator>
 
 #include "core/random.h"
 #include "items/artefact.h"
@@ -12,25 +13,28 @@
 
 namespace {
 
-constexpr const char* jewellery_looks[25] = {
+constexpr const char* jewellery_looks[] = {
     "brightly glowing ", "runed ", "smoking ", "ruby ", "twisted ", "shimmering ", "warped ",
     "crystal ", "diamond ", "transparent ", "encrusted ", "pitted ", "slimy ", "polished ", "fine ",
     "crude ", "ancient ", "emerald ", "faintly glowing ", "steaming ", "shiny ", "scintillating ",
     "sparkling ", "flickering ", "glittering ",
 };
-constexpr const char* armour_looks[22] = {
+static_assert(std::size(jewellery_looks) == 25);
+constexpr const char* armour_looks[] = {
     "brightly glowing ", "runed ", "smoking ", "bloodstained ", "twisted ", "shimmering ",
     "warped ", "heavily runed ", "jewelled ", "transparent ", "encrusted ", "pitted ", "slimy ",
     "polished ", "fine ", "crude ", "ancient ", "ichor-stained ", "faintly glowing ", "steaming ",
     "shiny ", "distressingly furry ",
 };
-constexpr const char* weapon_looks[21] = {
+static_assert(std::size(armour_looks) == 22);
+constexpr const char* weapon_looks[] = {
     "brightly glowing ", "runed ", "smoking ", "bloodstained ", "twisted ", "shimmering ",
     "warped ", "crystal ", "jewelled ", "transparent ", "encrusted ", "pitted ", "slimy ",
     "polished ", "fine ", "crude ", "ancient ", "ichor-stained ", "faintly glowing ", "steaming ",
     "shiny ",
 };
-constexpr const char* armour_titles[227] = {
+static_assert(std::size(weapon_looks) == 21);
+constexpr const char* armour_titles[] = {
     " of Shielding", " of Grace", " of Impermeability", " of the Onion", " of Life", " of Defence",
     " of Nonsense", " of Eternal Vigilance", " of Fun", " of Joy", " of Death's Door",
     " of the Gate", " of Watchfulness", " of Integrity", " of Bodily Harmony", " of Harmony",
@@ -83,7 +87,8 @@ constexpr const char* armour_titles[227] = {
     " of Paranoia", " of Claustrophobia", " of Agoraphobia", " of Dyspraxia",
     " of Mental Paralysis",
 };
-constexpr const char* weapon_titles[417] = {
+static_assert(std::size(armour_titles) == 227);
+constexpr const char* weapon_titles[] = {
     " of Blood", " of Death", " of Bloody Death", " of Pain", " of Painful Death",
     " of Pain & Death", " of Infinite Pain", " of Eternal Torment", " of Power", " of Wrath",
     " of Doom", " of Tender Mercy", " of the Apocalypse", " of the Jester", " of the Ring",
@@ -169,6 +174,7 @@ constexpr const char* weapon_titles[417] = {
     " of the Alphagorgon", " \"Cookie Cutter\"", " of the Nine Deaths", " of Megalomania",
     " of Egomania", " of Pyrrhic Victory", " of Irrepressible Laughter", " of Impeachment",
 };
+static_assert(std::size(weapon_titles) == 417);
 
 template <std::size_t N>
 const char* draw_word(const char* const (&words)[N]) {

@@ -8,7 +8,7 @@
 namespace {
 
 // TODO: the decks' card lists and drawing, with the rest of the item use code.
-constexpr std::array<const char*, 47> card_names = {
+constexpr auto card_names = std::to_array<const char*>({
     "blank card",  "the Portal",   "the Warp",     "Swap",        "Velocity",
     "the Tomb",    "the Banshee",  "Damnation",    "Solitude",    "Warpwright",
     "Vitriol",     "Flame",        "Frost",        "Venom",       "the Hammer",
@@ -19,7 +19,8 @@ constexpr std::array<const char*, 47> card_names = {
     "the Spade",   "the Trowel",   "the Minefield", "the Genie",  "the Bargain",
     "Wrath",       "the Wraith",   "Xom",          "the Feast",   "Famine",
     "the Curse",   "a buggy card",
-};
+});
+static_assert(card_names.size() == 47);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "items/identification.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -31,12 +32,13 @@ constexpr unsigned mask_properties = IFLAG_PROPS_KNOWN;
 constexpr struct {
     item_class_type item_class;
     int kinds;
-} id_rows[NUM_ID_ROWS] = {
+} id_rows[] = {
     {ICLASS_WAND, NUM_WANDS},
     {ICLASS_SCROLL, NUM_SCROLLS},
     {ICLASS_JEWELLERY, NUM_JEWELLERY},
     {ICLASS_POTION, NUM_POTIONS},
 };
+static_assert(std::size(id_rows) == NUM_ID_ROWS);
 
 constexpr int temporary_item_colour = 1;
 

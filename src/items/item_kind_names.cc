@@ -15,40 +15,44 @@ const char* word_of(const Table& table, int index, const char* fallback) {
     return table[index];
 }
 
-constexpr std::array<const char*, NUM_WANDS> wand_names = {
+constexpr auto wand_names = std::to_array<const char*>({
     "flame",        "frost",     "slowing",  "hasting",       "magic darts",
     "healing",      "paralysis", "fire",     "cold",          "confusion",
     "invisibility", "digging",   "fireball", "teleportation", "lightning",
     "polymorph other", "enslavement", "draining", "random effects", "disintegration",
-};
+});
+static_assert(wand_names.size() == NUM_WANDS);
 
-constexpr std::array<const char*, NUM_SCROLLS> scroll_names = {
+constexpr auto scroll_names = std::to_array<const char*>({
     "identify",          "teleportation",      "fear",          "noise",
     "remove curse",      "detect curse",       "summoning",     "enchant weapon I",
     "enchant armour",    "torment",            "random uselessness", "curse weapon",
     "curse armour",      "immolation",         "blinking",      "paper",
     "magic mapping",     "forgetfulness",      "acquirement",   "enchant weapon II",
     "vorpalise weapon",  "recharging",         "enchant weapon III",
-};
+});
+static_assert(scroll_names.size() == NUM_SCROLLS);
 
-constexpr std::array<const char*, NUM_POTIONS> potion_names = {
+constexpr auto potion_names = std::to_array<const char*>({
     "healing",     "heal wounds",      "speed",         "might",         "gain strength",
     "gain dexterity", "gain intelligence", "levitation", "poison",       "slowing",
     "paralysis",   "confusion",        "invisibility",  "porridge",      "degeneration",
     "decay",       "water",            "experience",    "magic",         "restore abilities",
     "strong poison", "berserk rage",   "cure mutation", "mutation",      "blood",
     "resistance",
-};
+});
+static_assert(potion_names.size() == NUM_POTIONS);
 
-constexpr std::array<const char*, NUM_STAVES> staff_names = {
+constexpr auto staff_names = std::to_array<const char*>({
     "wizardry",    "power",       "fire",        "cold",        "poison",
     "energy",      "death",       "conjuration", "enchantment", "summoning",
     "air",         "earth",       "channeling",  "smiting",     "summoning",
     "destruction", "destruction", "destruction", "destruction", "warding",
     "discovery",   "demonology",  "striking",    "venom",
-};
+});
+static_assert(staff_names.size() == NUM_STAVES);
 
-constexpr std::array<const char*, NUM_JEWELLERY> jewellery_names = {
+constexpr auto jewellery_names = std::to_array<const char*>({
     "ring of regeneration",
     "ring of protection",
     "ring of protection from fire",
@@ -84,9 +88,10 @@ constexpr std::array<const char*, NUM_JEWELLERY> jewellery_names = {
     "amulet of controlled flight",
     "amulet of inaccuracy",
     "amulet of resist mutation",
-};
+});
+static_assert(jewellery_names.size() == NUM_JEWELLERY);
 
-constexpr std::array<const char*, NUM_BOOK_KINDS> book_names = {
+constexpr auto book_names = std::to_array<const char*>({
     "Minor Magic",     "Minor Magic",  "Minor Magic",
     "Conjurations",    "Conjurations", "Flames",
     "Frost",           "Summonings",   "Fire",
@@ -103,9 +108,10 @@ constexpr std::array<const char*, NUM_BOOK_KINDS> book_names = {
     "Geomancy",        "the Earth",    "manual",
     "Wizardry",        "Power",        "Cantrips",
     "Party Tricks",    "Monster Manual", "Stalking",
-};
+});
+static_assert(book_names.size() == NUM_BOOK_KINDS);
 
-constexpr std::array<const char*, MISC_RUNE_OF_ZOT> misc_names = {
+constexpr auto misc_names = std::to_array<const char*>({
     "bottled efreet",
     "crystal ball of seeing",
     "air elemental fan",
@@ -127,14 +133,16 @@ constexpr std::array<const char*, MISC_RUNE_OF_ZOT> misc_names = {
     "deck of war",
     "deck of changes",
     "deck of defense",
-};
+});
+static_assert(misc_names.size() == MISC_RUNE_OF_ZOT);
 
-constexpr std::array<const char*, 21> food_names = {
+constexpr auto food_names = std::to_array<const char*>({
     "meat ration", "bread ration", "pear",       "apple",      "choko",     "honeycomb",
     "royal jelly", "snozzcumber",  "slice of pizza", "apricot", "orange",   "banana",
     "strawberry",  "rambutan",     "lemon",      "grape",      "sultana",   "lychee",
     "beef jerky",  "cheese",       "sausage",
-};
+});
+static_assert(food_names.size() == 21);
 
 struct fixed_artefact_words {
     const char* name;

@@ -103,10 +103,11 @@ const char* helmet_style_word(int style) {
     }
 }
 
-constexpr std::array<int, NUM_WEAPONS> weapon_rarities = {
+constexpr auto weapon_rarities = std::to_array<int>({
     10, 9, 8, 10, 7, 8, 7, 6, 6, 9, 6, 8, 5, 8, 8, 6, 4, 5, 9, 2, 1, 1, 0, 0,
     0,  0, 0, 0,  8, 2, 4, 8, 0, 0, 0, 4, 7, 6, 4, 3, 2, 0, 5, 7, 0, 2, 0, 1,
-};
+});
+static_assert(weapon_rarities.size() == NUM_WEAPONS);
 
 // The equipment slot an item of its class would be worn or wielded in; -1 for none.
 // Rings give the left hand; the callers try the right hand as well.

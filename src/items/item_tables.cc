@@ -4,9 +4,13 @@
 #include "player/player.h"
 #include "player/skill_names.h"
 
+// Each table goes through std::to_array, which counts its rows: with a row too few or too
+// many it does not compile.
+
 // Columns: kind, name, damage, to_hit, speed, mass, strength_share, skill, hands, size,
 // ammo_kind, throwable, damage_type, acquire_weight.
-const std::array<weapon_property_row, NUM_WEAPONS> weapon_property_table = {{
+constexpr std::array<weapon_property_row, NUM_WEAPONS> weapon_property_table =
+    std::to_array<weapon_property_row>({
     {30, "whip", 4, 2, 13, 30, 2, SKILL_MACES_FLAILS, 0, 3, MI_NONE, 0, 0x5008, 0},
     {0, "club", 5, 3, 13, 50, 7, SKILL_MACES_FLAILS, 0, 2, MI_NONE, 1, 0x1001, 0},
     {1, "mace", 8, 3, 14, 120, 8, SKILL_MACES_FLAILS, 0, 2, MI_NONE, 0, 0x1001, 10},
@@ -55,10 +59,11 @@ const std::array<weapon_property_row, NUM_WEAPONS> weapon_property_table = {{
     {45, "longbow", 6, 0, 12, 120, 3, SKILL_BOWS, 2, 4, MI_ARROW, 0, 0x0000, 10},
     {46, "lajatang", 14, -3, 14, 200, 3, SKILL_STAVES, 3, 4, MI_NONE, 0, 0x2002, 2},
     {47, "lochaber axe", 18, -6, 20, 200, 8, SKILL_POLEARMS, 2, 4, MI_NONE, 0, 0x4002, 2},
-}};
+});
 
 // Columns: kind, name, damage, mass, throwable.
-const std::array<missile_property_row, NUM_MISSILES> missile_property_table = {{
+constexpr std::array<missile_property_row, NUM_MISSILES> missile_property_table =
+    std::to_array<missile_property_row>({
     {7, "javelin", 10, 80, 1},
     {0, "stone", 4, 2, 1},
     {1, "arrow", 7, 5, 0},
@@ -68,10 +73,11 @@ const std::array<missile_property_row, NUM_MISSILES> missile_property_table = {{
     {5, "large rock", 20, 600, 1},
     {6, "sling bullet", 6, 4, 0},
     {8, "throwing net", 0, 30, 1},
-}};
+});
 
 // Columns: kind, name, ac, evasion, mass, light, slot, min_size, max_size.
-const std::array<armour_property_row, NUM_ARMOURS> armour_property_table = {{
+constexpr std::array<armour_property_row, NUM_ARMOURS> armour_property_table =
+    std::to_array<armour_property_row>({
     {30, "animal skin", 2, 0, 100, 1, EQ_BODY_ARMOUR, 1, 6},
     {0, "robe", 2, 0, 60, 1, EQ_BODY_ARMOUR, 1, 5},
     {1, "leather armour", 3, -1, 150, 1, EQ_BODY_ARMOUR, 2, 3},
@@ -109,10 +115,11 @@ const std::array<armour_property_row, NUM_ARMOURS> armour_property_table = {{
     {34, "cap", 0, 0, 40, 1, EQ_HELMET, 1, 4},
     {35, "centaur barding", 4, -2, 100, 1, EQ_BOOTS, 3, 3},
     {36, "naga barding", 4, -2, 100, 1, EQ_BOOTS, 3, 3},
-}};
+});
 
 // Columns: kind, name, nutrition, carnivore_mod, herbivore_mod, mass, turns.
-const std::array<food_property_row, NUM_FOODS> food_property_table = {{
+constexpr std::array<food_property_row, NUM_FOODS> food_property_table =
+    std::to_array<food_property_row>({
     {21, "chunk", 1000, 100, -500, 100, 3},
     {0, "meat ration", 5000, 500, -1500, 80, 4},
     {1, "bread ration", 4400, -1500, 750, 80, 4},
@@ -135,7 +142,7 @@ const std::array<food_property_row, NUM_FOODS> food_property_table = {{
     {18, "beef jerky", 800, 100, -250, 20, 1},
     {19, "cheese", 1200, 0, 0, 40, 1},
     {20, "sausage", 1500, 150, -400, 40, 1},
-}};
+});
 
 namespace {
 

@@ -1,4 +1,5 @@
 // The constant table of the 52 unrandom artefacts, with the dummy row 0.
+#include <array>
 #include <initializer_list>
 #include <utility>
 
@@ -20,7 +21,9 @@ constexpr int dummy_kind = 250;
 
 }  // namespace
 
-const unrandom_artefact_row unrandom_artefact_table[NUM_UNRANDOM_ARTEFACTS] = {
+// std::to_array counts the rows: with one too few or too many this does not compile.
+const std::array<unrandom_artefact_row, NUM_UNRANDOM_ARTEFACTS> unrandom_artefact_table =
+    std::to_array<unrandom_artefact_row>({
     {"Dum", "Dum", ICLASS_NONE, dummy_kind, dummy_kind, dummy_kind, 0, props({}), {"", "", ""}},
 
     {"long sword \"Bloodbane\"", "blackened long sword", ICLASS_WEAPON, 6, 7, 8, 8,
@@ -282,4 +285,4 @@ const unrandom_artefact_row unrandom_artefact_table[NUM_UNRANDOM_ARTEFACTS] = {
     {"blowgun of the Assassin", "tiny blowgun", ICLASS_WEAPON, 42, 6, 6, 15,
      props({{ARTP_BRAND, 6}, {ARTP_INVISIBLE, 1}, {ARTP_STEALTH, 60}}),
      {"", "It is designed for easy concealment, but still packs a nasty punch.", ""}},
-};
+});

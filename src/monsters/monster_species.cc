@@ -24,7 +24,9 @@ constexpr monster_type_record described(short type, char glyph, unsigned char co
 }  // namespace
 
 // Table order decides the name look-ups.
-constexpr monster_type_record monster_records[NUM_MONSTER_RECORDS] = {
+// std::to_array counts the rows: with one too few or too many this does not compile.
+constexpr std::array<monster_type_record, NUM_MONSTER_RECORDS> monster_records =
+    std::to_array<monster_type_record>({
     {.type = 250, .glyph = 'B', .colour = 12, .name = "program bug", .class_flags = 0x80000000, .resist_flags = 0,
      .weight = 0, .exp_modifier = 10, .genus = 250, .species = 250, .holiness = 1, .magic_resistance = -3,
      .attacks = {}, .hit_dice = {0, 0, 0, 0}, .armour_class = 0, .evasion = 0, .speed = 0,
@@ -467,7 +469,7 @@ constexpr monster_type_record monster_records[NUM_MONSTER_RECORDS] = {
      .spell_set = 250, .corpse_effect = 0, .zombie_size = 1, .shout = 4, .intelligence = 4,
      .item_use = 3, .size = 3},
     described(310, 'C', 1, "Polyphemus", 310, 310),
-};
+});
 
 namespace {
 

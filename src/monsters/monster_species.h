@@ -92,7 +92,7 @@ struct monster_type_record {
 };
 
 // In table order; record 0 is the fallback.
-extern const monster_type_record monster_records[NUM_MONSTER_RECORDS];
+extern const std::array<monster_type_record, NUM_MONSTER_RECORDS> monster_records;
 
 // Type -> index of its record; types without a record map to the fallback's.
 extern const std::array<int, NUM_MONSTERS> monster_type_to_record;

@@ -2,16 +2,18 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <iterator>
 
 int str_to_colour(const std::string& text, int default_colour, bool accept_number) {
     // Built once on the first call and kept until exit.
-    static const std::string element_colour_names[num_element_colours] = {
+    static const std::string element_colour_names[] = {
         "fire",    "ice",    "earth",   "electricity", "air",     "poison",       "water",
         "magic",   "mutagenic", "warp", "enchant",     "heal",    "holy",         "dark",
         "death",   "necro",  "unholy",  "vehumet",     "beogh",   "crystal",      "blood",
         "smoke",   "slime",  "jewel",   "elven",       "dwarven", "orcish",       "gila",
         "floor",   "rock",   "stone",   "mist",        "shimmer_blue", "random",
     };
+    static_assert(std::size(element_colour_names) == num_element_colours);
 
     for (int i = 0; i < num_console_colours; ++i)
         if (text == colour_names[i])

@@ -1,6 +1,7 @@
 // The words that name colours and message channels, and the look-ups between words and numbers.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "ui/message_channel.h"
@@ -12,9 +13,9 @@ constexpr int first_element_colour = 32;
 
 // Index = colour number 0-15. Built by the options unit's static initialiser, after
 // current_options (see option_values.cc for the order).
-extern const std::string colour_names[num_console_colours];
+extern const std::array<std::string, num_console_colours> colour_names;
 // Index = message channel 0-25.
-extern const std::string channel_names[num_message_channels];
+extern const std::array<std::string, num_message_channels> channel_names;
 
 // The colour the text names: a console colour, "lightgray"/"darkgray", an element colour
 // (32-65) or, with accept_number, a number 0-15 at its start; otherwise default_colour.

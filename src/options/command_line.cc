@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 #include <strings.h>
 
@@ -36,10 +37,11 @@ enum command_line_option : int {
     NUM_COMMAND_LINE_OPTIONS = 14,
 };
 
-constexpr const char* command_line_option_names[NUM_COMMAND_LINE_OPTIONS] = {
+constexpr const char* command_line_option_names[] = {
     "scores", "name",      "race",   "class", "pizza", "plain",  "dir",
     "rc",     "tscores",   "vscores", "scorefile", "morgue", "macro", "mapstat",
 };
+static_assert(std::size(command_line_option_names) == NUM_COMMAND_LINE_OPTIONS);
 
 constexpr const char* usage_lines[] = {
     "Command line options:",

@@ -12,19 +12,20 @@ const std::string interrupt_prefix = "interrupt_";
 
 option_values current_options;
 
-const std::string colour_names[num_console_colours] = {
+// Through std::to_array, which counts the rows: a name too few or too many does not compile.
+const std::array<std::string, num_console_colours> colour_names = std::to_array<std::string>({
     "black", "blue",     "green",     "cyan",      "red",      "magenta",      "brown",  "lightgrey",
     "darkgrey", "lightblue", "lightgreen", "lightcyan", "lightred", "lightmagenta", "yellow", "white",
-};
+});
 
-const std::string channel_names[num_message_channels] = {
+const std::array<std::string, num_message_channels> channel_names = std::to_array<std::string>({
     "plain",        "prompt",          "god",            "pray",           "duration",
     "danger",       "warning",         "food",           "recovery",       "sound",
     "talk",         "talk_visual",     "intrinsic_gain", "mutation",       "monster_spell",
     "monster_enchant", "monster_damage", "monster_target", "rotten_meat",  "equipment",
     "floor",        "multiturn",       "examine",        "examine_filter", "diagnostic",
     "tutorial",
-};
+});
 
 namespace {
 

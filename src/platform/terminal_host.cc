@@ -4,6 +4,7 @@
 #define NCURSES_WIDECHAR 1
 #endif
 #include <curses.h>
+#include <iterator>
 
 #include <fcntl.h>
 #include <langinfo.h>
@@ -33,8 +34,9 @@ constexpr int code_page_ascii = 20127;
 
 // The console's colour order (black, blue, green, cyan, red, magenta, brown, light grey)
 // as curses colours.
-constexpr short curses_colour_of[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
-                                       COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+constexpr short curses_colour_of[] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                      COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+static_assert(std::size(curses_colour_of) == 8);
 
 constexpr int fatal_signals[] = {SIGSEGV, SIGABRT, SIGTERM, SIGHUP, SIGBUS, SIGFPE, SIGILL, SIGQUIT};
 constexpr int fatal_signal_count = sizeof fatal_signals / sizeof fatal_signals[0];

@@ -13,9 +13,10 @@ constexpr int species_size = 9;
 
 // TODO: ask transformation_size once the transformations are built; these are their sizes,
 // forms 0 (none) to 9.
-constexpr std::array<int, 10> form_sizes = {
+constexpr auto form_sizes = std::to_array<int>({
     species_size, 0, species_size, species_size, 4, 7, species_size, 7, 3, 0,
-};
+});
+static_assert(form_sizes.size() == 10);
 
 int species_body_size(int species, int part) {
     switch (species) {

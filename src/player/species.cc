@@ -1,16 +1,19 @@
 #include "player/species.h"
 
+#include <iterator>
+
 #include "core/string_util.h"
 
 namespace {
 
-constexpr const char* species_abbreviations[NUM_SPECIES] = {
+constexpr const char* species_abbreviations[] = {
     "XX", "Hu", "HE", "GE", "DE", "SE", "MD", "Ha", "HO", "Ko", "Mu", "Na", "Gn",
     "Og", "Tr", "OM", "Dr", "Dr", "Dr", "Dr", "Dr", "Dr", "Dr", "Dr", "Dr", "Dr",
     "Dr", "Dr", "Ce", "DG", "Sp", "Mi", "DS", "Gh", "Ke", "Mf", "Vp", "HD", "El",
 };
+static_assert(std::size(species_abbreviations) == NUM_SPECIES);
 
-constexpr const char* class_names[NUM_CLASSES] = {
+constexpr const char* class_names[] = {
     "Fighter",          "Wizard",          "Priest",           "Thief",
     "Gladiator",        "Necromancer",     "Paladin",          "Assassin",
     "Berserker",        "Hunter",          "Conjurer",         "Enchanter",
@@ -20,17 +23,20 @@ constexpr const char* class_names[NUM_CLASSES] = {
     "Reaver",           "Stalker",         "Monk",             "Warper",
     "Wanderer",
 };
+static_assert(std::size(class_names) == NUM_CLASSES);
 
-constexpr const char* class_abbreviations[NUM_CLASSES] = {
+constexpr const char* class_abbreviations[] = {
     "Fi", "Wz", "Pr", "Th", "Gl", "Ne", "Pa", "As", "Be", "Hu", "Cj", "En", "FE", "IE", "Su",
     "AE", "EE", "Cr", "DK", "VM", "CK", "Tm", "He", "XX", "Re", "St", "Mo", "Wr", "Wn",
 };
+static_assert(std::size(class_abbreviations) == NUM_CLASSES);
 
-constexpr const char* draconian_colour_names[9] = {
+constexpr const char* draconian_colour_names[] = {
     "Red Draconian",    "White Draconian",  "Green Draconian",
     "Yellow Draconian", "Grey Draconian",   "Black Draconian",
     "Purple Draconian", "Mottled Draconian", "Pale Draconian",
 };
+static_assert(std::size(draconian_colour_names) == 9);
 
 bool is_draconian(int species) {
     return species >= SPECIES_RED_DRACONIAN && species <= SPECIES_DRACONIAN_27;

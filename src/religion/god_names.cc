@@ -1,5 +1,7 @@
 #include "religion/god_names.h"
 
+#include <iterator>
+
 #include "core/random.h"
 #include "core/string_util.h"
 
@@ -23,8 +25,9 @@ std::string xom_with_title() {
     case 9: name += std::string("of ") + (coinflip() ? "Malevolent" : "Malicious") + " Giggling"; break;
     case 10: name += std::string("the Psycho") + (coinflip() ? "tic" : "path"); break;
     case 11: {
-        static constexpr const char* intents[5] = {"Gnomic", "Ineffable", "Fickle", "Swiftly Tilting",
-                                                   "Unknown"};
+        static constexpr const char* intents[] = {"Gnomic", "Ineffable", "Fickle", "Swiftly Tilting",
+                                                  "Unknown"};
+        static_assert(std::size(intents) == 5);
         name += std::string("of ") + intents[random2(5)] + " Intent";
         if (coinflip())
             name += "ion";

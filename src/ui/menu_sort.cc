@@ -4,14 +4,16 @@
 #include "ui/inv_menu.h"
 
 // Constant-initialised: the options' defaults parse sort keys before main.
-const menu_sort_field menu_sort_fields[NUM_MENU_SORT_FIELDS] = {
+// std::to_array counts the rows: with one too few or too many this does not compile.
+constexpr std::array<menu_sort_field, NUM_MENU_SORT_FIELDS> menu_sort_fields =
+    std::to_array<menu_sort_field>({
     {"basename", compare_inv_basename}, {"qualname", compare_inv_qualname},
     {"fullname", compare_inv_fullname}, {"curse", compare_inv_curse},
     {"glowing", compare_inv_glowing},   {"ego", compare_inv_ego},
     {"art", compare_inv_art},           {"equipped", compare_inv_equipped},
     {"qty", compare_inv_qty},           {"slot", compare_inv_slot},
     {"freshness", compare_inv_freshness},
-};
+});
 
 inv_entry_comparison menu_sort_comparison(const std::string& name) {
     for (const menu_sort_field& field : menu_sort_fields)

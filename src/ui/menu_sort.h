@@ -1,6 +1,7 @@
 // Sorting of item menus: the comparison record, the eleven named sort keys and the key-list parser.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,7 @@ constexpr int NUM_MENU_SORT_FIELDS = 11;
 
 // "basename", "qualname", "fullname", "curse", "glowing", "ego", "art", "equipped", "qty",
 // "slot", "freshness", in this order.
-extern const menu_sort_field menu_sort_fields[NUM_MENU_SORT_FIELDS];
+extern const std::array<menu_sort_field, NUM_MENU_SORT_FIELDS> menu_sort_fields;
 
 // The comparison of a sort key name (exact), or null.
 inv_entry_comparison menu_sort_comparison(const std::string& name);

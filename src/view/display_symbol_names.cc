@@ -1,8 +1,10 @@
 #include "view/display_symbol_names.h"
 
+#include <iterator>
+
 namespace {
 
-constexpr const char* dchar_names[NUM_DCHAR_TYPES] = {
+constexpr const char* dchar_names[] = {
     "wall",          "wall_magic",    "floor",        "floor_magic",   "door_open",
     "door_closed",   "trap",          "stairs_down",  "stairs_up",     "altar",
     "arch",          "fountain",      "wavy",         "statue",        "invis_exposed",
@@ -11,6 +13,7 @@ constexpr const char* dchar_names[NUM_DCHAR_TYPES] = {
     "item_book",     "item_stave",    "item_miscellany", "item_corpse", "item_gold",
     "item_amulet",   "cloud",
 };
+static_assert(std::size(dchar_names) == NUM_DCHAR_TYPES);
 
 }  // namespace
 

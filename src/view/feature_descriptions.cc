@@ -1,5 +1,7 @@
 #include "view/feature_descriptions.h"
 
+#include <iterator>
+
 #include "core/english.h"
 #include "core/place.h"
 #include "lua/text_pattern.h"
@@ -12,18 +14,19 @@
 namespace {
 
 const char* trap_type_name(int trap_type) {
-    static constexpr const char* names[11] = {
+    static constexpr const char* names[] = {
         "dart trap",          "arrow trap",   "spear trap", "axe trap",
         "teleportation trap", "amnesia trap", "blade trap", "bolt trap",
         "net trap",           "Vav trap",     "needle trap",
     };
+    static_assert(std::size(names) == 11);
     if (trap_type < 0 || trap_type >= 11)
         return nullptr;
     return names[trap_type];
 }
 
 const char* altar_name(int feature) {
-    static constexpr const char* names[14] = {
+    static constexpr const char* names[] = {
         "glowing white marble altar of Zin",  "glowing golden altar of the Shining One",
         "ancient bone altar of Kikubaaqudgha", "basalt altar of Yredelemnul",
         "shimmering altar of Xom",            "shining altar of Vehumet",
@@ -32,6 +35,7 @@ const char* altar_name(int feature) {
         "sparkling altar of Nemelex Xobeh",   "silver altar of Elyvilon",
         "corrupted altar of Lugonu",          "roughly hewn altar of Beogh",
     };
+    static_assert(std::size(names) == 14);
     return names[feature - 180];
 }
 
