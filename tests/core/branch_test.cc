@@ -7,6 +7,7 @@
 
 #include "../support/global_reset.h"
 #include "player/player.h"
+#include "player/player_whereabouts.h"
 
 namespace {
 
@@ -103,14 +104,20 @@ TEST_F(branch_table, depth_in_branch_inverts_absolute_depth) {
 }
 
 TEST_F(branch_table, the_players_branch_and_depth) {
+    player_whereabouts player;
+    player.branch = BRANCH_ORCISH_MINES;
+    player.depth = 8;
+    EXPECT_EQ(your_branch(player).id, BRANCH_ORCISH_MINES);
+    EXPECT_EQ(current_depth_in_branch(player), 3);
+
+    player.branch = 77;
+    EXPECT_EQ(your_branch(player).id, BRANCH_DUNGEON);
+
+    // The wrappers read the player.
     you.branch = BRANCH_ORCISH_MINES;
     you.depth = 8;
-    you.level_type = 0;
     EXPECT_EQ(your_branch().id, BRANCH_ORCISH_MINES);
     EXPECT_EQ(current_depth_in_branch(), 3);
-
-    you.branch = 77;
-    EXPECT_EQ(your_branch().id, BRANCH_DUNGEON);
 }
 
 }  // namespace

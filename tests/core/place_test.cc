@@ -6,6 +6,7 @@
 
 #include "../support/global_reset.h"
 #include "player/player.h"
+#include "player/player_whereabouts.h"
 
 namespace {
 
@@ -145,14 +146,21 @@ TEST_F(places, prepositions) {
 }
 
 TEST_F(places, the_current_place_comes_from_the_player) {
+    player_whereabouts player;
+    player.branch = BRANCH_ORCISH_MINES;
+    player.depth = 8;
+    player.level_type = LEVEL_DUNGEON;
+    EXPECT_EQ(current_packed_place(player), 0x0203);
+    player.level_type = LEVEL_ABYSS;
+    EXPECT_EQ(current_packed_place(player), 0x02FF);
+
+    // The wrappers read the player.
     you.branch = BRANCH_ORCISH_MINES;
     you.depth = 8;
     you.level_type = LEVEL_DUNGEON;
     EXPECT_EQ(current_packed_place(), 0x0203);
     EXPECT_EQ(current_prep_place_name(), "on level 3 of the Orcish Mines");
-
     you.level_type = LEVEL_ABYSS;
-    EXPECT_EQ(current_packed_place(), 0x02FF);
     EXPECT_EQ(current_prep_place_name(), "in the Abyss");
 }
 

@@ -274,10 +274,10 @@ TEST(random_draws, dice_sum_one_to_sides_per_die) {
     EXPECT_EQ(lowest, 3);
     EXPECT_EQ(highest, 18);
 
-    for (auto [count, sides] : {std::pair{0, 6}, {3, 0}, {-1, 6}, {3, -2}}) {
-        SCOPED_TRACE(testing::Message() << count << "d" << sides);
+    for (const auto& dice : {std::pair{0, 6}, {3, 0}, {-1, 6}, {3, -2}}) {
+        SCOPED_TRACE(testing::Message() << dice.first << "d" << dice.second);
         int v = -1;
-        EXPECT_EQ(draws_used([&] { v = dice_roll_sum(count, sides); }), 0);
+        EXPECT_EQ(draws_used([&] { v = dice_roll_sum(dice.first, dice.second); }), 0);
         EXPECT_EQ(v, 0);
     }
 

@@ -45,7 +45,7 @@ public:
         else
             stop_console();
         install_console_host(previous);
-        game_state = game_state_record{};
+        reset_game_state();
         if (mode == library) {
             pending_keys.clear();
             return;
