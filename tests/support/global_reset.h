@@ -1,4 +1,4 @@
-// Puts every named global of the game back to its state at start, for tests that touch them.
+// Puts every named global of the game back to the state a test or a new game starts from.
 #pragma once
 
 #include <gtest/gtest.h>
