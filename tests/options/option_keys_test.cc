@@ -443,7 +443,10 @@ TEST(option_keys, names_and_paths_keep_their_case_and_names_fit_their_field) {
 
 TEST(option_keys, untrusted_scripts_cannot_choose_files) {
     // A saved game's side file is run like this: a script file, untrusted.
-    const std::string script = testing::TempDir() + "quarn_untrusted_" + std::to_string(getpid()) + ".lua";
+    // A fresh name for each run: the interpreter runs a file of one name only once.
+    static int run = 0;
+    const std::string script = testing::TempDir() + "quarn_untrusted_" + std::to_string(getpid()) + "_" +
+                               std::to_string(++run) + ".lua";
     std::FILE* f = std::fopen(script.c_str(), "w");
     ASSERT_NE(f, nullptr);
     std::fputs("quarn.setopt('save_dir = /tmp/elsewhere/')\n"
