@@ -2,9 +2,6 @@
 // (its own server socket, a detached session of a fixed size), is typed at and read back.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,89 +15,16 @@
 #include <thread>
 #include <vector>
 
+#include "../support/child_process.h"
 #include "ui/console/console.h"
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct run_result {
-    int status = -1;  // as waitpid reports it
-    std::string out;
-    std::string err;
-};
-
-// Runs a program without a shell; its standard input is /dev/null. Without capture its
-// output goes to /dev/null too: a program that leaves a server behind (tmux) would
-// otherwise keep the pipes open.
-run_result run_program(const std::vector<std::string>& args, bool capture = true) {
-    run_result result;
-    int out_pipe[2];
-    int err_pipe[2];
-    if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0)
-        return result;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    if (capture) {
-        posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
-        posix_spawn_file_actions_adddup2(&actions, err_pipe[1], 2);
-    } else {
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    }
-    posix_spawn_file_actions_addclose(&actions, out_pipe[0]);
-    posix_spawn_file_actions_addclose(&actions, err_pipe[0]);
-    std::vector<char*> argv;
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out_pipe[1]);
-    close(err_pipe[1]);
-    if (spawned != 0) {
-        close(out_pipe[0]);
-        close(err_pipe[0]);
-        return result;
-    }
-    // The pipes may outlive the program (tmux hands them to its server), so reading stops
-    // once the program has ended and nothing more is waiting.
-    pollfd fds[2] = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}};
-    std::string* sinks[2] = {&result.out, &result.err};
-    bool ended = false;
-    while (true) {
-        const int ready = poll(fds, 2, ended ? 0 : 50);
-        bool got = false;
-        for (int i = 0; i < 2 && ready > 0; ++i) {
-            if (fds[i].fd < 0 || fds[i].revents == 0)
-                continue;
-            char buffer[4096];
-            const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
-            if (n > 0) {
-                sinks[i]->append(buffer, static_cast<std::size_t>(n));
-                got = true;
-            } else {
-                close(fds[i].fd);
-                fds[i].fd = -1;
-            }
-        }
-        if (fds[0].fd < 0 && fds[1].fd < 0)
-            break;
-        if (ended && !got)
-            break;
-        if (!ended && waitpid(pid, &result.status, WNOHANG) == pid)
-            ended = true;
-    }
-    for (const pollfd& f : fds)
-        if (f.fd >= 0)
-            close(f.fd);
-    if (!ended)
-        waitpid(pid, &result.status, 0);
-    return result;
+// Runs a program without a shell; its standard input is /dev/null.
+child_run run_program(const std::vector<std::string>& args, bool capture = true) {
+    return run_child(args, {.capture = capture});
 }
 
 bool terminfo_installed(const std::string& name) {
@@ -159,13 +83,13 @@ public:
                               << "'\n"
                               << "exec sleep 600\n";
         fs::permissions(script, fs::perms::owner_all);
-        const run_result r = tmux({"-f", "/dev/null", "new-session", "-d", "-s", "probe", "-x",
+        const child_run r = tmux({"-f", "/dev/null", "new-session", "-d", "-s", "probe", "-x",
                                    std::to_string(columns), "-y", std::to_string(rows), script.string()},
                                   false);
         return WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0;
     }
 
-    run_result tmux(std::vector<std::string> args, bool capture = true) const {
+    child_run tmux(std::vector<std::string> args, bool capture = true) const {
         args.insert(args.begin(), {"tmux", "-L", socket});
         return run_program(args, capture);
     }
@@ -494,7 +418,7 @@ TEST_F(terminal_host_run, without_a_terminal_the_start_fails_and_leaves_the_term
 }
 
 TEST(terminal_host, without_standard_input_or_output_terminals_no_host_opens) {
-    const run_result r = run_program({QUARN_CONSOLE_PROBE});
+    const child_run r = run_program({QUARN_CONSOLE_PROBE});
     ASSERT_TRUE(WIFEXITED(r.status));
     EXPECT_EQ(WEXITSTATUS(r.status), 1);
     EXPECT_EQ(r.err, "Could not initialise dazi32d console support.\n");
