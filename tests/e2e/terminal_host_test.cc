@@ -53,12 +53,15 @@ std::vector<std::string> split_lines(const std::string& text) {
 // records the terminal modes before and after it and the way it ended.
 class probe_session {
 public:
-    probe_session() {
+    // The probe runs under the given TERM; by default tmux's own description.
+    explicit probe_session(std::string term_name = "") {
         static int counter = 0;
         socket = "quarn-e2e-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
         dir = fs::temp_directory_path() / socket;
         fs::create_directories(dir);
-        term = terminfo_installed("tmux-256color") ? "tmux-256color" : "screen-256color";
+        term = !term_name.empty()                     ? term_name
+               : terminfo_installed("tmux-256color") ? "tmux-256color"
+                                                     : "screen-256color";
     }
     ~probe_session() {
         tmux({"kill-server"}, false);
@@ -201,6 +204,10 @@ const terminal_key_case terminal_key_cases[] = {
     {"C-c", 3},       {"C-s", 19},      {"C-q", 17},       {"C-z", 26},      {"C-v", 22},
     {"C-o", 15},      {"C-y", 25},      {"C-p", 16},       {"C-Space", 800}, {"a", 'a'},
     {"Z", 'Z'},       {"~", '~'},       {"M-a", 'a'},
+    // The keypad, as the console reports it with Num Lock off.
+    {"KP8", 130},     {"KP2", 131},     {"KP4", 132},      {"KP6", 133},     {"KP0", 134},
+    {"KP7", 135},     {"KP1", 136},     {"KP9", 138},      {"KP3", 139},     {"KP.", 129},
+    {"KPEnter", 13},  {"KP/", '/'},     {"KP*", '*'},      {"KP-", '-'},     {"KP+", '+'},
 };
 
 TEST_F(terminal_host_run, keys_arrive_as_game_codes) {
@@ -220,6 +227,71 @@ TEST_F(terminal_host_run, keys_arrive_as_game_codes) {
         EXPECT_TRUE(s.wait_for_row(6, "keys=" + std::to_string(count) + " ")) << s.row(6);
         EXPECT_EQ(s.row(6), want);
     }
+}
+
+// Raw bytes as a terminal might send them: each bad byte or unknown sequence costs only
+// itself, an Escape typed apart from the next key stays an Escape, and nothing reaches
+// the screen through the error stream.
+TEST_F(terminal_host_run, bad_bytes_and_unknown_sequences_cost_only_themselves) {
+    probe_session s;
+    start(s);
+    const struct {
+        const char* name;
+        std::vector<std::string> hex;
+    } cases[] = {
+        {"unknown key", {"1b", "5b", "39", "39", "7e"}},
+        {"focus report", {"1b", "5b", "49"}},
+        {"paste markers", {"1b", "5b", "32", "30", "30", "7e", "1b", "5b", "32", "30", "31", "7e"}},
+        {"stray continuation byte", {"80"}},
+        {"lone lead byte", {"c3"}},
+        {"impossible byte", {"ff"}},
+        {"truncated character", {"e2", "96"}},
+    };
+    int count = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = {"-H"};
+        args.insert(args.end(), c.hex.begin(), c.hex.end());
+        s.keys(args);
+        s.keys({"b"});
+        ++count;
+        EXPECT_TRUE(s.wait_for_row(6, "keys=" + std::to_string(count) + " last=98 .")) << s.row(6);
+    }
+    s.keys({"Escape"});
+    s.keys({"c"});
+    count += 2;
+    EXPECT_TRUE(s.wait_for_row(6, "keys=" + std::to_string(count) + " last=99 .")) << s.row(6);
+    s.keys({"!", "q"});
+    int status = -1;
+    ASSERT_TRUE(s.wait_for_end(status)) << s.screen();
+    EXPECT_EQ(read_file(s.dir / "stderr"), "");
+}
+
+TEST_F(terminal_host_run, the_mouse_is_captured_only_while_the_game_asks_for_it) {
+    probe_session s;
+    start(s);
+    EXPECT_EQ(s.pane("#{mouse_any_flag}"), "0");
+    // A line read leaves it off.
+    s.keys({"!", "l"});
+    ASSERT_TRUE(s.wait_for_row(9, ">")) << s.screen();
+    s.keys({"Enter"});
+    ASSERT_TRUE(s.wait_for_row(7, "line=|")) << s.screen();
+    EXPECT_EQ(s.pane("#{mouse_any_flag}"), "0");
+    s.keys({"!", "m"});
+    EXPECT_TRUE(s.wait_until([&] { return s.pane("#{mouse_any_flag}") == "1"; }));
+    s.keys({"!", "m"});
+    EXPECT_TRUE(s.wait_until([&] { return s.pane("#{mouse_any_flag}") == "0"; }));
+}
+
+TEST_F(terminal_host_run, the_title_is_set_under_term_screen) {
+    probe_session s("screen");
+    start(s);
+    EXPECT_EQ(s.pane("#{pane_title}"), console_game_title);
+    s.keys({"!", "q"});
+    int status = -1;
+    ASSERT_TRUE(s.wait_for_end(status)) << s.screen();
+    EXPECT_EQ(status, 0);
+    expect_restored(s);
 }
 
 // The SGR colour state after each printed character of one captured row.
