@@ -110,7 +110,7 @@ hex_region::iterator hex_region::begin() const {
     return iterator(first_member_from(0), *this);
 }
 
-// Never a member: past the last column, or where a + b would have to be below -zmin.
+// Never a member: past the last column, or a column where the z bound leaves no b >= 0.
 hex_region::iterator hex_region::end() const {
     if (zmin == 0)
         return iterator(coord_def(size.x, 0), *this);
