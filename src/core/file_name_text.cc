@@ -22,3 +22,9 @@ std::string strip_unsafe_filename_chars(const std::string& s) {
 bool text_is_shell_safe(const char* s) {
     return !s || std::strpbrk(s, "\\`$*?|><&\n!") == nullptr;
 }
+
+std::string join_path(const std::string& dir, const std::string& name) {
+    if (dir.empty() || dir.back() == '/')
+        return dir + name;
+    return dir + '/' + name;
+}

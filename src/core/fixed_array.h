@@ -1,6 +1,8 @@
-// Fixed-size grids and arrays: elements inline, copied element by element, indices unchecked.
+// Fixed-size grids and arrays: elements inline, copied element by element, indices checked
+// by assertions that the release build compiles out.
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstring>
 #include <type_traits>
@@ -26,8 +28,14 @@ public:
             data_[i] = value;
     }
 
-    T& operator[](int i) { return data_[i]; }
-    const T& operator[](int i) const { return data_[i]; }
+    T& operator[](int i) {
+        assert(i >= 0 && i < N);
+        return data_[i];
+    }
+    const T& operator[](int i) const {
+        assert(i >= 0 && i < N);
+        return data_[i];
+    }
 
     static constexpr int size() { return N; }
     T* begin() { return data_; }
@@ -51,15 +59,21 @@ public:
             rows_[x].init(value);
     }
 
-    row_type& operator[](int x) { return rows_[x]; }
-    const row_type& operator[](int x) const { return rows_[x]; }
+    row_type& operator[](int x) {
+        assert(x >= 0 && x < X);
+        return rows_[x];
+    }
+    const row_type& operator[](int x) const {
+        assert(x >= 0 && x < X);
+        return rows_[x];
+    }
 
-    T& operator()(const coord_def& c) { return rows_[c.x][c.y]; }
-    const T& operator()(const coord_def& c) const { return rows_[c.x][c.y]; }
+    T& operator()(const coord_def& c) { return (*this)[c.x][c.y]; }
+    const T& operator()(const coord_def& c) const { return (*this)[c.x][c.y]; }
 
     // Uses the stored storage cell, never recomputed from the cube.
-    T& operator()(const hex_pos& p) { return rows_[p.cell.x][p.cell.y]; }
-    const T& operator()(const hex_pos& p) const { return rows_[p.cell.x][p.cell.y]; }
+    T& operator()(const hex_pos& p) { return (*this)[p.cell.x][p.cell.y]; }
+    const T& operator()(const hex_pos& p) const { return (*this)[p.cell.x][p.cell.y]; }
 
     static constexpr int width() { return X; }
     static constexpr int height() { return Y; }

@@ -84,22 +84,33 @@ hex_region hex_region::shrunk(int m) const {
     return r;
 }
 
-int hex_region::column_start(int a) const {
-    if (is_rectangle())
-        return 0;
-    return std::max(0, -zmax - a);
+bool hex_region::column_has_members(int a) const {
+    return a >= 0 && a < size.x && column_first(a) <= column_last(a);
+}
+
+int hex_region::column_first(int a) const {
+    return zmin == 0 ? 0 : std::max(0, -zmax - a);
+}
+
+int hex_region::column_last(int a) const {
+    return zmin == 0 ? size.y - 1 : std::min(size.y - 1, -zmin - a);
+}
+
+// Columns before 1 - zmax - h have no members; past the first column with members, a column
+// without any means none follow (the z bounds only tighten as a grows).
+coord_def hex_region::first_member_from(int a) const {
+    if (zmin != 0)
+        a = std::max(a, 1 - zmax - size.y);
+    if (!column_has_members(a))
+        return end().local;
+    return coord_def(a, column_first(a));
 }
 
 hex_region::iterator hex_region::begin() const {
-    const int a0 = std::max(0, 1 - zmax - size.y);
-    const int b0 = zmax != 0 ? std::max(0, -zmax - a0) : 0;
-    const coord_def first(a0, b0);
-    // An empty or malformed region must not start a walk that never meets the end.
-    if (!contains_local(first))
-        return end();
-    return iterator(first, *this);
+    return iterator(first_member_from(0), *this);
 }
 
+// Never a member: past the last column, or a column where the z bound leaves no b >= 0.
 hex_region::iterator hex_region::end() const {
     if (zmin == 0)
         return iterator(coord_def(size.x, 0), *this);
@@ -109,23 +120,22 @@ hex_region::iterator hex_region::end() const {
 
 hex_region::iterator& hex_region::iterator::operator++() {
     ++local.y;
-    if (!region.contains_local(local)) {
-        ++local.x;
-        local.y = region.column_start(local.x);
-        // Only a malformed region can step onto a non-member short of the end; stop there.
-        if (!region.contains_local(local))
-            local = region.end().local;
-    }
+    if (local.y > region.column_last(local.x))
+        local = region.first_member_from(local.x + 1);
     return *this;
 }
 
+// The lowest corner of the z band on row 0 or column w - 1; where that is no member (the
+// band misses it, or zmax is set without zmin) the walk starts at the first member.
 coord_def hex_region::perimeter_start() const {
-    if (zmax < 0) {
+    coord_def start(0, 0);
+    if (zmax < 0 && zmin != 0) {
         if (size.x - 1 < -zmax)
-            return coord_def(size.x - 1, -zmax - (size.x - 1));
-        return coord_def(-zmax, 0);
+            start = coord_def(size.x - 1, -zmax - (size.x - 1));
+        else
+            start = coord_def(-zmax, 0);
     }
-    return coord_def(0, 0);
+    return contains_local(start) ? start : *begin();
 }
 
 hex_region::perimeter_iterator hex_region::perimeter_begin() const {
@@ -139,22 +149,64 @@ hex_region::perimeter_iterator hex_region::perimeter_end() const {
     return perimeter_iterator(perimeter_start(), *this, false);
 }
 
-hex_region::perimeter_iterator& hex_region::perimeter_iterator::operator++() {
-    for (int turns = 0; turns < 6; ++turns) {
-        const coord_def next = local + step;
-        if (region.contains_local(next)) {
-            local = next;
-            break;
-        }
-        if (region.is_rectangle()) {
-            step = coord_def(-step.y, step.x);
-        } else {
-            const auto it = std::find(hex_axial_steps.begin(), hex_axial_steps.end(), step);
-            const auto k = it == hex_axial_steps.end() ? 0 : it - hex_axial_steps.begin();
-            step = hex_axial_steps[(k + 1) % 6];
+namespace {
+
+// A rectangle turns clockwise, a hexagonal shape counter-clockwise; by sixths or quarters.
+coord_def turned_step(const coord_def& step, bool rectangle, int turns) {
+    if (rectangle) {
+        coord_def s = step;
+        for (int i = 0; i < (turns % 4 + 4) % 4; ++i)
+            s = coord_def(-s.y, s.x);
+        return s;
+    }
+    const auto it = std::find(hex_axial_steps.begin(), hex_axial_steps.end(), step);
+    const int k = it == hex_axial_steps.end() ? 0 : static_cast<int>(it - hex_axial_steps.begin());
+    return hex_axial_steps[static_cast<std::size_t>(((k + turns) % 6 + 6) % 6)];
+}
+
+// One move along the rim, with the outside on the far hand: first try turning once toward
+// the outside, then straight on, then turn inward step by step; when no try succeeds the
+// cell and step stay. On a convex shape the outward try never succeeds, so this is the
+// plain straight-then-turn walk; on a rectangle cut by z bounds it keeps to the staircase.
+void rim_move(const hex_region& region, coord_def& local, coord_def& step) {
+    const bool rect = region.is_rectangle();
+    const int directions = rect ? 4 : 6;
+    for (int turns = -1; turns < directions - 1; ++turns) {
+        const coord_def try_step = turned_step(step, rect, turns);
+        if (region.contains_local(local + try_step)) {
+            local += try_step;
+            step = try_step;
+            return;
         }
     }
+}
+
+}  // namespace
+
+// The walk ends back at the start cell once its next move would repeat the first one; a
+// rim that passes the start cell on its way (a staircase corner) goes on round. A walk that
+// outlasts every (cell, step) pair has lost the start and ends.
+hex_region::perimeter_iterator& hex_region::perimeter_iterator::operator++() {
+    const coord_def start = region.perimeter_start();
+    const int directions = region.is_rectangle() ? 4 : 6;
+    const long long limit = static_cast<long long>(directions) * std::max(0, region.size.x) *
+                                std::max(0, region.size.y) + directions;
+    rim_move(region, local, step);
     at_start = false;
+    if (++steps > limit) {
+        local = start;
+        return *this;
+    }
+    if (local == start) {
+        coord_def first = start;
+        coord_def first_step{1, 0};
+        rim_move(region, first, first_step);
+        coord_def next = local;
+        coord_def next_step = step;
+        rim_move(region, next, next_step);
+        // Not yet round: stays unequal to the end.
+        at_start = next != first || next_step != first_step;
+    }
     return *this;
 }
 

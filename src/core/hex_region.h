@@ -166,8 +166,12 @@ struct hex_region {
     perimeter_iterator perimeter_end() const;
 
 private:
-    // First b of column a in the cell walk.
-    int column_start(int a) const;
+    // The members of column a run from b = column_first to column_last.
+    bool column_has_members(int a) const;
+    int column_first(int a) const;
+    int column_last(int a) const;
+    // The first member at column a or after it; the end cell when there is none.
+    coord_def first_member_from(int a) const;
     coord_def perimeter_start() const;
 };
 
@@ -197,7 +201,8 @@ public:
 };
 
 // Walks the rim: a hexagonal shape counter-clockwise with the region on the left, a
-// rectangle clockwise along its first row first; it ends back at the start cell.
+// rectangle clockwise along its first row first; it ends back at the start cell, and
+// every walk ends.
 class hex_region::perimeter_iterator {
 public:
     using value_type = coord_def;
@@ -209,6 +214,8 @@ public:
     hex_region region;
     coord_def step{1, 0};
     bool at_start = false;
+    // Steps taken; bounds the walk of a region whose rim cannot lead back to the start.
+    long long steps = 0;
 
     perimeter_iterator() = default;
     perimeter_iterator(const coord_def& local_, const hex_region& region_, bool at_start_)

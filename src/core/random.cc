@@ -4,17 +4,16 @@
 #include <cassert>
 #include <climits>
 #include <cstddef>
-#include <cstring>
+#include <memory>
 #include <new>
 
 constinit rng_generator_state rng_generator;
 
 namespace {
 
-// A saved state: the index followed by the 624 words, linked to the one saved before it.
+// A saved state, linked to the one saved before it.
 struct saved_rng_block {
-    int index;
-    std::uint32_t words[rng_state_words];
+    rng_generator_state state;
     saved_rng_block* below;
 };
 
@@ -26,12 +25,9 @@ public:
     saved_rng_stack& operator=(const saved_rng_stack&) = delete;
 
     void push(const rng_generator_state& state) {
-        auto* block = new (std::nothrow) saved_rng_block;
+        auto* block = new (std::nothrow) saved_rng_block{state, top_};
         if (!block)
             return;
-        block->index = state.index;
-        std::memcpy(block->words, state.words, sizeof(block->words));
-        block->below = top_;
         top_ = block;
     }
 
@@ -43,8 +39,7 @@ public:
     void pop(rng_generator_state& state) {
         if (!top_)
             return;
-        state.index = top_->index;
-        std::memcpy(state.words, top_->words, sizeof(state.words));
+        state = top_->state;
         drop();
     }
 
@@ -61,43 +56,20 @@ private:
 // Constant-initialised, so static initialisers elsewhere may already push and pop.
 constinit saved_rng_stack saved_rng_states;
 
-constexpr int mt_middle = 397;
-constexpr std::uint32_t mt_matrix = 0x9908b0dfu;
-constexpr std::uint32_t mt_upper = 0x80000000u;
-constexpr std::uint32_t mt_lower = 0x7fffffffu;
-
-inline std::uint32_t mt_mix(std::uint32_t hi, std::uint32_t lo, std::uint32_t far) {
-    const std::uint32_t y = (hi & mt_upper) | (lo & mt_lower);
-    return far ^ (y >> 1) ^ ((y & 1u) ? mt_matrix : 0u);
-}
-
 } // namespace
 
 void seed_rng(unsigned seed) {
-    std::uint32_t* w = rng_generator.words;
-    w[0] = static_cast<std::uint32_t>(seed);
-    for (int i = 1; i < rng_state_words; ++i)
-        w[i] = 1812433253u * (w[i - 1] ^ (w[i - 1] >> 30)) + static_cast<std::uint32_t>(i);
-    rng_generator.index = rng_state_words;
+    if (rng_generator.started) {
+        rng_generator.engine.seed(seed);
+        return;
+    }
+    std::construct_at(&rng_generator.engine, static_cast<std::uint32_t>(seed));
+    rng_generator.started = true;
 }
 
 void seed_rng_from_clock(std::time_t (*clock)()) {
     const std::time_t now = clock ? clock() : std::time(nullptr);
     seed_rng(static_cast<unsigned>(now));
-}
-
-void rng_regenerate() {
-    if (rng_generator.index > rng_state_words)
-        seed_rng(rng_default_seed);
-    std::uint32_t* w = rng_generator.words;
-    constexpr int n = rng_state_words;
-    int k = 0;
-    for (; k < n - mt_middle; ++k)
-        w[k] = mt_mix(w[k], w[k + 1], w[k + mt_middle]);
-    for (; k < n - 1; ++k)
-        w[k] = mt_mix(w[k], w[k + 1], w[k + mt_middle - n]);
-    w[n - 1] = mt_mix(w[n - 1], w[0], w[mt_middle - 1]);
-    rng_generator.index = 0;
 }
 
 void push_rng_state() { saved_rng_states.push(rng_generator); }

@@ -4,23 +4,31 @@
 #include <concepts>
 #include <cstdint>
 #include <ctime>
+#include <random>
 #include <span>
 
-constexpr int rng_state_words = 624;
-// An index past the block: the next draw seeds with the reference default first.
-constexpr int rng_unseeded_index = 625;
 constexpr unsigned rng_default_seed = 5489;
 
+// MT19937 on 32-bit words (std::mt19937 keeps its words in uint_fast32_t, 64 bits here).
+using rng_engine = std::mersenne_twister_engine<std::uint32_t, 32, 624, 397, 31, 0x9908b0dfu, 11,
+                                                0xffffffffu, 7, 0x9d2c5680u, 15, 0xefc60000u, 18,
+                                                1812433253u>;
+
+// The generator's whole state. It is constant-initialised, so that static initialisers
+// elsewhere may already draw: the engine is started on the first seeding or draw, and a
+// draw before any seeding seeds with the reference default.
 struct rng_generator_state {
-    std::uint32_t words[rng_state_words] = {};
-    int index = rng_unseeded_index;
+    union {
+        unsigned char unstarted = 0;
+        rng_engine engine;
+    };
+    bool started = false;
+
+    constexpr rng_generator_state() {}
 };
 
 // The generator's state; visible here only so that random_int can be inline.
 extern rng_generator_state rng_generator;
-
-// Refills the 624 words (seeding with 5489 first when never seeded); index becomes 0.
-void rng_regenerate();
 
 void seed_rng(unsigned seed);
 // Seeds with the calendar time in seconds that clock returns; std::time unless a test passes its own.
@@ -28,14 +36,9 @@ void seed_rng_from_clock(std::time_t (*clock)() = nullptr);
 
 // One raw 32-bit output of MT19937.
 inline std::uint32_t random_int() {
-    if (rng_generator.index >= rng_state_words)
-        rng_regenerate();
-    std::uint32_t y = rng_generator.words[rng_generator.index++];
-    y ^= y >> 11;
-    y ^= (y << 7) & 0x9d2c5680u;
-    y ^= (y << 15) & 0xefc60000u;
-    y ^= y >> 18;
-    return y;
+    if (!rng_generator.started)
+        seed_rng(rng_default_seed);
+    return rng_generator.engine();
 }
 
 // Saves the whole state on the stack; skipped silently when no memory is left.

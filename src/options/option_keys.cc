@@ -61,7 +61,11 @@ struct option_line {
     bool adding = false;
     bool removing = false;
     bool runscript = false;
+    int depth = 0;  // how many "opt" lines this one lies inside
 };
+
+void handle_nested_option_line(option_values& options, std::string line, bool runscript, int depth);
+void apply_option_list(const option_line& l);
 
 // The leading decimal integer as the C conversion reads it, 0 when there is none; numbers
 // beyond the range of an int are held at its ends.
@@ -547,8 +551,8 @@ struct special_key {
 };
 
 const special_key special_keys[] = {
-    {"opt", [](option_line& l) { apply_to_list_items(l.options, l.value, ",", parse_option_list_item); }},
-    {"option", [](option_line& l) { apply_to_list_items(l.options, l.value, ",", parse_option_list_item); }},
+    {"opt", [](option_line& l) { apply_option_list(l); }},
+    {"option", [](option_line& l) { apply_option_list(l); }},
     {"autopickup", [](option_line& l) { set_autopickups(l.options, l.value); }},
     {"name", [](option_line& l) {
          l.options.player_name = l.value_as_written.substr(0, max_character_name_length);
@@ -730,14 +734,34 @@ void report_untrusted_path_option(const std::string& key) {
     std::fprintf(stderr, "Option '%s' cannot be set by an untrusted script.\n", key.c_str());
 }
 
-}  // namespace
+// The line that one item of an "opt" value stands for.
+std::string option_list_item_line(const std::string& item) {
+    const std::string::size_type colon = item.find(':');
+    if (colon != std::string::npos)
+        return item.substr(0, colon) + " = " + item.substr(colon + 1);
+    if (!item.empty() && item[0] == '!')
+        return item.substr(1) + " = false";
+    return item + " = true";
+}
 
-void handle_option_line(option_values& options, std::string line, bool runscript) {
+// Each item is a line of its own, one level deeper; a line deeper than the bound is
+// dropped with a complaint, so that "opt = opt:opt:..." cannot exhaust the stack.
+void apply_option_list(const option_line& l) {
+    if (l.depth >= max_option_nesting) {
+        std::fprintf(stderr, "Option lines nested more than %d deep are ignored.\n", max_option_nesting);
+        return;
+    }
+    for (const std::string& item : split_string(",", l.value))
+        handle_nested_option_line(l.options, option_list_item_line(item), false, l.depth + 1);
+}
+
+void handle_nested_option_line(option_values& options, std::string line, bool runscript, int depth) {
     const std::string::size_type equals = line.find('=');
     if (equals == std::string::npos)
         return;
 
     option_line l(options, runscript);
+    l.depth = depth;
     std::string key = trimmed_string(line.substr(0, equals));
     std::string value = line.substr(equals + 1);
 
@@ -786,14 +810,12 @@ void handle_option_line(option_values& options, std::string line, bool runscript
     }
 }
 
+}  // namespace
+
+void handle_option_line(option_values& options, std::string line, bool runscript) {
+    handle_nested_option_line(options, std::move(line), runscript, 0);
+}
+
 void parse_option_list_item(option_values& options, const std::string& item) {
-    const std::string::size_type colon = item.find(':');
-    std::string line;
-    if (colon != std::string::npos)
-        line = item.substr(0, colon) + " = " + item.substr(colon + 1);
-    else if (!item.empty() && item[0] == '!')
-        line = item.substr(1) + " = false";
-    else
-        line = item + " = true";
-    handle_option_line(options, line, false);
+    handle_nested_option_line(options, option_list_item_line(item), false, 1);
 }

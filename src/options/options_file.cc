@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/file_name_text.h"
 #include "core/string_util.h"
 #include "options/command_line.h"
 #include "options/option_keys.h"
@@ -180,7 +181,7 @@ std::string find_and_read_options_file(bool runscript) {
     // Names are built whole, never cut: a shortened name could open some other file.
     const std::string candidates[] = {
         startup_environment.rc_file,
-        startup_environment.data_dir + "init.txt",
+        join_path(startup_environment.data_dir, "init.txt"),
         "init.txt",
         ".quarnrc",
         "_quarnrc",

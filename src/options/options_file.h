@@ -12,7 +12,7 @@
 extern const char* const options_file_not_found;
 
 // Resets current_options, then reads the first candidate that opens: the rc file of the
-// start-up environment, its data directory followed by "init.txt", "init.txt", ".quarnrc",
+// start-up environment, "init.txt" in its data directory, "init.txt", ".quarnrc",
 // "_quarnrc". Returns the candidate's name as formed, or options_file_not_found.
 std::string find_and_read_options_file(bool runscript);
 

@@ -25,6 +25,7 @@
 
 #include "platform/clock.h"
 #include "platform/code_page_437.h"
+#include "platform/terminal_keys.h"
 
 namespace {
 
@@ -137,12 +138,6 @@ void append_without_padding(std::string& out, const char* s) {
     }
 }
 
-struct key_binding {
-    int code;
-    int virtual_key;
-    unsigned modifiers;
-};
-
 struct colour_choice {
     attr_t attributes;
     short pair;
@@ -184,15 +179,15 @@ public:
 
 private:
     void set_up_colours();
-    void set_up_keys();
+    void set_up_input();
     void set_up_restore_sequence();
+    void set_mouse_reporting(bool on);
     void size_shadow(int columns, int rows);
     void draw_row(int y, int x0, int x1);
     void show_pending();
     bool next_record(bool wait, input_record& record);
-    bool translate(int status, wint_t c, unsigned extra_modifiers, input_record& record);
-    bool character_record(wint_t c, unsigned extra_modifiers, input_record& record) const;
-    const key_binding* find_binding(int code) const;
+    bool read_byte(int timeout_ms, int& c);
+    void resize_record(input_record& record);
     void push_pending(const input_record& record);
     bool pop_pending(input_record& record);
     void echo_line(const char* text, int length, int shown, int start_x, int start_y, int cursor);
@@ -207,7 +202,13 @@ private:
     std::vector<cchar_t> row_buffer;
     std::vector<console_cell> scroll_buffer;
     std::array<colour_choice, 256> colours{};
-    std::vector<key_binding> bindings;
+    terminal_key_decoder decoder;
+    // Reads that failed in a row without a hang-up to explain them.
+    int read_errors = 0;
+    // The terminal's sequences that turn mouse reporting on and off; empty without a mouse.
+    std::string mouse_on;
+    std::string mouse_off;
+    bool mouse_reporting = false;
 
     bool screen_dirty = false;
     int cursor_x = 0;
@@ -265,11 +266,11 @@ void terminal_host::open() {
     noecho();
     nonl();
     intrflush(stdscr, FALSE);
-    keypad(stdscr, TRUE);
+    // The keys are decoded here, byte by byte, not by curses.
+    keypad(stdscr, FALSE);
+    meta(stdscr, TRUE);
     scrollok(stdscr, FALSE);
     leaveok(stdscr, FALSE);
-    set_escdelay(terminal_escape_delay_ms);
-    mouseinterval(0);
 
     // raw leaves the discard and literal-next characters and flow control to some
     // systems; clear them so Ctrl-O, Ctrl-V, Ctrl-S and Ctrl-Q reach the game.
@@ -285,7 +286,7 @@ void terminal_host::open() {
     restore_state.title_pushed = 0;
     restore_state.terminal_taken = 1;
     set_up_colours();
-    set_up_keys();
+    set_up_input();
 
     const char* tsl = capability("tsl");
     const char* fsl = capability("fsl");
@@ -297,8 +298,10 @@ void terminal_host::open() {
     } else {
         const char* term = std::getenv("TERM");
         const std::string name = term ? term : "";
+        // Terminals whose description has no status line still take the title sequence;
+        // screen and tmux under TERM=screen among them.
         for (const char* family : {"xterm", "rxvt", "alacritty", "foot", "kitty", "vte", "gnome",
-                                   "konsole", "putty", "tmux", "st-", "wezterm"}) {
+                                   "konsole", "putty", "tmux", "screen", "st-", "wezterm"}) {
             if (name.rfind(family, 0) == 0) {
                 title_start = "\033]2;";
                 title_end = "\007";
@@ -319,8 +322,13 @@ void terminal_host::open() {
     screen_dirty = true;
     pending_first = pending_count = 0;
     in_mode = 0;
-    mousemask(0, nullptr);
+    mouse_reporting = false;
     show_pending();
+    // Application keypad and cursor keys: the keypad keys are told apart from the digits.
+    std::string keypad_on;
+    append_without_padding(keypad_on, capability("smkx"));
+    std::fflush(stdout);
+    write_all(keypad_on.data(), keypad_on.size());
 
     if (!exit_hook_registered) {
         std::atexit(restore_terminal_at_exit);
@@ -337,8 +345,10 @@ void terminal_host::close() {
         write_all(title_pop, sizeof title_pop - 1);
         restore_state.title_pushed = 0;
     }
-    mousemask(0, nullptr);
-    keypad(stdscr, FALSE);
+    set_mouse_reporting(false);
+    std::string keypad_off;
+    append_without_padding(keypad_off, capability("rmkx"));
+    write_all(keypad_off.data(), keypad_off.size());
     curs_set(1);
     endwin();
     delscreen(screen);
@@ -397,95 +407,31 @@ void terminal_host::set_up_colours() {
     }
 }
 
-void terminal_host::set_up_keys() {
-    bindings.clear();
-    auto add = [this](int code, int vk, unsigned mods) {
-        if (code > 0)
-            bindings.push_back({code, vk, mods});
-    };
-    add(KEY_UP, vk_up, 0);
-    add(KEY_DOWN, vk_down, 0);
-    add(KEY_LEFT, vk_left, 0);
-    add(KEY_RIGHT, vk_right, 0);
-    add(KEY_HOME, vk_home, 0);
-    add(KEY_END, vk_end, 0);
-    add(KEY_PPAGE, vk_prior, 0);
-    add(KEY_NPAGE, vk_next, 0);
-    add(KEY_IC, vk_insert, 0);
-    add(KEY_DC, vk_delete, 0);
-    add(KEY_B2, vk_clear, 0);
-    add(KEY_A1, vk_home, 0);
-    add(KEY_A3, vk_prior, 0);
-    add(KEY_C1, vk_end, 0);
-    add(KEY_C3, vk_next, 0);
-    add(KEY_FIND, vk_home, 0);
-    add(KEY_SELECT, vk_end, 0);
-    add(KEY_SR, vk_up, key_mod_shift);
-    add(KEY_SF, vk_down, key_mod_shift);
-    add(KEY_SLEFT, vk_left, key_mod_shift);
-    add(KEY_SRIGHT, vk_right, key_mod_shift);
-    add(KEY_SHOME, vk_home, key_mod_shift);
-    add(KEY_SEND, vk_end, key_mod_shift);
-    add(KEY_SPREVIOUS, vk_prior, key_mod_shift);
-    add(KEY_SNEXT, vk_next, key_mod_shift);
-    add(KEY_SIC, vk_insert, key_mod_shift);
-    add(KEY_SDC, vk_delete, key_mod_shift);
-    add(KEY_BACKSPACE, vk_back, 0);
-    add(KEY_ENTER, vk_return, 0);
-    add(KEY_BTAB, vk_tab, key_mod_shift);
-
-    // Function keys 13 and up are F1-F12 with modifiers, in the terminals' common order.
-    const unsigned f_groups[] = {0,
-                                 key_mod_shift,
-                                 key_mod_ctrl,
-                                 key_mod_ctrl | key_mod_shift,
-                                 key_mod_alt,
-                                 key_mod_alt | key_mod_shift};
-    for (int g = 0; g < 6; ++g)
-        for (int n = 1; n <= 12; ++n) {
-            const int f = g * 12 + n;
-            if (f <= 63)
-                add(KEY_F(f), vk_f1 + n - 1, f_groups[g]);
-        }
-
-    // The terminal's extended names for modified keys: the number is 1 + the modifier
-    // bits (1 Shift, 2 Alt, 4 Ctrl); the bare name is Shift.
-    struct extended_key {
-        const char* name;
-        int vk;
-    };
-    const extended_key extended[] = {{"kUP", vk_up},   {"kDN", vk_down},  {"kLFT", vk_left},
-                                     {"kRIT", vk_right}, {"kHOM", vk_home}, {"kEND", vk_end},
-                                     {"kPRV", vk_prior}, {"kNXT", vk_next}, {"kIC", vk_insert},
-                                     {"kDC", vk_delete}};
-    for (const extended_key& k : extended) {
-        for (int number = 1; number <= 8; ++number) {
-            std::string name = k.name;
-            if (number > 1)
-                name += static_cast<char>('0' + number);
-            const char* sequence = capability(name.c_str());
-            if (!sequence)
-                continue;
-            const int code = key_defined(sequence);
-            const int bits = number == 1 ? 1 : number - 1;
-            unsigned mods = 0;
-            if (bits & 1)
-                mods |= key_mod_shift;
-            if (bits & 2)
-                mods |= key_mod_alt;
-            if (bits & 4)
-                mods |= key_mod_ctrl;
-            add(code, k.vk, mods);
-        }
+void terminal_host::set_up_input() {
+    decoder = terminal_key_decoder(initial_cp == code_page_utf8);
+    read_errors = 0;
+    mouse_on.clear();
+    mouse_off.clear();
+    if (const char* xm = capability("XM")) {
+        append_without_padding(mouse_on, tparm(xm, 1L, 0L, 0L, 0L, 0L, 0L, 0L, 0L, 0L));
+        append_without_padding(mouse_off, tparm(xm, 0L, 0L, 0L, 0L, 0L, 0L, 0L, 0L, 0L));
+    } else if (capability("kmous")) {
+        // Button presses, reported in the SGR form where the terminal knows it.
+        mouse_on = "\033[?1000h\033[?1006h";
+        mouse_off = "\033[?1006l\033[?1000l";
     }
+}
 
-    // Keypad 5 in application and normal keypad mode, where the terminal names neither.
-    for (const char* kp5 : {"\033Ou", "\033[E"})
-        if (key_defined(kp5) == 0 && define_key(kp5, KEY_B2) == OK)
-            add(KEY_B2, vk_clear, 0);
-
-    std::stable_sort(bindings.begin(), bindings.end(),
-                     [](const key_binding& a, const key_binding& b) { return a.code < b.code; });
+// Reporting is on only while the game asks for mouse input, so that the player can
+// select text with the mouse the rest of the time.
+void terminal_host::set_mouse_reporting(bool on) {
+    if (on == mouse_reporting || mouse_on.empty())
+        return;
+    show_pending();
+    std::fflush(stdout);
+    const std::string& sequence = on ? mouse_on : mouse_off;
+    write_all(sequence.data(), sequence.size());
+    mouse_reporting = on;
 }
 
 void terminal_host::set_up_restore_sequence() {
@@ -495,7 +441,7 @@ void terminal_host::set_up_restore_sequence() {
     if (xm)
         append_without_padding(seq, tparm(xm, 0L, 0L, 0L, 0L, 0L, 0L, 0L, 0L, 0L));
     else
-        seq += "\033[?1000l";
+        seq += "\033[?1006l\033[?1000l";
     append_without_padding(seq, capability("rmkx"));
     append_without_padding(seq, capability("rmcup"));
     append_without_padding(seq, capability("cnorm"));
@@ -613,14 +559,7 @@ bool terminal_host::set_input_mode(unsigned mode) {
     if (!screen)
         return false;
     // Keys stay raw in every mode: line reads do their own editing and echo.
-    const bool mouse = (mode & console_input_mouse) != 0;
-    if (mouse != ((in_mode & console_input_mouse) != 0)) {
-        const mmask_t mask = mouse ? (BUTTON1_PRESSED | BUTTON1_RELEASED | BUTTON3_PRESSED |
-                                      BUTTON3_RELEASED | BUTTON4_PRESSED | BUTTON5_PRESSED |
-                                      REPORT_MOUSE_POSITION)
-                                   : 0;
-        mousemask(mask, nullptr);
-    }
+    set_mouse_reporting((mode & console_input_mouse) != 0);
     in_mode = mode;
     return true;
 }
@@ -633,6 +572,7 @@ void terminal_host::discard_input() {
     if (!screen)
         return;
     flushinp();
+    decoder.clear();
     pending_first = pending_count = 0;
 }
 
@@ -742,150 +682,65 @@ bool terminal_host::pop_pending(input_record& record) {
     return true;
 }
 
-const key_binding* terminal_host::find_binding(int code) const {
-    const auto it = std::lower_bound(bindings.begin(), bindings.end(), code,
-                                     [](const key_binding& b, int c) { return b.code < c; });
-    if (it == bindings.end() || it->code != code)
-        return nullptr;
-    return &*it;
-}
-
-bool terminal_host::character_record(wint_t c, unsigned extra_modifiers, input_record& record) const {
-    key_record& k = record.key;
-    k = key_record{};
-    k.modifiers = extra_modifiers;
-    if (c == 13) {
-        k.virtual_key = vk_return;
-        k.character = 13;
-    } else if (c == 10) {
-        k.virtual_key = 'J';
-        k.character = 10;
-        k.modifiers |= key_mod_ctrl;
-    } else if (c == 127 || c == 8) {
-        k.virtual_key = vk_back;
-        k.character = 8;
-    } else if (c == 9) {
-        k.virtual_key = vk_tab;
-        k.character = 9;
-    } else if (c == 27) {
-        k.virtual_key = vk_escape;
-        k.character = 27;
-    } else if (c == 0) {
-        // Ctrl-Space or Ctrl-@: a key without a character, never code 0.
-        k.virtual_key = vk_space;
-        k.modifiers |= key_mod_ctrl;
-    } else if (c < 32) {
-        k.virtual_key = c <= 26 ? static_cast<int>('A' + c - 1) : 0;
-        k.character = static_cast<unsigned char>(c);
-        k.modifiers |= key_mod_ctrl;
-    } else if (c < 127) {
-        if (c >= 'a' && c <= 'z') {
-            k.virtual_key = static_cast<int>(c - 'a' + 'A');
-        } else if (c >= 'A' && c <= 'Z') {
-            k.virtual_key = static_cast<int>(c);
-            k.modifiers |= key_mod_shift;
-        } else if ((c >= '0' && c <= '9') || c == ' ') {
-            k.virtual_key = static_cast<int>(c);
-        }
-        k.character = static_cast<unsigned char>(c);
-    } else {
-        const int byte = unicode_to_cp437(static_cast<char32_t>(c));
-        if (byte < 128)
-            return false;  // not in the code page: the game cannot see it
-        k.character = static_cast<unsigned char>(byte);
-    }
-    record.kind = input_kind::key;
-    return true;
-}
-
-bool terminal_host::translate(int status, wint_t c, unsigned extra_modifiers, input_record& record) {
-    if (status == OK) {
-        if (c == 27 && extra_modifiers == 0) {
-            // A lone Escape, or the prefix that terminals send for Alt with a key.
-            wtimeout(stdscr, 0);
-            wint_t next = 0;
-            const int next_status = wget_wch(stdscr, &next);
-            if (next_status == OK && next == 27) {
-                unget_wch(27);
-            } else if (next_status == KEY_CODE_YES &&
-                       (static_cast<int>(next) == KEY_RESIZE || static_cast<int>(next) == KEY_MOUSE)) {
-                ungetch(static_cast<int>(next));
-            } else if (next_status != ERR && translate(next_status, next, key_mod_alt, record)) {
-                return true;
-            }
-        }
-        return character_record(c, extra_modifiers, record);
-    }
-    if (status != KEY_CODE_YES)
-        return false;
-    const int code = static_cast<int>(c);
-    if (code == KEY_RESIZE) {
-        size_shadow(COLS, LINES);
-        record.kind = input_kind::window_size;
-        record.size = {COLS, LINES};
-        return true;
-    }
-    if (code == KEY_MOUSE) {
-        MEVENT ev{};
-        if (getmouse(&ev) != OK)
-            return false;
-        record.kind = input_kind::mouse;
-        record.mouse = mouse_record{};
-        record.mouse.x = ev.x;
-        record.mouse.y = ev.y;
-        if (ev.bstate & BUTTON1_PRESSED)
-            record.mouse.buttons |= mouse_button_left;
-        if (ev.bstate & BUTTON3_PRESSED)
-            record.mouse.buttons |= mouse_button_right;
-        if (ev.bstate & BUTTON4_PRESSED)
-            record.mouse.wheel = 1;
-        if (ev.bstate & BUTTON5_PRESSED)
-            record.mouse.wheel = -1;
-        record.mouse.moved = (ev.bstate & REPORT_MOUSE_POSITION) != 0 && record.mouse.buttons == 0 &&
-                             record.mouse.wheel == 0;
-        return true;
-    }
-    const key_binding* b = find_binding(code);
-    if (!b)
-        return false;
-    record.kind = input_kind::key;
-    record.key = key_record{};
-    record.key.virtual_key = b->virtual_key;
-    record.key.modifiers = b->modifiers | extra_modifiers;
-    if (b->virtual_key == vk_back)
-        record.key.character = 8;
-    else if (b->virtual_key == vk_return)
-        record.key.character = 13;
-    else if (b->virtual_key == vk_tab)
-        record.key.character = 9;
-    return true;
-}
-
 bool input_hung_up() {
     pollfd p{STDIN_FILENO, POLLIN, 0};
     return poll(&p, 1, 0) < 0 || (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
+void terminal_host::resize_record(input_record& record) {
+    size_shadow(COLS, LINES);
+    record = input_record{};
+    record.kind = input_kind::window_size;
+    record.size = {COLS, LINES};
+}
+
+// One byte, KEY_RESIZE, or false after the time-out (-1 waits for ever). A terminal that
+// has gone away ends the run as a hang-up would; where hang-ups are ignored no key can
+// ever come again, so the run ends rather than read for ever.
+bool terminal_host::read_byte(int timeout_ms, int& c) {
+    wtimeout(stdscr, timeout_ms);
+    errno = 0;
+    c = wgetch(stdscr);
+    if (c != ERR) {
+        read_errors = 0;
+        return true;
+    }
+    if (timeout_ms >= 0 || errno == EINTR)
+        return false;
+    if (input_hung_up() || ++read_errors > 100) {
+        raise(SIGHUP);
+        std::exit(1);
+    }
+    return false;
+}
+
+// Bytes go through the decoder until it gives a record. Inside a sequence, a byte that
+// is already waiting came with it; the rest of a sequence may take the escape delay.
 bool terminal_host::next_record(bool wait, input_record& record) {
     while (true) {
-        wtimeout(stdscr, wait ? -1 : 0);
-        wint_t c = 0;
-        const int status = wget_wch(stdscr, &c);
-        if (status == ERR) {
+        if (decoder.next(record))
+            return true;
+        int c = ERR;
+        bool together = true;
+        if (decoder.pending()) {
+            if (!read_byte(0, c)) {
+                together = false;
+                if (!read_byte(terminal_escape_delay_ms, c)) {
+                    decoder.pause();
+                    continue;
+                }
+            }
+        } else if (!read_byte(wait ? -1 : 0, c)) {
             if (!wait)
                 return false;
-            if (errno == EINTR)
-                continue;
-            // The terminal went away: end as a hang-up would. Where hang-ups are ignored
-            // no key can ever come again, so the run ends rather than read for ever.
-            if (input_hung_up()) {
-                raise(SIGHUP);
-                std::exit(1);
-            }
-            return false;
+            continue;
         }
-        if (translate(status, c, 0, record))
+        if (c == KEY_RESIZE) {
+            resize_record(record);
             return true;
+        }
+        if (c >= 0 && c <= 0xFF)
+            decoder.feed(static_cast<unsigned char>(c), together);
     }
 }
 

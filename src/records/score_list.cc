@@ -1,5 +1,6 @@
 #include "records/score_list.h"
 
+#include "core/file_name_text.h"
 #include "core/saved_value_guard.h"
 #include "game/game_state.h"
 #include "options/command_line.h"
@@ -8,7 +9,7 @@
 std::string score_file_path() {
     if (!startup_environment.scorefile.empty())
         return startup_environment.scorefile;
-    return current_options.save_dir + "scores";
+    return join_path(current_options.save_dir, "scores");
 }
 
 std::FILE* open_record_file(const char* mode, const std::string& path) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/end_program.h"
+#include "core/file_name_text.h"
 #include "options/command_line.h"
 
 bool file_exists(const std::string& path) {
@@ -17,10 +18,7 @@ std::string datafile_path(const std::string& name, bool croak_on_fail, bool test
     if (test_base_path && file_exists(name))
         return name;
 
-    std::string data_dir = startup_environment.data_dir;
-    if (!data_dir.empty() && data_dir.back() != '/')
-        data_dir += '/';
-    const std::string bases[] = {data_dir, startup_environment.program_dir, ""};
+    const std::string bases[] = {startup_environment.data_dir, startup_environment.program_dir, ""};
     static constexpr const char* prefixes[] = {"dat/", "docs/", "../docs/", "../", "./", ""};
 
     for (const std::string& base : bases) {
@@ -28,7 +26,7 @@ std::string datafile_path(const std::string& name, bool croak_on_fail, bool test
         if (base.empty() && &base != &bases[2])
             continue;
         for (const char* prefix : prefixes) {
-            const std::string candidate = base + prefix + name;
+            const std::string candidate = join_path(base, prefix + name);
             if (file_exists(candidate))
                 return candidate;
         }

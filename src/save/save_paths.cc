@@ -11,8 +11,8 @@
 
 std::string get_savedir_filename(const std::string& name, const std::string& suffix,
                                  const std::string& extension, bool /*suppress_uid*/) {
-    std::string result = current_options.save_dir;
-    result += strip_unsafe_filename_chars(name).substr(0, max_savedir_name_length);
+    std::string result =
+        join_path(current_options.save_dir, strip_unsafe_filename_chars(name).substr(0, max_savedir_name_length));
     result += suffix;
     if (!extension.empty())
         result += "." + extension;
@@ -20,7 +20,7 @@ std::string get_savedir_filename(const std::string& name, const std::string& suf
 }
 
 std::string get_savedir_path(const std::string& name) {
-    return current_options.save_dir + name;
+    return join_path(current_options.save_dir, name);
 }
 
 bool check_dir(const std::string& what, std::string& dir, bool silent) {

@@ -78,6 +78,8 @@ void slider_menu::fit_page(int depth) {
     has_more = first_visible + page_size < item_count();
     if (has_more)
         --page_size;
+    // A band too small for an entry (or given upside down) still pages forward.
+    page_size = std::max(1, page_size);
     if (highlighted != -1 && !is_visible(highlighted) && depth > 0)
         scroll_to_highlight(depth - 1);
     first_item_row = top_row + (title ? 1 : 0) + (has_less ? 1 : 0);

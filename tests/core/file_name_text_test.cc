@@ -44,4 +44,20 @@ TEST(file_name_text, shell_special_characters_are_refused) {
     EXPECT_TRUE(text_is_shell_safe(nullptr));
 }
 
+TEST(file_name_text, a_directory_and_a_name_join_with_one_separator) {
+    const struct {
+        const char* dir;
+        const char* name;
+        const char* path;
+    } cases[] = {
+        {"", "init.txt", "init.txt"},       {"d", "init.txt", "d/init.txt"},
+        {"d/", "init.txt", "d/init.txt"},   {"/", "scores", "/scores"},
+        {"a/b", "dat/x.des", "a/b/dat/x.des"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.dir);
+        EXPECT_EQ(join_path(c.dir, c.name), c.path);
+    }
+}
+
 }  // namespace

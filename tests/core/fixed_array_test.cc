@@ -72,4 +72,20 @@ TEST(fixed_array, copies_are_independent_element_by_element) {
     EXPECT_EQ(row[3], 1);
 }
 
+
+#ifndef NDEBUG
+// The test build stops at an index out of range instead of writing a neighbouring row or grid.
+TEST(fixed_array_death, an_index_out_of_range_stops_the_test_build) {
+    testing::FLAGS_gtest_death_test_style = "threadsafe";
+    auto grid = std::make_unique<level_grid>();
+    grid->init(0);
+    EXPECT_DEATH((*grid)[3][112] = 1, "i < N");
+    EXPECT_DEATH((*grid)[112][0] = 1, "x < X");
+    EXPECT_DEATH((*grid)[-1][0] = 1, "x >= 0");
+    EXPECT_DEATH((*grid)(coord_def(0, -1)) = 1, "i >= 0");
+    const FixedArray1D<int, 6> slots(0);
+    EXPECT_DEATH(static_cast<void>(slots[6]), "i < N");
+}
+#endif
+
 } // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -44,6 +45,49 @@ std::vector<rim_step> perimeter_walk(const hex_region& r) {
     for (auto it = r.perimeter_begin(); it != r.perimeter_end() && out.size() < walk_limit; ++it)
         out.push_back({*it, it.direction()});
     return out;
+}
+
+std::set<coord_def> visited_cells(const std::vector<rim_step>& walk) {
+    std::set<coord_def> out;
+    for (const rim_step& s : walk)
+        out.insert(s.local);
+    return out;
+}
+
+// The steps between neighbouring local cells: four for a rectangle, six for a hexagonal shape.
+std::vector<coord_def> neighbour_steps(const hex_region& r) {
+    if (r.is_rectangle())
+        return {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    return {hex_axial_steps.begin(), hex_axial_steps.end()};
+}
+
+// The members reachable from start through neighbouring members.
+std::set<coord_def> connected_to(const hex_region& r, const coord_def& start) {
+    std::set<coord_def> seen{start};
+    std::vector<coord_def> open{start};
+    while (!open.empty()) {
+        const coord_def l = open.back();
+        open.pop_back();
+        for (const coord_def& s : neighbour_steps(r))
+            if (r.contains_local(l + s) && seen.insert(l + s).second)
+                open.push_back(l + s);
+    }
+    return seen;
+}
+
+// The cells of the set with a neighbour outside the region; a rectangle's rim walk steps
+// orthogonally, so on a z-cut edge it also passes the cells that touch the outside only
+// at a corner.
+std::set<coord_def> rim_of(const hex_region& r, const std::set<coord_def>& cells) {
+    std::vector<coord_def> around = neighbour_steps(r);
+    if (r.is_rectangle())
+        around.insert(around.end(), {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}});
+    std::set<coord_def> rim;
+    for (const coord_def& l : cells)
+        for (const coord_def& s : around)
+            if (!r.contains_local(l + s))
+                rim.insert(l);
+    return rim;
 }
 
 // The members of a region by brute force over a box round its size.
@@ -138,8 +182,6 @@ TEST(hex_region, ring_start_from_a_direction) {
 struct region_case {
     const char* name;
     hex_region region;
-    // Only zmin switches the z bounds on, yet the walk starts each column where zmax says.
-    bool walk_covers_members = true;
 };
 
 const hex_pos some_cell(30, 41);
@@ -160,7 +202,9 @@ const region_case region_cases[] = {
     {"over-shrunk rectangle", hex_region::rectangle(10, 20, 12, 21).shrunk(2)},
     {"flat rectangle", hex_region(4, 4, 5, 0, -1)},
     {"negative hexagon", hex_region::hexagon(some_cell, -2)},
-    {"zmax without zmin", hex_region(some_cell, 2, 5, 0, 0, -3), false},
+    {"zmax without zmin", hex_region(some_cell, 2, 5, 0, 0, -3)},
+    {"rectangle with z bounds", hex_region(10, 10, 3, 3, -1, -3, -2)},
+    {"rectangle on one diagonal", hex_region(10, 10, 3, 3, -1, -2, -2)},
     {"crossed z bounds", hex_region(some_cell, 5, 5, 0, -1, -4)},
     {"over-shrunk hexagon", hex_region::hexagon(some_cell, 2).shrunk(3)},
 };
@@ -172,11 +216,6 @@ TEST(hex_region, cell_walk_gives_each_member_once_in_order) {
         const auto members = members_of(r);
         const auto walk = cell_walk(r);
         ASSERT_LT(walk.size(), static_cast<std::size_t>(walk_limit));
-        if (!c.walk_covers_members) {
-            EXPECT_TRUE(std::all_of(walk.begin(), walk.end(),
-                                    [&](const coord_def& l) { return r.contains_local(l); }));
-            continue;
-        }
         EXPECT_EQ(walk, members);
     }
 }
@@ -318,24 +357,33 @@ TEST(hex_region, rims_of_other_shapes) {
             continue;
         }
         // Every rim cell, and only rim cells, are visited.
-        std::set<coord_def> rim;
-        for (const coord_def& l : members) {
-            bool on_rim = false;
-            if (r.is_rectangle()) {
-                for (const coord_def& s : {coord_def(1, 0), coord_def(0, 1), coord_def(-1, 0),
-                                           coord_def(0, -1)})
-                    on_rim |= !r.contains_local(l + s);
-            } else {
-                for (const coord_def& s : hex_axial_steps)
-                    on_rim |= !r.contains_local(l + s);
-            }
-            if (on_rim)
-                rim.insert(l);
+        EXPECT_EQ(visited_cells(walk), rim_of(r, connected_to(r, walk.front().local)));
+    }
+}
+
+// Many small regions of every kind, bounded and unbounded, sane or not: the cell walk gives
+// exactly the members in (a, b) order, and the rim walk ends, having gone round the rim of
+// the start cell's part of the region.
+TEST(hex_region, walks_agree_with_membership_for_random_regions) {
+    std::mt19937 gen(2024);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(gen); };
+    for (int i = 0; i < 3000; ++i) {
+        const int zmin = pick(0, 2) == 0 ? 0 : pick(-12, 1);
+        const hex_region r(pick(0, 40), pick(0, 40), pick(-1, 7), pick(-1, 7), pick(-1, 5), zmin,
+                           pick(-10, 2));
+        SCOPED_TRACE(testing::Message() << "hex_region(" << r.origin.x << ", " << r.origin.y << ", "
+                                        << r.size.x << ", " << r.size.y << ", " << r.orientation
+                                        << ", " << r.zmin << ", " << r.zmax << ")");
+        const auto members = members_of(r);
+        ASSERT_EQ(cell_walk(r), members);
+        const auto walk = perimeter_walk(r);
+        ASSERT_LT(walk.size(), static_cast<std::size_t>(walk_limit));
+        if (members.empty()) {
+            ASSERT_TRUE(walk.empty());
+            continue;
         }
-        std::set<coord_def> visited;
-        for (const rim_step& s : walk)
-            visited.insert(s.local);
-        EXPECT_EQ(visited, rim);
+        ASSERT_FALSE(walk.empty());
+        ASSERT_EQ(visited_cells(walk), rim_of(r, connected_to(r, walk.front().local)));
     }
 }
 

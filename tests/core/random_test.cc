@@ -56,7 +56,7 @@ TEST(random_generator, ten_thousandth_output_of_default_seed_is_the_published_va
 }
 
 TEST(random_generator, program_starts_unseeded_and_first_draw_seeds_with_default) {
-    EXPECT_EQ(state_at_start.index, rng_unseeded_index);
+    EXPECT_FALSE(state_at_start.started);
     const rng_generator_state saved = rng_generator;
     rng_generator = state_at_start;
     std::vector<std::uint32_t> unseeded;
@@ -274,10 +274,13 @@ TEST(random_draws, dice_sum_one_to_sides_per_die) {
     EXPECT_EQ(lowest, 3);
     EXPECT_EQ(highest, 18);
 
-    for (const auto& dice : {std::pair{0, 6}, {3, 0}, {-1, 6}, {3, -2}}) {
-        SCOPED_TRACE(testing::Message() << dice.first << "d" << dice.second);
+    for (const std::pair<int, int>& dice : {std::pair{0, 6}, {3, 0}, {-1, 6}, {3, -2}}) {
+        // Named copies: clang++ 14 cannot capture structured bindings.
+        const int count = dice.first;
+        const int sides = dice.second;
+        SCOPED_TRACE(testing::Message() << count << "d" << sides);
         int v = -1;
-        EXPECT_EQ(draws_used([&] { v = dice_roll_sum(dice.first, dice.second); }), 0);
+        EXPECT_EQ(draws_used([&] { v = dice_roll_sum(count, sides); }), 0);
         EXPECT_EQ(v, 0);
     }
 

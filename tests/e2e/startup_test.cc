@@ -2,16 +2,13 @@
 // the command line and the options file, with what reaches each stream and the exit code.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "../support/child_process.h"
 
 namespace fs = std::filesystem;
 
@@ -19,81 +16,17 @@ namespace {
 
 const std::string quarn_binary = QUARN_GAME_BINARY;
 
-struct program_run {
-    int exit_code = -1;  // -1 when the program did not exit normally
-    std::string out;
-    std::string err;
-};
-
 // Runs the game in dir with only the given environment (and the sanitizer settings), no
 // standard input, and collects both output streams.
-program_run run_quarn(const fs::path& dir, const std::vector<std::string>& args,
-                      const std::vector<std::string>& environment = {}) {
-    program_run run;
-    int out_pipe[2];
-    int err_pipe[2];
-    if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0)
-        return run;
-
+child_run run_quarn(const fs::path& dir, const std::vector<std::string>& args,
+                    const std::vector<std::string>& environment = {}) {
     std::vector<std::string> env = environment;
     for (const char* kept : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "PATH"})
         if (const char* value = std::getenv(kept))
             env.push_back(std::string(kept) + "=" + value);
-    std::vector<std::string> argv_text = {quarn_binary};
-    argv_text.insert(argv_text.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& a : argv_text)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<char*> envp;
-    for (std::string& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int null_in = open("/dev/null", O_RDONLY);
-        dup2(null_in, 0);
-        dup2(out_pipe[1], 1);
-        dup2(err_pipe[1], 2);
-        close(out_pipe[0]);
-        close(err_pipe[0]);
-        if (chdir(dir.c_str()) != 0)
-            _exit(126);
-        execve(argv[0], argv.data(), envp.data());
-        _exit(127);
-    }
-    close(out_pipe[1]);
-    close(err_pipe[1]);
-    if (pid < 0) {
-        close(out_pipe[0]);
-        close(err_pipe[0]);
-        return run;
-    }
-
-    pollfd fds[2] = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}};
-    std::string* sinks[2] = {&run.out, &run.err};
-    int open_pipes = 2;
-    while (open_pipes > 0 && poll(fds, 2, -1) >= 0) {
-        for (int i = 0; i < 2; ++i) {
-            if (fds[i].fd < 0 || fds[i].revents == 0)
-                continue;
-            char buffer[4096];
-            const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
-            if (n > 0) {
-                sinks[i]->append(buffer, static_cast<std::size_t>(n));
-            } else {
-                close(fds[i].fd);
-                fds[i].fd = -1;
-                --open_pipes;
-            }
-        }
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (WIFEXITED(status))
-        run.exit_code = WEXITSTATUS(status);
-    return run;
+    std::vector<std::string> argv = {quarn_binary};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return run_child(argv, {.dir = dir.string(), .environment = &env});
 }
 
 const std::string usage_text =
@@ -142,7 +75,7 @@ protected:
 }  // namespace
 
 TEST_F(startup, a_plain_start_reads_the_options_and_ends_well) {
-    const program_run run = run_quarn(dir, {});
+    const child_run run = run_quarn(dir, {});
     EXPECT_EQ(run.exit_code, 0);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "");
@@ -155,7 +88,7 @@ TEST_F(startup, score_listings_without_a_score_file) {
     };
     for (const auto& args : listings) {
         SCOPED_TRACE(args.front());
-        const program_run run = run_quarn(dir, args);
+        const child_run run = run_quarn(dir, args);
         EXPECT_EQ(run.exit_code, 0);
         EXPECT_EQ(run.out, "No scores.\n");
         EXPECT_EQ(run.err, "");
@@ -176,7 +109,7 @@ TEST_F(startup, a_bad_command_line_gives_its_reason_and_the_usage) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.front());
-        const program_run run = run_quarn(dir, c.args);
+        const child_run run = run_quarn(dir, c.args);
         EXPECT_EQ(run.exit_code, 1);
         EXPECT_EQ(run.err, c.reason);
         EXPECT_EQ(run.out, usage_text);
@@ -195,9 +128,11 @@ TEST_F(startup, the_options_file_is_searched_for_and_its_complaints_go_to_the_er
     EXPECT_EQ(run_quarn(dir, {"-scores"}, {"QUARN_DIR=data/"}).err,
               "Bad object type 'q' for autopickup.\n");
     EXPECT_EQ(run_quarn(dir, {"-dir", "data/", "-scores"}).err, "Bad object type 'q' for autopickup.\n");
+    // Without its final "/" the directory is searched all the same.
+    EXPECT_EQ(run_quarn(dir, {"-dir", "data", "-scores"}).err, "Bad object type 'q' for autopickup.\n");
 
     // The command line's -rc replaces the environment's; the reading goes on past complaints.
-    const program_run run = run_quarn(dir, {"-rc", "line.rc", "-scores"}, {"QUARN_RC=env.rc"});
+    const child_run run = run_quarn(dir, {"-rc", "line.rc", "-scores"}, {"QUARN_RC=env.rc"});
     EXPECT_EQ(run.exit_code, 0);
     EXPECT_EQ(run.err, "Bad character set: klingon\nBad HP note percentage -- -2\n");
     EXPECT_EQ(run.out, "No scores.\n");

@@ -2,9 +2,6 @@
 // (its own server socket, a detached session of a fixed size), is typed at and read back.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,89 +15,16 @@
 #include <thread>
 #include <vector>
 
+#include "../support/child_process.h"
 #include "ui/console/console.h"
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct run_result {
-    int status = -1;  // as waitpid reports it
-    std::string out;
-    std::string err;
-};
-
-// Runs a program without a shell; its standard input is /dev/null. Without capture its
-// output goes to /dev/null too: a program that leaves a server behind (tmux) would
-// otherwise keep the pipes open.
-run_result run_program(const std::vector<std::string>& args, bool capture = true) {
-    run_result result;
-    int out_pipe[2];
-    int err_pipe[2];
-    if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0)
-        return result;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    if (capture) {
-        posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
-        posix_spawn_file_actions_adddup2(&actions, err_pipe[1], 2);
-    } else {
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    }
-    posix_spawn_file_actions_addclose(&actions, out_pipe[0]);
-    posix_spawn_file_actions_addclose(&actions, err_pipe[0]);
-    std::vector<char*> argv;
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out_pipe[1]);
-    close(err_pipe[1]);
-    if (spawned != 0) {
-        close(out_pipe[0]);
-        close(err_pipe[0]);
-        return result;
-    }
-    // The pipes may outlive the program (tmux hands them to its server), so reading stops
-    // once the program has ended and nothing more is waiting.
-    pollfd fds[2] = {{out_pipe[0], POLLIN, 0}, {err_pipe[0], POLLIN, 0}};
-    std::string* sinks[2] = {&result.out, &result.err};
-    bool ended = false;
-    while (true) {
-        const int ready = poll(fds, 2, ended ? 0 : 50);
-        bool got = false;
-        for (int i = 0; i < 2 && ready > 0; ++i) {
-            if (fds[i].fd < 0 || fds[i].revents == 0)
-                continue;
-            char buffer[4096];
-            const ssize_t n = read(fds[i].fd, buffer, sizeof buffer);
-            if (n > 0) {
-                sinks[i]->append(buffer, static_cast<std::size_t>(n));
-                got = true;
-            } else {
-                close(fds[i].fd);
-                fds[i].fd = -1;
-            }
-        }
-        if (fds[0].fd < 0 && fds[1].fd < 0)
-            break;
-        if (ended && !got)
-            break;
-        if (!ended && waitpid(pid, &result.status, WNOHANG) == pid)
-            ended = true;
-    }
-    for (const pollfd& f : fds)
-        if (f.fd >= 0)
-            close(f.fd);
-    if (!ended)
-        waitpid(pid, &result.status, 0);
-    return result;
+// Runs a program without a shell; its standard input is /dev/null.
+child_run run_program(const std::vector<std::string>& args, bool capture = true) {
+    return run_child(args, {.capture = capture});
 }
 
 bool terminfo_installed(const std::string& name) {
@@ -129,12 +53,15 @@ std::vector<std::string> split_lines(const std::string& text) {
 // records the terminal modes before and after it and the way it ended.
 class probe_session {
 public:
-    probe_session() {
+    // The probe runs under the given TERM; by default tmux's own description.
+    explicit probe_session(std::string term_name = "") {
         static int counter = 0;
         socket = "quarn-e2e-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
         dir = fs::temp_directory_path() / socket;
         fs::create_directories(dir);
-        term = terminfo_installed("tmux-256color") ? "tmux-256color" : "screen-256color";
+        term = !term_name.empty()                     ? term_name
+               : terminfo_installed("tmux-256color") ? "tmux-256color"
+                                                     : "screen-256color";
     }
     ~probe_session() {
         tmux({"kill-server"}, false);
@@ -159,13 +86,13 @@ public:
                               << "'\n"
                               << "exec sleep 600\n";
         fs::permissions(script, fs::perms::owner_all);
-        const run_result r = tmux({"-f", "/dev/null", "new-session", "-d", "-s", "probe", "-x",
+        const child_run r = tmux({"-f", "/dev/null", "new-session", "-d", "-s", "probe", "-x",
                                    std::to_string(columns), "-y", std::to_string(rows), script.string()},
                                   false);
         return WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0;
     }
 
-    run_result tmux(std::vector<std::string> args, bool capture = true) const {
+    child_run tmux(std::vector<std::string> args, bool capture = true) const {
         args.insert(args.begin(), {"tmux", "-L", socket});
         return run_program(args, capture);
     }
@@ -277,6 +204,10 @@ const terminal_key_case terminal_key_cases[] = {
     {"C-c", 3},       {"C-s", 19},      {"C-q", 17},       {"C-z", 26},      {"C-v", 22},
     {"C-o", 15},      {"C-y", 25},      {"C-p", 16},       {"C-Space", 800}, {"a", 'a'},
     {"Z", 'Z'},       {"~", '~'},       {"M-a", 'a'},
+    // The keypad, as the console reports it with Num Lock off.
+    {"KP8", 130},     {"KP2", 131},     {"KP4", 132},      {"KP6", 133},     {"KP0", 134},
+    {"KP7", 135},     {"KP1", 136},     {"KP9", 138},      {"KP3", 139},     {"KP.", 129},
+    {"KPEnter", 13},  {"KP/", '/'},     {"KP*", '*'},      {"KP-", '-'},     {"KP+", '+'},
 };
 
 TEST_F(terminal_host_run, keys_arrive_as_game_codes) {
@@ -296,6 +227,71 @@ TEST_F(terminal_host_run, keys_arrive_as_game_codes) {
         EXPECT_TRUE(s.wait_for_row(6, "keys=" + std::to_string(count) + " ")) << s.row(6);
         EXPECT_EQ(s.row(6), want);
     }
+}
+
+// Raw bytes as a terminal might send them: each bad byte or unknown sequence costs only
+// itself, an Escape typed apart from the next key stays an Escape, and nothing reaches
+// the screen through the error stream.
+TEST_F(terminal_host_run, bad_bytes_and_unknown_sequences_cost_only_themselves) {
+    probe_session s;
+    start(s);
+    const struct {
+        const char* name;
+        std::vector<std::string> hex;
+    } cases[] = {
+        {"unknown key", {"1b", "5b", "39", "39", "7e"}},
+        {"focus report", {"1b", "5b", "49"}},
+        {"paste markers", {"1b", "5b", "32", "30", "30", "7e", "1b", "5b", "32", "30", "31", "7e"}},
+        {"stray continuation byte", {"80"}},
+        {"lone lead byte", {"c3"}},
+        {"impossible byte", {"ff"}},
+        {"truncated character", {"e2", "96"}},
+    };
+    int count = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = {"-H"};
+        args.insert(args.end(), c.hex.begin(), c.hex.end());
+        s.keys(args);
+        s.keys({"b"});
+        ++count;
+        EXPECT_TRUE(s.wait_for_row(6, "keys=" + std::to_string(count) + " last=98 .")) << s.row(6);
+    }
+    s.keys({"Escape"});
+    s.keys({"c"});
+    count += 2;
+    EXPECT_TRUE(s.wait_for_row(6, "keys=" + std::to_string(count) + " last=99 .")) << s.row(6);
+    s.keys({"!", "q"});
+    int status = -1;
+    ASSERT_TRUE(s.wait_for_end(status)) << s.screen();
+    EXPECT_EQ(read_file(s.dir / "stderr"), "");
+}
+
+TEST_F(terminal_host_run, the_mouse_is_captured_only_while_the_game_asks_for_it) {
+    probe_session s;
+    start(s);
+    EXPECT_EQ(s.pane("#{mouse_any_flag}"), "0");
+    // A line read leaves it off.
+    s.keys({"!", "l"});
+    ASSERT_TRUE(s.wait_for_row(9, ">")) << s.screen();
+    s.keys({"Enter"});
+    ASSERT_TRUE(s.wait_for_row(7, "line=|")) << s.screen();
+    EXPECT_EQ(s.pane("#{mouse_any_flag}"), "0");
+    s.keys({"!", "m"});
+    EXPECT_TRUE(s.wait_until([&] { return s.pane("#{mouse_any_flag}") == "1"; }));
+    s.keys({"!", "m"});
+    EXPECT_TRUE(s.wait_until([&] { return s.pane("#{mouse_any_flag}") == "0"; }));
+}
+
+TEST_F(terminal_host_run, the_title_is_set_under_term_screen) {
+    probe_session s("screen");
+    start(s);
+    EXPECT_EQ(s.pane("#{pane_title}"), console_game_title);
+    s.keys({"!", "q"});
+    int status = -1;
+    ASSERT_TRUE(s.wait_for_end(status)) << s.screen();
+    EXPECT_EQ(status, 0);
+    expect_restored(s);
 }
 
 // The SGR colour state after each printed character of one captured row.
@@ -494,7 +490,7 @@ TEST_F(terminal_host_run, without_a_terminal_the_start_fails_and_leaves_the_term
 }
 
 TEST(terminal_host, without_standard_input_or_output_terminals_no_host_opens) {
-    const run_result r = run_program({QUARN_CONSOLE_PROBE});
+    const child_run r = run_program({QUARN_CONSOLE_PROBE});
     ASSERT_TRUE(WIFEXITED(r.status));
     EXPECT_EQ(WEXITSTATUS(r.status), 1);
     EXPECT_EQ(r.err, "Could not initialise dazi32d console support.\n");

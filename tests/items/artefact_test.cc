@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/item_builder.h"
 #include "core/level_state.h"
 #include "core/random.h"
 #include "items/item_kinds.h"
@@ -17,19 +18,8 @@
 
 namespace {
 
-item_record make_item(item_class_type cls, int kind, int plus = 0, int plus2 = 0, int colour = 0) {
-    item_record item;
-    item.item_class = cls;
-    item.kind = static_cast<unsigned char>(kind);
-    item.plus = static_cast<short>(plus);
-    item.plus2 = static_cast<short>(plus2);
-    item.colour = static_cast<unsigned char>(colour);
-    item.quantity = 1;
-    return item;
-}
-
 item_record random_artefact(item_class_type cls, int kind, int plus = 0, int plus2 = 0) {
-    item_record item = make_item(cls, kind, plus, plus2);
+    item_record item = make_item(cls, kind, {.plus = plus, .plus2 = plus2});
     EXPECT_TRUE(make_item_random_artefact(item));
     return item;
 }
@@ -145,7 +135,7 @@ TEST_F(artefacts, a_seed_rolls_its_exact_set) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        item_record item = make_item(c.cls, c.kind, c.plus, c.plus2);
+        item_record item = make_item(c.cls, c.kind, {.plus = c.plus, .plus2 = c.plus2});
         if (c.elven)
             set_item_race_bits(item, ISFLAG_ELVEN);
         item.flags |= IFLAG_RANDART;
@@ -218,7 +208,7 @@ TEST_F(artefacts, rolled_sets_keep_to_their_ranges) {
     }
     // Armour never rolls an AC bonus of its own, nor stealth on elven boots.
     for (int i = 0; i < 300; ++i) {
-        item_record boots = make_item(ICLASS_ARMOUR, ARM_BOOTS, i % 5);
+        item_record boots = make_item(ICLASS_ARMOUR, ARM_BOOTS, {.plus = i % 5});
         set_item_race_bits(boots, ISFLAG_ELVEN);
         ASSERT_TRUE(make_item_random_artefact(boots));
         artefact_properties props;
@@ -302,9 +292,8 @@ TEST(unrandom_table, rows_hold_their_names_data_and_texts) {
                     || r.item_class == ICLASS_JEWELLERY)
             << row;
         names.insert(r.name);
-        item_record item = make_item(static_cast<item_class_type>(r.item_class), r.kind, r.plus,
-                                     r.plus2, r.colour);
-        item.flags = IFLAG_UNRANDART;
+        const item_record item = make_item(
+            r.item_class, r.kind, {.flags = IFLAG_UNRANDART, .plus = r.plus, .plus2 = r.plus2, .colour = r.colour});
         EXPECT_EQ(&find_unrandom_record(item), &r) << row;
     }
     EXPECT_EQ(stories, 10);
@@ -318,7 +307,7 @@ TEST(unrandom_table, rows_hold_their_names_data_and_texts) {
 }
 
 TEST_F(artefacts, unrandom_lookups_by_record_and_by_level_slot) {
-    item_record bloodbane = make_item(ICLASS_WEAPON, WPN_LONG_SWORD, 7, 8, 3);
+    item_record bloodbane = make_item(ICLASS_WEAPON, WPN_LONG_SWORD, {.plus = 7, .plus2 = 8, .colour = 3});
     bloodbane.flags = IFLAG_UNRANDART;
     // The record needs the colour too; the slot lookup does not.
     EXPECT_EQ(&find_unrandom_record(bloodbane), &unrandom_artefact_table[0]);
@@ -327,7 +316,7 @@ TEST_F(artefacts, unrandom_lookups_by_record_and_by_level_slot) {
     bloodbane.colour = 8;
     EXPECT_EQ(&find_unrandom_record(bloodbane), &unrandom_artefact_table[1]);
 
-    current_level.items[18] = make_item(ICLASS_WEAPON, WPN_LONG_SWORD, 1, 1);
+    current_level.items[18] = make_item(ICLASS_WEAPON, WPN_LONG_SWORD, {.plus = 1, .plus2 = 1});
     EXPECT_EQ(find_unrandom_index(18), -1);
     EXPECT_EQ(find_unrandom_index(-1), -1);
     EXPECT_EQ(find_unrandom_index(MAX_ITEMS), -1);
@@ -335,7 +324,7 @@ TEST_F(artefacts, unrandom_lookups_by_record_and_by_level_slot) {
     current_level.items[17].reset();
     current_level.items[18].reset();
 
-    item_record thief = make_item(ICLASS_ARMOUR, ARM_CLOAK, 1, 0, 8);
+    item_record thief = make_item(ICLASS_ARMOUR, ARM_CLOAK, {.plus = 1, .colour = 8});
     thief.flags = IFLAG_UNRANDART;
     EXPECT_STREQ(unrandom_artefact_text(0, thief), "It allows its wearer to excel in the arts of thievery.");
     EXPECT_STREQ(unrandom_artefact_text(1, thief), "");
@@ -428,7 +417,7 @@ TEST_F(artefacts, fixed_artefact_weapons_have_their_data) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.special);
-        item_record item = make_item(ICLASS_ARMOUR, 0, 0, 0, 9);
+        item_record item = make_item(ICLASS_ARMOUR, 0, {.colour = 9});
         item.quantity = 3;
         ASSERT_TRUE(make_fixed_artefact_weapon(item, false, c.special));
         EXPECT_EQ(item.item_class, ICLASS_WEAPON);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../support/headless_console.h"
+#include "../support/item_builder.h"
 #include "items/artefact.h"
 #include "items/item_kinds.h"
 #include "items/item_origin.h"
@@ -15,15 +16,6 @@
 #include "ui/message_state.h"
 
 namespace {
-
-item_record make_item(item_class_type cls, int kind, int plus = 0) {
-    item_record item;
-    item.item_class = cls;
-    item.kind = static_cast<unsigned char>(kind);
-    item.plus = static_cast<short>(plus);
-    item.quantity = 1;
-    return item;
-}
 
 // A fresh table, options and diary for every test.
 class identification : public testing::Test {
@@ -249,7 +241,7 @@ TEST_F(identification, menu_colour_prefix_words) {
     set_kind_id_state(ICLASS_POTION, POT_MIGHT, ID_KNOWN);
     item_record flagged = make_item(ICLASS_WEAPON, WPN_CLUB);
     flagged.flags = IFLAG_KIND_KNOWN;
-    item_record amulet = make_item(ICLASS_JEWELLERY, AMU_RAGE, 2);
+    item_record amulet = make_item(ICLASS_JEWELLERY, AMU_RAGE, {.plus = 2});
 
     struct prefix_case {
         const char* name;
@@ -264,7 +256,7 @@ TEST_F(identification, menu_colour_prefix_words) {
         {"unknown weapon", make_item(ICLASS_WEAPON, WPN_CLUB), "unidentified ", "weapon"},
         {"unknown potion", make_item(ICLASS_POTION, POT_SPEED), "unidentified ", "potion"},
         {"known wand", make_item(ICLASS_WAND, WAND_FIRE), "known ", "wand"},
-        {"known ring with a plus", make_item(ICLASS_JEWELLERY, RING_PROTECTION, 3), "known ", "jewellery"},
+        {"known ring with a plus", make_item(ICLASS_JEWELLERY, RING_PROTECTION, {.plus = 3}), "known ", "jewellery"},
         {"known ring at +0", make_item(ICLASS_JEWELLERY, RING_PROTECTION), "identified ", "jewellery"},
         {"amulet with a plus", amulet, "identified ", "jewellery"},
         {"known potion", make_item(ICLASS_POTION, POT_MIGHT), "identified ", "potion"},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/item_builder.h"
 #include "core/random.h"
 #include "game/item_appearance_setup.h"
 #include "items/item_appearance.h"
@@ -15,15 +16,6 @@ namespace {
 constexpr int blue = 1, green = 2, cyan = 3, red = 4, magenta = 5, brown = 6, lightgrey = 7, darkgrey = 8,
               lightblue = 9, lightgreen = 10, lightcyan = 11, lightred = 12, lightmagenta = 13, yellow = 14,
               white = 15;
-
-item_record make_item(int item_class, int kind, unsigned flags = 0) {
-    item_record item;
-    item.item_class = static_cast<item_class_type>(item_class);
-    item.kind = static_cast<unsigned char>(kind);
-    item.quantity = 1;
-    item.flags = flags;
-    return item;
-}
 
 int coloured(item_record item) {
     set_item_colour(item);
@@ -193,7 +185,7 @@ TEST_F(item_colours, fixed_colours_by_class_and_kind) {
     item_record trog = make_item(ICLASS_WEAPON, WPN_BATTLEAXE);
     trog.special = 182;
     EXPECT_EQ(coloured(trog), red);
-    item_record unrandart = make_item(ICLASS_ARMOUR, ARM_ROBE, IFLAG_UNRANDART);
+    item_record unrandart = make_item(ICLASS_ARMOUR, ARM_ROBE, {.flags = IFLAG_UNRANDART});
     unrandart.colour = white;
     EXPECT_EQ(coloured(unrandart), white);
 

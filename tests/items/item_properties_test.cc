@@ -2,21 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/item_builder.h"
 #include "core/random.h"
 #include "items/item_kinds.h"
 #include "player/player.h"
 #include "player/skill_names.h"
 
 namespace {
-
-item_record make_item(int item_class, int kind, unsigned flags = 0) {
-    item_record item;
-    item.item_class = static_cast<item_class_type>(item_class);
-    item.kind = static_cast<unsigned char>(kind);
-    item.quantity = 1;
-    item.flags = flags;
-    return item;
-}
 
 TEST(item_properties, curse_flags) {
     item_record item = make_item(ICLASS_WEAPON, WPN_DAGGER);
@@ -36,7 +28,7 @@ TEST(item_properties, curse_flags) {
 }
 
 TEST(item_properties, cosmetic_and_race_fields_replace_their_value) {
-    item_record item = make_item(ICLASS_ARMOUR, ARM_CHAIN_MAIL, IFLAG_CURSED | ISFLAG_GLOWING);
+    item_record item = make_item(ICLASS_ARMOUR, ARM_CHAIN_MAIL, {.flags = IFLAG_CURSED | ISFLAG_GLOWING});
     set_item_cosmetic_bits(item, ISFLAG_RUNED);
     EXPECT_EQ(item_cosmetic_bits(item), ISFLAG_RUNED);
     set_item_race_bits(item, ISFLAG_ORCISH);
@@ -177,7 +169,7 @@ TEST(item_properties, egos_and_artefacts) {
     EXPECT_EQ(armour_ego(cloak), SPARM_DARKNESS);
     EXPECT_FALSE(set_item_ego(cloak, ICLASS_WEAPON, SPWPN_VENOM));
 
-    item_record randart = make_item(ICLASS_ARMOUR, ARM_CLOAK, IFLAG_RANDART);
+    item_record randart = make_item(ICLASS_ARMOUR, ARM_CLOAK, {.flags = IFLAG_RANDART});
     randart.special = 12345;
     EXPECT_EQ(armour_ego(randart), 0);
     EXPECT_FALSE(set_item_ego(randart, ICLASS_ARMOUR, SPARM_RUNNING));
@@ -426,17 +418,17 @@ TEST_F(equipped_player, shields_forbid_two_handed_weapons) {
 }
 
 TEST_F(equipped_player, protective_and_evocable_items_need_kind_known_and_equipped) {
-    const item_record& ring = give(0, make_item(ICLASS_JEWELLERY, RING_PROTECTION_FROM_FIRE, IFLAG_KIND_KNOWN));
+    const item_record& ring = give(0, make_item(ICLASS_JEWELLERY, RING_PROTECTION_FROM_FIRE, {.flags = IFLAG_KIND_KNOWN}));
     EXPECT_FALSE(item_is_protective(ring));
     you.equipment[EQ_RIGHT_RING] = 0;
     EXPECT_TRUE(item_is_protective(ring));
 
-    const item_record& rage = give(1, make_item(ICLASS_JEWELLERY, AMU_RAGE, IFLAG_KIND_KNOWN));
+    const item_record& rage = give(1, make_item(ICLASS_JEWELLERY, AMU_RAGE, {.flags = IFLAG_KIND_KNOWN}));
     you.equipment[EQ_AMULET] = 1;
     EXPECT_FALSE(item_is_protective(rage));
     EXPECT_TRUE(item_has_evocable_ability(rage));
 
-    const item_record& staff = give(2, make_item(ICLASS_STAFF, STAFF_AIR, IFLAG_KIND_KNOWN));
+    const item_record& staff = give(2, make_item(ICLASS_STAFF, STAFF_AIR, {.flags = IFLAG_KIND_KNOWN}));
     you.equipment[EQ_WEAPON] = 2;
     EXPECT_TRUE(item_is_protective(staff));
     EXPECT_FALSE(item_has_evocable_ability(staff));

@@ -15,15 +15,9 @@
 #include "options/option_value_syntax.h"
 #include "religion/god_names.h"
 #include "../support/temp_script.h"
+#include "../support/stderr_capture.h"
 
 namespace {
-
-template <typename F>
-std::string stderr_of(F f) {
-    testing::internal::CaptureStderr();
-    f();
-    return testing::internal::GetCapturedStderr();
-}
 
 bool interrupts(const option_values& o, const char* activity, int interrupt) {
     return o.activity_interrupts[activity_kind_by_name(activity)][interrupt];
@@ -472,6 +466,34 @@ TEST(option_keys, untrusted_scripts_cannot_choose_files) {
     // Trusted Lua, such as the options file's own, may set them.
     EXPECT_EQ(user_lua.run_lua_string("quarn.setopt('save_dir = Mine/')", "test"), 0) << user_lua.error;
     EXPECT_EQ(current_options.save_dir, "Mine/");
+    reset_options(current_options);
+}
+
+TEST(option_keys, nested_option_lines_stop_at_the_bound_with_a_complaint) {
+    auto nested = [](int levels, const std::string& item) {
+        std::string line = "opt = ";
+        for (int i = 1; i < levels; ++i)
+            line += "opt:";
+        return line + item;
+    };
+    option_values o;
+    EXPECT_EQ(stderr_of([&] { handle_option_line(o, nested(max_option_nesting, "hp_warning:42"), false); }), "");
+    EXPECT_EQ(o.hp_warning, 42);
+
+    const std::string complaint = "Option lines nested more than 8 deep are ignored.\n";
+    EXPECT_EQ(stderr_of([&] { handle_option_line(o, nested(max_option_nesting + 1, "hp_warning:7"), false); }),
+              complaint);
+    EXPECT_EQ(o.hp_warning, 42);
+    // A 20 KB line, as from the options file, and the same built by one short Lua line.
+    EXPECT_EQ(stderr_of([&] { handle_option_line(o, nested(5000, "hp_warning:7"), true); }), complaint);
+    const std::string from_lua = stderr_of([&] {
+        EXPECT_EQ(user_lua.run_lua_string("quarn.setopt('opt = ' .. string.rep('opt:', 5000) .. 'hp_warning:7')",
+                                          "test"),
+                  0)
+            << user_lua.error;
+    });
+    EXPECT_EQ(from_lua, complaint);
+    EXPECT_EQ(o.hp_warning, 42);
     reset_options(current_options);
 }
 

@@ -5,19 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "../support/stderr_capture.h"
 #include "ui/menu_sort.h"
-
-namespace {
-
-// Runs f and returns what it wrote to the error stream.
-template <typename F>
-std::string stderr_of(F f) {
-    testing::internal::CaptureStderr();
-    f();
-    return testing::internal::GetCapturedStderr();
-}
-
-}  // namespace
 
 TEST(option_value_syntax, boolean_words) {
     const struct {

@@ -128,6 +128,10 @@ TEST_F(options_file, the_search_takes_the_first_candidate_that_opens) {
     EXPECT_EQ(find_and_read_options_file(false), fixtures + "data_dir/init.txt");
     EXPECT_FALSE(current_options.show_turns);
     EXPECT_TRUE(current_options.show_beam);
+    // A data directory given without its final "/" is searched the same way.
+    startup_environment.data_dir = fixtures + "data_dir";
+    EXPECT_EQ(find_and_read_options_file(false), fixtures + "data_dir/init.txt");
+    EXPECT_TRUE(current_options.show_beam);
 
     // Nothing opens in a directory without the fall-back names: the defaults stay.
     const std::filesystem::path old_dir = std::filesystem::current_path();

@@ -188,6 +188,26 @@ TEST(slider_menu, paging_keys_clear_the_typed_letters) {
     EXPECT_EQ(result, "b");
 }
 
+TEST(slider_menu, page_down_moves_down_in_a_band_too_small_for_a_page) {
+    const struct {
+        const char* name;
+        int top;
+        int bottom;
+    } bands[] = {{"one row", 5, 5}, {"two rows", 5, 6}, {"upside down", 30, 5}};
+    for (const auto& band : bands) {
+        SCOPED_TRACE(band.name);
+        menu_screen screen;
+        slider_menu menu(MENU_SINGLE_SELECT | MENU_NO_WRAP);
+        menu.set_title(new MenuEntry("Games"));
+        menu.set_limits(band.top, band.bottom);
+        fill_numbered(menu, 10);
+        screen.key(vk_next);
+        screen.key(vk_next);
+        screen.enter();
+        EXPECT_EQ(chosen(menu.show()), "save 2");
+    }
+}
+
 TEST(slider_menu, easy_exit_never_applies_and_an_empty_list_ends_at_once) {
     menu_screen screen;
     current_options.easy_exit_menu = true;

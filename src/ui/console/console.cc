@@ -210,7 +210,12 @@ void console_set_input_mode(bool line) {
     console_host* host = console.host;
     if (!host)
         return;
-    if (!host->set_input_mode(line ? line_input_mode : key_input_mode)) {
+    // The mouse bit only while the game asks for mouse input: on a terminal it turns on
+    // mouse reporting, which takes text selection from the player.
+    unsigned mode = line ? line_input_mode : key_input_mode;
+    if (!game_state.mouse_enabled)
+        mode &= ~static_cast<unsigned>(console_input_mouse);
+    if (!host->set_input_mode(mode)) {
         std::fputs("Error initialising console input mode.\n", stderr);
         std::exit(1);
     }

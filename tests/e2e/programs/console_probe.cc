@@ -9,6 +9,7 @@
 #include <string>
 
 #include "game/game_state.h"
+#include "options/option_values.h"
 #include "platform/terminal_host.h"
 #include "ui/console/console.h"
 #include "view/view_geometry.h"
@@ -101,6 +102,10 @@ int main(int argc, char** argv) {
                 break;
             case 'a':
                 std::abort();
+            case 'm':  // mouse input on, or off again
+                current_options.mouse_input = true;
+                set_mouse_mode(!game_state.mouse_enabled, true);
+                continue;
             case 'l': {
                 // The prompt reaches the screen only once the read waits for keys.
                 console_goto(1, 9);

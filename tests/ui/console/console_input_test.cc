@@ -223,9 +223,17 @@ TEST_F(console_keys, mouse_actions_are_queued_and_give_their_codes) {
 
     host.push_mouse(1, 1, mouse_button_left);
     EXPECT_EQ(console_read_key(), 10002);
+    // A line read keeps the mouse as the game asked for it, on and then off.
+    char line[8];
+    host.push_line("x");
+    console_read_line(line, sizeof line);
+    EXPECT_EQ(host.input_mode(), 24u);
     set_mouse_mode(false, true);
     EXPECT_FALSE(pop_mouse_event().is_any());
     EXPECT_EQ(host.input_mode() & console_input_mouse, 0u);
+    host.push_line("x");
+    console_read_line(line, sizeof line);
+    EXPECT_EQ(host.input_mode(), 8u);
 }
 
 TEST_F(console_keys, a_resize_outside_the_command_wait_is_left_for_the_main_loop) {
@@ -279,7 +287,7 @@ TEST_F(console_keys, line_reads_drop_the_line_end) {
     EXPECT_EQ(console_read_line(buffer, sizeof buffer), 7);
     EXPECT_STREQ(buffer, "hello");
     // Back in key mode, with the text attribute set from the current attribute.
-    EXPECT_EQ(host.input_mode(), 24u);
+    EXPECT_EQ(host.input_mode(), 8u);
     EXPECT_EQ(host.text_attribute(), 8);
     EXPECT_FALSE(host.cursor_visible());
 }
@@ -315,7 +323,7 @@ TEST_F(console_keys, short_and_failed_line_reads_stay_inside_the_buffer) {
     EXPECT_EQ(console_read_line(buffer, sizeof buffer), 0);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error in ReadConsole()!\n");
     EXPECT_STREQ(buffer, "");
-    EXPECT_EQ(host.input_mode(), 24u);
+    EXPECT_EQ(host.input_mode(), 8u);
 }
 
 }  // namespace

@@ -160,7 +160,8 @@ TEST(console_start, sets_title_code_pages_and_modes_and_puts_them_back) {
     EXPECT_EQ(host.title(), console_game_title);
     EXPECT_EQ(host.input_code_page(), 437);
     EXPECT_EQ(host.output_code_page(), 437);
-    EXPECT_EQ(host.input_mode(), 24u);
+    // Window events; mouse events only once the game asks for them.
+    EXPECT_EQ(host.input_mode(), 8u);
     EXPECT_EQ(host.output_mode(), 0u);
     EXPECT_FALSE(host.cursor_visible());
     EXPECT_EQ(console_columns(), 80);
@@ -176,7 +177,7 @@ TEST(console_start, sets_title_code_pages_and_modes_and_puts_them_back) {
     EXPECT_EQ(host.title(), "my shell");
     EXPECT_EQ(host.input_code_page(), 850);
     EXPECT_EQ(host.output_code_page(), 850);
-    EXPECT_EQ(host.input_mode(), 31u);
+    EXPECT_EQ(host.input_mode(), 15u);
     EXPECT_EQ(host.output_mode(), 1u);
     EXPECT_TRUE(host.cursor_visible());
     EXPECT_FALSE(host.is_open());
