@@ -152,9 +152,11 @@ void arm_level_design_guards(lua_state_manager& lua) {
     lua.memory_ceiling = level_design_memory_ceiling;
 }
 
-void init_dungeon_lua() {
-    arm_level_design_guards(level_design_lua);
-    lua_State* ls = level_design_lua;
+void init_dungeon_lua() { init_dungeon_lua(level_design_lua); }
+
+void init_dungeon_lua(lua_state_manager& lua) {
+    arm_level_design_guards(lua);
+    lua_State* ls = lua;
     if (!ls)
         return;
     const lua_stack_guard guard(ls);
@@ -164,8 +166,8 @@ void init_dungeon_lua() {
     open_dlua_file_library(ls);
     add_library(ls, "you", you_additions);
 
-    level_design_lua.run_lua_file("clua/dungeon.lua", true, true);
-    level_design_lua.run_lua_file("clua/luamark.lua", true, true);
+    lua.run_lua_file("clua/dungeon.lua", true, true);
+    lua.run_lua_file("clua/luamark.lua", true, true);
 
     open_debug_library(ls);
     luaL_newmetatable(ls, map_metatable);

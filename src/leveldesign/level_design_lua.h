@@ -24,6 +24,8 @@ inline constexpr long long level_design_memory_ceiling = 64LL * 1024 * 1024;
 // the debug library and the metatables of maps, events and markers. The stack is left as
 // it was found.
 void init_dungeon_lua();
+// The same for another interpreter, guarded as the level designer's.
+void init_dungeon_lua(lua_state_manager& lua);
 
 // The hook and ceiling of the level-design interpreter.
 void arm_level_design_guards(lua_state_manager& lua);
