@@ -129,7 +129,8 @@ TEST(map_lines, copies_take_the_rows_but_not_the_transforms) {
     EXPECT_TRUE(copy.transform_list().empty());
     EXPECT_TRUE(copy.marker_list().empty());
 
-    map = map;  // itself: nothing changes
+    const map_lines& same = map;
+    map = same;  // itself: nothing changes
     EXPECT_EQ(map.transform_list().size(), 1u);
     map = copy;
     EXPECT_TRUE(map.transform_list().empty());

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
 #include "core/random.h"
+#include "leveldesign/level_range.h"
 #include "leveldesign/map_lines.h"
 
 namespace {
@@ -158,6 +160,31 @@ TEST(map_transformers, weighted_draws_follow_the_running_total) {
     EXPECT_TRUE(drew_red);
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(colours.value(), 4);
+}
+
+TEST(map_transformers, random_directive_texts_never_break_the_parsers) {
+    std::mt19937 rng(8108);
+    const std::string alphabet = "xab:=/ ,*0129\t!-Dw:eightrednone";
+    for (int round = 0; round < 2000; ++round) {
+        std::string text;
+        const int length = static_cast<int>(rng() % 14);
+        for (int i = 0; i < length; ++i)
+            text += alphabet[rng() % alphabet.size()];
+        map_lines map;
+        map.append_row("xab/:=");
+        map.add_subst(text);
+        map.add_nsubst(text);
+        map.add_colour(text);
+        map.add_shuffle(text);
+        map.add_marker_spec(text);
+        map.remove_subst(text);
+        map.remove_shuffle(text);
+        map.run_transforms();
+        try {
+            level_range::parse(text).describe();
+        } catch (const std::string&) {
+        }
+    }
 }
 
 }  // namespace
