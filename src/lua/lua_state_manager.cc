@@ -380,7 +380,8 @@ void replace_protected_calls(lua_State* ls) {
 
 }  // namespace
 
-lua_state_manager::lua_state_manager(bool managed_, bool guarded_) : managed(managed_), guarded(managed_ || guarded_) {}
+lua_state_manager::lua_state_manager(bool managed_, bool guarded_)
+    : managed(managed_), guarded(managed_ || guarded_) {}
 
 lua_state_manager::~lua_state_manager() {
     if (state)
