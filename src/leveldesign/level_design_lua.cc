@@ -1,5 +1,198 @@
 #include "leveldesign/level_design_lua.h"
 
-// TODO: when the level-design interpreter is opened, add Lua's debug library, the dgn
-// libraries, quarn.args and the metatables "dgn.mtmap" and "dgn.devent".
-lua_state_manager level_design_lua(false);
+#include <lua.hpp>
+
+#include "core/hex_geometry.h"
+#include "core/player_surroundings.h"
+#include "leveldesign/dlua_file_library.h"
+#include "leveldesign/dungeon_events.h"
+#include "leveldesign/lua_stack_guard.h"
+#include "leveldesign/map_markers.h"
+#include "options/command_line.h"
+
+lua_state_manager level_design_lua(false, true);
+
+namespace {
+
+constexpr const char* map_metatable = "dgn.mtmap";
+constexpr const char* event_metatable = "dgn.devent";
+constexpr const char* marker_metatable = "dgn.mapmark";
+
+const dgn_event& event_argument(lua_State* ls, int index) {
+    return **static_cast<const dgn_event**>(luaL_checkudata(ls, index, event_metatable));
+}
+
+map_marker& marker_argument(lua_State* ls, int index) {
+    return **static_cast<map_marker**>(luaL_checkudata(ls, index, marker_metatable));
+}
+
+int dgnevent_type(lua_State* ls) {
+    lua_pushnumber(ls, event_argument(ls, 1).type);
+    return 1;
+}
+
+int dgnevent_pos(lua_State* ls) { return push_cell(ls, event_argument(ls, 1).pos); }
+
+int dgnevent_ticks(lua_State* ls) {
+    lua_pushnumber(ls, event_argument(ls, 1).elapsed_ticks);
+    return 1;
+}
+
+int mapmarker_pos(lua_State* ls) { return push_cell(ls, marker_argument(ls, 1).pos); }
+
+int quarn_args(lua_State* ls) {
+    push_string_array(ls, startup_environment.args);
+    return 1;
+}
+
+int you_hear_pos(lua_State* ls) {
+    const int x = luaL_checkint(ls, 1);
+    const int y = luaL_checkint(ls, 2);
+    lua_pushboolean(ls, hearing_possible(x, y));
+    return 1;
+}
+
+// Only Lua markers listen to events.
+dgn_event_listener& listener_argument(lua_State* ls, int index) {
+    auto* listener = dynamic_cast<dgn_event_listener*>(&marker_argument(ls, index));
+    if (!listener)
+        luaL_argerror(ls, index, "not a Lua marker");
+    return *listener;
+}
+
+int dgn_dgn_event_type(lua_State* ls) {
+    const int count = lua_gettop(ls);
+    const int first = count > 0 && lua_isuserdata(ls, 1) ? 2 : 1;
+    for (int i = first; i <= count; ++i) {
+        if (lua_type(ls, i) == LUA_TSTRING)
+            lua_pushnumber(ls, dgn_event_type_by_name(lua_tostring(ls, i)));
+        else if (lua_type(ls, i) == LUA_TNUMBER)
+            lua_pushstring(ls, dgn_event_name(static_cast<int>(lua_tointeger(ls, i))));
+        else
+            lua_pushnil(ls);
+    }
+    return count - first + 1 > 0 ? count - first + 1 : 0;
+}
+
+int dgn_register_listener(lua_State* ls) {
+    const int mask = luaL_checkint(ls, 1);
+    dgn_event_listener& listener = listener_argument(ls, 2);
+    coord_def pos(0, 0);
+    if (lua_gettop(ls) == 4)
+        pos = coord_def(luaL_checkint(ls, 3), luaL_checkint(ls, 4));
+    dungeon_events.register_listener(mask, &listener, pos);
+    return 0;
+}
+
+int dgn_remove_listener(lua_State* ls) {
+    dgn_event_listener& listener = listener_argument(ls, 1);
+    coord_def pos(0, 0);
+    if (lua_gettop(ls) == 3)
+        pos = coord_def(luaL_checkint(ls, 2), luaL_checkint(ls, 3));
+    dungeon_events.remove_listener(&listener, pos);
+    return 0;
+}
+
+// TODO: the other dgn functions, and remove_marker once the marker store can remove one.
+const luaL_Reg dgn_functions[] = {
+    {"dgn_event_type", dgn_dgn_event_type},
+    {"register_listener", dgn_register_listener},
+    {"remove_listener", dgn_remove_listener},
+    {nullptr, nullptr},
+};
+
+const luaL_Reg quarn_additions[] = {{"args", quarn_args}, {nullptr, nullptr}};
+const luaL_Reg you_additions[] = {{"hear_pos", you_hear_pos}, {nullptr, nullptr}};
+const luaL_Reg dgnevent_methods[] = {
+    {"type", dgnevent_type},
+    {"pos", dgnevent_pos},
+    {"ticks", dgnevent_ticks},
+    {nullptr, nullptr},
+};
+const luaL_Reg mapmarker_methods[] = {{"pos", mapmarker_pos}, {nullptr, nullptr}};
+
+void add_library(lua_State* ls, const char* name, const luaL_Reg* functions) {
+    luaL_register(ls, name, functions);
+    lua_pop(ls, 1);
+}
+
+// Without sethook, which would let a script take the count hook off, getregistry, which
+// would let it change the game's own registry entries, and debug, which reads the
+// standard input.
+void open_debug_library(lua_State* ls) {
+    lua_pushcfunction(ls, luaopen_debug);
+    lua_pushstring(ls, LUA_DBLIBNAME);
+    lua_call(ls, 1, 0);
+    lua_getglobal(ls, LUA_DBLIBNAME);
+    for (const char* unsafe : {"sethook", "getregistry", "debug"}) {
+        lua_pushnil(ls);
+        lua_setfield(ls, -2, unsafe);
+    }
+    lua_pop(ls, 1);
+}
+
+// The metatable is also the global class table, and its own __index.
+void register_class(lua_State* ls, const char* metatable, const char* class_name, const luaL_Reg* methods) {
+    luaL_newmetatable(ls, metatable);
+    lua_pushvalue(ls, -1);
+    lua_setglobal(ls, class_name);
+    luaL_register(ls, nullptr, methods);
+    lua_pushvalue(ls, -1);
+    lua_setfield(ls, -2, "__index");
+    lua_pop(ls, 1);
+}
+
+}  // namespace
+
+void arm_level_design_guards(lua_state_manager& lua) {
+    lua.throttle_unit = level_design_throttle_unit;
+    // The hook's pause stays as short as it can be: map code is never throttled, only stopped.
+    lua.throttle_sleep_start = 1;
+    lua.throttle_sleep_end = 1;
+    lua.memory_ceiling = level_design_memory_ceiling;
+}
+
+void init_dungeon_lua() { init_dungeon_lua(level_design_lua); }
+
+void init_dungeon_lua(lua_state_manager& lua) {
+    arm_level_design_guards(lua);
+    lua_State* ls = lua;
+    if (!ls)
+        return;
+    const lua_stack_guard guard(ls);
+
+    add_library(ls, "dgn", dgn_functions);
+    add_library(ls, "quarn", quarn_additions);
+    open_dlua_file_library(ls);
+    add_library(ls, "you", you_additions);
+
+    lua.run_lua_file("clua/dungeon.lua", true, true);
+    lua.run_lua_file("clua/luamark.lua", true, true);
+
+    open_debug_library(ls);
+    luaL_newmetatable(ls, map_metatable);
+    lua_pop(ls, 1);
+    register_class(ls, event_metatable, "dgnevent", dgnevent_methods);
+    register_class(ls, marker_metatable, "mapmarker", mapmarker_methods);
+}
+
+void push_string_array(lua_State* ls, const std::vector<std::string>& texts) {
+    lua_newtable(ls);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        lua_pushlstring(ls, texts[i].data(), texts[i].size());
+        lua_rawseti(ls, -2, static_cast<int>(i + 1));
+    }
+}
+
+int push_cell(lua_State* ls, const coord_def& cell) {
+    lua_pushnumber(ls, cell.x);
+    lua_pushnumber(ls, cell.y);
+    return 2;
+}
+
+void push_map_marker(lua_State* ls, map_marker* marker) {
+    auto* slot = static_cast<map_marker**>(lua_newuserdata(ls, sizeof(map_marker*)));
+    *slot = marker;
+    luaL_getmetatable(ls, marker_metatable);
+    lua_setmetatable(ls, -2);
+}

@@ -3,6 +3,13 @@
 
 #include <memory>
 
+map_marker* map_marker::parse_marker(const std::string& text, const std::string& context) {
+    // TODO: the feature and Lua marker parsers; until they exist no text makes a marker.
+    (void)text;
+    (void)context;
+    return nullptr;
+}
+
 map_markers::map_markers(const map_markers& other) { add_clones_of(other); }
 
 map_markers& map_markers::operator=(const map_markers& other) {

@@ -39,6 +39,10 @@ public:
         return "";
     }
 
+    // A new marker from its text, by the first marker parser that accepts it; null when
+    // none does. A parser may throw its error text as a std::string.
+    static map_marker* parse_marker(const std::string& text, const std::string& context);
+
     coord_def pos;
 
 protected:

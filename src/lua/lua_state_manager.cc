@@ -122,7 +122,7 @@ void* lua_state_manager::lua_limited_alloc(void* ud, void* block, std::size_t ol
     auto* lua = static_cast<lua_state_manager*>(ud);
     const long long growth = static_cast<long long>(new_size) - static_cast<long long>(old_size);
     if (growth > 0 && lua->mixed_call_depth > 0 && lua->ceiling_lift_depth == 0 &&
-        lua->memory_used + growth > lua_memory_ceiling)
+        lua->memory_used + growth > lua->memory_ceiling)
         return nullptr;
 
     if (new_size == 0) {
@@ -380,7 +380,8 @@ void replace_protected_calls(lua_State* ls) {
 
 }  // namespace
 
-lua_state_manager::lua_state_manager(bool managed_) : managed(managed_) {}
+lua_state_manager::lua_state_manager(bool managed_, bool guarded_)
+    : managed(managed_), guarded(managed_ || guarded_) {}
 
 lua_state_manager::~lua_state_manager() {
     if (state)
@@ -396,7 +397,7 @@ lua_State* lua_state_manager::manager_state() {
 void lua_state_manager::lua_init_state() {
     if (state)
         return;
-    state = managed ? lua_newstate(lua_limited_alloc, this) : luaL_newstate();
+    state = guarded ? lua_newstate(lua_limited_alloc, this) : luaL_newstate();
     if (!state)
         return;
     lua_State* ls = state;
@@ -418,10 +419,10 @@ void lua_state_manager::lua_init_state() {
     run_lua_string("chk_startgame = { }", "base", 0);
 
     replace_loaders(ls);
-    if (managed) {
+    if (guarded)
         replace_protected_calls(ls);
+    if (managed)
         run_lua_file("clua/userbase.lua", true, true);
-    }
 
     // Last, so that the start-up scripts above load files as trusted.
     lua_pushboolean(ls, managed);
@@ -558,12 +559,12 @@ void lua_state_manager::set_error(int code, lua_State* ls) {
 
     // What the failed call left behind is freed now, while no ceiling binds, so that the
     // next call is not refused for it. Protected: finalisers may raise errors.
-    if (code == LUA_ERRMEM && managed && state && mixed_call_depth == 0 && lua_cpcall(state, collect_garbage, nullptr) != 0)
+    if (code == LUA_ERRMEM && guarded && state && mixed_call_depth == 0 && lua_cpcall(state, collect_garbage, nullptr) != 0)
         lua_pop(state, 1);
 }
 
 lua_call_throttle::lua_call_throttle(lua_state_manager* lua_) : lua(lua_) {
-    if (lua->managed) {
+    if (lua->guarded) {
         if (lua->throttle_unit < 1)
             lua->throttle_unit = 500;
         if (lua->throttle_sleep_start < 1)

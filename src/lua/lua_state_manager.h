@@ -25,7 +25,10 @@ inline constexpr int lua_throttle_limit = 100;
 
 class lua_state_manager {
 public:
-    explicit lua_state_manager(bool managed);
+    // A managed owner is also guarded. A guarded one runs under the count hook and the
+    // memory ceiling, with a pcall that cannot swallow the stop.
+    explicit lua_state_manager(bool managed) : lua_state_manager(managed, managed) {}
+    lua_state_manager(bool managed, bool guarded);
     ~lua_state_manager();
     lua_state_manager(const lua_state_manager&) = delete;
     lua_state_manager& operator=(const lua_state_manager&) = delete;
@@ -99,6 +102,9 @@ public:
 
     std::string error;
     const bool managed;
+    const bool guarded;
+    // While a call runs, allocations may not grow the interpreter past this.
+    long long memory_ceiling = lua_memory_ceiling;
     // VM instructions between two runs of the count hook; a caller may change it for one call.
     int throttle_unit = 10000;
     int throttle_sleep_ms = 0;
