@@ -222,7 +222,9 @@ bool monster_lessen_enchantment_degree(monsters& monster, const monster_enchantm
     return false;
 }
 
-bool monster_decay_enchantment(monsters& monster, const monster_enchantment& record, bool decay_degree) {
+bool monster_decay_enchantment(monsters& monster, const monster_enchantment& current, bool decay_degree) {
+    // The values from before this action, even when the caller passed the stored record itself.
+    const monster_enchantment record = current;
     if (monster_lessen_enchantment(monster, record, speed_to_duration(monster_action_speed(monster))))
         return true;
     if (!decay_degree || record.degree <= 1)
