@@ -4,8 +4,8 @@
 
 #include "core/level_state.h"
 #include "core/random.h"
-#include "items/item_name.h"
 #include "items/item_kinds.h"
+#include "items/item_name.h"
 #include "items/item_properties.h"
 #include "items/level_item_removal.h"
 #include "monsters/monster.h"

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "core/level_state.h"
 #include "core/random.h"
 #include "game/activity_interrupt.h"
+#include "items/item_name.h"
 #include "items/item_properties.h"
-#include "core/level_state.h"
 #include "monsters/monster.h"
 #include "monsters/monster_death.h"
-#include "items/item_name.h"
 #include "monsters/monster_messages.h"
 #include "monsters/monster_name.h"
 #include "monsters/monster_queries.h"

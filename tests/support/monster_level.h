@@ -8,6 +8,7 @@
 #include "core/level_state.h"
 #include "core/random.h"
 #include "monsters/monster.h"
+#include "monsters/monster_species.h"
 #include "monsters/monster_stats.h"
 #include "player/player.h"
 
@@ -24,6 +25,8 @@ protected:
         you.grid_pos = coord_def(55, 55);
         clear_level(feat_floor);
         current_level.view_objects.init(1);
+        // The display cache, as a game's start builds it from the records.
+        init_monster_glyphs();
         seed_rng(1234);
     }
 
