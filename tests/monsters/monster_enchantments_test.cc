@@ -4,6 +4,7 @@
 
 #include "../support/headless_console.h"
 #include "../support/monster_level.h"
+#include "items/item_kinds.h"
 #include "monsters/monster_enchantment_timeouts.h"
 #include "monsters/monster_queries.h"
 #include "ui/message.h"
@@ -228,4 +229,69 @@ TEST_F(enchantment_messages, endings_are_told_only_of_a_monster_in_sight) {
     current_level.view_objects.init(0);
     monster_remove_enchantment(m, ench_poison, false);
     EXPECT_EQ(message_history_text(3).find("healthy"), std::string::npos);
+}
+
+namespace {
+
+// A throwing net holding whatever stands on the cell.
+int lay_net(const coord_def& cell) {
+    item_record& net = current_level.items[0];
+    net.item_class = ICLASS_MISSILE;
+    net.kind = MI_THROWING_NET;
+    net.quantity = 1;
+    net.plus2 = 1;
+    net.x = static_cast<short>(cell.x);
+    net.y = static_cast<short>(cell.y);
+    current_level.item_grid(cell) = 0;
+    return 0;
+}
+
+}  // namespace
+
+TEST_F(enchantments, a_held_monster_tears_the_net_apart_or_goes_free_without_one) {
+    monsters& m = make(0, orc);
+    monster_add_enchantment(m, ench(ench_held, 0, 100000));
+    monster_enchantment_timeouts(m);
+    EXPECT_FALSE(monster_has_enchantment(m, ench_held));  // no net on the cell
+
+    const int net = lay_net(m.pos());
+    monster_add_enchantment(m, ench(ench_held, 0, 100000));
+    int actions = 0;
+    while (monster_has_enchantment(m, ench_held) && actions < 500) {
+        ++actions;
+        monster_enchantment_timeouts(m);
+    }
+    EXPECT_FALSE(monster_has_enchantment(m, ench_held));
+    EXPECT_GT(actions, 3);  // the net takes at least eight points of damage
+    EXPECT_FALSE(item_record_in_use(current_level.items[net]));
+    EXPECT_EQ(current_level.item_grid(m.pos()), NO_ITEM);
+}
+
+TEST_F(enchantments, berserk_sickness_and_rot_on_a_natural_monster) {
+    monsters& m = make(0, orc);
+    m.hit_points = m.max_hit_points = 20;
+    monster_add_enchantment(m, ench(ench_slow, 1, 100));
+    m.become_berserk(false);
+    EXPECT_FALSE(monster_has_enchantment(m, ench_slow));
+    EXPECT_TRUE(monster_has_enchantment(m, ench_berserk));
+    EXPECT_TRUE(monster_has_enchantment(m, ench_haste));
+    EXPECT_EQ(m.max_hit_points, 30);
+    EXPECT_EQ(m.speed, 20);
+    const int berserk = monster_get_enchantment(m, ench_berserk, 0).duration;
+    EXPECT_EQ((berserk - 160) % 10, 0);
+    EXPECT_EQ(monster_get_enchantment(m, ench_haste, 0).duration, berserk);  // 10 (r + 16) = 160 + 10 r
+
+    EXPECT_FALSE(m.sicken(1));
+    EXPECT_TRUE(m.sicken(10));
+    EXPECT_EQ(monster_get_enchantment(m, ench_sick, 0).duration, 50);
+
+    m.rot(&m, 6, 2);
+    EXPECT_EQ(m.max_hit_points, 26);
+    EXPECT_EQ(m.hit_points, 26);
+    EXPECT_EQ(monster_get_enchantment(m, ench_rot, 0).degree, 4);
+
+    monsters& zombie = make(1, 25, coord_def(58, 55), orc);
+    EXPECT_FALSE(zombie.sicken(10));
+    zombie.become_berserk(false);
+    EXPECT_FALSE(monster_has_enchantment(zombie, ench_berserk));
 }
