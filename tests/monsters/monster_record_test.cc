@@ -221,3 +221,57 @@ TEST_F(monster_record, banishment_keeps_only_strong_or_marked_monsters) {
     monster_add_enchantment(m, monster_enchantment(ench_abjuration, 1, ench_source_other, 50));
     EXPECT_FALSE(monster_kept_on_banishment(m));
 }
+
+TEST_F(monster_record, ranks_within_a_band) {
+    struct rank_case {
+        int a, a_hd, b, b_hd;
+        bool expected;
+    };
+    const rank_case cases[] = {
+        {3, 5, 8, 5, true},       // red devil '4' over imp '5'
+        {8, 5, 3, 5, false},
+        {401, 9, 3, 5, true},     // a lord over a numbered demon of fewer hit dice
+        {340, 9, 3, 5, false},    // but never Geryon
+        {399, 6, 25, 2, true},    // skeletal warrior over a zombie
+        {42, 1, 10, 9, true},     // the queen over her bees
+        {10, 1, 11, 9, true},
+        {14, 5, 54, 3, true},     // same glyph, more hit dice
+        {14, 3, 54, 3, false},
+        {115, 9, 14, 1, false},   // a gnoll outranks only gnolls
+        {19, 9, 14, 1, false},    // no record
+    };
+    for (const rank_case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a << " over " << c.b);
+        monsters a, b;
+        a.type = c.a;
+        a.hit_dice = c.a_hd;
+        b.type = c.b;
+        b.hit_dice = c.b_hd;
+        EXPECT_EQ(monster_outranks(a, b), c.expected);
+    }
+}
+
+TEST_F(monster_record, holiness_breathing_and_alignment) {
+    monsters& abomination = make(0, 23);
+    abomination.number = 6;
+    EXPECT_EQ(monster_holiness(abomination), 2);
+    EXPECT_TRUE(monster_is_unholy(abomination));
+    abomination.number = 5;
+    EXPECT_EQ(monster_holiness(abomination), monster_type_holiness(23));
+
+    monsters& z = make(1, small_zombie, coord_def(58, 55), orc);
+    EXPECT_TRUE(monster_is_unbreathing(z));
+    EXPECT_FALSE(monster_drowns(z));
+    EXPECT_TRUE(monster_drowns(make(2, orc, coord_def(59, 55))));
+    EXPECT_TRUE(monster_is_unbreathing(make(3, 144, coord_def(60, 55))));  // nonliving
+
+    current_level.mons[1].attitude = ATT_FRIENDLY;
+    EXPECT_TRUE(monsters_aligned(1, FOE_PLAYER));
+    EXPECT_FALSE(monsters_aligned(2, FOE_PLAYER));
+    EXPECT_TRUE(monsters_aligned(2, NO_MONSTER));
+    EXPECT_TRUE(monsters_aligned(0, 2));
+    EXPECT_EQ(current_level.mons[1].kill_category(), 1);
+    EXPECT_EQ(monster_foe_distance(current_level.mons[2]), 4);
+    current_level.mons[2].foe = NO_MONSTER;
+    EXPECT_EQ(monster_foe_distance(current_level.mons[2]), 30000);
+}
