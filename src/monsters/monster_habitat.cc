@@ -2,6 +2,7 @@
 
 #include "monsters/monster.h"
 #include "monsters/monster_queries.h"
+#include "monsters/monster_senses.h"
 #include "monsters/monster_species.h"
 
 namespace {
@@ -67,7 +68,6 @@ bool monster_type_can_stand_on(int type, int feature, int flight, bool paralysed
 }
 
 bool monster_can_stand_on(const monsters& monster, int feature) {
-    // TODO: the monster's current flight mode (monster_flight_mode) and whether it is
-    // paralysed, once the monster record holds its enchantments; the type's own mode until then.
-    return monster_type_can_stand_on(monster.type, feature, -1, false);
+    return monster_type_can_stand_on(monster.type, feature, monster_flight_mode(monster),
+                                     monster_is_paralysed(monster));
 }

@@ -1,23 +1,57 @@
 #include "monsters/monster_queries.h"
 
+#include <algorithm>
+#include <cstring>
+
+#include "combat/bolt.h"
 #include "core/level_state.h"
+#include "core/random.h"
 #include "monsters/monster.h"
 #include "monsters/monster_species.h"
+#include "monsters/monster_spell_checks.h"
+#include "monsters/monster_type_predicates.h"
+#include "player/player.h"
 
 namespace {
 
-constexpr int mons_fungus = 5;
-constexpr int mons_plant = 41;
-constexpr int mons_oklob_plant = 61;
-constexpr int mons_curse_skull = 361;
-constexpr int mons_gold_mimic = 389;  // the pile of gold coins
-constexpr int mons_last_mimic = 393;
-constexpr int mons_first_statue = 436;
-constexpr int mons_last_statue = 438;
+constexpr int mons_tiamat = 329;
+constexpr int mons_abomination = 23;
+constexpr int mons_large_abomination = 49;
+constexpr int mons_geryon = 340;
+constexpr int mons_skeletal_warrior = 399;
+constexpr int mons_queen_bee = 42;
+constexpr int mons_killer_bee = 10;
+constexpr int mons_killer_bee_larva = 11;
+constexpr int mons_gnoll = 115;
+constexpr int no_foe_distance = 30000;
+
+constexpr int zombie_kinds[] = {25, 51, 107, 108, 191, 192, 367};
+
+bool has(const monsters& monster, int kind) { return monster.enchantments.count(kind) != 0; }
+
+bool is_digit(unsigned glyph) { return glyph >= '0' && glyph <= '9'; }
+
+// Tiamat's colour picks the draconian she stands for; 0 for any other colour.
+int tiamat_colour_species(int colour) {
+    switch (colour) {
+    case 2: return 316;
+    case 4: return 318;
+    case 5: return 317;
+    case 8: return 313;
+    case 15: return 319;
+    default: return 0;
+    }
+}
+
+bool is_draconian_class(int type) {
+    return type != MONS_DRACONIAN && monster_type_species(type) == MONS_DRACONIAN;
+}
 
 }  // namespace
 
 monsters* monster_at(const coord_def& cell) {
+    if (cell.x < 0 || cell.y < 0 || cell.x >= hex_array_size || cell.y >= hex_array_size)
+        return nullptr;
     const int index = current_level.monster_grid(cell);
     // Anything but a slot index, 201 included, names no monster.
     if (index >= MAX_MONSTERS)
@@ -25,37 +59,209 @@ monsters* monster_at(const coord_def& cell) {
     return &current_level.mons[index];
 }
 
-bool monster_type_flag(int type, unsigned mask) {
-    if (invalid_monster_type(type))
-        return false;
-    const monster_type_record* record = monster_record(type);
-    return record && (record->class_flags & mask) != 0;
+bool invalid_monster(const monsters* monster) { return monster == nullptr || monster->type == -1; }
+
+bool monster_is_alive(const monsters& monster) { return monster.type != -1 && monster.hit_points >= 1; }
+
+bool monster_is_indifferent(const monsters& monster) { return monster.attitude == ATT_NEUTRAL; }
+bool monster_is_fleeing(const monsters& monster) { return monster.behaviour == BEH_FLEE; }
+bool monster_is_asleep(const monsters& monster) { return monster.behaviour == BEH_SLEEP; }
+bool monster_is_batty(const monsters& monster) { return (monster.flags & MF_BATTY) != 0; }
+bool monster_was_seen(const monsters& monster) { return (monster.flags & MF_SEEN) != 0; }
+
+bool monster_is_known_mimic(const monsters& monster) {
+    return monster_type_is_mimic(monster.type) && (monster.flags & MF_KNOWN_MIMIC);
 }
 
-bool monster_type_is_mimic(int type) { return type >= mons_gold_mimic && type <= mons_last_mimic; }
+bool monster_can_act(const monsters& monster) { return monster.energy > 79; }
 
-bool monster_type_is_statue(int type) { return type >= mons_first_statue && type <= mons_last_statue; }
-
-bool monster_type_is_immobile(int type) {
-    return type == mons_fungus || type == mons_plant || type == mons_oklob_plant ||
-           type == mons_curse_skull || monster_type_is_statue(type) || monster_type_is_mimic(type);
+bool monster_is_friendly(const monsters& monster) {
+    return monster.attitude == ATT_FRIENDLY || has(monster, ench_charm);
 }
 
-bool monster_is_alive(const monsters& monster) {
-    // TODO: and hit points at least 1, once the monster record holds its hit points.
-    return monster.type != -1;
+int monster_effective_attitude(const monsters& monster) {
+    return has(monster, ench_charm) ? ATT_FRIENDLY : monster.attitude;
 }
 
-bool monster_is_friendly(const monsters&) {
-    // TODO: attitude 1 or charmed (enchantment 12), once the monster record holds its
-    // attitude and enchantments; until then every monster counts as not friendly.
-    return false;
+bool monsters_aligned(int a, int b) {
+    if (a == NO_MONSTER || b == NO_MONSTER)
+        return true;
+    auto attitude = [](int index) {
+        if (index == FOE_PLAYER)
+            return static_cast<int>(ATT_FRIENDLY);
+        if (index < 0 || index >= MAX_MONSTERS)
+            return -1;
+        return monster_effective_attitude(current_level.mons[index]);
+    };
+    return attitude(a) == attitude(b);
+}
+
+bool monster_is_summoned(const monsters& monster) { return has(monster, ench_abjuration); }
+
+bool monster_type_is_zombie_kind(int type) {
+    return std::find(std::begin(zombie_kinds), std::end(zombie_kinds), type) != std::end(zombie_kinds);
+}
+
+bool monster_is_zombie_kind(const monsters& monster) { return monster_type_is_zombie_kind(monster.type); }
+bool monster_is_two_weapon(const monsters& monster) { return monster_type_is_two_weapon(monster.type); }
+bool monster_eats_corpses(const monsters& monster) { return monster.type == 13 || monster.type == 156; }
+
+bool monster_throws_large_rocks(const monsters& monster) {
+    return monster.type == 136 || monster.type == 28 || monster.type == 40 || monster.type == 310;
+}
+
+bool monster_is_animate(const monsters& monster) {
+    constexpr int mons_oklob_plant = 61;
+    return !monster_type_flag(monster.type, mf_inanimate) && !monster_type_is_mimic(monster.type) &&
+           !monster_type_is_statue(monster.type) && monster.type != mons_oklob_plant;
 }
 
 bool monster_is_immobile(const monsters& monster) { return monster_type_is_immobile(monster.type); }
 
-bool monster_is_incapacitated(const monsters&) {
-    // TODO: paralysed (enchantment 20), confused (4, unless the type is erratic) or caught
-    // (24), once the monster record holds its enchantments.
-    return false;
+bool monster_is_distracted(const monsters& monster) {
+    if (!monster_is_animate(monster) || monster_is_friendly(monster))
+        return false;
+    return (monster.foe != FOE_PLAYER && !monster_is_batty(monster)) || monster_is_confused(monster) ||
+           monster_is_fleeing(monster) || monster_is_caught(monster);
+}
+
+bool monster_is_helpless(const monsters& monster) {
+    return monster_is_animate(monster) && !monster_is_friendly(monster) &&
+           (monster_is_asleep(monster) || monster_is_paralysed(monster));
+}
+
+bool monster_is_confused(const monsters& monster) {
+    return has(monster, ench_confusion) && !monster_type_flag(monster.type, mf_erratic);
+}
+
+bool monster_is_paralysed(const monsters& monster) { return has(monster, ench_paralysis); }
+bool monster_is_caught(const monsters& monster) { return has(monster, ench_held); }
+bool monster_is_submerged(const monsters& monster) { return has(monster, ench_submerged); }
+
+bool monster_is_incapacitated(const monsters& monster) {
+    return monster_is_paralysed(monster) || monster_is_confused(monster) || monster_is_caught(monster);
+}
+
+int monster_species(const monsters& monster) {
+    if (monster.type == mons_tiamat) {
+        const int species = tiamat_colour_species(monster.colour);
+        return species ? species : monster_type_species(monster.type);
+    }
+    if (is_draconian_class(monster.type))
+        return monster.number;
+    return monster_type_species(monster.type);
+}
+
+int monster_holiness(const monsters& monster) {
+    const bool undead_abomination =
+        (monster.type == mons_abomination || monster.type == mons_large_abomination) &&
+        (monster.number == 4 || monster.number == 6 || monster.number == 12);
+    return undead_abomination ? MH_UNDEAD : monster_type_holiness(monster.type);
+}
+
+bool monster_is_natural_or_plant(const monsters& monster) {
+    const int holiness = monster_holiness(monster);
+    return holiness == MH_NATURAL || holiness == MH_PLANT;
+}
+
+bool monster_is_unholy(const monsters& monster) {
+    const int holiness = monster_holiness(monster);
+    return holiness == MH_UNDEAD || holiness == MH_DEMONIC;
+}
+
+bool monster_is_unbreathing(const monsters& monster) {
+    const int holiness = monster_holiness(monster);
+    return (holiness >= MH_UNDEAD && holiness <= MH_PLANT) || (monster_resist_flags(monster) & mr_unbreathing);
+}
+
+bool monster_drowns(const monsters& monster) {
+    const int genus = monster_type_genus(monster.type);
+    return !monster_is_unbreathing(monster) || genus == 38 || genus == 156 ||
+           monster_holiness(monster) == MH_DEMONIC;
+}
+
+bool monster_is_evil(const monsters& monster) { return monster_type_flag(monster.type, mf_evil); }
+bool monster_has_keen_senses(const monsters& monster) { return monster_type_flag(monster.type, mf_keen_senses); }
+
+unsigned monster_resist_flags(const monsters& monster) {
+    unsigned flags = monster_type_resist_flags(monster.type);
+    if (monster.type == mons_tiamat || is_draconian_class(monster.type)) {
+        const int species = monster_species(monster);
+        if (species != monster.type)
+            flags |= monster_type_resist_flags(species);
+    }
+    return flags;
+}
+
+bool monster_resists_acid(const monsters& monster) { return (monster_resist_flags(monster) & mr_res_acid) != 0; }
+
+actor* monster_foe(const monsters& monster) {
+    // TODO: the player, once the player record is an actor.
+    if (monster.foe == FOE_PLAYER)
+        return nullptr;
+    if (monster.foe < 0 || monster.foe >= MAX_MONSTERS)
+        return nullptr;
+    monsters& foe = current_level.mons[monster.foe];
+    return foe.is_alive() ? &foe : nullptr;
+}
+
+int monster_foe_distance(const monsters& monster) {
+    if (monster.foe == FOE_PLAYER)
+        return hex_distance(you.grid_pos, monster.position());
+    const actor* foe = monster_foe(monster);
+    return foe ? hex_distance(foe->position(), monster.position()) : no_foe_distance;
+}
+
+bool monster_outranks(const monsters& a, const monsters& b) {
+    if (invalid_monster_type(a.type) || invalid_monster_type(b.type))
+        return false;
+    const unsigned ga = static_cast<unsigned char>(monster_record(a.type)->glyph);
+    const unsigned gb = static_cast<unsigned char>(monster_record(b.type)->glyph);
+    if (is_digit(ga) && is_digit(gb))
+        return ga < gb;
+    if (ga == '&' && is_digit(gb) && a.type != mons_geryon)
+        return b.hit_dice < a.hit_dice;
+    if (a.type == mons_skeletal_warrior && (gb == 'z' || gb == 'Z'))
+        return b.hit_dice < a.hit_dice;
+    if (a.type == mons_queen_bee && (b.type == mons_killer_bee || b.type == mons_killer_bee_larva))
+        return true;
+    if (a.type == mons_killer_bee && b.type == mons_killer_bee_larva)
+        return true;
+    return (a.type != mons_gnoll || b.type == mons_gnoll) && ga == gb && b.hit_dice < a.hit_dice;
+}
+
+bool monster_can_push_past(const monsters& monster) {
+    const int type = monster.type;
+    if (invalid_monster_type(type) || type == 68 || type == 124 || type == 81 || type == 388)
+        return false;
+    if (monster_has_smite_spells(monster))
+        return false;
+    const unsigned glyph = monster_type_glyph(type);
+    return glyph == 0 || std::strchr("#(BCDGZwz", static_cast<int>(glyph)) == nullptr;
+}
+
+void scale_hit_points(monsters& monster, int num, int den) {
+    if (den == 0)
+        return;
+    monster.hit_points = std::max(1, monster.hit_points * num / den);
+    monster.max_hit_points = std::max(1, monster.max_hit_points * num / den);
+    monster.hit_points = std::min(monster.hit_points, monster.max_hit_points);
+}
+
+bool monster_kept_on_banishment(const monsters& monster) {
+    if (!monster_type_is_unique(monster.type) && !(monster.flags & MF_BANISHED)) {
+        if (you.level_type != 0)
+            return false;
+        if (random2(25) + 8 >= monster.hit_dice)
+            return false;
+    }
+    return !monster_is_summoned(monster);
+}
+
+bool monster_should_fire(const bolt& beam) {
+    if (beam.foe_count == 0)
+        return false;
+    if (beam.friend_count == 0 || !beam.smart_monster)
+        return true;
+    return beam.foe_power >= beam.foe_ratio * beam.friend_power / 100;
 }

@@ -1,24 +1,80 @@
-// Small tests on a monster that the whole game asks: where it is, its attitude and its state.
+// Small tests on a monster that the whole game asks: where it is, its attitude, its state and
+// its kind.
 #pragma once
 
 #include "core/hex_geometry.h"
 
+class actor;
 class monsters;
 
 // The monster on the cell of the monster grid, or null.
 monsters* monster_at(const coord_def& cell);
 
-// The type's record exists and has any bit of mask among its class flags.
-bool monster_type_flag(int type, unsigned mask);
-// The gold pile and the four mimics.
-bool monster_type_is_mimic(int type);
-bool monster_type_is_statue(int type);
-// Fungi, plants, the oklob plant, the curse skull, the statues and the mimics never move.
-bool monster_type_is_immobile(int type);
-
+// The pointer is null or the slot is free.
+bool invalid_monster(const monsters* monster);
 bool monster_is_alive(const monsters& monster);
+bool monster_is_indifferent(const monsters& monster);
+bool monster_is_fleeing(const monsters& monster);
+bool monster_is_asleep(const monsters& monster);
+bool monster_is_batty(const monsters& monster);
+bool monster_was_seen(const monsters& monster);
+bool monster_is_known_mimic(const monsters& monster);
+// Energy above 79.
+bool monster_can_act(const monsters& monster);
 // Attitude friendly, or charmed.
 bool monster_is_friendly(const monsters& monster);
+// 1 when charmed, else the attitude.
+int monster_effective_attitude(const monsters& monster);
+// True when either index is 201; the player (202) counts as friendly.
+bool monsters_aligned(int a, int b);
+bool monster_is_summoned(const monsters& monster);
+// Zombies, skeletons, simulacra and the spectral thing, which take their base type from number.
+bool monster_is_zombie_kind(const monsters& monster);
+bool monster_type_is_zombie_kind(int type);
+bool monster_is_two_weapon(const monsters& monster);
+bool monster_eats_corpses(const monsters& monster);
+bool monster_throws_large_rocks(const monsters& monster);
+bool monster_is_animate(const monsters& monster);
 bool monster_is_immobile(const monsters& monster);
+bool monster_is_distracted(const monsters& monster);
+bool monster_is_helpless(const monsters& monster);
+// Confused, unless the type moves erratically anyway.
+bool monster_is_confused(const monsters& monster);
+bool monster_is_paralysed(const monsters& monster);
+bool monster_is_caught(const monsters& monster);
+bool monster_is_submerged(const monsters& monster);
 // Paralysed, confused or caught.
 bool monster_is_incapacitated(const monsters& monster);
+
+// Tiamat by her colour, a draconian class by its base colour type, else the type's species.
+int monster_species(const monsters& monster);
+int monster_holiness(const monsters& monster);
+bool monster_is_natural_or_plant(const monsters& monster);
+bool monster_is_unholy(const monsters& monster);
+bool monster_is_unbreathing(const monsters& monster);
+bool monster_drowns(const monsters& monster);
+bool monster_is_evil(const monsters& monster);
+bool monster_has_keen_senses(const monsters& monster);
+// The type's flags, with those of the base colour for draconian classes and Tiamat.
+unsigned monster_resist_flags(const monsters& monster);
+bool monster_resists_acid(const monsters& monster);
+
+// Null for no foe or a dead foe monster; the player for 202.
+// TODO: null for 202 until the player record is an actor.
+actor* monster_foe(const monsters& monster);
+// 30000 when there is no foe.
+int monster_foe_distance(const monsters& monster);
+// a ranks above b in a band: by digit rank, demon lords, skeletal warriors, bees, and by
+// hit dice within a glyph.
+bool monster_outranks(const monsters& a, const monsters& b);
+// May swap places with a weaker ally.
+bool monster_can_push_past(const monsters& monster);
+// Hit points and maximum times num / den, each at least 1.
+void scale_hit_points(monsters& monster, int num, int den);
+// Whether a banished monster goes to the Abyss rather than away for good; draws.
+bool monster_kept_on_banishment(const monsters& monster);
+
+struct bolt;
+// After a tracer: false without a foe on the path; true without a friend on it or for a
+// beam that is not smart; else when the foe power is at least foe ratio x friend power / 100.
+bool monster_should_fire(const bolt& beam);

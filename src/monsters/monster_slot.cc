@@ -13,18 +13,33 @@ void monster_destroy_inventory(monsters& monster) {
     }
 }
 
+// Speed, target, spells, colour, foe memory and god stay as they were.
 void monster_reset(monsters& monster) {
     monster_destroy_inventory(monster);
-    // TODO: clear the enchantments and drop the ghost record, and reset hit points, armour
-    // class, evasion, attitude, experience and number, once the record holds them.
+    monster.enchantments.clear();
     if (in_bounds(monster.x, monster.y))
         current_level.monster_grid[monster.x][monster.y] = NO_MONSTER;
     monster.type = -1;
+    monster.hit_points = 0;
+    monster.max_hit_points = 0;
     monster.hit_dice = 0;
+    monster.armour_class = 0;
+    monster.evasion = 0;
     monster.energy = 0;
     monster.x = 0;
     monster.y = 0;
-    monster.behaviour = 0;
+    monster.attitude = ATT_HOSTILE;
+    monster.behaviour = BEH_SLEEP;
     monster.foe = NO_MONSTER;
     monster.flags = 0;
+    monster.experience = 0;
+    monster.number = 0;
+    monster.ghost.reset();
+}
+
+void monster_set_ghost(monsters& monster, const ghost_record& record) { monster.ghost.set(record); }
+
+void reset_monster_slots() {
+    for (monsters& monster : current_level.mons)
+        monster_reset(monster);
 }

@@ -1,5 +1,6 @@
 #include "monsters/monster_species.h"
 
+#include "core/random.h"
 #include "core/string_util.h"
 #include "options/option_values.h"
 
@@ -496,9 +497,15 @@ std::array<monster_display, NUM_MONSTERS> monster_type_display;
 std::array<unsigned short, 1000> monster_colour_table;
 
 const monster_type_record* monster_record(int type) {
-    if (type < 0 || type >= NUM_MONSTERS)
+    if (type == -1)
         return nullptr;
-    return &monster_records[monster_type_to_record[type]];
+    return &monster_record_or_fallback(type);
+}
+
+const monster_type_record& monster_record_or_fallback(int type) {
+    if (type < 0 || type >= NUM_MONSTERS)
+        return monster_records[monster_type_to_record[MONS_PROGRAM_BUG]];
+    return monster_records[monster_type_to_record[type]];
 }
 
 bool invalid_monster_type(int type) {
@@ -536,9 +543,9 @@ void init_monster_glyphs() {
     for (int type = 0; type < NUM_MONSTERS; ++type) {
         monster_display& display = monster_type_display[type];
         display = monster_display();
-        if (invalid_monster_type(type))
+        const monster_type_record& record = monster_record_or_fallback(type);
+        if (record.type != type)
             continue;
-        const monster_type_record& record = *monster_record(type);
         display.type = type;
         display.glyph = static_cast<unsigned char>(record.glyph);
         display.colour = record.colour;
@@ -570,4 +577,69 @@ int monster_type_species(int type) {
     if (invalid_monster_type(type))
         return MONS_PROGRAM_BUG;
     return monster_record(type)->species;
+}
+
+int monster_type_hit_dice(int type) { return monster_record_or_fallback(type).hit_dice[0]; }
+
+int monster_type_hit_dice_or_zero(int type) {
+    const monster_type_record* record = monster_record(type);
+    return record ? record->hit_dice[0] : 0;
+}
+
+int monster_type_intelligence(int type) { return monster_record_or_fallback(type).intelligence; }
+int monster_type_speed(int type) { return monster_record_or_fallback(type).speed; }
+int monster_type_exp_modifier(int type) { return monster_record_or_fallback(type).exp_modifier; }
+
+int monster_type_flight_mode(int type) {
+    const unsigned flags = monster_record_or_fallback(type).class_flags;
+    if (flags & mf_flies)
+        return 1;
+    return (flags & mf_levitates) ? 2 : 0;
+}
+
+int monster_type_attack_damage(int type, int n) {
+    if (n < 0 || n > 3)
+        n = 0;
+    return monster_record_or_fallback(type).attacks[n].damage;
+}
+
+int monster_type_item_use(int type) { return monster_record_or_fallback(type).item_use; }
+int monster_type_genus(int type) { return monster_record_or_fallback(type).genus; }
+int monster_type_corpse_effect(int type) { return monster_record_or_fallback(type).corpse_effect; }
+int monster_type_zombie_size(int type) { return monster_record_or_fallback(type).zombie_size; }
+int monster_type_holiness(int type) { return monster_record_or_fallback(type).holiness; }
+unsigned monster_type_resist_flags(int type) { return monster_record_or_fallback(type).resist_flags; }
+
+int monster_type_shout(int type) {
+    constexpr int random_shout = 20;
+    constexpr int shout_kinds = 19;
+    const int kind = monster_record_or_fallback(type).shout;
+    return kind == random_shout ? random2(shout_kinds) : kind;
+}
+
+bool monster_type_flag(int type, unsigned mask) {
+    const monster_type_record* record = monster_record(type);
+    return record && (record->class_flags & mask) != 0;
+}
+
+bool monster_type_is_unique(int type) { return monster_type_flag(type, mf_unique); }
+
+int shout_loudness(int kind) {
+    switch (kind) {
+    case 0:
+        return 0;
+    case 3:
+    case 4:
+    case 18:
+        return 12;
+    case 13:
+    case 14:
+        return 4;
+    case 15:
+        return 6;
+    case 17:
+        return 10;
+    default:
+        return 8;
+    }
 }

@@ -11,6 +11,18 @@ constexpr int MONS_PROGRAM_BUG = 250;
 constexpr int MONS_ORC = 14;
 constexpr int MONS_PLAYER_GHOST = 400;
 constexpr int MONS_DRACONIAN = 312;
+constexpr int MONS_PANDEMONIUM_DEMON = 401;
+// Asks polymorph and creation for a random type.
+constexpr int RANDOM_MONSTER = 1000;
+
+enum mon_holy_type : int {
+    MH_HOLY = 0,
+    MH_NATURAL = 1,
+    MH_UNDEAD = 2,
+    MH_DEMONIC = 3,
+    MH_NONLIVING = 4,
+    MH_PLANT = 5,
+};
 
 constexpr int NUM_MONSTER_RECORDS = 354;
 
@@ -97,8 +109,11 @@ extern const std::array<monster_type_record, NUM_MONSTER_RECORDS> monster_record
 // Type -> index of its record; types without a record map to the fallback's.
 extern const std::array<int, NUM_MONSTERS> monster_type_to_record;
 
-// The record of a type 0-438; null for -1; the fallback record for a type without one.
+// The record of a type 0-438; null for -1; the fallback record for a type without one and
+// for any other type outside the table, so that a number from a file never reads past it.
 const monster_type_record* monster_record(int type);
+// As monster_record, but the fallback record for -1 too; never null.
+const monster_type_record& monster_record_or_fallback(int type);
 
 // Outside 0-438, or taking the fallback record (type 250 itself included).
 bool invalid_monster_type(int type);
@@ -119,11 +134,39 @@ extern std::array<unsigned short, 1000> monster_colour_table;
 
 // Called once before the options are read: the colour table and the display cache.
 void init_monster_records();
-// The display cache from the records, then the options' mon_glyph entries in order.
+// The display cache from the records, then the options' mon_glyph entries in order: glyph
+// and colour 0 keep the record's, and entries of type 250 are skipped.
 void init_monster_glyphs();
 
+// The display cache's glyph and colour; 0 outside 0-438.
 unsigned monster_type_glyph(int type);
 unsigned monster_type_colour(int type);
-int monster_type_species(int type);
 
-// TODO: the remaining accessors, predicates, body shapes, habitat lists and spell sets.
+// Accessors of a type's record; a type without one (or outside the table) reads the fallback.
+int monster_type_hit_dice(int type);
+// 0 for -1.
+int monster_type_hit_dice_or_zero(int type);
+int monster_type_intelligence(int type);
+int monster_type_speed(int type);
+int monster_type_exp_modifier(int type);
+// 1 flies, else 2 levitates, else 0.
+int monster_type_flight_mode(int type);
+// n outside 0-3 counts as 0.
+int monster_type_attack_damage(int type, int n);
+int monster_type_item_use(int type);
+int monster_type_genus(int type);
+// 250 when the type has no record.
+int monster_type_species(int type);
+int monster_type_corpse_effect(int type);
+int monster_type_zombie_size(int type);
+int monster_type_holiness(int type);
+unsigned monster_type_resist_flags(int type);
+// Kind 20 draws a kind 0-18 at each call.
+int monster_type_shout(int type);
+// The record exists and any bit of mask is among its class flags.
+bool monster_type_flag(int type, unsigned mask);
+bool monster_type_is_unique(int type);
+
+// Loudness of a shout kind: 0 silent, 12 for 3, 4 and 18, 4 for 13 and 14, 6 for 15,
+// 10 for 17, 8 otherwise.
+int shout_loudness(int kind);

@@ -11,3 +11,10 @@ void announce_new_level();
 void draw_turn_counter();
 // Recomputes what the player sees and draws the map view.
 void draw_view_window(bool draw, bool do_updates);
+
+struct coord_def;
+// When the view was last drawn on an earlier turn than the current one, draws it and returns
+// true; else false.
+bool redraw_view_if_stale();
+// Redraws one cell in sight at once, after a monster moved or died.
+void redraw_view_cell(const coord_def& cell);

@@ -44,6 +44,7 @@ protected:
         m.behaviour = 2;
         m.foe = FOE_PLAYER;
         m.energy = 50;
+        m.hit_points = m.max_hit_points = 10;
         current_level.monster_grid(p) = static_cast<unsigned char>(slot);
         return m;
     }

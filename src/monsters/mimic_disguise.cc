@@ -1,0 +1,21 @@
+#include "monsters/mimic_disguise.h"
+
+#include "monsters/monster.h"
+#include "monsters/monster_species.h"
+
+// TODO: the kind, plusses and colour drawn from the mimic's position, once monster placement
+// is built; until then each mimic shows the plainest item of its class.
+void mimic_disguise_item(const monsters& monster, item_record& item) {
+    item.reset();
+    item.quantity = 1;
+    switch (monster.type) {
+    case 389: item.item_class = ICLASS_GOLD; break;
+    case 390: item.item_class = ICLASS_WEAPON; break;
+    case 391: item.item_class = ICLASS_ARMOUR; break;
+    case 392: item.item_class = ICLASS_SCROLL; break;
+    case 393: item.item_class = ICLASS_POTION; break;
+    default: item.item_class = ICLASS_NONE; break;
+    }
+}
+
+int mimic_disguise_colour(const monsters& monster) { return static_cast<int>(monster_type_colour(monster.type)); }

@@ -1,0 +1,42 @@
+#include "monsters/monster_attack.h"
+
+#include "core/random.h"
+#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
+
+namespace {
+
+constexpr int mons_hydra = 106;
+constexpr int random_flavour = 22;
+constexpr int random_flavours[] = {16, 20, 8, 10, 3, 2};
+
+bool is_simulacrum(int type) { return type == 191 || type == 192; }
+
+// A zombie hits plainly and a little weaker.
+void weaken_for_zombie(monster_attack_record& attack, int type) {
+    if (attack.type >= 3 && attack.type <= 6)
+        attack.type = 1;
+    attack.flavour = is_simulacrum(type) ? 3 : 0;
+    // Each step is measured against the undead body's original damage.
+    const int damage = attack.damage;
+    attack.damage -= (damage > 1) + (damage > 4) + (damage > 11) + (damage > 14);
+}
+
+}  // namespace
+
+monster_attack_record get_monster_attack(const monsters& monster, int n) {
+    if (n < 0 || n > 3 || monster.type == mons_hydra)
+        n = 0;
+    if (monster.type == MONS_PLAYER_GHOST || monster.type == MONS_PANDEMONIUM_DEMON) {
+        if (n != 0)
+            return {};
+        return {monster.ghost ? monster.ghost->values[GVAL_DAMAGE] : 0, 1, 0};
+    }
+    const bool zombie = monster_is_zombie_kind(monster);
+    monster_attack_record attack = monster_record_or_fallback(zombie ? monster.number : monster.type).attacks[n];
+    if (attack.flavour == random_flavour)
+        attack.flavour = random_flavours[random2(6)];
+    if (zombie)
+        weaken_for_zombie(attack, monster.type);
+    return attack;
+}

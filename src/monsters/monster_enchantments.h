@@ -1,0 +1,34 @@
+// A monster's enchantments: looking them up, adding and merging, timing them and ending them
+// with their effects and messages.
+#pragma once
+
+#include "monsters/monster_enchantment.h"
+
+class monsters;
+
+bool monster_has_enchantment(const monsters& monster, int kind);
+// Any kind first..last; last 0 means first only.
+bool monster_has_enchantment_in_range(const monsters& monster, int first, int last);
+// A copy of the first present kind in first..last (last 0: first only), or the none record.
+monster_enchantment monster_get_enchantment(const monsters& monster, int first, int last);
+// Overwrites the stored record of the same kind; nothing for kind 0 or an absent kind.
+void monster_update_enchantment(monsters& monster, const monster_enchantment& record);
+// Stores a new record or merges into the stored one; a request of duration 0 gets its duration
+// computed. A new record runs its start effect. Kind 0 is refused (false).
+bool monster_add_enchantment(monsters& monster, const monster_enchantment& request);
+// Erases the record, then runs its end effects, with their messages unless quiet. False when
+// absent.
+bool monster_remove_enchantment(monsters& monster, int kind, bool quiet);
+// Amount 0: nothing (false); at least the record's duration: removed (true); else the stored
+// duration drops by amount (false).
+bool monster_lessen_enchantment(monsters& monster, const monster_enchantment& record, int amount);
+// The same on the degree.
+bool monster_lessen_enchantment_degree(monsters& monster, const monster_enchantment& record, int amount);
+// One action's wear, by the monster's speed; with decay_degree a long-running record also loses a
+// degree. True when it removed the enchantment.
+bool monster_decay_enchantment(monsters& monster, const monster_enchantment& record, bool decay_degree);
+
+// The default duration of a record on this monster, from its kind, degree (the request's when
+// one is given), hit dice and speed; at least 15. Draws.
+int enchantment_duration(const monster_enchantment& record, const monsters& monster,
+                         const monster_enchantment* request);

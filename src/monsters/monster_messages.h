@@ -1,0 +1,11 @@
+// Messages about a monster: its name followed by the text, when the player sees it.
+#pragma once
+
+#include <string>
+
+class monsters;
+
+// Prints the monster's name at the description level and the text on the channel; false,
+// printing nothing, when the player cannot see the monster.
+bool monster_text_message(const monsters& monster, const std::string& text, int channel = 0,
+                          int param = 0, int description_level = 0);

@@ -1,0 +1,30 @@
+#include "monsters/monster_movement.h"
+
+#include "monsters/monster.h"
+#include "monsters/monster_terrain_effects.h"
+#include "ui/console/console.h"
+#include "view/sight.h"
+#include "view/view_drawing.h"
+
+void monster_after_move(monsters& monster) {
+    // TODO: fire the dungeon event mons_move (bit 2) at the monster's cell, once dungeon
+    // events are built.
+    monster_trigger_trap(monster);
+    if (monster.is_alive())
+        monster_fall_in_pool(monster, 6, 0);
+}
+
+void monster_redraw_move(const monsters& monster, const coord_def& old_cell) {
+    const coord_def new_cell = monster.pos();
+    const bool new_seen = see_grid(new_cell);
+    const bool old_seen = see_grid(old_cell);
+    if (!new_seen && !old_seen)
+        return;
+    if (redraw_view_if_stale())
+        return;
+    if (new_seen)
+        redraw_view_cell(new_cell);
+    if (old_seen)
+        redraw_view_cell(old_cell);
+    console_flush();
+}

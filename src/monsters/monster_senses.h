@@ -1,0 +1,19 @@
+// A monster's resistance levels, flight, magic resistance and senses.
+#pragma once
+
+class monsters;
+
+// Resistance levels: 0 none, positive resists, negative vulnerable. Ghosts and Pandemonium
+// lords take theirs from the ghost record.
+int monster_res_fire(const monsters& monster);
+int monster_res_cold(const monsters& monster);
+int monster_res_elec(const monsters& monster);
+int monster_res_poison(const monsters& monster);
+int monster_res_negative_energy(const monsters& monster);
+// 0 none, 1 flying, 2 levitating.
+int monster_flight_mode(const monsters& monster);
+// 5000 for a magic-immune type; -n in the record scales with hit dice.
+int monster_magic_resistance(const monsters& monster);
+bool monster_sees_invisible(const monsters& monster);
+// The target is not submerged, and not invisible unless the observer sees invisible.
+bool monster_perceives_monster(const monsters& observer, const monsters& target);

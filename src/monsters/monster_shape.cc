@@ -1,0 +1,127 @@
+#include "monsters/monster_shape.h"
+
+#include <cstring>
+
+#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_species.h"
+
+namespace {
+
+constexpr const char* shape_names[] = {
+    "humanoid", "winged humanoid", "tailed humanoid", "winged tailed humanoid", "centaur", "naga",
+    "quadruped", "tailless quadruped", "winged quadruped", "bat", "snake", "fish", "insect",
+    "winged insect", "arachnid", "centipede", "snail", "plant", "fungus", "orb", "blob", "misc",
+};
+
+bool has_tail(int type) {
+    for (const monster_attack_record& attack : monster_record_or_fallback(type).attacks)
+        if (attack.type == 3 || attack.type == 8)
+            return true;
+    return false;
+}
+
+bool glyph_in(unsigned glyph, const char* set) {
+    return glyph != 0 && glyph < 256 && std::strchr(set, static_cast<int>(glyph)) != nullptr;
+}
+
+int humanoid_shape(int type) {
+    const bool flies = monster_type_flag(type, mf_flies);
+    const bool tail = has_tail(type);
+    if (flies && tail)
+        return MON_SHAPE_HUMANOID_WINGED_TAILED;
+    if (flies)
+        return MON_SHAPE_HUMANOID_WINGED;
+    return tail ? MON_SHAPE_HUMANOID_TAILED : MON_SHAPE_HUMANOID;
+}
+
+int draconian_like_shape(int type) {
+    const bool flies = monster_type_flag(type, mf_flies);
+    if (monster_type_species(type) == MONS_DRACONIAN || monster_type_flag(type, mf_draconian))
+        return flies ? MON_SHAPE_HUMANOID_WINGED_TAILED : MON_SHAPE_HUMANOID_TAILED;
+    return flies ? MON_SHAPE_QUADRUPED_WINGED : MON_SHAPE_QUADRUPED;
+}
+
+// The letters that name one shape whatever the type.
+int letter_shape(unsigned glyph) {
+    if (glyph_in(glyph, "CEKLMORTVenou"))
+        return MON_SHAPE_HUMANOID;
+    if (glyph_in(glyph, "Sw"))
+        return MON_SHAPE_SNAKE;
+    if (glyph_in(glyph, "Ihjlr"))
+        return MON_SHAPE_QUADRUPED;
+    if (glyph_in(glyph, "Ba"))
+        return MON_SHAPE_INSECT;
+    if (glyph_in(glyph, "FU"))
+        return MON_SHAPE_QUADRUPED_TAILLESS;
+    if (glyph_in(glyph, "ky"))
+        return MON_SHAPE_INSECT_WINGED;
+    switch (glyph) {
+    case 'A': return MON_SHAPE_HUMANOID_WINGED;
+    case 'G': return MON_SHAPE_ORB;
+    case 'H': return MON_SHAPE_QUADRUPED_WINGED;
+    case 'J': return MON_SHAPE_BLOB;
+    case 'N': return MON_SHAPE_NAGA;
+    case 'P': return MON_SHAPE_PLANT;
+    case 'c': return MON_SHAPE_CENTAUR;
+    case 'f': return MON_SHAPE_FUNGUS;
+    case 'q': return MON_SHAPE_HUMANOID_TAILED;
+    default: return -1;
+    }
+}
+
+// The letters whose shape depends on the type.
+int type_shape(unsigned glyph, int type) {
+    switch (glyph) {
+    case ';': return type == 432 ? MON_SHAPE_SNAKE : MON_SHAPE_FISH;
+    case 'D': return monster_type_flag(type, mf_flies) ? MON_SHAPE_QUADRUPED_WINGED : MON_SHAPE_QUADRUPED;
+    case 'Q': return type == 42 ? MON_SHAPE_INSECT_WINGED : MON_SHAPE_INSECT;
+    case 'W': return type == 367 ? MON_SHAPE_MISC : MON_SHAPE_HUMANOID;
+    case 'Y': return type == 155 ? MON_SHAPE_QUADRUPED_TAILLESS : MON_SHAPE_QUADRUPED;
+    case 'b': return type == 66 ? MON_SHAPE_INSECT_WINGED : MON_SHAPE_BAT;
+    case 'd': return draconian_like_shape(type);
+    case 'g': return type == 247 ? MON_SHAPE_HUMANOID_WINGED_TAILED : MON_SHAPE_HUMANOID;
+    case 'm':
+        if (type == 74)
+            return MON_SHAPE_HUMANOID;
+        return type == 12 ? MON_SHAPE_QUADRUPED : MON_SHAPE_SNAIL;
+    case 'p': return type == 140 || type == MONS_PLAYER_GHOST ? MON_SHAPE_HUMANOID_TAILED : MON_SHAPE_HUMANOID;
+    case 's': return type == 159 ? MON_SHAPE_CENTIPEDE : MON_SHAPE_ARACHNID;
+    case 'z': return type == 399 ? MON_SHAPE_HUMANOID : MON_SHAPE_MISC;
+    default: return MON_SHAPE_MISC;
+    }
+}
+
+int ghost_shape(int species) {
+    if (species == 11)
+        return MON_SHAPE_NAGA;
+    if (species >= 16 && species <= 27)
+        return MON_SHAPE_HUMANOID_TAILED;
+    if (species == 28)
+        return MON_SHAPE_CENTAUR;
+    return species == 34 ? MON_SHAPE_HUMANOID_WINGED : MON_SHAPE_HUMANOID;
+}
+
+}  // namespace
+
+int monster_type_shape(int type) {
+    const unsigned glyph = monster_type_glyph(type);
+    if (glyph_in(glyph, "&123458@"))
+        return humanoid_shape(type);
+    const int shape = letter_shape(glyph);
+    return shape >= 0 ? shape : type_shape(glyph, type);
+}
+
+const char* monster_shape_name(int shape) {
+    if (shape < 0 || shape > MON_SHAPE_MISC)
+        return "buggy shape";
+    return shape_names[shape];
+}
+
+int monster_shape(const monsters& monster) {
+    if (monster.type == MONS_PLAYER_GHOST)
+        return ghost_shape(monster.ghost ? monster.ghost->values[GVAL_SPECIES] : 0);
+    if (monster_is_zombie_kind(monster))
+        return monster_type_shape(monster.number);
+    return monster_type_shape(monster.type);
+}

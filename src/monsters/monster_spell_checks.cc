@@ -1,0 +1,14 @@
+#include "monsters/monster_spell_checks.h"
+
+#include "monsters/monster.h"
+#include "monsters/monster_spell_sets.h"
+
+bool monster_has_smite_spells(const monsters& monster) {
+    constexpr int mons_fiend = 31;
+    if (monster.type == mons_fiend)
+        return true;
+    for (int spell : monster.spells)
+        if (spell == SPELL_SMITING || spell == SPELL_SYMBOL_OF_TORMENT || spell == SPELL_HELLFIRE_BURST)
+            return true;
+    return false;
+}

@@ -1,0 +1,23 @@
+// A monster's health and bookkeeping that the monster turn and the monster model share:
+// type traits, hurting, healing, its slot and its first sighting.
+#pragma once
+
+class monsters;
+
+enum monster_trait : int {
+    MTRAIT_HIDE = 0,          // a hide may be cut from its corpse
+    MTRAIT_REGENERATES = 1,   // regenerates fast
+    MTRAIT_NO_WOUND_TEXT = 2, // shows no wound texts
+};
+
+// False for any other trait number.
+bool monster_type_trait(int type, int trait);
+// The damage clamped to 0..hit points is subtracted and returned; never kills.
+int hurt_monster(monsters& monster, int damage);
+// Nothing (false) for a statue type, an amount below 1, or a monster at full health unless the
+// maximum may rise; past the maximum, the maximum first grows by 1 when allowed.
+bool heal_monster(monsters& monster, int amount, bool may_raise_maximum);
+// Index 0-199 in the level's monster array; -1 for a monster that is not in it.
+int monster_slot_of(const monsters& monster);
+// Sets the seen flag the first time.
+void mark_monster_seen(monsters& monster);
