@@ -14,7 +14,7 @@ constexpr const char* dchar_names[NUM_DCHAR_TYPES] = {
 
 }  // namespace
 
-int dchar_by_name(const std::string& keyword) {
+int symbol_index_by_name(const std::string& keyword) {
     for (int i = 0; i < NUM_DCHAR_TYPES; ++i)
         if (keyword == dchar_names[i])
             return i;
