@@ -7,6 +7,7 @@
 #include "core/random.h"
 #include "player/player.h"
 #include "save/tag_marshall.h"
+#include "view/view_geometry.h"
 
 namespace {
 
@@ -165,6 +166,21 @@ TEST_F(dungeon_overview, the_save_chunk_round_trips_and_bad_chunks_fail) {
         noise.end = length;
         unmarshall_dungeon_overview(noise);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(dungeon_overview, the_screen_closes_on_escape_and_redraws_everything) {
+    init_view_geometry(view_geometry);
+    seen_notable_feature(110, 20, 20);
+    console.host.push_char(27);
+    show_dungeon_overview();
+    EXPECT_EQ(console.host.pending_input(), 0u);
+    // The full redraw put the status panel back.
+    EXPECT_EQ(console.host.row_text(2).substr(39, 3), "HP:");
+    view_geometry = screen_layout();
 }
 
 }  // namespace
