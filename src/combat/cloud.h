@@ -5,6 +5,13 @@ constexpr int MAX_CLOUDS = 180;
 // Names no cloud in the level's cloud grid.
 constexpr int NO_CLOUD = 181;
 
+// Cloud types whose smoke or steam blocks sight.
+constexpr int CLOUD_GREY_SMOKE = 5;
+constexpr int CLOUD_BLUE_SMOKE = 6;
+constexpr int CLOUD_PURPLE_SMOKE = 7;
+constexpr int CLOUD_STEAM = 8;
+constexpr int CLOUD_BLACK_SMOKE = 10;
+
 // One slot of the level's cloud table; a plain record, left as it is when built.
 // TODO: the cloud types and the operations on clouds (place, delete, age, spread, ...).
 struct cloud_record {
@@ -14,3 +21,7 @@ struct cloud_record {
     int decay;  // remaining life in tenths of a turn
     int owner;  // 0 the player, 1 a friendly monster, 2 anyone else (also a free slot)
 };
+
+// The current level's cloud of that index is grey, blue or purple smoke, steam or black smoke;
+// false for NO_CLOUD or an index outside the table.
+bool cloud_is_opaque(int cloud_index);

@@ -24,7 +24,7 @@
 #include "player/player_monster_visibility.h"
 #include "player/terrain_features.h"
 #include "ui/message.h"
-#include "view/monster_in_view.h"
+#include "view/sight.h"
 
 namespace {
 

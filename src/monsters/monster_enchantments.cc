@@ -20,7 +20,7 @@
 #include "player/player.h"
 #include "player/player_monster_visibility.h"
 #include "ui/message.h"
-#include "view/monster_in_view.h"
+#include "view/sight.h"
 
 namespace {
 

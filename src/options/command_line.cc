@@ -11,6 +11,7 @@
 #include "game/game_state.h"
 #include "options/option_value_syntax.h"
 #include "save/save_paths.h"
+#include "view/feature_display.h"
 
 startup_environment_record startup_environment;
 
@@ -144,9 +145,8 @@ void apply_command_line_option(int option, const char* value, bool first_pass) {
         startup_environment.pizza = value;
         break;
     case CLO_PLAIN:
-        current_options.char_set = 0;
-        // TODO: load_charset_symbols (0) once the view builds the symbol tables; until then
-        // the start of a game loads them from char_set.
+        current_options.char_set = CSET_ASCII;
+        load_charset_symbols(CSET_ASCII);
         break;
     case CLO_SCOREFILE:
         startup_environment.scorefile = value;

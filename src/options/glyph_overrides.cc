@@ -39,7 +39,7 @@ void add_cset_overrides(option_values& options, int char_set, const std::string&
         const std::vector<std::string> parts = split_string(":", piece);
         if (parts.size() != 2)
             continue;
-        const int dchar = dchar_by_name(parts[0]);
+        const int dchar = symbol_index_by_name(parts[0]);
         if (dchar >= NUM_DCHAR_TYPES)
             continue;
         const unsigned symbol = read_symbol(parts[1]);

@@ -17,7 +17,7 @@ static_assert(std::size(dchar_names) == NUM_DCHAR_TYPES);
 
 }  // namespace
 
-int dchar_by_name(const std::string& keyword) {
+int symbol_index_by_name(const std::string& keyword) {
     for (int i = 0; i < NUM_DCHAR_TYPES; ++i)
         if (keyword == dchar_names[i])
             return i;

@@ -6,4 +6,4 @@
 constexpr int NUM_DCHAR_TYPES = 32;
 
 // Symbol 0-31 of the keyword ("wall" ... "cloud"); 32 when unknown.
-int dchar_by_name(const std::string& keyword);
+int symbol_index_by_name(const std::string& keyword);

@@ -4,7 +4,11 @@
 #include "items/item_record.h"
 #include "monsters/monster.h"
 #include "monsters/monster_species.h"
+#include "view/dungeon_overview.h"
 #include "view/feature_display.h"
+#include "view/glyph_colours.h"
+#include "monsters/monster_queries.h"
+#include "core/level_state.h"
 
 namespace {
 
@@ -39,10 +43,53 @@ unsigned item_display_index(const item_record& item) {
 }
 
 unsigned short monster_glyph_colour(const monsters& monster) {
-    // TODO: the monster's own colour, red while berserk, the friend, stab, may-stab and heap
-    // brands and the dark grey of an invisible backlit monster, once the monster record
-    // carries its colour, attitude and enchantments. Until then the type's colour stands in.
-    return static_cast<unsigned short>(monster_type_colour(monster.type));
+    monster_colour_facts facts;
+    // TODO: the monster's own colour, berserk (enchantment 7), helpless, distracted,
+    // invisible (5) and backlit (11), and the player's see invisible, once the monster
+    // and player records carry them. Until then the type's colour stands in.
+    facts.colour = monster_type_colour(monster.type);
+    facts.friendly = monster_is_friendly(monster);
+    const bool in_bounds_cell = in_bounds(monster.x, monster.y);
+    facts.immobile_on_items = monster_is_immobile(monster) && in_bounds_cell &&
+                              current_level.item_grid[monster.x][monster.y] != NO_ITEM;
+    return monster_glyph_colour(facts);
+}
+
+void display_object_glyph(int x, int y, unsigned index, unsigned& glyph, unsigned short* colour, bool magic) {
+    if (index >= NUM_FEATURE_DISPLAY) {
+        glyph = index >= DISPLAY_MONSTER_BASE ? monster_type_glyph(static_cast<int>(index) - DISPLAY_MONSTER_BASE) : 0;
+        if (colour)
+            *colour = finalise_colour(*colour);
+        return;
+    }
+    const feature_display& fd = feature_display_table[static_cast<int>(index)];
+    glyph = static_cast<unsigned>(magic ? fd.magic_symbol : fd.symbol);
+    if (colour) {
+        const unsigned brand = *colour & 0xFF00;
+        const unsigned level_colour = index <= 210 ? current_level.colour_grid[x][y] : 0;
+        if (level_colour != 0) {
+            *colour = static_cast<unsigned short>(brand | level_colour);
+        } else if (fd.colour != 0) {
+            *colour = static_cast<unsigned short>(brand | fd.colour);
+            if (fd.em_colour != 0 && fd.em_colour != fd.colour)
+                *colour = static_cast<unsigned short>(
+                    stair_emphasis(x, y, static_cast<int>(index), *colour, fd.em_colour | brand));
+        }
+    }
+    if ((x != 0 || y != 0) && (fd.flags & DISPLAY_NOTABLE))
+        seen_notable_feature(static_cast<int>(index), x, y);
+    if (colour)
+        *colour = finalise_colour(*colour);
+}
+
+void get_feature_glyph(unsigned index, unsigned& glyph, unsigned short& colour) {
+    if (index < NUM_FEATURE_DISPLAY) {
+        const feature_display& fd = feature_display_table[static_cast<int>(index)];
+        glyph = static_cast<unsigned>(fd.symbol);
+        if (fd.colour != 0)
+            colour = fd.colour;
+    }
+    colour = finalise_colour(colour);
 }
 
 void get_monster_glyph(const monsters& monster, unsigned& glyph, unsigned short& colour) {

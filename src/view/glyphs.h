@@ -15,6 +15,16 @@ unsigned item_display_index(const item_record& item);
 // The monster's display colour with its brand bits in the high byte.
 unsigned short monster_glyph_colour(const monsters& monster);
 
+// The glyph of a display index at a storage cell: a monster type's above 280, else the
+// display record's symbol, or its magic symbol when asked. A supplied colour keeps its
+// brand byte, takes the cell's level colour (features) or the record's colour (stair
+// emphasis applied) and is finalised. A notable feature drawn anywhere but (0, 0) is
+// reported to the dungeon overview.
+void display_object_glyph(int x, int y, unsigned index, unsigned& glyph, unsigned short* colour, bool magic);
+// The record's symbol and, when set, its colour; the colour finalised. Above 280 only the
+// colour is finalised.
+void get_feature_glyph(unsigned index, unsigned& glyph, unsigned short& colour);
+
 // The glyph of the monster's type and its display colour.
 void get_monster_glyph(const monsters& monster, unsigned& glyph, unsigned short& colour);
 // The glyph of the item's display index; the display record's own colour, when it has one,

@@ -1,17 +1,119 @@
 #include "view/view_drawing.h"
 
+#include <cstring>
+
 #include "core/hex_geometry.h"
+#include "options/option_values.h"
 #include "player/player.h"
+#include "player/player_equipment.h"
+#include "player/species.h"
+#include "ui/console/console.h"
+#include "view/status_panel.h"
+#include "view/view_geometry.h"
 
-// TODO: the status panel and the map view are drawn by the display subsystem;
-// until it exists there is nothing on the screen for these to draw.
+namespace {
 
-void draw_status_panel() {
-    // TODO: the panel's labels.
+constexpr int dragon_form = 5;
+constexpr int kenku_permanent_flight_level = 15;
+
+void read_stats(status_panel_values& v) {
+    v.strength = {you.strength, you.max_strength};
+    v.intelligence = {you.intel, you.max_intel};
+    v.dexterity = {you.dex, you.max_dex};
 }
 
+void write_back_stats(const status_panel_values& v) {
+    you.strength = v.strength.current;
+    you.max_strength = v.strength.maximum;
+    you.intel = v.intelligence.current;
+    you.max_intel = v.intelligence.maximum;
+    you.dex = v.dexterity.current;
+    you.max_dex = v.dexterity.maximum;
+}
+
+void read_flight(status_panel_values& v) {
+    // TODO: player_airborne, amulet_effect_active (controlled flight), kenku_fast_flight and
+    // the levitation boots (count_worn_ego) once the player's services exist; until then
+    // levitation alone makes the player airborne.
+    v.airborne = you.duration[DURATION_LEVITATION] > 0;
+    v.permanent_flight = (you.species == SPECIES_KENKU && you.experience_level >= kenku_permanent_flight_level) ||
+                         you.attribute[ATTR_TRANSFORMATION] == dragon_form;
+}
+
+status_panel_values current_status_values() {
+    status_panel_values v;
+    v.name = std::string(you.player_name, strnlen(you.player_name, PLAYER_NAME_SIZE));
+    // TODO: player_title (the title of the best skill) once the skill titles exist.
+    v.species = species_name(you.species, you.experience_level, false, false);
+    v.wizard = you.wizard;
+    v.hit_points = you.hp;
+    v.max_hit_points = you.hp_max;
+    // TODO: rotted_hit_points, player_armour_class, player_shield_class and player_evasion
+    // once the player's services exist; until then no rot and zeros.
+    v.magic_points = you.magic_points;
+    v.max_magic_points = you.max_magic_points;
+    read_stats(v);
+    v.gold = you.gold;
+    v.turns = you.num_turns;
+    v.experience_level = you.experience_level;
+    v.experience = static_cast<unsigned long>(you.experience);
+    v.experience_pool = you.exp_available;
+    v.burden_state = you.burden_state;
+    v.hunger_state = you.hunger_state;
+    v.durations = you.duration;
+    v.transformation = you.attribute[ATTR_TRANSFORMATION];
+    v.held = you.attribute[ATTR_HELD] != 0;
+    v.disease = you.disease;
+    v.rot_points = you.rotting;
+    v.contamination = you.magic_contamination;
+    read_flight(v);
+    v.weapon = player_equipped_item(EQ_WEAPON);
+    return v;
+}
+
+status_redraw current_redraw_flags() {
+    status_redraw r;
+    r.weapon = you.wield_change;
+    r.status_bits = static_cast<unsigned>(you.redraw_status_flags);
+    r.hit_points = you.redraw_hit_points;
+    r.magic_points = you.redraw_magic_points;
+    r.strength = you.redraw_strength;
+    r.intelligence = you.redraw_intelligence;
+    r.dexterity = you.redraw_dexterity;
+    r.experience = you.redraw_experience;
+    r.armour_class = you.redraw_armour_class;
+    r.gold = you.redraw_gold;
+    r.evasion = you.redraw_evasion;
+    return r;
+}
+
+void write_back_flags(const status_redraw& r) {
+    you.wield_change = r.weapon;
+    you.redraw_status_flags = static_cast<int>(r.status_bits);
+    you.redraw_hit_points = r.hit_points;
+    you.redraw_magic_points = r.magic_points;
+    you.redraw_strength = r.strength;
+    you.redraw_intelligence = r.intelligence;
+    you.redraw_dexterity = r.dexterity;
+    you.redraw_experience = r.experience;
+    you.redraw_armour_class = r.armour_class;
+    you.redraw_gold = r.gold;
+    you.redraw_evasion = r.evasion;
+}
+
+}  // namespace
+
+void draw_status_panel() { draw_status_panel(current_status_values(), current_options.show_turns); }
+
 void update_status_panel() {
-    // TODO: the values whose redraw flags are set.
+    status_panel_values v = current_status_values();
+    status_redraw r = current_redraw_flags();
+    const status_update_result result = update_status_panel(v, r);
+    write_back_stats(v);
+    write_back_flags(r);
+    // TODO: damage_player (-9999, no source, the death type of result.death) and, after
+    // strength, update_burden, once the player's damage and burden routines exist.
+    (void)result;
 }
 
 void announce_new_level() {
@@ -19,7 +121,14 @@ void announce_new_level() {
 }
 
 void draw_turn_counter() {
-    // TODO: the turn counter when show_turns is set.
+    if (!current_options.show_turns)
+        return;
+    const int mode = you.auto_move.mode();
+    if (mode > 0 || (mode < 0 && current_options.travel_delay == -1))
+        return;
+    console_goto(view_geometry.panel_origin.x + 21, 10);
+    console_set_colour(7);
+    console_printf("%ld", static_cast<long>(you.num_turns));
 }
 
 void draw_view_window(bool draw, bool do_updates) {

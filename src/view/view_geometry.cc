@@ -5,6 +5,7 @@
 #include "core/end_program.h"
 #include "game/game_state.h"
 #include "options/option_values.h"
+#include "player/player_whereabouts.h"
 #include "ui/console/console.h"
 #include "ui/redraw_everything.h"
 
@@ -25,7 +26,63 @@ int odd_view_side(int n) {
     return n <= 16 ? min_view_side : n;
 }
 
+// Eight cells each way on the doubled-column screen.
+constexpr int sight_columns = 16;
+constexpr int sight_rows = 8;
+constexpr int sight_box_reach = 8;
+// Two screen rows down.
+constexpr hex_vec two_rows_down{1, -2, 1};
+
+void follow_across(screen_layout& g, int dx, int margin) {
+    const int t1 = (margin - g.view_half_size.x) - (dx - sight_columns);
+    const int t2 = (dx + sight_columns) - (g.view_half_size.x - margin);
+    if (t1 > 0)
+        g.view_centre -= hex_dir_east * (t1 / 2);
+    else if (t2 > 0)
+        g.view_centre += hex_dir_east * (t2 / 2);
+}
+
+void follow_up_or_down(screen_layout& g, const hex_pos& p, int dx, int dy, int margin) {
+    const int u1 = (margin - g.view_half_size.y) - (dy - sight_rows);
+    const int u2 = (dy + sight_rows) - (g.view_half_size.y - margin);
+    if (u1 <= 0 && u2 <= 0)
+        return;
+    const hex_pos old = g.view_centre;
+    if (current_options.symmetric_scroll && p.distance(g.last_player_pos) == 1) {
+        g.view_centre += p - g.last_player_pos;
+    } else if (u1 > 0) {
+        g.view_centre -= two_rows_down * (u1 / 2);
+        if (u1 % 2)
+            g.view_centre += dx <= 0 ? hex_dir_northwest : -hex_dir_southwest;
+    } else {
+        g.view_centre += two_rows_down * (u2 / 2);
+        if (u2 % 2)
+            g.view_centre += dx < 0 ? hex_dir_southwest : -hex_dir_northwest;
+    }
+    if (!(g.view_centre == old) && current_options.center_on_scroll)
+        g.view_centre = p;
+}
+
 }  // namespace
+
+void view_follow_player(screen_layout& g, const hex_pos& p, bool force) {
+    if (force || current_options.view_lock_x || current_options.view_lock_y) {
+        g.view_centre = p;
+    } else {
+        const int mx = std::min(current_options.scroll_margin_x, g.view_half_size.x - sight_columns);
+        const int my = std::min(current_options.scroll_margin_y, g.view_half_size.y - sight_rows);
+        const hex_vec v = p - g.view_centre;
+        // The screen offset (x - z, -y) of the player from the view centre.
+        const int dx = v.x - v.z;
+        const int dy = -v.y;
+        follow_across(g, dx, mx);
+        follow_up_or_down(g, p, dx, dy, my);
+    }
+    const coord_def reach(sight_box_reach, sight_box_reach);
+    g.sight_box_min = p.cell - reach;
+    g.sight_box_max = p.cell + reach;
+    g.last_player_pos = p;
+}
 
 void init_view_geometry(screen_layout& g) {
     const int columns = console_columns();
@@ -46,8 +103,7 @@ void init_view_geometry(screen_layout& g) {
         g.panel_origin.x += std::min(gap, 3);
 
     g.view_half_size = g.view_size / 2;
-    // TODO: view_follow_player (geometry, the player's position, true) once the player's
-    // position and the scrolling rules are built.
+    view_follow_player(g, current_player_whereabouts().position, true);
 }
 
 void on_console_resize(bool redraw) {

@@ -67,3 +67,8 @@ void init_view_geometry(screen_layout& geometry);
 // After a change of the console size: clears the redraw request, lets the console resize
 // itself (or recomputes the layout), and with redraw draws everything again.
 void on_console_resize(bool redraw);
+
+// Keeps the view on the player at p: with force or a locked axis the view centres on p;
+// otherwise it scrolls once p comes within the scroll margins of the edge. Also moves the
+// sight box round p and remembers p.
+void view_follow_player(screen_layout& geometry, const hex_pos& p, bool force);

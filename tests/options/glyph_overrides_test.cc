@@ -25,8 +25,8 @@ TEST(glyph_overrides, symbols) {
 
 TEST(glyph_overrides, cset_overrides_by_set) {
     option_values o;
-    const int wall = dchar_by_name("wall");
-    const int floor = dchar_by_name("floor");
+    const int wall = symbol_index_by_name("wall");
+    const int floor = symbol_index_by_name("floor");
 
     add_cset_overrides(o, CSET_ALL, "wall:#");
     for (int cs = 0; cs < NUM_CHAR_SETS; ++cs)
@@ -37,7 +37,7 @@ TEST(glyph_overrides, cset_overrides_by_set) {
         EXPECT_EQ(o.cset_override[cs][floor], cs == 1 ? 46u : 0u) << cs;
         EXPECT_EQ(o.cset_override[cs][wall], 35u) << cs;
     }
-    EXPECT_EQ(o.cset_override[1][dchar_by_name("cloud")], 0u);
+    EXPECT_EQ(o.cset_override[1][symbol_index_by_name("cloud")], 0u);
 
     add_cset_overrides(o, 2, "wall:58, wall:abc");
     EXPECT_EQ(o.cset_override[2][wall], 0u);  // an unreadable symbol clears it again

@@ -43,7 +43,7 @@ inline void reset_all_globals() {
     you = player{};  // the whole record: player::reset leaves the redraw flags alone
     init_monster_records();  // after the options: it reads their glyph overrides
     reset_view_geometry();
-    reset_feature_display_table();
+    reset_feature_display();
     reset_game_state();
     reset_startup_results();
     reset_travel_point_distance();

@@ -262,10 +262,11 @@ TEST_F(console_keys, a_resize_during_the_command_wait_reaches_the_layout_at_once
     EXPECT_EQ(console_columns(), 90);
     EXPECT_EQ(view_geometry.message_size, coord_def(90, 26 - 17));
 
-    // The new back buffer was filled from the window: the old text is not sent again.
+    // The new back buffer was filled from the window, where the full redraw has drawn the
+    // panel: what the screen shows already is not sent again.
     host.reset_counters();
-    console_goto(1, 1);
-    console_write_string("kept");
+    console_goto(view_geometry.panel_origin.x, 3);
+    console_write_string("HP:");
     EXPECT_EQ(host.cells_written(), 0);
 
     // The size check finds nothing to do until the window changes again.

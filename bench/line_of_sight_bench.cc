@@ -1,0 +1,63 @@
+// The player's line of sight in open, cave and pillared levels, beside a bare walk over the
+// same ray cells, which bounds what any sight pass over the ray set can cost.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "core/random.h"
+#include "view/line_of_sight.h"
+#include "view/ray_set.h"
+
+namespace {
+
+constexpr dungeon_feature_type rock_wall{1};
+constexpr dungeon_feature_type floor_feature{67};
+
+enum level_kind { open_level, cave_level, pillar_level };
+
+std::unique_ptr<feature_grid_type> make_level(level_kind kind) {
+    auto grid = std::make_unique<feature_grid_type>();
+    grid->init(floor_feature);
+    rng_state_guard guard;
+    seed_rng(20);
+    for (int x = 0; x < hex_array_size; ++x)
+        for (int y = 0; y < hex_array_size; ++y) {
+            const bool wall = kind == cave_level ? random2(100) < 40 : kind == pillar_level && x % 3 == 0 && y % 3 == 0;
+            if (wall)
+                (*grid)[x][y] = rock_wall;
+        }
+    (*grid)[55][55] = floor_feature;
+    return grid;
+}
+
+void line_of_sight(benchmark::State& state) {
+    const auto grid = make_level(static_cast<level_kind>(state.range(0)));
+    sight_window window;
+    for (auto _ : state) {
+        calc_line_of_sight(window, *grid, level_centre);
+        benchmark::DoNotOptimize(window);
+    }
+    int seen = 0;
+    for (int x = 0; x < view_window_size; ++x)
+        for (int y = 0; y < view_window_size; ++y)
+            seen += window[x][y] != 0;
+    state.counters["cells_seen"] = seen;
+}
+BENCHMARK(line_of_sight)->Arg(open_level)->Arg(cave_level)->Arg(pillar_level);
+
+// Reads the feature of every ray cell in all six sextants once, with no blocking at all.
+void bare_ray_walk(benchmark::State& state) {
+    const auto grid = make_level(static_cast<level_kind>(state.range(0)));
+    precompute_rays();
+    for (auto _ : state) {
+        unsigned sum = 0;
+        for (int sextant = 0; sextant < 6; ++sextant)
+            for (const hex_vec& v : ray_cells)
+                sum += static_cast<unsigned>((*grid)(level_centre + v.rotated(sextant)));
+        benchmark::DoNotOptimize(sum);
+    }
+    state.counters["ray_cells"] = static_cast<double>(6 * ray_cells.size());
+}
+BENCHMARK(bare_ray_walk)->Arg(open_level)->Arg(cave_level)->Arg(pillar_level);
+
+}  // namespace

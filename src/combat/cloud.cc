@@ -1,0 +1,18 @@
+#include "combat/cloud.h"
+
+#include "core/level_state.h"
+
+bool cloud_is_opaque(int cloud_index) {
+    if (cloud_index < 0 || cloud_index >= MAX_CLOUDS)
+        return false;
+    switch (current_level.cloud_table[cloud_index].type) {
+    case CLOUD_GREY_SMOKE:
+    case CLOUD_BLUE_SMOKE:
+    case CLOUD_PURPLE_SMOKE:
+    case CLOUD_STEAM:
+    case CLOUD_BLACK_SMOKE:
+        return true;
+    default:
+        return false;
+    }
+}

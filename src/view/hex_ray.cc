@@ -1,0 +1,87 @@
+#include "view/hex_ray.h"
+
+#include <cstdlib>
+
+#include "core/level_state.h"
+#include "player/terrain_features.h"
+
+namespace {
+
+// The scan order of a normalisation step.
+constexpr hex_vec unit_directions[6] = {
+    hex_dir_east, hex_dir_northwest, hex_dir_southwest,
+    -hex_dir_east, -hex_dir_northwest, -hex_dir_southwest,
+};
+
+// Moves pos while the exact point lies beyond a border; a point on a border stays.
+bool normalise(hex_ray& ray) {
+    bool moved = false;
+    for (bool again = true; again;) {
+        again = false;
+        for (const hex_vec& u : unit_directions) {
+            if (ray.offset.dot(u) > ray.scale) {
+                ray.offset -= u * ray.scale;
+                ray.pos += u;
+                moved = again = true;
+                break;
+            }
+        }
+    }
+    return moved;
+}
+
+bool solid_at(const feature_grid_type& features, const hex_pos& p) {
+    if (!inside_array_margin(p, 0))
+        return true;
+    return feature_is_solid(features(p));
+}
+
+}  // namespace
+
+int hex_ray_scale(const hex_vec& d) {
+    const int a = std::abs(d.z - d.y);
+    const int b = std::abs(d.y - d.x);
+    const int c = std::abs(d.x - d.z);
+    const int m = a > b ? a : b;
+    return 6 * (m > c ? m : c);
+}
+
+bool hex_ray::advance() {
+    if (direction == hex_zero)
+        return true;
+    do
+        offset += direction;
+    while (!normalise(*this));
+    return true;
+}
+
+bool hex_ray::retreat() {
+    if (direction == hex_zero)
+        return true;
+    do
+        offset -= direction;
+    while (!normalise(*this));
+    return true;
+}
+
+void hex_ray::bounce(const feature_grid_type& features) {
+    const hex_pos a = pos;
+    advance();
+    const hex_pos b = pos;
+    retreat();
+    const int s = hex_sextant_of(b - a);
+    hex_rotate(direction, -s);
+    const hex_vec e = hex_dir_east.rotated(s);
+    const hex_vec w = hex_dir_northwest.rotated(s);
+    hex_vec& d = direction;
+    if (solid_at(features, b - e) && solid_at(features, b + e) && !solid_at(features, b - w))
+        d = hex_vec(-d.z, -d.y, -d.x);
+    else if (solid_at(features, b - w) && solid_at(features, b + w) && !solid_at(features, b - e))
+        d = hex_vec(-d.y, -d.x, -d.z);
+    else
+        d = hex_vec(d.x, d.z, d.y);
+    hex_rotate(direction, s);
+    offset = hex_zero;
+}
+
+void hex_ray::bounce() { bounce(current_level.feature_grid); }

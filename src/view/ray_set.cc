@@ -1,0 +1,156 @@
+#include "view/ray_set.h"
+
+#include <algorithm>
+#include <numeric>
+
+std::vector<hex_ray> precomputed_rays;
+std::vector<int> ray_lengths;
+std::vector<hex_vec> ray_cells;
+std::vector<hex_vec> los_nodes;
+std::vector<los_bit_set> los_block_masks;
+los_bit_set los_dead;
+los_bit_set los_smoke;
+bool los_rays_built = false;
+
+namespace {
+
+constexpr int max_direction_sum = 18;
+// Offsets of the parallel rays of one direction, in twelfths of the scale.
+constexpr int first_shift = -5;
+constexpr int last_shift = 4;
+
+std::vector<hex_vec> walk_ray(const hex_ray& start) {
+    std::vector<hex_vec> cells;
+    hex_ray ray = start;
+    for (;;) {
+        ray.advance();
+        const hex_vec v = ray.pos - level_centre;
+        if (v.length() > ray_set_reach)
+            return cells;
+        cells.push_back(v);
+    }
+}
+
+bool ray_already_kept(const std::vector<hex_vec>& cells) {
+    std::size_t start = 0;
+    for (const int length : ray_lengths) {
+        if (static_cast<std::size_t>(length) == cells.size() &&
+            std::equal(cells.begin(), cells.end(), ray_cells.begin() + static_cast<long>(start)))
+            return true;
+        start += static_cast<std::size_t>(length);
+    }
+    return false;
+}
+
+void keep_ray(const hex_ray& start, const std::vector<hex_vec>& cells) {
+    ray_cells.insert(ray_cells.end(), cells.begin(), cells.end());
+    ray_lengths.push_back(static_cast<int>(cells.size()));
+    precomputed_rays.push_back(start);
+}
+
+void build_rays() {
+    std::vector<hex_vec> directions = sextant_ray_directions();
+    std::stable_sort(directions.begin(), directions.end(), [](const hex_vec& a, const hex_vec& b) {
+        return hex_ray_scale(a) < hex_ray_scale(b);
+    });
+    for (const hex_vec& d : directions) {
+        for (int k = first_shift; k <= last_shift; ++k) {
+            hex_ray ray;
+            ray.pos = level_centre;
+            ray.direction = d;
+            ray.scale = hex_ray_scale(d);
+            ray.offset = hex_dir_northwest * (k * ray.scale / 12);
+            const std::vector<hex_vec> cells = walk_ray(ray);
+            if (!ray_already_kept(cells))
+                keep_ray(ray, cells);
+        }
+    }
+}
+
+// Index of each ray's first cell in ray_cells.
+std::vector<int> ray_start_indices() {
+    std::vector<int> starts(ray_lengths.size(), 0);
+    for (std::size_t r = 1; r < ray_lengths.size(); ++r)
+        starts[r] = starts[r - 1] + ray_lengths[r - 1];
+    return starts;
+}
+
+// An earlier ray r2 covers (r, l) when its cells before its first visit of r's cell l
+// come, in order, among r's cells before l.
+bool covered_by(const std::vector<int>& starts, int r, int l, int r2) {
+    const hex_vec* a = ray_cells.data() + starts[r];
+    const hex_vec* b = ray_cells.data() + starts[r2];
+    const int n2 = ray_lengths[r2];
+    int l2 = 0;
+    while (l2 < n2 && !(b[l2] == a[l]))
+        ++l2;
+    if (l2 == n2)
+        return false;
+    int cursor = 0;
+    for (int i = 0; i < l && cursor < l2; ++i) {
+        if (b[cursor] == a[i])
+            ++cursor;
+        else if (b[cursor].length() < a[i].length())
+            return false;
+    }
+    return cursor == l2;
+}
+
+// Node numbers by (ray, cell index); -1 for a pruned pair.
+std::vector<int> build_nodes(const std::vector<int>& starts) {
+    std::vector<int> node_of(ray_cells.size(), -1);
+    const int rays = static_cast<int>(ray_lengths.size());
+    for (int r = 0; r < rays; ++r) {
+        for (int l = 0; l < ray_lengths[r]; ++l) {
+            bool covered = false;
+            for (int r2 = 0; r2 < r && !covered; ++r2)
+                covered = covered_by(starts, r, l, r2);
+            if (covered)
+                continue;
+            node_of[starts[r] + l] = static_cast<int>(los_nodes.size());
+            los_nodes.push_back(ray_cells[starts[r] + l]);
+        }
+    }
+    return node_of;
+}
+
+void build_masks(const std::vector<int>& starts, const std::vector<int>& node_of) {
+    const std::size_t words = (los_nodes.size() + 31) / 32;
+    los_block_masks.assign(los_mask_count, los_bit_set(words, 0));
+    const int rays = static_cast<int>(ray_lengths.size());
+    for (int r = 0; r < rays; ++r) {
+        const hex_vec* cells = ray_cells.data() + starts[r];
+        for (int i = 0; i < ray_lengths[r]; ++i) {
+            const int m = los_mask_index(cells[i].x, cells[i].y);
+            if (m < 0)
+                continue;
+            for (int j = i + 1; j < ray_lengths[r]; ++j) {
+                const int k = node_of[starts[r] + j];
+                if (k >= 0)
+                    los_block_masks[m][k / 32] |= std::uint32_t{1} << (k % 32);
+            }
+        }
+    }
+    los_dead.assign(words, 0);
+    los_smoke.assign(words, 0);
+}
+
+}  // namespace
+
+std::vector<hex_vec> sextant_ray_directions() {
+    std::vector<hex_vec> directions;
+    for (int a = 0; a <= max_direction_sum; ++a)
+        for (int b = 1; a + b <= max_direction_sum; ++b)
+            if (std::gcd(a, b) == 1)
+                directions.emplace_back(a, b, -a - b);
+    return directions;
+}
+
+void precompute_rays() {
+    if (los_rays_built)
+        return;
+    build_rays();
+    const std::vector<int> starts = ray_start_indices();
+    build_masks(starts, build_nodes(starts));
+    los_rays_built = true;
+}

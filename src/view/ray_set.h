@@ -1,0 +1,40 @@
+// The precomputed rays that fan out from a centre cell through one sextant, and the bit
+// masks that line of sight ORs together.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "view/hex_ray.h"
+
+// The ray set reaches this hex distance from its centre.
+constexpr int ray_set_reach = 9;
+// Window cells (x, y) of the masks run from -1 to 9 in cube x and y.
+constexpr int los_mask_side = 11;
+constexpr int los_mask_count = los_mask_side * los_mask_side;
+
+// Bit k in word k / 32 at bit k mod 32.
+using los_bit_set = std::vector<std::uint32_t>;
+
+// Built once by precompute_rays and kept until exit; every vector keeps insertion order.
+extern std::vector<hex_ray> precomputed_rays;  // starting states, pos level_centre
+extern std::vector<int> ray_lengths;
+extern std::vector<hex_vec> ray_cells;  // relative to the centre, ray after ray
+extern std::vector<hex_vec> los_nodes;
+extern std::vector<los_bit_set> los_block_masks;  // los_mask_count sets, x outer
+extern los_bit_set los_dead;
+extern los_bit_set los_smoke;
+extern bool los_rays_built;
+
+// Builds the set when los_rays_built is false; otherwise nothing.
+void precompute_rays();
+
+// Index of window cell (x, y) among los_block_masks; -1 outside -1..9.
+constexpr int los_mask_index(int x, int y) {
+    if (x < -1 || x > 9 || y < -1 || y > 9)
+        return -1;
+    return (x + 1) * los_mask_side + (y + 1);
+}
+
+// The 102 directions of sextant 0, from north-east (included) towards east (excluded).
+std::vector<hex_vec> sextant_ray_directions();
