@@ -65,7 +65,9 @@ std::vector<unsigned> summary_keys(const std::vector<int>& items) {
     return keys;
 }
 
-std::string summary_markup(const std::vector<int>& items) {
+}  // namespace
+
+std::string items_here_summary(const std::vector<int>& items) {
     const std::vector<unsigned> keys = summary_keys(items);
     std::string line = "Items here: ";
     int previous_interest = -1;
@@ -83,11 +85,13 @@ std::string summary_markup(const std::vector<int>& items) {
     return line;
 }
 
+namespace {
+
 void list_several(const std::vector<int>& items, bool verbose, const items_here_layout& layout) {
     const int count = static_cast<int>(items.size());
     const bool summary = count >= layout.summary_minimum;
     if (summary)
-        mpr_formatted(formatted_text::from_markup(summary_markup(items)), MSGCH_FLOOR_ITEMS, 0);
+        mpr_formatted(formatted_text::from_markup(items_here_summary(items)), MSGCH_FLOOR_ITEMS, 0);
     if (verbose || count + 1 < layout.message_height) {
         if (!summary)
             mpr("Things that are here:", MSGCH_FLOOR_ITEMS);

@@ -16,6 +16,10 @@ void collect_listed_items(std::vector<int>& list, int head, bool hide_kept);
 // 0 plain, 1 special, 2 artefact, by what the player can tell.
 int item_interest(const item_record& item);
 
+// The summary line as colour-tagged text: "Items here: " and a glyph per item (the first 50),
+// like glyphs together, each run of one interest in its colour.
+std::string items_here_summary(const std::vector<int>& items);
+
 // What the items-here message needs to know of the screen and the options.
 struct items_here_layout {
     int summary_minimum = 5;   // the option item_stack_summary_minimum
