@@ -16,6 +16,8 @@
 #include "items/artefact.h"
 #include "items/identification.h"
 #include "items/item_chains.h"
+#include "items/level_item_removal.h"
+#include "items/random_item.h"
 #include "levelgen/level_build_mask.h"
 #include "player/player.h"
 #include "../support/headless_console.h"
@@ -77,6 +79,17 @@ protected:
             below = *it;
         }
         current_level.item_grid[x][y] = below;
+    }
+
+    // A new random item made unplaced, copied out and its slot freed again.
+    static item_record make_unplaced(int item_class, int kind, int level, int allow_uniques, int race) {
+        const int index = make_random_item(allow_uniques, item_class, kind, true, level, race);
+        EXPECT_NE(index, NO_ITEM);
+        if (index == NO_ITEM)
+            return item_record();
+        item_record item = current_level.items[index];
+        destroy_level_item(index, false);
+        return item;
     }
 
     // The slot indices of the cell's chain from the top.

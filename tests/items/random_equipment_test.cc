@@ -17,13 +17,7 @@ namespace {
 class random_equipment : public level_fixture {
 protected:
     static item_record make(int item_class, int kind, int level, int allow_uniques = 0, int race = MAKE_RANDOM) {
-        const int index = make_random_item(allow_uniques, item_class, kind, true, level, race);
-        EXPECT_NE(index, NO_ITEM);
-        if (index == NO_ITEM)
-            return item_record();
-        item_record item = current_level.items[index];
-        destroy_level_item(index, false);
-        return item;
+        return make_unplaced(item_class, kind, level, allow_uniques, race);
     }
 };
 

@@ -18,15 +18,8 @@ namespace {
 
 class random_items : public level_fixture {
 protected:
-    // A new unplaced item, copied out and its slot freed again.
     static item_record make(int item_class, int kind, int level, int allow_uniques = 1, int race = MAKE_RANDOM) {
-        const int index = make_random_item(allow_uniques, item_class, kind, true, level, race);
-        EXPECT_NE(index, NO_ITEM);
-        if (index == NO_ITEM)
-            return item_record();
-        item_record item = current_level.items[index];
-        destroy_level_item(index, false);
-        return item;
+        return make_unplaced(item_class, kind, level, allow_uniques, race);
     }
 };
 
