@@ -93,7 +93,7 @@ TEST_F(floor_listing, none_one_and_several) {
 
 TEST_F(floor_listing, many_items_give_a_summary_or_a_short_word) {
     for (int i = 0; i < 6; ++i)
-        make_item(i, i < 4 ? ICLASS_WEAPON : ICLASS_POTION, i < 4 ? WPN_DAGGER : POT_HEALING);
+        make_item(i, i < 4 ? ICLASS_WEAPON : ICLASS_POTION, i < 4 ? int{WPN_DAGGER} : int{POT_HEALING});
     current_level.items[0].flags = IFLAG_RANDART | IFLAG_KIND_KNOWN;
     current_level.items[0].special = 99;
     stack(40, 40, {0, 1, 2, 3, 4, 5});

@@ -276,3 +276,36 @@ TEST_F(level_items, a_dropped_copy_is_marked_and_remembers_its_letter) {
     EXPECT_EQ(chain_of(30, 31).size(), 1u);
     EXPECT_EQ(copy.quantity, 7);
 }
+
+TEST_F(level_items, damaged_chains_and_positions_never_break_the_walks) {
+    // Links and heads as a damaged level file might leave them: loops, stray and foreign indices.
+    for (int round = 0; round < 30; ++round) {
+        clear_level();
+        for (int i = 0; i < MAX_ITEMS; ++i) {
+            item_record& item = current_level.items[i];
+            item.item_class = static_cast<item_class_type>(random2(17));
+            item.quantity = static_cast<short>(random2(3));
+            item.x = static_cast<short>(random2(120) - 4);
+            item.y = static_cast<short>(random2(120) - 4);
+            item.link = static_cast<short>(random2(700) - 100);
+        }
+        for (int c = 0; c < 200; ++c)
+            current_level.item_grid[random2(hex_array_size)][random2(hex_array_size)] = random2(700) - 100;
+        for (int i = 0; i < 40; ++i) {
+            const int x = 5 + random2(100);
+            const int y = 5 + random2(100);
+            int index = random2(MAX_ITEMS);
+            move_item_to_grid(index, x, y);
+            destroy_level_item(random2(MAX_ITEMS), coinflip());
+            move_cell_items(x, y, 5 + random2(100), 5 + random2(100));
+        }
+        set_item_positions_from_chains();
+        rebuild_item_chains();
+        for (int x = 0; x < hex_array_size; ++x)
+            for (int y = 0; y < hex_array_size; ++y)
+                for_each_cell_item(x, y, [&](int i) {
+                    ASSERT_EQ(current_level.items[i].x, x);
+                    ASSERT_EQ(current_level.items[i].y, y);
+                });
+    }
+}
