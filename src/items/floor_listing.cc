@@ -138,10 +138,10 @@ int item_interest(const item_record& item) {
             return 2;
         return has_brand_or_ego(item) ? 1 : 0;
     }
-    if (item.item_class != ICLASS_MISSILE && unidentified_looks_special(item))
-        return 1;
     if (item.item_class == ICLASS_MISSILE)
         return 0;
+    if (unidentified_looks_special(item))
+        return 1;
     return item_is_artefact(item) ? 2 : 0;
 }
 

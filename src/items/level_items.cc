@@ -17,8 +17,11 @@ bool level_item_in_use(int index) {
     return is_level_item_index(index) && item_record_in_use(current_level.items[index]);
 }
 
-// The first item of the cell's chain, above index, that can absorb it; -1 when index
-// itself comes first or nothing can.
+// equal_stack_above found the item itself before any equal stack.
+constexpr int stack_is_self = -2;
+
+// The first item of the cell's chain, above index, that can absorb it; stack_is_self when
+// index itself comes first, -1 when nothing can.
 int equal_stack_above(int index, int x, int y) {
     const item_record& item = current_level.items[index];
     int found = -1;
@@ -31,7 +34,7 @@ int equal_stack_above(int index, int x, int y) {
         else if (items_can_stack(item, current_level.items[at], false))
             found = at;
     });
-    return passed_self ? -2 : found;
+    return passed_self ? stack_is_self : found;
 }
 
 void link_on_top(int index, int x, int y) {
@@ -97,7 +100,7 @@ bool move_item_to_grid(int& index, int x, int y, int* moved) {
     const int quantity = item.quantity;
     if (item_is_stackable(item)) {
         const int stack = equal_stack_above(index, x, y);
-        if (stack == -2)
+        if (stack == stack_is_self)
             return false;
         if (stack >= 0) {
             add_level_item_quantity(stack, quantity);

@@ -137,3 +137,13 @@ TEST_F(floor_listing, interest_by_what_the_player_can_tell) {
     sword.special = 0;
     EXPECT_EQ(item_interest(sword), 0);
 }
+
+TEST_F(floor_listing, the_feature_underfoot_comes_first) {
+    current_level.feature_grid[40][40] = static_cast<dungeon_feature_type>(81);  // a labyrinth entrance
+    describe_items_here(true, items_here_layout{});
+    const std::vector<std::string> all = printed();
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].rfind("There is ", 0), 0u) << all[0];
+    EXPECT_EQ(all[1], "Beware, for starvation awaits!");
+    EXPECT_EQ(all[2], "There are no items here.");
+}
