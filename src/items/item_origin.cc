@@ -3,7 +3,12 @@
 
 #include "core/place.h"
 #include "items/item_kinds.h"
+#include "items/item_name.h"
 #include "items/item_properties.h"
+#include "items/item_stacking.h"
+#include "items/identification.h"
+#include "items/item_chains.h"
+#include "records/notes.h"
 #include "monsters/monster_type_name.h"
 #include "religion/god_names.h"
 
@@ -19,21 +24,6 @@ constexpr int source_demon = 402;
 constexpr int special_source_acquirement = 0;
 constexpr int special_source_genie = 100;
 constexpr int special_source_wizard = 200;
-
-// TODO: the stacking test of the level items (item_is_stackable) once it exists; these are
-// its classes.
-bool item_stacks(const item_record& item) {
-    switch (item.item_class) {
-    case ICLASS_MISSILE:
-    case ICLASS_SCROLL:
-    case ICLASS_POTION:
-    case ICLASS_UNUSED_9:
-    case ICLASS_GOLD: return true;
-    case ICLASS_FOOD: return item.kind != FOOD_CHUNK;
-    case ICLASS_MISC: return item.kind == MISC_RUNE_OF_ZOT;
-    default: return false;
-    }
-}
 
 std::string origin_beginning(const item_record& item) {
     const int source = item.origin_source;
@@ -67,6 +57,8 @@ std::string origin_beginning(const item_record& item) {
 
 }  // namespace
 
+bool autopickup_pending = false;
+
 bool item_origin_recorded(const item_record& item) {
     return item.origin_place != 0;
 }
@@ -80,7 +72,7 @@ bool item_origin_describable(const item_record& item) {
         return false;
     if (item.origin_place == -1 && item.origin_source != -1)
         return false;
-    if (item_stacks(item) && !item_is_rune(item))
+    if (item_is_stackable(item) && !item_is_rune(item))
         return false;
     if (item.quantity != 1)
         return false;
@@ -96,4 +88,62 @@ std::string describe_item_origin(const item_record& item) {
         return "Original Equipment";
     return origin_beginning(item)
            + prep_place_name(static_cast<packed_place>(item.origin_place));
+}
+
+void origin_set_unknown(item_record& item) {
+    if (!item_origin_recorded(item)) {
+        item.origin_place = -1;
+        item.origin_source = 0;
+    }
+}
+
+void origin_set_startequip(item_record& item) {
+    if (!item_origin_recorded(item)) {
+        item.origin_place = -1;
+        item.origin_source = -1;
+    }
+}
+
+void origin_set_at(int x, int y) {
+    for_each_cell_item(x, y, [](int i) {
+        item_record& item = current_level.items[i];
+        if (!item_origin_recorded(item))
+            item.origin_place = static_cast<short>(current_packed_place());
+    });
+}
+
+void set_item_special_origin(item_record& item, int special_source) {
+    item.origin_place = static_cast<short>(current_packed_place());
+    item.origin_source = static_cast<short>(-special_source - 2);
+}
+
+void origin_set_bought(item_record& item) {
+    item.origin_place = static_cast<short>(current_packed_place());
+    item.origin_source = -1;
+}
+
+void origin_set_monster(item_record& item, int monster_type) {
+    if (item_origin_recorded(item))
+        return;
+    if (item.origin_source == 0)
+        item.origin_source = static_cast<short>(monster_type + 1);
+    item.origin_place = static_cast<short>(current_packed_place());
+}
+
+void origin_set_and_note(item_record& item) {
+    if (item_origin_recorded(item))
+        return;
+    item.origin_place = static_cast<short>(current_packed_place());
+    note_item_acquisition(item);
+}
+
+void note_item_acquisition(item_record& item) {
+    if ((item.flags & IFLAG_NOTED_GOT) || !item_is_noteworthy(item))
+        return;
+    const std::string name = item_display_name(item, DESC_NOCAP_A);
+    const std::string origin = describe_item_origin(item);
+    record_note(note_record(nk_item_acquired, 0, 0, name.c_str(), origin.c_str()));
+    item.flags |= IFLAG_NOTED_GOT;
+    if (item_fully_identified(item))
+        item.flags |= IFLAG_NOTED_IDENT;
 }

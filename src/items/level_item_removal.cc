@@ -1,6 +1,7 @@
 #include "items/level_item_removal.h"
 
 #include "core/level_state.h"
+#include "items/artefact.h"
 #include "items/item_record.h"
 #include "monsters/monster.h"
 
@@ -59,11 +60,22 @@ void unlink_level_item(int index) {
     }
 }
 
-void destroy_level_item(int index, bool /*forget_unique*/) {
+void forget_unique_item(int index) {
+    const item_record& item = current_level.items[index];
+    if (item_is_fixed_artefact(item))
+        set_fixed_artefact_status(ICLASS_WEAPON, item.special, UNIQ_NOT_EXISTS);
+    else if (item_is_unrandom_artefact(item)) {
+        const int row = find_unrandom_index(index);
+        if (row > 0)
+            set_unrandart_created(row, false);
+    }
+}
+
+void destroy_level_item(int index, bool forget_unique) {
     if (!valid_level_item(index))
         return;
-    // TODO: with forget_unique, a fixed artefact's status back to 0 and an unrandom
-    // artefact's created mark cleared, with the artefact bookkeeping.
+    if (forget_unique)
+        forget_unique_item(index);
     unlink_level_item(index);
     current_level.items[index].reset();
 }

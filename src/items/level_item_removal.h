@@ -8,3 +8,7 @@ void unlink_level_item(int index);
 // Unlinks the item and frees its slot; NO_ITEM or a free record is ignored. With
 // forget_unique a fixed or unrandom artefact may be generated again.
 void destroy_level_item(int index, bool forget_unique);
+
+// A fixed artefact back to not existing, an unrandom artefact's created mark cleared, so that
+// either can be made again; anything else is left alone. The caller passes a level item.
+void forget_unique_item(int index);

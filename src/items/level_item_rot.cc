@@ -1,0 +1,72 @@
+// Time passing for the items of a level: corpses and chunks rot, dry fountains refill.
+#include "items/level_item_rot.h"
+
+#include "core/level_state.h"
+#include "core/random.h"
+#include "game/butchering.h"
+#include "items/item_kinds.h"
+#include "items/level_item_removal.h"
+#include "monsters/monster_skeleton.h"
+
+namespace {
+
+constexpr int rot_time_unit = 20;
+constexpr int fountain_time_unit = 1000;
+constexpr int skeleton_rot_count = 200;
+constexpr int skeleton_colour = 7;
+constexpr int refilled_fountain = 202;
+constexpr int first_dry_fountain = 203;
+constexpr int last_dry_fountain = 209;
+
+bool rots(const item_record& item) {
+    if (item.item_class == ICLASS_CORPSE)
+        return item.kind == CORPSE_BODY || item.kind == CORPSE_SKELETON;
+    return item.item_class == ICLASS_FOOD && item.kind == FOOD_CHUNK;
+}
+
+void rot_item(int index, int rot) {
+    item_record& item = current_level.items[index];
+    if (item.special > rot || item_is_being_butchered(&item)) {
+        item.special -= rot;
+        return;
+    }
+    const bool gone = item.item_class == ICLASS_FOOD || item.kind == CORPSE_SKELETON
+                      || !monster_type_has_skeleton(item.plus);
+    if (gone) {
+        destroy_level_item(index, false);
+        return;
+    }
+    item.kind = CORPSE_SKELETON;
+    item.special = skeleton_rot_count;
+    item.colour = skeleton_colour;
+}
+
+void refill_fountains(int tries) {
+    for (int x = 0; x < hex_array_size; ++x) {
+        for (int y = 0; y < hex_array_size; ++y) {
+            dungeon_feature_type& feature = current_level.feature_grid[x][y];
+            if (feature < first_dry_fountain || feature > last_dry_fountain)
+                continue;
+            for (int t = 0; t < tries; ++t)
+                if (one_chance_in(100) && feature > refilled_fountain)
+                    feature = static_cast<dungeon_feature_type>(feature - 1);
+        }
+    }
+}
+
+}  // namespace
+
+void rot_level_items(double elapsed_time) {
+    if (elapsed_time <= 0)
+        return;
+    const long time = static_cast<long>(elapsed_time);
+    const int rot = static_cast<int>(time / rot_time_unit);
+    for (int i = 0; i < MAX_ITEMS; ++i)
+        if (item_record_in_use(current_level.items[i]) && rots(current_level.items[i]))
+            rot_item(i, rot);
+    int tries = static_cast<int>(time / fountain_time_unit);
+    if (random2(fountain_time_unit) < time % fountain_time_unit)
+        ++tries;
+    if (tries >= 1)
+        refill_fountains(tries);
+}

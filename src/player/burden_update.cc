@@ -1,0 +1,51 @@
+// Recomputing what the player carries and the burden state that follows from it.
+#include "player/burden_update.h"
+
+#include "items/item_kinds.h"
+#include "items/item_properties.h"
+#include "monsters/monster_type_weight.h"
+#include "player/player.h"
+#include "player/player_burden.h"
+#include "ui/message.h"
+
+namespace {
+
+constexpr int stone_mail_weight = 800;
+constexpr int status_redraw_burden = 2;
+
+int carried_mass(const item_record& item) {
+    if (item.item_class == ICLASS_CORPSE && item.kind == CORPSE_BODY)
+        return monster_type_weight(item.plus);
+    if (item.item_class == ICLASS_CORPSE && item.kind == CORPSE_SKELETON)
+        return monster_type_weight(item.plus) / 2;
+    return item.quantity * item_unit_mass(item);
+}
+
+}  // namespace
+
+// TODO: the Kenku's fast flight messages, the tutorial event of becoming burdened and the
+// interruption of the current activity when the state gets heavier.
+int update_burden() {
+    const int old_state = you.burden_state;
+    int weight = you.duration[DURATION_STONE_MAIL] > 0 ? stone_mail_weight : 0;
+    for (const item_record& item : you.inventory)
+        if (item.quantity > 0)
+            weight += carried_mass(item);
+    you.burden = weight;
+    you.redraw_status_flags |= status_redraw_burden;
+    you.redraw_evasion = true;
+    if (weight < carrying_capacity(BS_UNENCUMBERED)) {
+        you.burden_state = BS_UNENCUMBERED;
+        if (old_state != BS_UNENCUMBERED)
+            mpr("Your possessions no longer seem quite so burdensome.");
+    } else if (weight < carrying_capacity(BS_BURDENED)) {
+        you.burden_state = BS_BURDENED;
+        if (old_state != BS_BURDENED)
+            mpr("You are being weighed down by all of your possessions.");
+    } else {
+        you.burden_state = BS_OVERLOADED;
+        if (old_state != BS_OVERLOADED)
+            mpr("You are being crushed by all of your possessions.");
+    }
+    return weight;
+}
