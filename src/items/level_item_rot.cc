@@ -6,7 +6,7 @@
 #include "game/butchering.h"
 #include "items/item_kinds.h"
 #include "items/level_item_removal.h"
-#include "monsters/monster_skeleton.h"
+#include "monsters/monster_type_predicates.h"
 
 namespace {
 

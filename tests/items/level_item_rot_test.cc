@@ -4,7 +4,7 @@
 
 #include "items/item_kinds.h"
 #include "level_fixture.h"
-#include "monsters/monster_skeleton.h"
+#include "monsters/monster_type_predicates.h"
 #include "monsters/monster_species.h"
 
 namespace {

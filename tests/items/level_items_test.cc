@@ -233,8 +233,9 @@ TEST_F(level_items, culling_spares_food_runes_the_orb_and_the_players_surroundin
     for (int i = 0; i < next; ++i) {
         const bool weapon = current_level.items[i].item_class == ICLASS_WEAPON
                             || current_level.items[i].item_class == ICLASS_NONE;
-        if (!weapon)
+        if (!weapon) {
             EXPECT_TRUE(item_record_in_use(current_level.items[i])) << i;
+        }
     }
     EXPECT_TRUE(item_record_in_use(current_level.items[next]));
     EXPECT_EQ(printed().front(), "Too many items on level, removing some.");
