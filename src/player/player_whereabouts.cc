@@ -3,5 +3,5 @@
 #include "player/player.h"
 
 player_whereabouts current_player_whereabouts() {
-    return player_whereabouts{you.position(), you.duration[DURATION_SILENCE] > 0, you.religion};
+    return player_whereabouts{hex_pos(you.position()), you.duration[DURATION_SILENCE] > 0, you.religion};
 }
