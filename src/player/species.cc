@@ -102,9 +102,14 @@ std::string species_name(int species, int level, bool genus_only, bool adjective
     }
 }
 
-const char* species_abbreviation(int species) { return species_abbreviations[species]; }
-const char* class_abbreviation(int cls) { return class_abbreviations[cls]; }
-const char* class_name(int cls) { return class_names[cls]; }
+// A number read from a file may be anything: outside the tables these give "XX" and "".
+const char* species_abbreviation(int species) {
+    return species >= 0 && species < NUM_SPECIES ? species_abbreviations[species] : "XX";
+}
+const char* class_abbreviation(int cls) {
+    return cls >= 0 && cls < NUM_CLASSES ? class_abbreviations[cls] : "XX";
+}
+const char* class_name(int cls) { return cls >= 0 && cls < NUM_CLASSES ? class_names[cls] : ""; }
 
 int species_by_abbreviation(const std::string& text) {
     for (int sp = SPECIES_HUMAN; sp < NUM_SPECIES; ++sp)

@@ -91,7 +91,7 @@ enum species_genus : int {
 // The species' name as shown; draconians show their colour from experience level 7.
 std::string species_name(int species, int level, bool genus_only = false, bool adjective = false);
 
-// Table entries; the index is not tested.
+// Table entries; "XX" (abbreviations) or "" (names) for a number outside the table.
 const char* species_abbreviation(int species);
 const char* class_abbreviation(int cls);
 const char* class_name(int cls);

@@ -2,6 +2,7 @@
 
 #include "items/item_kinds.h"
 #include "player/hunger.h"
+#include "player/player_burden.h"
 #include "player/player.h"
 #include "player/species.h"
 #include "player_fixture.h"
@@ -62,10 +63,13 @@ TEST_F(player_actor, every_attack_uses_the_wielded_weapon_and_no_shield_blocks_a
 }
 
 TEST_F(player_actor, flight_and_the_base_airborne_rule) {
+    you.strength = 10;
     EXPECT_EQ(you.flight_mode(), FL_NONE);
     EXPECT_FALSE(you.is_airborne());
+    EXPECT_EQ(carrying_capacity(BS_OVERLOADED), 4500);
     you.duration[DURATION_LEVITATION] = 5;
     EXPECT_EQ(you.flight_mode(), FL_LEVITATE);
+    EXPECT_EQ(carrying_capacity(BS_OVERLOADED), 5500) << "airborne carries 1000 more";
     you.duration[DURATION_PARALYSED] = 3;
     EXPECT_TRUE(you.is_airborne()) << "a levitating paralysed creature stays up";
     you.duration[DURATION_CONTROLLED_FLIGHT] = 5;

@@ -88,3 +88,13 @@ TEST_F(species_rules, small_tests_on_the_player) {
 }
 
 }  // namespace
+
+TEST(species, numbers_outside_the_tables_name_nothing) {
+    for (const int n : {-1, 39, 100, 1 << 20}) {
+        SCOPED_TRACE(n);
+        EXPECT_STREQ(species_abbreviation(n), "XX");
+        EXPECT_STREQ(class_abbreviation(n), "XX");
+        EXPECT_STREQ(class_name(n), "");
+        EXPECT_EQ(species_experience_factor(n), 0);
+    }
+}
