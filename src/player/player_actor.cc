@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/level_state.h"
+#include "core/random.h"
 #include "items/item_kinds.h"
 #include "player/damage.h"
 #include "player/death_type.h"
@@ -9,6 +10,7 @@
 #include "player/hunger.h"
 #include "player/player.h"
 #include "player/player_body_size.h"
+#include "player/player_rot.h"
 #include "player/skills.h"
 #include "player/species.h"
 #include "player/transformation_type.h"
@@ -151,8 +153,15 @@ bool player::mutate() {
 }
 
 void player::take_damage(actor* source, int amount) {
-    // TODO: a monster source passes its index, death type 0 and whether it is seen.
-    (void)source;
+    if (source && source->actor_kind() == ACTOR_KIND_MONSTER) {
+        const auto* mon = dynamic_cast<const monsters*>(source);
+        const auto index = mon ? mon - &current_level.mons[0] : -1;
+        if (index >= 0 && index < MAX_MONSTERS) {
+            damage_player(amount, static_cast<int>(index), KILLED_BY_MONSTER, "",
+                          can_perceive(source));
+            return;
+        }
+    }
     damage_player(amount, 0, KILLED_BY_SOMETHING, nullptr, true);
 }
 
@@ -176,10 +185,7 @@ void player::poison(actor*, int amount) {
     duration[DURATION_POISONED] += amount;
 }
 
-bool player::sicken(int) {
-    // TODO: disease and its message.
-    return false;
-}
+bool player::sicken(int amount) { return sicken_player(amount); }
 
 void player::paralyse(int turns) {
     mpr(std::string("You ") + (duration[DURATION_PARALYSED] > 0 ? "still haven't" : "suddenly lose") +
@@ -200,11 +206,12 @@ void player::confuse(int turns) {
 void player::rot(actor*, int rotting_points, int immediate) {
     if (undead_state != 0)
         return;
-    // TODO: pending rot points through rot_player_flesh and the chance of disease.
     if (rotting_points > 0)
-        rotting += rotting_points;
+        rot_player_flesh(rotting_points);
     if (immediate > 0)
         rot_max_hit_points(immediate);
+    if (rotting_points > 0 && one_chance_in(4))
+        sicken_player(50 + random2(100));
 }
 
 void player::expose_to_element(int, int) {

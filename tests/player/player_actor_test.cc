@@ -130,4 +130,45 @@ TEST_F(player_actor, change_hunger_uses_up_positive_and_adds_negative_amounts) {
     EXPECT_EQ(you.nutrition, 6200);
 }
 
+TEST_F(player_actor, rot_sickness_paralysis_and_harm_through_the_interface) {
+    actor& a = you;
+    you.hp = you.hp_max = 20;
+    you.base_hp2 = 5020;
+    a.rot(nullptr, 3, 2);
+    EXPECT_EQ(you.rotting, 3);
+    EXPECT_EQ(you.base_hp, 4998);
+    EXPECT_EQ(you.hp_max, 18);
+    EXPECT_EQ(printed()[0], "You feel your flesh start to rot away!");
+    you.rotting = 40;
+    a.rot(nullptr, 5, 0);
+    EXPECT_EQ(you.rotting, 40) << "no more than 40 pending";
+
+    EXPECT_FALSE(a.sicken(0));
+    EXPECT_TRUE(a.sicken(205));
+    EXPECT_TRUE(a.sicken(10));
+    EXPECT_EQ(you.disease, 210);
+    you.undead_state = 2;
+    EXPECT_FALSE(a.sicken(5));
+    a.rot(nullptr, 5, 5);
+    EXPECT_EQ(you.hp_max, 18) << "the undead do not rot";
+    you.undead_state = 0;
+
+    forget_printed();
+    a.paralyse(20);
+    EXPECT_EQ(you.duration[DURATION_PARALYSED], 13);
+    a.paralyse(2);
+    EXPECT_EQ(you.duration[DURATION_PARALYSED], 13);
+    EXPECT_EQ(printed()[0], "You suddenly lose the ability to move!");
+    EXPECT_EQ(printed()[1], "You still haven't the ability to move!");
+
+    you.hp = 18;
+    a.take_damage(&you, 5);
+    EXPECT_EQ(you.hp, 13);
+    a.heal(100, false);
+    EXPECT_EQ(you.hp, 18);
+    a.banish("a test");
+    EXPECT_TRUE(you.banished);
+    EXPECT_EQ(you.banished_by, "a test");
+}
+
 }  // namespace
