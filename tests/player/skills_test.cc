@@ -30,6 +30,21 @@ TEST(skill_table, thresholds_aptitudes_and_names) {
     EXPECT_EQ(skill_by_name(""), SKILL_FIGHTING);
 }
 
+TEST(skill_table, every_species_that_can_be_chosen_has_an_aptitude_for_every_skill) {
+    for (int species = 1; species < NUM_SPECIES; ++species) {
+        for (int skill = 0; skill <= SKILL_EVOCATIONS; ++skill) {
+            if (!skill_is_used(skill))
+                continue;
+            SCOPED_TRACE(testing::Message() << species << " " << skill);
+            const int aptitude = species_skill_aptitude(skill, species);
+            if (species_is_selectable(species))
+                EXPECT_TRUE(aptitude >= 40 && aptitude <= 286);
+            else
+                EXPECT_EQ(aptitude, 0);
+        }
+    }
+}
+
 TEST(skill_exercise_cost, follows_the_cost_and_skill_levels) {
     const struct {
         int cost_level;
