@@ -185,7 +185,7 @@ int monster_access_index(lua_State* ls) {
         lua_pushstring(ls, name);
         return 1;
     }
-    const coord_def player_cell = you.position().cell;
+    const coord_def player_cell = you.position();
     if (!std::strcmp(key, "x")) {
         lua_pushinteger(ls, monster.x - player_cell.x);
         return 1;

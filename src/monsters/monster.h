@@ -161,7 +161,7 @@ public:
     int damage_brand(int attack) override;
     item_record* weapon(int attack) override;
     item_record* shield() override;
-    item_record* equipped_item(int equipment_slot) const override;
+    item_record* equipped_item(int equipment_slot) override;
     std::string name(int description_level) const override;
     std::string pronoun(int kind) const override;
     std::string conjugate_verb(const std::string& verb) const override;
@@ -193,7 +193,7 @@ public:
     int maximum_hp() const override;
     int current_ac() const override;
     int evasion_against(const actor* attacker) const override;
-    int shield_block_value() const override;
+    int shield_block_value() override;
     int repeat_block_penalty() const override;
     int shield_bypass(int to_hit) const override;
     int as_monster_species() const override;

@@ -56,7 +56,7 @@ void apply_enchantment_beam(monsters& monster, int flavour) {
 }  // namespace
 
 int monsters::monster_type_id() const { return type; }
-int monsters::actor_kind() const { return ACTOR_MONSTER; }
+int monsters::actor_kind() const { return ACTOR_KIND_MONSTER; }
 int monsters::kill_category() const { return attitude == ATT_FRIENDLY ? KC_FRIENDLY : KC_OTHER; }
 int monsters::worshipped_god() const { return god; }
 bool monsters::is_alive() const { return hit_points >= 1 && type != -1; }
@@ -104,7 +104,7 @@ item_record* monsters::weapon(int attack) {
 
 item_record* monsters::shield() { return nullptr; }
 
-item_record* monsters::equipped_item(int equipment_slot) const {
+item_record* monsters::equipped_item(int equipment_slot) {
     constexpr int eq_weapon = 0;
     constexpr int eq_body_armour = 6;
     if (equipment_slot == eq_weapon)
@@ -150,7 +150,7 @@ bool monsters::is_invisible() const { return has(*this, ench_invisible) && !is_g
 bool monsters::perceptible_to(const actor* observer) const {
     if (observer == this)
         return !is_invisible() || sees_invisible();
-    if (observer == nullptr || observer->actor_kind() == ACTOR_PLAYER)
+    if (observer == nullptr || observer->actor_kind() == ACTOR_KIND_PLAYER)
         return player_monster_visible(*this);
     return monster_perceives_monster(*static_cast<const monsters*>(observer), *this);
 }
@@ -162,7 +162,7 @@ bool monsters::can_perceive(const actor* target) const {
         return perceptible_to(this);
     if (!target->perceptible_to(this))
         return false;
-    if (target->actor_kind() == ACTOR_PLAYER)
+    if (target->actor_kind() == ACTOR_KIND_PLAYER)
         return monster_near_foe(*this, FOE_PLAYER);
     const coord_def cell = target->position();
     return hex_distance_sq(x, y, cell.x, cell.y) < 65;
@@ -182,7 +182,7 @@ void monsters::take_damage(actor* source, int amount) {
     hit_points -= amount;
     if ((hit_points > 0 && hit_dice > 0) || type == -1)
         return;
-    if (source && source->actor_kind() == ACTOR_MONSTER)
+    if (source && source->actor_kind() == ACTOR_KIND_MONSTER)
         kill_monster(*this, kill_mon, monster_slot_of(*static_cast<monsters*>(source)));
     else
         kill_monster(*this, kill_you, 0);
@@ -229,7 +229,7 @@ int monsters::evasion_against(const actor*) const {
     return is_confused() ? evasion / 2 : evasion;
 }
 
-int monsters::shield_block_value() const { return -100; }
+int monsters::shield_block_value() { return -100; }
 int monsters::repeat_block_penalty() const { return 0; }
 int monsters::shield_bypass(int) const { return 2 * hit_dice / 3 + 15; }
 int monsters::as_monster_species() const { return monster_type_species(type); }

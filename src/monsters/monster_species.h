@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include "player/actor.h"
+
 // Monster types run 0 to 438.
 constexpr int NUM_MONSTERS = 439;
 // The fallback type: types without a record of their own use its record.
@@ -15,14 +17,8 @@ constexpr int MONS_PANDEMONIUM_DEMON = 401;
 // Asks polymorph and creation for a random type.
 constexpr int RANDOM_MONSTER = 1000;
 
-enum mon_holy_type : int {
-    MH_HOLY = 0,
-    MH_NATURAL = 1,
-    MH_UNDEAD = 2,
-    MH_DEMONIC = 3,
-    MH_NONLIVING = 4,
-    MH_PLANT = 5,
-};
+// The holiness values MH_HOLY to MH_PLANT are the creature interface's.
+using mon_holy_type = holiness_type;
 
 constexpr int NUM_MONSTER_RECORDS = 354;
 

@@ -147,7 +147,7 @@ char parse_race_choice(const std::string& text) {
         species = species_by_abbreviation(text);
     if (species == -1)
         species = species_by_name(text);
-    if (species < 1)
+    if (!species_is_selectable(species))
         return 0;
     // The letters skip the later draconian colours.
     if (species > 16)

@@ -7,10 +7,7 @@
 
 player you;
 
-player::player() {
-    // TODO: the kill records are created here once the records subsystem has them.
-    reset();
-}
+player::player() { reset(); }
 
 player::~player() = default;
 
@@ -98,7 +95,13 @@ void player::reset() {
     entering_level = false;
     spell_letter_table.init(-1);
     ability_letter_table.init(-1);
-    // TODO: the place statistics' own reset.
+    kills->clear();
+    global_info = place_stats();
+    global_info.set_whole_game();
+    for (int b = 0; b < NUM_BRANCH_STATS; ++b)
+        branch_info[b] = place_stats(0, b);
+    for (int t = 0; t < NUM_SPECIAL_LEVEL_STATS; ++t)
+        non_branch_info[t] = place_stats(t + 1, -1);
 }
 
 bool player_in_branch(int branch) { return you.level_type == 0 && you.branch == branch; }

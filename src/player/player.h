@@ -4,10 +4,14 @@
 #include <ctime>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/fixed_array.h"
 #include "core/hex_geometry.h"
 #include "items/item_record.h"
+#include "player/actor.h"
+#include "player/place_stats.h"
+#include "records/kill_records.h"
 #include "travel/run_state.h"
 
 constexpr int ENDOFPACK = 52;
@@ -65,34 +69,106 @@ enum attribute_type : int {
     ATTR_HELD = 7,
 };
 
-// Turn, kill and experience statistics of one place.
-struct place_stats {
-    int level_type = -2;  // 0 a branch, 1-4 a special level type, -1 the whole game
-    int branch = -2;      // -1 for the whole game and the special levels
-    int arrivals = 0;
-    int new_levels = 0;
-    int experience = 0;
-    int skill_experience = 0;
-    int kills[3] = {0, 0, 0};  // by the player, by friends, by others
-    int turns = 0;
-};
 
-struct kill_records;
-
-// TODO: the actor base and its operations, the activity queue and the kill records, which
-// their subsystems complete.
-class player {
+// The player character. Every field has its default in reset(); copies are member by member,
+// the kill records included (see owned_kill_records).
+// TODO: the activity queue, with the multi-turn activities.
+class player : public actor {
 public:
     player();
-    ~player();
+    ~player() override;
     player(const player& other);
     player& operator=(const player& other);
 
     // Puts every field with a default back to it, for a new game.
     void reset();
 
-    // The player's cell.
-    hex_pos position() const { return hex_pos(grid_pos); }
+    // The special-level record for level types 1-4, else the branch's record.
+    place_stats& place_stats_for(int branch_number, int level_kind);
+    place_stats& current_place_stats();
+    // A special level type 1-4.
+    place_stats& special_place_stats(int level_kind);
+    // Copies the record over the player's record of the same identity.
+    void store_place_stats(const place_stats& stats);
+    // The 23 branch records, then the 4 special-level ones.
+    std::vector<place_stats> place_stats_list(bool visited_only, bool branches_only) const;
+    // One turn of time_taken units, counted as explore, inter-level travel, travel, rest or
+    // other by the run mode and resting; into the whole game and the current place.
+    void count_turn_in_place_stats(bool resting);
+
+    // The actor operations.
+    int monster_type_id() const override;
+    int actor_kind() const override;
+    int kill_category() const override;
+    int worshipped_god() const override;
+    bool is_alive() const override;
+    coord_def position() const override;
+    void set_position(const coord_def& cell) override;
+    bool is_swimming() const override;
+    bool is_submerged() const override;
+    bool is_floundering() const override;
+    int body_size(int part = 0, bool base = false) const override;
+    int damage_type(int attack) override;
+    int damage_brand(int attack) override;
+    item_record* weapon(int attack = 0) override;
+    item_record* shield() override;
+    item_record* equipped_item(int slot) override;
+    int current_hunger_state() const override;
+    void change_hunger(int amount, bool quiet) override;
+    std::string name(int description_level) const override;
+    std::string pronoun(int kind) const override;
+    std::string conjugate_verb(const std::string& verb) const override;
+    bool fumbles_attack(bool verbose) override;
+    bool is_stationary() const override;
+    void react_to_attack(actor* attacker) override;
+    bool berserk_possible() const override;
+    bool sees_invisible() const override;
+    bool is_invisible() const override;
+    bool perceptible_to(const actor* observer) const override;
+    bool can_perceive(const actor* target) const override;
+    bool made_of_ice() const override;
+    void become_berserk(bool voluntary) override;
+    bool mutate() override;
+    void take_damage(actor* source, int amount) override;
+    void heal(int amount, bool raise_max) override;
+    void banish(const std::string& by) override;
+    void blink() override;
+    void teleport(bool now, bool new_abyss_area) override;
+    void poison(actor* agent, int amount) override;
+    bool sicken(int amount) override;
+    void paralyse(int turns) override;
+    void slow_down(int turns) override;
+    void confuse(int turns) override;
+    void rot(actor* agent, int rotting, int immediate) override;
+    void expose_to_element(int flavour, int strength) override;
+    void reduce_stat(int stat, int amount) override;
+    bool has_light_armour(bool with_skill) const override;
+    int skill_level(int skill, bool boosted) const override;
+    void train_skill(int skill, int amount) override;
+    int current_hp() const override;
+    int maximum_hp() const override;
+    int current_ac() const override;
+    int evasion_against(const actor* attacker) const override;
+    int shield_block_value() override;
+    int repeat_block_penalty() const override;
+    int shield_bypass(int to_hit) const override;
+    void note_shield_block() override;
+    int as_monster_species() const override;
+    int holiness() const override;
+    int fire_resistance() const override;
+    int cold_resistance() const override;
+    int electricity_resistance() const override;
+    int poison_resistance() const override;
+    int negative_energy_resistance() const override;
+    int flight_mode() const override;
+    bool is_levitating() const override;
+    bool is_paralysed() const override;
+    bool is_confused() const override;
+    bool is_caught() const override;
+    bool is_glowing() const override;
+    void report_conduct(int conduct, int level) override;
+    int holy_aura_strength() const override;
+    int warding_strength() const override;
 
     bool turn_is_over = false;
     bool waited_this_turn = false;
@@ -148,7 +224,7 @@ public:
     int orb_status = 1;
     unsigned char pet_target = 201;
     // Absolute depth (0-based) of the player's level; the levels of a branch continue the
-    // count of their parent.
+    // count of their parent. current_depth_in_branch() gives the level number in the branch.
     int depth = 0;
     FixedArray1D<int, NUM_DURATIONS> duration{0};
     int rotting = 0;
@@ -166,7 +242,7 @@ public:
     FixedArray<unsigned char, 5, 50> item_descriptions{};
     FixedArray1D<int, NUM_UNIQUE_ITEMS> unique_item_status{0};
     FixedArray1D<bool, NUM_MONSTER_TYPES> unique_creatures{false};
-    kill_records* kills = nullptr;
+    owned_kill_records kills;
     // 0 ordinary, 1 labyrinth, 2 Abyss, 3 Pandemonium, 4 portal vault.
     int level_type = 0;
     // The portal level's name ("bazaar" for a bazaar).

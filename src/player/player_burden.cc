@@ -4,8 +4,7 @@
 #include "player/player.h"
 
 int carrying_capacity(int burden_state) {
-    // TODO: 1000 more while airborne, once the player's flight state exists.
-    const int capacity = you.strength * 100 + 3500;
+    const int capacity = you.strength * 100 + 3500 + (you.is_airborne() ? 1000 : 0);
     if (burden_state == BS_UNENCUMBERED)
         return capacity * 5 / 6;
     if (burden_state == BS_BURDENED)

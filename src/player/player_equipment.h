@@ -4,7 +4,6 @@
 #include "items/item_record.h"
 
 // The item in equipment slot 0 to 9, or null when the slot is empty or names no pack item in use.
-// TODO: becomes player::equipped_item once the player record has its operations.
 const item_record* player_equipped_item(int slot);
 // The shield the player wears, or null.
 const item_record* player_shield();

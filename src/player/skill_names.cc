@@ -7,7 +7,6 @@ namespace {
 
 constexpr int last_skill = SKILL_EVOCATIONS;
 
-// TODO: the rest of the skill table (titles, aptitudes, costs) with the skill model.
 constexpr std::array<const char*, last_skill + 1> skill_names = {
     "Fighting",     "Short Blades",   "Long Blades",    "",          "Axes",
     "Maces & Flails", "Polearms",     "Staves",         "Slings",         "Bows",

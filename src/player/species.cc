@@ -108,9 +108,14 @@ std::string species_name(int species, int level, bool genus_only, bool adjective
     }
 }
 
-const char* species_abbreviation(int species) { return species_abbreviations[species]; }
-const char* class_abbreviation(int cls) { return class_abbreviations[cls]; }
-const char* class_name(int cls) { return class_names[cls]; }
+// A number read from a file may be anything: outside the tables these give "XX" and "".
+const char* species_abbreviation(int species) {
+    return species >= 0 && species < NUM_SPECIES ? species_abbreviations[species] : "XX";
+}
+const char* class_abbreviation(int cls) {
+    return cls >= 0 && cls < NUM_CLASSES ? class_abbreviations[cls] : "XX";
+}
+const char* class_name(int cls) { return cls >= 0 && cls < NUM_CLASSES ? class_names[cls] : ""; }
 
 int species_by_abbreviation(const std::string& text) {
     for (int sp = SPECIES_HUMAN; sp < NUM_SPECIES; ++sp)
@@ -189,4 +194,31 @@ int species_stealth_factor(int species) {
             return 12;
         return 15;
     }
+}
+
+bool species_is_selectable(int species) {
+    return species >= SPECIES_HUMAN && species <= SPECIES_VAMPIRE;
+}
+
+namespace {
+
+int experience_base(int n) {
+    if (n < 1)
+        return 1;
+    if (n <= 4) {
+        constexpr int first[4] = {1, 10, 30, 70};
+        return first[n - 1];
+    }
+    if (n <= 12)
+        return 10 * (n - 3) + 30 * (1 << (n - 3));
+    const long long m = n - 12;
+    const long long base = 10500 * m + 3000 * m * m + 15500;
+    return base > 2000000000 ? 2000000000 : static_cast<int>(base);
+}
+
+}  // namespace
+
+int experience_for_level(int k, int factor) {
+    const long long points = static_cast<long long>(experience_base(k - 1) - 1) * factor / 10;
+    return static_cast<int>(points);
 }

@@ -91,7 +91,7 @@ enum species_genus : int {
 // The species' name as shown; draconians show their colour from experience level 7.
 std::string species_name(int species, int level, bool genus_only = false, bool adjective = false);
 
-// Table entries; the index is not tested.
+// Table entries; "XX" (abbreviations) or "" (names) for a number outside the table.
 const char* species_abbreviation(int species);
 const char* class_abbreviation(int cls);
 const char* class_name(int cls);
@@ -110,5 +110,10 @@ int species_from_score_name(const std::string& text);
 int species_experience_factor(int species);
 int species_stealth_factor(int species);
 
-// TODO: species_in_genus with 100 for the player's species, experience_for_level,
-// species_can_wear_slot and the small predicates on the player come with the player record.
+// Species 1 to 36: 37 and 38 have no aptitudes and no experience factor, so no character
+// may be made of them.
+bool species_is_selectable(int species);
+
+// The experience threshold k: experience_for_level(L + 2) points take level L to L + 1.
+// (base - 1) x factor / 10, the factor in tenths; 0 for k below 3.
+int experience_for_level(int k, int factor);

@@ -55,7 +55,7 @@ int player_god() {
 
 // Sound and talk lines are lost while the player's own cell is silenced.
 bool player_cell_silenced() {
-    return in_silence_radius(you.position().cell);
+    return in_silence_radius(you.position());
 }
 
 // Running or travelling: only then do messages stop travel.

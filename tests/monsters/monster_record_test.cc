@@ -148,7 +148,7 @@ TEST_F(monster_record, species_of_tiamat_and_the_draconian_classes) {
 
 TEST_F(monster_record, the_shared_creature_operations) {
     monsters& m = make(0, orc);
-    EXPECT_EQ(m.actor_kind(), ACTOR_MONSTER);
+    EXPECT_EQ(m.actor_kind(), ACTOR_KIND_MONSTER);
     EXPECT_EQ(m.monster_type_id(), orc);
     EXPECT_EQ(m.position(), coord_def(57, 55));
     EXPECT_EQ(m.body_size(0, false), 3);

@@ -138,7 +138,9 @@ TEST(option_value_syntax, race_and_class_choices) {
         {"Wn", 'u', 'C'},         // Demonspawn contains "wn"; class 28
         {"XX", 0, 0},             // the Quitter is never chosen
         {"dwarf", 'f', 0},
-        {"elf", 'a' + 25, 0},     // species 37 begins with it, lowered to 26
+        {"elf", 0, 0},            // species 37 begins with it, and no character is made of it
+        {"HD", 0, 0},             // species 37 and 38 by abbreviation are refused too
+        {"El", 0, 'q'},           // the last class containing it: Earth Elementalist
         {"orc", 'h', 0},          // contained only
         {"knight", 0, 'u'},       // the last class containing it: Chaos Knight
         {"nothing", 0, 0},

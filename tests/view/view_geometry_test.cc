@@ -81,7 +81,7 @@ protected:
         current_options = option_values();
         view_geometry = screen_layout();
     }
-    hex_pos player_pos() const { return you.position(); }
+    hex_pos player_pos() const { return hex_pos(you.position()); }
 
     headless_console console{80, 24, headless_console::game};
     coord_def saved_cell;

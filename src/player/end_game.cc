@@ -1,0 +1,99 @@
+// The end of a game: the files removed, the last screens, the dump, and the program's exit.
+#include "player/end_game.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/end_program.h"
+#include "core/file_name_text.h"
+#include "describe/tutorial.h"
+#include "items/identification.h"
+#include "options/option_values.h"
+#include "player/death_type.h"
+#include "player/player.h"
+#include "records/score_entry.h"
+#include "save/saved_game_removal.h"
+#include "ui/console/console.h"
+#include "ui/keymap.h"
+#include "ui/message.h"
+#include "ui/redraw_everything.h"
+
+namespace {
+
+std::string player_name_text() {
+    return std::string(you.player_name, strnlen(you.player_name, sizeof you.player_name));
+}
+
+void identify_pack() {
+    for (item_record& item : you.inventory) {
+        if (!item_record_in_use(item))
+            continue;
+        set_ident_bits(item, IFLAG_FULLY_KNOWN);
+        set_kind_id_state(item.item_class, item.kind, ID_KNOWN);
+    }
+}
+
+void more_unless_switched_off() {
+    if (current_options.show_more_prompts)
+        more_prompt();
+}
+
+void write_dump(const score_entry& entry, bool dead) {
+    if (write_character_dump(morgue_file_name(entry.death_time), !dead, true, entry))
+        return;
+    mpr("Char dump unsuccessful! Sorry about that.");
+    more_unless_switched_off();
+    console_clear();
+}
+
+void show_final_screen(const score_entry& entry) {
+    console_clear();
+    console_printf("Goodbye, %s.", player_name_text().c_str());
+    console_write_string("\n\n    ");
+    const std::string text = score_entry_text(entry, true);
+    console_write_string(text);
+    int lines = 1;
+    for (const char c : text)
+        lines += c == '\n';
+    console_write_string("\nBest Davuzovu -\n");
+    show_high_scores(console_rows() - lines - 5);
+}
+
+}  // namespace
+
+std::string morgue_file_name(std::time_t when) {
+    // The name becomes a file name: it passes the same filter as the save files' names.
+    std::string name = "morgue-" + strip_unsafe_filename_chars(player_name_text());
+    std::tm local{};
+    if (localtime_r(&when, &local)) {
+        char stamp[64];
+        std::snprintf(stamp, sizeof stamp, "-%04d%02d%02d-%02d%02d%02d", local.tm_year + 1900,
+                      local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+        name += stamp;
+    }
+    return name;
+}
+
+void end_game(const score_entry& entry) {
+    const bool dead = death_type_is_death(entry.death_type);
+    const std::string name = player_name_text();
+    delete_level_files(name);
+    delete_saved_game(name);
+
+    if (dead) {
+        mpr("You die...");
+        redraw_everything();
+        if (current_options.tutorial_left)
+            tutorial_death_advice();
+    }
+    more_unless_switched_off();
+    identify_pack();
+    // TODO: show the inventory with item values, then clear the screen.
+    console_clear();
+    write_dump(entry, dead);
+    show_final_screen(entry);
+    if (current_options.show_more_prompts)
+        getch();
+    end_program(0, false);
+}

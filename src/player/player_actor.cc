@@ -1,0 +1,313 @@
+// The player's bodies of the actor operations.
+#include <algorithm>
+
+#include "core/level_state.h"
+#include "core/random.h"
+#include "items/item_kinds.h"
+#include "player/damage.h"
+#include "player/death_type.h"
+#include "player/hit_points.h"
+#include "player/hunger.h"
+#include "player/player.h"
+#include "player/player_body_size.h"
+#include "player/player_rot.h"
+#include "player/skills.h"
+#include "player/species.h"
+#include "player/transformation_type.h"
+#include "religion/god_reactions.h"
+#include "ui/message.h"
+
+namespace {
+
+constexpr int deep_water = 62;
+constexpr int shallow_water = 65;
+
+// The god power of walking on deep water.
+bool player_walks_on_water() {
+    return you.religion == 14 && you.penance[14] == 0 && you.piety >= 120;
+}
+
+bool player_in_water() {
+    if (you.is_airborne() || player_walks_on_water())
+        return false;
+    const coord_def cell = you.grid_pos;
+    if (cell.x < 0 || cell.y < 0 || cell.x >= hex_array_size || cell.y >= hex_array_size)
+        return false;
+    const int feature = current_level.feature_grid(cell);
+    return feature == deep_water || feature == shallow_water;
+}
+
+int transformation() { return you.attribute[ATTR_TRANSFORMATION]; }
+
+}  // namespace
+
+int player::monster_type_id() const { return -1; }
+int player::actor_kind() const { return ACTOR_KIND_PLAYER; }
+int player::kill_category() const { return KC_YOU; }
+int player::worshipped_god() const { return religion; }
+bool player::is_alive() const { return true; }
+coord_def player::position() const { return grid_pos; }
+void player::set_position(const coord_def& cell) { grid_pos = cell; }
+
+bool player::is_swimming() const { return player_in_water() && species == SPECIES_MERFOLK; }
+bool player::is_submerged() const { return false; }
+bool player::is_floundering() const { return player_in_water() && species != SPECIES_MERFOLK; }
+
+int player::body_size(int part, bool base) const { return player_body_size(part, base); }
+
+int player::damage_type(int) {
+    // TODO: the weapon's damage-type bits, blade hands (0x2000) and usable claws (0x7000).
+    return 0x1000;
+}
+
+int player::damage_brand(int) {
+    // TODO: the weapon's brand and the unarmed brands of touch, mutations and forms.
+    return 0;
+}
+
+item_record* player::weapon(int) { return equipped_item(EQ_WEAPON); }
+item_record* player::shield() { return equipped_item(EQ_SHIELD); }
+
+item_record* player::equipped_item(int slot) {
+    if (slot < 0 || slot >= NUM_EQUIP)
+        return nullptr;
+    const int pack_slot = equipment[slot];
+    if (pack_slot < 0 || pack_slot >= ENDOFPACK)
+        return nullptr;
+    return &inventory[pack_slot];
+}
+
+int player::current_hunger_state() const { return hunger_state; }
+
+void player::change_hunger(int amount, bool quiet) {
+    if (amount > 0)
+        use_nutrition(amount, quiet);
+    else if (amount < 0)
+        add_nutrition(-amount, quiet);
+}
+
+std::string player::name(int level) const {
+    switch (level) {
+    case 0: case 2: return "You";
+    case 4: return "Your";
+    case 5: case 7: return "your";
+    case 12: return "";
+    default: return "you";
+    }
+}
+
+std::string player::pronoun(int kind) const {
+    switch (kind) {
+    case 1: return "you";
+    case 2: return "Your";
+    case 3: return "your";
+    case 4: return "yourself";
+    default: return "You";
+    }
+}
+
+std::string player::conjugate_verb(const std::string& verb) const { return verb; }
+
+bool player::fumbles_attack(bool) {
+    // TODO: bad footing in water and its message.
+    return false;
+}
+
+bool player::is_stationary() const { return false; }
+
+void player::react_to_attack(actor*) {
+    // TODO: friendly attackers, the ally target and the berserk mutation.
+}
+
+bool player::berserk_possible() const {
+    return duration[DURATION_BERSERK] == 0 && duration[DURATION_EXHAUSTED] == 0 &&
+           undead_state == 0;
+}
+
+bool player::sees_invisible() const {
+    // TODO: the see-invisible level of items, mutations and species.
+    return duration[DURATION_SEE_INVISIBLE] > 0;
+}
+
+bool player::is_invisible() const { return duration[DURATION_INVISIBLE] > 0 && !is_glowing(); }
+
+bool player::perceptible_to(const actor* observer) const {
+    // TODO: a monster observer asks whether it sees the invisible player.
+    return !is_invisible() || (observer == this && sees_invisible());
+}
+
+bool player::can_perceive(const actor* target) const {
+    // TODO: a monster target must lie inside the view window.
+    return target && target->perceptible_to(this);
+}
+
+bool player::made_of_ice() const { return transformation() == TRAN_ICE_BEAST; }
+
+void player::become_berserk(bool) {
+    // TODO: start_berserk, with the berserk rage.
+}
+
+bool player::mutate() {
+    // TODO: a random mutation, with the mutations.
+    return false;
+}
+
+void player::take_damage(actor* source, int amount) {
+    if (source && source->actor_kind() == ACTOR_KIND_MONSTER) {
+        const auto* mon = dynamic_cast<const monsters*>(source);
+        const auto index = mon ? mon - &current_level.mons[0] : -1;
+        if (index >= 0 && index < MAX_MONSTERS) {
+            damage_player(amount, static_cast<int>(index), KILLED_BY_MONSTER, "",
+                          can_perceive(source));
+            return;
+        }
+    }
+    damage_player(amount, 0, KILLED_BY_SOMETHING, nullptr, true);
+}
+
+void player::heal(int amount, bool raise_max) { heal_player(amount, raise_max); }
+
+void player::banish(const std::string& by) {
+    banished = true;
+    banished_by = by;
+}
+
+void player::blink() {
+    // TODO: random_blink with control allowed, with magic.
+}
+
+void player::teleport(bool, bool) {
+    // TODO: an immediate random teleport, or the delayed one started or cancelled.
+}
+
+void player::poison(actor*, int amount) {
+    // TODO: poison resistance and its messages.
+    duration[DURATION_POISONED] += amount;
+}
+
+bool player::sicken(int amount) { return sicken_player(amount); }
+
+void player::paralyse(int turns) {
+    mpr(std::string("You ") + (duration[DURATION_PARALYSED] > 0 ? "still haven't" : "suddenly lose") +
+        " the ability to move!");
+    duration[DURATION_PARALYSED] = std::min(std::max(duration[DURATION_PARALYSED], turns), 13);
+}
+
+void player::slow_down(int turns) {
+    // TODO: resisted by the amulet of resist slowing, with its messages.
+    duration[DURATION_SLOW] += turns;
+}
+
+void player::confuse(int turns) {
+    // TODO: resisted by clarity, with its messages.
+    duration[DURATION_CONFUSED] += turns;
+}
+
+void player::rot(actor*, int rotting_points, int immediate) {
+    if (undead_state != 0)
+        return;
+    if (rotting_points > 0)
+        rot_player_flesh(rotting_points);
+    if (immediate > 0)
+        rot_max_hit_points(immediate);
+    if (rotting_points > 0 && one_chance_in(4))
+        sicken_player(50 + random2(100));
+}
+
+void player::expose_to_element(int, int) {
+    // TODO: the elements on the player and its belongings.
+}
+
+void player::reduce_stat(int, int) {
+    // TODO: lose_stat (stat, amount, not forced), with magic.
+}
+
+bool player::has_light_armour(bool) const {
+    // TODO: player_wears_light_armour, with armour class and evasion.
+    return true;
+}
+
+int player::skill_level(int skill, bool boosted) const {
+    if (skill < 0 || skill >= NUM_SKILLS)
+        return 0;
+    const int level = skills[skill];
+    if (!boosted)
+        return level;
+    return level < 3 ? level * 2 : level + 3;
+}
+
+void player::train_skill(int skill, int amount) { exercise_skill(skill, amount); }
+
+int player::current_hp() const { return hp; }
+int player::maximum_hp() const { return hp_max; }
+
+int player::current_ac() const {
+    // TODO: player_armour_class, with armour class and evasion.
+    return 0;
+}
+
+int player::evasion_against(const actor*) const {
+    // TODO: the evasion, less 10 against an unseen attacker and 5 during an activity.
+    return 0;
+}
+
+int player::shield_block_value() {
+    // TODO: the shield class and the random block strength.
+    return -100;
+}
+
+int player::repeat_block_penalty() const { return 5 * shield_blocks * shield_blocks; }
+int player::shield_bypass(int to_hit) const { return 2 * to_hit + 10; }
+
+void player::note_shield_block() {
+    ++shield_blocks;
+    // TODO: on a coin flip the Shields skill is exercised once.
+}
+
+int player::as_monster_species() const {
+    // TODO: elves and hill orcs stand for their own monster types.
+    return 114;
+}
+
+int player::holiness() const { return undead_state != 0 ? MH_UNDEAD : MH_NATURAL; }
+
+// TODO: the resistance levels of items, mutations, forms and species.
+int player::fire_resistance() const { return 0; }
+int player::cold_resistance() const { return 0; }
+int player::electricity_resistance() const { return 0; }
+int player::poison_resistance() const { return 0; }
+int player::negative_energy_resistance() const { return 0; }
+
+int player::flight_mode() const {
+    if (!is_levitating())
+        return FL_NONE;
+    const item_record* amulet = const_cast<player*>(this)->equipped_item(EQ_AMULET);
+    const bool amulet_of_flight = amulet && item_record_in_use(*amulet) &&
+                                  amulet->item_class == ICLASS_JEWELLERY &&
+                                  amulet->kind == AMU_CONTROLLED_FLIGHT;
+    return duration[DURATION_CONTROLLED_FLIGHT] > 0 || amulet_of_flight ? FL_FLY : FL_LEVITATE;
+}
+
+bool player::is_levitating() const {
+    return transformation() == TRAN_DRAGON || transformation() == TRAN_BAT ||
+           duration[DURATION_LEVITATION] > 0;
+}
+
+bool player::is_paralysed() const { return duration[DURATION_PARALYSED] > 0; }
+bool player::is_confused() const { return duration[DURATION_CONFUSED] > 0; }
+bool player::is_caught() const { return attribute[ATTR_HELD] != 0; }
+
+bool player::is_glowing() const {
+    return magic_contamination > 4 || duration[DURATION_OUTLINED] > 0;
+}
+
+void player::report_conduct(int conduct, int level) { god_conduct(conduct, level); }
+
+int player::holy_aura_strength() const {
+    return duration[DURATION_REPEL_UNDEAD] > 0 ? piety : 0;
+}
+
+int player::warding_strength() const {
+    // TODO: the amulet of warding and the god's ward while praying.
+    return 0;
+}

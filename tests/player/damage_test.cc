@@ -1,0 +1,222 @@
+#include "player/damage.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+
+#include "../support/ending_child.h"
+#include "player/death_type.h"
+#include "player/end_game.h"
+#include "player/hit_points.h"
+#include "records/score_entry.h"
+#include "religion/god_names.h"
+#include "save/level_files.h"
+#include "player_fixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class damage : public player_fixture {
+protected:
+    damage() {
+        set_hit_points(40, true);
+        forget_printed();
+    }
+};
+
+TEST_F(damage, high_damage_is_refused_as_a_bug_and_300_is_applied) {
+    set_hit_points(400, true);
+    forget_printed();
+    damage_player(301, 0, KILLED_BY_MONSTER);
+    EXPECT_EQ(you.hp, 400);
+    ASSERT_EQ(printed().size(), 1u);
+    EXPECT_EQ(printed()[0], "Potential bug: Unexpectedly high damage = 301");
+    EXPECT_EQ(last_channel(), MSGCH_DANGER);
+    damage_player(300, 0, KILLED_BY_MONSTER);
+    EXPECT_EQ(you.hp, 100);
+}
+
+TEST_F(damage, deaths_door_stops_everything_but_lava_and_water) {
+    you.duration[DURATION_DEATHS_DOOR] = 5;
+    damage_player(200, 0, KILLED_BY_MONSTER);
+    damage_player(-9999, 0, KILLED_BY_DRAINING);
+    EXPECT_EQ(you.hp, 40);
+    damage_player(10, 0, KILLED_BY_LAVA);
+    EXPECT_EQ(you.hp, 30);
+}
+
+TEST_F(damage, a_big_blow_says_ouch_and_low_hit_points_warn) {
+    current_options.hp_warning = 25;
+    damage_player(5, 0, KILLED_BY_MONSTER);
+    EXPECT_TRUE(printed().empty());
+    damage_player(20, 0, KILLED_BY_MONSTER);
+    ASSERT_EQ(printed().size(), 1u);
+    EXPECT_EQ(printed()[0], "Ouch! That really hurt!");
+    damage_player(5, 0, KILLED_BY_MONSTER);
+    ASSERT_EQ(printed().size(), 2u);
+    EXPECT_EQ(printed()[1], "* * * LOW HITPOINT WARNING * * *");
+    EXPECT_EQ(last_channel(), MSGCH_DANGER);
+    EXPECT_EQ(you.hp, 10);
+    EXPECT_TRUE(you.redraw_hit_points);
+}
+
+TEST_F(damage, a_praying_god_may_turn_a_lethal_blow_aside) {
+    you.religion = GOD_ZIN;
+    you.piety = 250;
+    you.duration[DURATION_PRAYER] = 3;
+    int rescued = 0;
+    for (int i = 0; i < 20 && rescued == 0; ++i) {
+        damage_player(40, 0, KILLED_BY_MONSTER);
+        rescued += you.hp == 40;
+    }
+    EXPECT_EQ(rescued, 1);
+    EXPECT_EQ(printed().back(), god_name(GOD_ZIN) + " protects you from harm!");
+    EXPECT_EQ(last_channel(), MSGCH_GOD);
+}
+
+TEST_F(damage, lose_hit_points_without_killing_keeps_one) {
+    lose_hit_points(100, false);
+    EXPECT_EQ(you.hp, 1);
+    you.hp = 0;
+    lose_hit_points(5, false);
+    EXPECT_EQ(you.hp, 1);
+    you.hp = 30;
+    lose_hit_points(0, true);
+    EXPECT_EQ(you.hp, 30);
+    lose_hit_points(12, false, "a cause");
+    EXPECT_EQ(you.hp, 18);
+}
+
+TEST_F(damage, draining_a_first_level_character_only_clears_its_experience) {
+    you.experience = 5;
+    drain_experience(true);
+    EXPECT_EQ(you.experience, 0);
+    EXPECT_EQ(you.experience_level, 1);
+    EXPECT_TRUE(printed().empty());
+
+    you.undead_state = 1;
+    drain_experience(true);
+    ASSERT_EQ(printed().size(), 1u);
+    EXPECT_EQ(printed()[0], "You fully resist.");
+}
+
+TEST_F(damage, draining_takes_experience_and_may_take_a_level) {
+    you.species = 1;
+    std::snprintf(you.class_name_text, sizeof you.class_name_text, "%s", "Fighter");
+    you.experience_level = 3;
+    you.experience = 29;  // just reached level 3
+    you.exp_available = 2;
+    drain_experience(false);
+    EXPECT_EQ(printed().front(), "You feel drained.");
+    EXPECT_EQ(you.experience_level, 2);
+    EXPECT_EQ(you.experience, 28);
+    EXPECT_EQ(you.exp_available, 0);
+    EXPECT_EQ(printed()[1], "You are now a level 2 Fighter!");
+    EXPECT_EQ(you.hp, 36);
+    EXPECT_EQ(you.base_hp2, 5040 - 4);
+}
+
+TEST(morgue_file_name, the_name_is_cleaned_and_stamped_with_the_local_time) {
+    char saved[PLAYER_NAME_SIZE];
+    std::memcpy(saved, you.player_name, sizeof saved);
+    std::snprintf(you.player_name, sizeof you.player_name, "%s", "../a/b\\c\n.d");
+    std::tm when{};
+    when.tm_year = 2026 - 1900;
+    when.tm_mon = 11;
+    when.tm_mday = 24;
+    when.tm_hour = 7;
+    when.tm_min = 8;
+    when.tm_sec = 9;
+    when.tm_isdst = -1;
+    EXPECT_EQ(morgue_file_name(std::mktime(&when)), "morgue-abcd-20261224-070809");
+    std::memcpy(you.player_name, saved, sizeof saved);
+}
+
+// A death in a child process, in save and dump directories of the test's own.
+class death : public player_fixture {
+protected:
+    death() {
+        root = fs::temp_directory_path() /
+               ("quarn-death-" + std::to_string(getpid()) + "-" +
+                testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(root / "saves");
+        fs::create_directories(root / "morgue");
+        fs::create_directories(root / "evil");
+        current_options.save_dir = (root / "saves").string() + "/";
+        current_options.morgue_dir = (root / "morgue").string() + "/";
+        std::snprintf(you.player_name, sizeof you.player_name, "%s", "../evil/x");
+        for (const char* file : {"saves/evilx.sav", "saves/evilx.lua", "saves/evilx.nts",
+                                 "saves/evilx.05D", "saves/evilx.abs", "saves/other.sav",
+                                 "evil/x.sav", "x.sav"})
+            std::ofstream(root / file) << "data";
+        levels_seen[5][0] = true;
+    }
+    ~death() override { fs::remove_all(root); }
+
+    bool exists(const char* file) const { return fs::exists(root / file); }
+    std::vector<std::string> dumps() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(root / "morgue"))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+
+    // The child prints its message history to the error stream as it exits.
+    static void print_history() {
+        for (int i = 0; i < messages.history.total(); ++i)
+            std::fprintf(stderr, "%s\n", messages.history.at(i).text.c_str());
+    }
+
+    fs::path root;
+};
+
+TEST_F(death, a_death_removes_the_saved_game_writes_the_dump_and_exits_with_0) {
+    ending_child child([] {
+        std::atexit(print_history);
+        damage_player(-9999, 0, KILLED_BY_DRAINING);
+    });
+    EXPECT_EQ(child.exit_code(), 0);
+    EXPECT_NE(child.all_written().find("You die...\n"), std::string::npos);
+    for (const char* gone : {"saves/evilx.sav", "saves/evilx.lua", "saves/evilx.nts",
+                             "saves/evilx.05D", "saves/evilx.abs"})
+        EXPECT_FALSE(exists(gone)) << gone;
+    for (const char* kept : {"saves/other.sav", "evil/x.sav", "x.sav"})
+        EXPECT_TRUE(exists(kept)) << kept;
+    const std::vector<std::string> written = dumps();
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written[0].rfind("morgue-evilx-", 0), 0u) << written[0];
+    EXPECT_EQ(written[0].substr(written[0].size() - 4), ".txt");
+}
+
+TEST_F(death, a_wizard_death_still_removes_the_save_and_writes_the_dump) {
+    you.wizard = true;
+    set_hit_points(3, true);
+    ending_child child([] {
+        std::atexit(print_history);
+        damage_player(10, 0, KILLED_BY_MONSTER);
+    });
+    EXPECT_EQ(child.exit_code(), 0);
+    EXPECT_NE(child.all_written().find("You die..."), std::string::npos);
+    EXPECT_FALSE(exists("saves/evilx.sav"));
+    EXPECT_EQ(dumps().size(), 1u);
+}
+
+TEST_F(death, quitting_removes_the_save_without_a_death_message) {
+    ending_child child([] {
+        std::atexit(print_history);
+        end_game(make_score_entry(0, 0, KILLED_BY_QUITTING, nullptr));
+    });
+    EXPECT_EQ(child.exit_code(), 0);
+    EXPECT_EQ(child.all_written().find("You die..."), std::string::npos);
+    EXPECT_FALSE(exists("saves/evilx.sav"));
+    EXPECT_TRUE(exists("evil/x.sav"));
+}
+
+}  // namespace
