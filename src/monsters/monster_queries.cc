@@ -196,9 +196,8 @@ unsigned monster_resist_flags(const monsters& monster) {
 bool monster_resists_acid(const monsters& monster) { return (monster_resist_flags(monster) & mr_res_acid) != 0; }
 
 actor* monster_foe(const monsters& monster) {
-    // TODO: the player, once the player record is an actor.
     if (monster.foe == FOE_PLAYER)
-        return nullptr;
+        return &you;
     if (monster.foe < 0 || monster.foe >= MAX_MONSTERS)
         return nullptr;
     monsters& foe = current_level.mons[monster.foe];
