@@ -458,6 +458,8 @@ void lua_state_manager::release_memory(std::size_t bytes) {
 }
 
 void reset_user_lua() {
+    if (user_lua.mixed_call_depth > 0)
+        return;
     user_lua.close_state();
     user_lua.throttle_unit = 10000;
     user_lua.throttle_sleep_start = 2;

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <random>
 #include <string>
 
 #include <unistd.h>
@@ -151,6 +152,35 @@ TEST(untrusted_code, nesting_past_the_limit_is_refused_with_a_clear_error) {
     EXPECT_EQ(user_lua.run_untrusted_lua_file(file.path), LUA_ERRRUN);
     EXPECT_NE(user_lua.error.find("nested deeper than"), std::string::npos) << user_lua.error;
     EXPECT_EQ(lua_eval(user_lua, "deep"), "nil");
+    reset_user_lua();
+}
+
+TEST(untrusted_code, side_files_pass_the_untrusted_name_test) {
+    for (const char* name : {"saves/../x.lua", "saves/CLua.lua", "saves/a|b.lua"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(user_lua.run_untrusted_lua_file(name), -1);
+        EXPECT_EQ(user_lua.error, std::string("invalid filename: ") + name);
+    }
+    reset_user_lua();
+}
+
+TEST(untrusted_code, random_and_truncated_side_files_fail_cleanly) {
+    const guarded_options guard;
+    const std::string whole = "saved = {name = 'x', list = {1, 2, {3}}, [5] = true}\n";
+    std::mt19937 random(11);
+    for (int i = 0; i < 60; ++i) {
+        std::string text;
+        if (i < static_cast<int>(whole.size()))
+            text = whole.substr(0, static_cast<std::size_t>(i));
+        else
+            for (int n = static_cast<int>(random() % 4000); n > 0; --n)
+                text += static_cast<char>(random() % 256);
+        SCOPED_TRACE(i);
+        const side_file file(text);
+        const int result = user_lua.run_untrusted_lua_file(file.path);
+        EXPECT_TRUE(result == 0 || !user_lua.error.empty());
+        EXPECT_EQ(current_options.save_dir, "saves/");
+    }
     reset_user_lua();
 }
 
