@@ -1,28 +1,22 @@
 #include "lua/lua_state_manager.h"
 
-#include <cerrno>
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <lua.hpp>
 
 #include "core/end_program.h"
-#include "core/file_name_text.h"
 #include "core/string_util.h"
 #include "game/game_state.h"
 #include "lua/lua_bounded_strings.h"
+#include "lua/lua_protected_calls.h"
 #include "lua/lua_sandbox.h"
+#include "lua/lua_script_loaders.h"
 #include "lua/lua_text_pattern.h"
 #include "lua/quarn_library.h"
 #include "platform/clock.h"
 #include "records/kills_library.h"
-#include "save/data_file_path.h"
 #include "save/save_game.h"
 #include "ui/console/console.h"
 
@@ -33,20 +27,11 @@ namespace {
 // Registry key of the owner, so that a coroutine's thread finds the owner of its interpreter.
 constexpr const char* owner_registry_key = "lua_state_owner";
 constexpr const char* managed_registry_key = "lua_vm_is_managed";
-constexpr const char* compiled_chunk_refused = "compiled Lua chunks are refused";
 
 // The owners running a guarded call, by interpreter.
 std::map<lua_State*, lua_state_manager*>& state_registry() {
     static std::map<lua_State*, lua_state_manager*> registry;
     return registry;
-}
-
-bool is_compiled_chunk(const char* bytes, std::size_t length) {
-    return length > 0 && bytes[0] == LUA_SIGNATURE[0];
-}
-
-bool holds_runaway_stop(lua_State* ls, int index) {
-    return lua_holds_runaway_stop(ls, index);
 }
 
 // The stop with the script position of the level in front. The message may grow past the
@@ -130,225 +115,6 @@ int collect_garbage(lua_State* ls) {
     return 0;
 }
 
-bool is_safe_lua_filename(const std::string& name, bool trusted) {
-    const std::string lower = lowercase_copy(name);
-    if (lower.find("..") != std::string::npos || !text_is_shell_safe(lower.c_str()))
-        return false;
-    return trusted || lower.find("clua") == std::string::npos;
-}
-
-// luaL_loadfile's reading (a first line starting with "#" is skipped but still counted),
-// except that a compiled chunk is refused.
-int push_file_error(lua_State* ls, const char* what, const std::string& path) {
-    const lua_ceiling_lifted lifted(ls);
-    lua_pushfstring(ls, "%s %s", what, path.c_str());
-    return LUA_ERRFILE;
-}
-
-// Reads a whole script file into text, or gives the reason it was refused. Only a regular
-// file of at most lua_script_size_limit bytes is read; opened without blocking, so that a
-// FIFO or device cannot stall the game.
-const char* read_script_file(const std::string& path, std::string& text) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return "cannot open";
-    struct stat info;
-    const char* refusal = nullptr;
-    if (::fstat(fd, &info) != 0)
-        refusal = "cannot read";
-    else if (!S_ISREG(info.st_mode))
-        refusal = "not a regular file:";
-    else if (info.st_size > static_cast<off_t>(lua_script_size_limit))
-        refusal = "script file too large:";
-    char buffer[4096];
-    while (!refusal) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0)
-            break;
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            refusal = "cannot read";
-        else if (text.size() + static_cast<std::size_t>(n) > lua_script_size_limit)
-            refusal = "script file too large:";
-        else
-            text.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return refusal;
-}
-
-int load_text_file(lua_State* ls, const std::string& path) {
-    std::string text;
-    if (const char* refusal = read_script_file(path, text))
-        return push_file_error(ls, refusal, path);
-
-    std::size_t body = 0;
-    if (!text.empty() && text[0] == '#') {
-        text.erase(0, text.find('\n'));
-        body = text.empty() ? 0 : 1;
-    }
-    if (is_compiled_chunk(text.data() + body, text.size() - body)) {
-        const lua_ceiling_lifted lifted(ls);
-        lua_pushfstring(ls, "%s: %s", path.c_str(), compiled_chunk_refused);
-        return LUA_ERRSYNTAX;
-    }
-    const std::string chunk_name = "@" + path;
-    return luaL_loadbuffer(ls, text.data(), text.size(), chunk_name.c_str());
-}
-
-// 0 with the chunk on the stack, -1 or Lua's code with the message on the stack. trusted
-// allows the game's own names.
-int load_lua_file_checked(lua_State* ls, const char* file, bool trusted, bool croak) {
-    if (!is_safe_lua_filename(file, trusted)) {
-        const lua_ceiling_lifted lifted(ls);
-        lua_pushfstring(ls, "invalid filename: %s", file);
-        return -1;
-    }
-    const std::string path = datafile_path(file, croak, false);
-    if (path.empty()) {
-        const lua_ceiling_lifted lifted(ls);
-        lua_pushfstring(ls, "Can't find \"%s\"", file);
-        return -1;
-    }
-    return load_text_file(ls, path);
-}
-
-int lua_loadfile_checked(lua_State* ls) {
-    const char* file = luaL_checkstring(ls, 1);
-    if (load_lua_file_checked(ls, file, !vm_is_managed(ls), false) != 0) {
-        lua_pushnil(ls);
-        lua_insert(ls, -2);
-        return 2;
-    }
-    return 1;
-}
-
-int lua_dofile_checked(lua_State* ls) {
-    const char* file = luaL_checkstring(ls, 1);
-    lua_settop(ls, 1);
-    if (load_lua_file_checked(ls, file, !vm_is_managed(ls), false) != 0)
-        return lua_error(ls);
-    lua_call(ls, 0, LUA_MULTRET);
-    return lua_gettop(ls) - 1;
-}
-
-int load_result(lua_State* ls, int status) {
-    if (status == 0)
-        return 1;
-    lua_pushnil(ls);
-    lua_insert(ls, -2);
-    return 2;
-}
-
-int refuse_compiled_chunk(lua_State* ls) {
-    lua_pushnil(ls);
-    lua_pushstring(ls, compiled_chunk_refused);
-    return 2;
-}
-
-// loadstring (text, chunk name), for text only.
-int lua_loadstring_text(lua_State* ls) {
-    std::size_t length;
-    const char* text = luaL_checklstring(ls, 1, &length);
-    const char* chunk_name = luaL_optstring(ls, 2, text);
-    if (is_compiled_chunk(text, length))
-        return refuse_compiled_chunk(ls);
-    return load_result(ls, luaL_loadbuffer(ls, text, length, chunk_name));
-}
-
-// load (reader, chunk name), for text only. The pieces are gathered before compiling, so
-// an error in the reader (the runaway stop among them) reaches the caller.
-int lua_load_text(lua_State* ls) {
-    luaL_checktype(ls, 1, LUA_TFUNCTION);
-    const char* chunk_name = luaL_optstring(ls, 2, "=(load)");
-    lua_settop(ls, 2);
-    luaL_Buffer pieces;
-    luaL_buffinit(ls, &pieces);
-    for (;;) {
-        lua_pushvalue(ls, 1);
-        lua_call(ls, 0, 1);
-        if (lua_isnil(ls, -1)) {
-            lua_pop(ls, 1);
-            break;
-        }
-        if (!lua_isstring(ls, -1)) {
-            lua_pushnil(ls);
-            lua_pushliteral(ls, "reader function must return a string");
-            return 2;
-        }
-        if (lua_objlen(ls, -1) == 0) {
-            lua_pop(ls, 1);
-            break;
-        }
-        luaL_addvalue(&pieces);
-    }
-    luaL_pushresult(&pieces);
-    std::size_t length;
-    const char* text = lua_tolstring(ls, -1, &length);
-    if (is_compiled_chunk(text, length))
-        return refuse_compiled_chunk(ls);
-    return load_result(ls, luaL_loadbuffer(ls, text, length, chunk_name));
-}
-
-// The pcall of a managed interpreter: the runaway stop goes on to the outermost call.
-int guarded_pcall(lua_State* ls) {
-    luaL_checkany(ls, 1);
-    const int status = lua_pcall(ls, lua_gettop(ls) - 1, LUA_MULTRET, 0);
-    if (status == 0) {
-        lua_pushboolean(ls, 1);
-        lua_insert(ls, 1);
-        return lua_gettop(ls);
-    }
-    if (!lua_isstring(ls, -1))
-        return luaL_error(ls, "%s", lua_malformed_pcall_error);
-    if (holds_runaway_stop(ls, -1))
-        return lua_error(ls);
-    lua_pushboolean(ls, 0);
-    lua_insert(ls, -2);
-    return 2;
-}
-
-// The message handler of guarded_xpcall: the runaway stop passes the script's handler by.
-int guarded_xpcall_handler(lua_State* ls) {
-    if (holds_runaway_stop(ls, 1))
-        return 1;
-    if (!lua_isfunction(ls, lua_upvalueindex(1))) {
-        lua_pushliteral(ls, "error in error handling");
-        return 1;
-    }
-    lua_pushvalue(ls, lua_upvalueindex(1));
-    lua_insert(ls, 1);
-    lua_call(ls, lua_gettop(ls) - 1, 1);
-    return 1;
-}
-
-// xpcall (f, handler), unable to catch the runaway stop, as pcall is.
-int guarded_xpcall(lua_State* ls) {
-    luaL_checkany(ls, 2);
-    lua_settop(ls, 2);
-    lua_pushcclosure(ls, guarded_xpcall_handler, 1);
-    lua_insert(ls, 1);
-    const int status = lua_pcall(ls, 0, LUA_MULTRET, 1);
-    if (status != 0 && holds_runaway_stop(ls, -1))
-        return lua_error(ls);
-    lua_pushboolean(ls, status == 0);
-    lua_replace(ls, 1);
-    return lua_gettop(ls);
-}
-
-// coroutine.resume, which would otherwise hand the runaway stop back as a result.
-int guarded_resume(lua_State* ls) {
-    lua_pushvalue(ls, lua_upvalueindex(1));
-    lua_insert(ls, 1);
-    lua_call(ls, lua_gettop(ls) - 1, LUA_MULTRET);
-    if (!lua_toboolean(ls, 1) && lua_gettop(ls) >= 2 && holds_runaway_stop(ls, 2)) {
-        lua_settop(ls, 2);
-        return lua_error(ls);
-    }
-    return lua_gettop(ls);
-}
-
 // Lua's own libraries: no io, os, package or debug.
 void open_standard_libraries(lua_State* ls) {
     const luaL_Reg libraries[] = {
@@ -365,20 +131,6 @@ void open_standard_libraries(lua_State* ls) {
     bound_string_library(ls);
 }
 
-void replace_loaders(lua_State* ls) {
-    lua_register(ls, "loadfile", lua_loadfile_checked);
-    lua_register(ls, "dofile", lua_dofile_checked);
-    lua_register(ls, "loadstring", lua_loadstring_text);
-    lua_register(ls, "load", lua_load_text);
-}
-
-// Finalisers run with the count hook off, so a script must have no way to make one:
-// newproxy goes, and the game's own metatables are locked (see lua_lock_metatable).
-void remove_finaliser_makers(lua_State* ls) {
-    lua_pushnil(ls);
-    lua_setglobal(ls, "newproxy");
-}
-
 // Closes user_lua while the statics its library functions use (the pmatch cache, the
 // state registry) still exist: both are made first, so their destructors run after this.
 void close_user_lua_at_exit() {
@@ -392,18 +144,6 @@ void close_user_lua_before_statics() {
         return std::atexit(close_user_lua_at_exit) == 0;
     }();
     (void)registered;
-}
-
-void replace_protected_calls(lua_State* ls) {
-    lua_register(ls, "pcall", guarded_pcall);
-    lua_register(ls, "xpcall", guarded_xpcall);
-    lua_getglobal(ls, "coroutine");
-    if (lua_istable(ls, -1)) {
-        lua_getfield(ls, -1, "resume");
-        lua_pushcclosure(ls, guarded_resume, 1);
-        lua_setfield(ls, -2, "resume");
-    }
-    lua_pop(ls, 1);
 }
 
 }  // namespace

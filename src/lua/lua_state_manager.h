@@ -20,8 +20,6 @@ inline constexpr const char* lua_runaway_script_error = "666: Killing badly-beha
 inline constexpr const char* lua_malformed_pcall_error = "667: Malformed response to guarded pcall.";
 // A managed interpreter's allocations may not grow past this while a call runs.
 inline constexpr long long lua_memory_ceiling = 2097151;
-// Script files larger than this are refused by every loader.
-inline constexpr std::size_t lua_script_size_limit = 1 << 20;
 // The count hook stops a call at its 101st run.
 inline constexpr int lua_throttle_limit = 100;
 

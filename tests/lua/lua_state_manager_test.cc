@@ -13,6 +13,7 @@
 
 #include <lua.hpp>
 
+#include "lua/lua_script_loaders.h"
 #include "lua_test_support.h"
 #include "options/option_values.h"
 
