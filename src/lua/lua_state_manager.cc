@@ -174,7 +174,7 @@ void lua_state_manager::close_state() {
 }
 
 bool lua_state_manager::fits_ceiling(long long growth) const {
-    return mixed_call_depth == 0 || ceiling_lift_depth > 0 || memory_used + growth <= lua_memory_ceiling;
+    return !managed || mixed_call_depth == 0 || ceiling_lift_depth > 0 || memory_used + growth <= lua_memory_ceiling;
 }
 
 bool lua_state_manager::charge_memory(std::size_t bytes) {
@@ -185,7 +185,7 @@ bool lua_state_manager::charge_memory(std::size_t bytes) {
 }
 
 bool lua_state_manager::charge_call_growth(std::size_t bytes) {
-    if (mixed_call_depth == 0)
+    if (!managed || mixed_call_depth == 0)
         return true;
     if (call_growth + static_cast<long long>(bytes) > lua_memory_ceiling)
         return false;

@@ -75,7 +75,7 @@ public:
 
     // C++ memory that a library function holds on a script's behalf, counted with the
     // interpreter's own: false (nothing counted) when it would pass the ceiling while a
-    // call runs. Released by the owner of the memory when it frees it.
+    // call of a managed owner runs. Released by the owner of the memory when it frees it.
     bool charge_memory(std::size_t bytes);
     void release_memory(std::size_t bytes);
     // Growth of data that the game keeps on its own (the options) caused by a script: at
@@ -138,7 +138,8 @@ private:
     };
 
     void lua_init_state();
-    // Whether growth fits under the ceiling (always, outside a call or while it is lifted).
+    // Whether growth fits under the ceiling (always in an owner that is not managed, outside
+    // a call, or while the ceiling is lifted).
     bool fits_ceiling(long long growth) const;
     // One run of the count hook's delay, doubling as it goes.
     void pace_runaway_script();

@@ -23,6 +23,15 @@ bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
+// The count hook's delays in milliseconds, from the first run to the stop at the 101st.
+std::vector<int> runaway_delays() {
+    std::vector<int> delays;
+    for (int ms = 2; ms <= 512; ms *= 2)
+        delays.push_back(ms);
+    delays.resize(101, 1024);
+    return delays;
+}
+
 TEST(lua_state_manager, creation_opens_the_game_libraries_and_runs_the_start_up_scripts) {
     lua_state_manager user(true);
     lua_state_manager level_design(false);
@@ -67,10 +76,7 @@ TEST(lua_state_manager, a_runaway_script_is_slowed_and_then_stopped) {
     lua_state_manager lua(true);
     lua.manager_state();
 
-    std::vector<int> expected;
-    for (int ms = 2; ms <= 512; ms *= 2)
-        expected.push_back(ms);
-    expected.resize(101, 1024);
+    const std::vector<int> expected = runaway_delays();
 
     EXPECT_NE(lua.run_lua_string("while true do end", "runaway"), 0);
     EXPECT_EQ(lua.error, std::string("[string \"runaway\"]:1: ") + lua_runaway_script_error);
@@ -445,8 +451,9 @@ TEST(lua_state_manager, the_runaway_stop_reaches_the_outermost_call_through_game
         clock.sleeps.clear();
         EXPECT_NE(user_lua.run_lua_string(std::string(code) + " caught = true", "route"), 0);
         EXPECT_TRUE(contains(user_lua.error, lua_runaway_script_error)) << user_lua.error;
-        // Stopped at the 101st hook run; the unwinding costs no further delays.
-        EXPECT_EQ(clock.sleeps.size(), 101u);
+        // Stopped at the 101st hook run (2, 4, ..., 512, then 1,024 ms); the unwinding costs
+        // no further delays.
+        EXPECT_EQ(clock.sleeps, runaway_delays());
         EXPECT_EQ(lua_eval(user_lua, "caught"), "nil");
         EXPECT_FALSE(user_lua.runaway_stop_raised());
     }

@@ -283,6 +283,13 @@ TEST(quarn_library, memory_grown_on_a_scripts_behalf_is_bounded) {
     // The finalisers give the charge back.
     ASSERT_EQ(lua.run_lua_string("held = nil collectgarbage()", "free"), 0);
     EXPECT_LT(lua.memory_used, baseline + 100000);
+    // The level designer's interpreter has no ceiling to count against.
+    lua_state_manager unmanaged(false);
+    EXPECT_EQ(unmanaged.run_lua_string("local text = string.rep('x', 100000) held = {} "
+                                       "for i = 1, 30 do held[i] = quarn.regex(text) end",
+                                       "unmanaged"),
+              0)
+        << unmanaged.error;
 
     EXPECT_NE(lua.run_lua_string("while true do quarn.sendkeys(string.rep('k', 1000)) end", "keys"), 0);
     EXPECT_NE(lua.error.find("too many pending keys"), std::string::npos) << lua.error;
