@@ -6,7 +6,7 @@ namespace {
 
 // Values visited when testing whether a real global holds only plain data; a larger one
 // is kept as it is.
-constexpr int plain_data_visit_limit = 10000;
+constexpr int plain_data_visit_limit = 100000;
 
 bool is_plain_scalar(int type) {
     return type == LUA_TBOOLEAN || type == LUA_TNUMBER || type == LUA_TSTRING;

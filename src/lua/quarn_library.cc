@@ -12,6 +12,7 @@
 #include "game/game_state.h"
 #include "game/lua_key_macro.h"
 #include "lua/lua_state_manager.h"
+#include "lua/lua_text_pattern.h"
 #include "lua/text_pattern.h"
 #include "options/colour_names.h"
 #include "options/option_value_records.h"
@@ -252,6 +253,7 @@ struct owned_object {
     T* object;
     lua_state_manager* owner;
     std::size_t charged;
+    std::size_t text_length;  // of the pattern, which bounds the work of a match
 };
 
 // The C++ memory an object over a pattern text holds: itself, the text and its compiled form.
@@ -266,7 +268,7 @@ template <typename T>
 owned_object<T>* new_owned_object(lua_State* ls, const char* metatable, std::size_t text_length) {
     lua_state_manager* owner = lua_owner_of(ls);
     auto* slot = static_cast<owned_object<T>*>(lua_newuserdata(ls, sizeof(owned_object<T>)));
-    *slot = {nullptr, owner, 0};
+    *slot = {nullptr, owner, 0, text_length};
     luaL_getmetatable(ls, metatable);
     lua_setmetatable(ls, -2);
     const std::size_t footprint = pattern_footprint<T>(text_length);
@@ -277,13 +279,20 @@ owned_object<T>* new_owned_object(lua_State* ls, const char* metatable, std::siz
 }
 
 template <typename T>
-T* checked_object(lua_State* ls, const char* metatable) {
-    return static_cast<owned_object<T>*>(luaL_checkudata(ls, 1, metatable))->object;
+owned_object<T>* checked_slot(lua_State* ls, const char* metatable) {
+    return static_cast<owned_object<T>*>(luaL_checkudata(ls, 1, metatable));
+}
+
+// The slot's object, once a match over a text of that length is known to be bounded.
+template <typename T>
+T* object_for_match(lua_State* ls, const owned_object<T>* slot, std::size_t text_length) {
+    check_lua_glob_work(ls, slot->text_length, text_length);
+    return slot->object;
 }
 
 template <typename T>
 int free_owned_object(lua_State* ls, const char* metatable) {
-    auto* slot = static_cast<owned_object<T>*>(luaL_checkudata(ls, 1, metatable));
+    auto* slot = checked_slot<T>(ls, metatable);
     delete slot->object;
     slot->object = nullptr;
     if (slot->owner)
@@ -384,9 +393,10 @@ int quarn_err_trace(lua_State* ls) {
 }
 
 int regex_matches(lua_State* ls) {
-    const basic_text_pattern* pattern = checked_object<basic_text_pattern>(ls, regex_metatable);
+    const auto* slot = checked_slot<basic_text_pattern>(ls, regex_metatable);
     std::size_t length;
     const char* text = luaL_checklstring(ls, lua_gettop(ls), &length);
+    const basic_text_pattern* pattern = object_for_match(ls, slot, length);
     lua_pushboolean(ls, pattern && pattern->matches(text, static_cast<int>(length)));
     return 1;
 }
@@ -396,9 +406,11 @@ int regex_gc(lua_State* ls) {
 }
 
 int message_filter_matches(lua_State* ls) {
-    const message_filter* filter = checked_object<message_filter>(ls, message_filter_metatable);
-    const char* text = luaL_checkstring(ls, 2);
+    const auto* slot = checked_slot<message_filter>(ls, message_filter_metatable);
+    std::size_t length;
+    const char* text = luaL_checklstring(ls, 2, &length);
     const int channel = luaL_checkint(ls, 3);
+    const message_filter* filter = object_for_match(ls, slot, length);
     bool matched = false;
     if (filter) {
         const std::string message(text);
