@@ -100,8 +100,8 @@ TEST(lua_bounded_strings, the_pattern_functions_keep_luas_rules) {
         "('x'):rep(3)",
         "('ab'):rep(0)",
         "('ab'):rep(-1)",
-        "(function() local t = {} for k, v in string.gmatch('a=1, b=2', '(%w+)=(%w+)') do t[#t + 1] = k .. v end "
-        "return table.concat(t, ',') end)()",
+        ("(function() local t = {} for k, v in string.gmatch('a=1, b=2', '(%w+)=(%w+)') do t[#t + 1] = k .. v end "
+         "return table.concat(t, ',') end)()"),
         "(function() local n = 0 for w in ('abc'):gmatch('x*') do n = n + 1 end return n end)()",
         "(function() local t = {} for p in ('a b'):gmatch('()') do t[#t + 1] = p end return table.concat(t, ',') end)()",
     };

@@ -65,8 +65,8 @@ TEST(untrusted_code, a_side_file_reaches_no_option_key_or_game_function) {
         "return quarn.setopt('save_dir = /tmp/tail/')",
         "return c_trusted_setter('save_dir = /tmp/trusted_tail/')",
         "coroutine.wrap(c_trusted_setter)('save_dir = /tmp/coroutine/')",
-        "saved_coroutine = coroutine.create(function() coroutine.yield() quarn.setopt('save_dir = /tmp/later/') end) "
-        "coroutine.resume(saved_coroutine)",
+        ("saved_coroutine = coroutine.create(function() coroutine.yield() quarn.setopt('save_dir = /tmp/later/') end) "
+         "coroutine.resume(saved_coroutine)"),
         "file = {write = quarn.setopt}",
         "file = {write = function(t) _G.quarn.setopt(t) end}",
         "chk_startgame = {function() quarn.setopt('save_dir = /tmp/hook/') end}",
