@@ -6,11 +6,16 @@
 #include "core/player_surroundings.h"
 #include "leveldesign/dlua_file_library.h"
 #include "leveldesign/dungeon_events.h"
-#include "leveldesign/lua_stack_guard.h"
+#include "lua/lua_stack_guard.h"
 #include "leveldesign/map_markers.h"
 #include "options/command_line.h"
 
 lua_state_manager level_design_lua(false, true);
+
+void reset_level_design_lua() {
+    if (level_design_lua.mixed_call_depth == 0)
+        level_design_lua.close_state();
+}
 
 namespace {
 

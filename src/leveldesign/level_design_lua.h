@@ -27,6 +27,10 @@ void init_dungeon_lua();
 // The same for another interpreter, guarded as the level designer's.
 void init_dungeon_lua(lua_state_manager& lua);
 
+// Closes the level-design interpreter; the next use starts a fresh one, which
+// init_dungeon_lua must set up again.
+void reset_level_design_lua();
+
 // The hook and ceiling of the level-design interpreter.
 void arm_level_design_guards(lua_state_manager& lua);
 

@@ -4,7 +4,7 @@
 
 #include <lua.hpp>
 
-#include "leveldesign/lua_stack_guard.h"
+#include "lua/lua_stack_guard.h"
 #include "lua/lua_state_manager.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <lua.hpp>
 
 #include "core/hex_geometry.h"
-#include "leveldesign/lua_stack_guard.h"
+#include "lua/lua_stack_guard.h"
 #include "lua/lua_state_manager.h"
 #include "monsters/monster.h"
 #include "monsters/monster_type_name.h"
@@ -269,6 +269,7 @@ void open_monster_access(lua_State* ls) {
     lua_setfield(ls, -2, "__index");
     lua_pushcfunction(ls, monster_access_newindex);
     lua_setfield(ls, -2, "__newindex");
+    lua_lock_metatable(ls, -1);
     lua_pop(ls, 1);
 }
 
@@ -286,11 +287,7 @@ bool lua_state_manager::call_with_format(lua_State* ls, const char* format,
         error = std::string("arguments do not fit the format \"") + format + "\"";
         return false;
     }
-    int status;
-    {
-        const lua_call_throttle throttle(this);
-        status = lua_pcall(ls, nargs, nresults, 0);
-    }
+    const int status = guarded_call(ls, nargs, nresults);
     set_error(status, ls);
     return status == 0;
 }
@@ -375,11 +372,7 @@ bool lua_state_manager::call_lua_function_stack(const char* fn, int nargs, int n
         }
         lua_insert(ls, -(nargs + 1));
     }
-    int status;
-    {
-        const lua_call_throttle throttle(this);
-        status = lua_pcall(ls, nargs, nresults, 0);
-    }
+    const int status = guarded_call(ls, nargs, nresults);
     set_error(status, ls);
     return status == 0;
 }

@@ -1,21 +1,22 @@
 #include "lua/lua_state_manager.h"
 
 #include <climits>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include <lua.hpp>
 
 #include "core/end_program.h"
-#include "core/file_name_text.h"
 #include "core/string_util.h"
 #include "game/game_state.h"
+#include "lua/lua_bounded_strings.h"
+#include "lua/lua_protected_calls.h"
+#include "lua/lua_sandbox.h"
+#include "lua/lua_script_loaders.h"
 #include "lua/lua_text_pattern.h"
 #include "lua/quarn_library.h"
 #include "platform/clock.h"
 #include "records/kills_library.h"
-#include "save/data_file_path.h"
 #include "save/save_game.h"
 #include "ui/console/console.h"
 
@@ -26,7 +27,6 @@ namespace {
 // Registry key of the owner, so that a coroutine's thread finds the owner of its interpreter.
 constexpr const char* owner_registry_key = "lua_state_owner";
 constexpr const char* managed_registry_key = "lua_vm_is_managed";
-constexpr const char* compiled_chunk_refused = "compiled Lua chunks are refused";
 
 // The owners running a guarded call, by interpreter.
 std::map<lua_State*, lua_state_manager*>& state_registry() {
@@ -34,49 +34,17 @@ std::map<lua_State*, lua_state_manager*>& state_registry() {
     return registry;
 }
 
-bool is_compiled_chunk(const char* bytes, std::size_t length) {
-    return length > 0 && bytes[0] == LUA_SIGNATURE[0];
-}
-
-std::size_t chunk_mark_position(const char* chunk_name) {
-    return chunk_name[0] == '@' || chunk_name[0] == '=' ? 1 : 0;
-}
-
-// The owner of an interpreter or of one of its threads, whether or not a call runs.
-lua_state_manager* state_owner(lua_State* ls) {
-    lua_getfield(ls, LUA_REGISTRYINDEX, owner_registry_key);
-    auto* owner = static_cast<lua_state_manager*>(lua_touserdata(ls, -1));
-    lua_pop(ls, 1);
-    return owner;
-}
-
-// Whether a chunk loaded for the Lua running on ls is untrusted code: an untrusted file
-// runs, untrusted code called the game, or untrusted code is on ls's own stack (a
-// function or coroutine such a file left behind).
-bool loading_for_untrusted_code(lua_State* ls) {
-    const lua_state_manager* owner = state_owner(ls);
-    return (owner && owner->untrusted_code_running()) || lua_stack_is_untrusted(ls);
-}
-
-// luaL_loadbuffer for every loader: a name that already carries the untrusted mark is
-// refused, so that no script can choose it, and untrusted code's chunks get the mark
-// whatever name it asked for, so that it cannot pass its code off as trusted.
-int load_named_chunk(lua_State* ls, const char* text, std::size_t length, const char* chunk_name, bool untrusted) {
-    if (chunk_name_is_untrusted(chunk_name)) {
-        const lua_ceiling_lifted lifted(ls);
-        lua_pushfstring(ls, "reserved chunk name: %s", chunk_name);
-        return LUA_ERRSYNTAX;
+// The stop with the script position of the level in front. The message may grow past the
+// ceiling: a memory error in its place could be caught.
+[[noreturn]] void raise_runaway_stop(lua_State* ls, lua_state_manager& lua, int level) {
+    {
+        const lua_ceiling_lifted lifted(lua);
+        luaL_where(ls, level);
+        lua_pushstring(ls, lua_runaway_script_error);
+        lua_concat(ls, 2);
     }
-    if (!untrusted)
-        return luaL_loadbuffer(ls, text, length, chunk_name);
-    std::string marked = chunk_name;
-    marked.insert(chunk_mark_position(chunk_name), untrusted_chunk_mark);
-    return luaL_loadbuffer(ls, text, length, marked.c_str());
-}
-
-// Only a string can hold it; a number error value must stay a number.
-bool holds_runaway_stop(lua_State* ls, int index) {
-    return lua_type(ls, index) == LUA_TSTRING && std::strstr(lua_tostring(ls, index), lua_runaway_script_error);
+    lua_error(ls);
+    std::abort();  // lua_error does not return
 }
 
 void throttle_sleep(int ms) {
@@ -94,26 +62,25 @@ void lua_state_manager::lua_throttle_hook(lua_State* ls, lua_Debug*) {
     if (!lua)
         lua = &user_lua;
 
-    if (lua->throttle_sleep_ms == 0)
-        lua->throttle_sleep_ms = lua->throttle_sleep_start;
-    else if (lua->throttle_sleep_ms < lua->throttle_sleep_end && lua->throttle_sleep_ms <= INT_MAX / 2)
-        lua->throttle_sleep_ms *= 2;
-
-    ++lua->n_throttle;
-    throttle_sleep(lua->throttle_sleep_ms);
-
-    if (lua->n_throttle > lua_throttle_limit) {
+    // Once stopped, the call only has to unwind: no more delays.
+    if (!lua->runaway_stopped) {
+        lua->pace_runaway_script();
+        if (lua->n_throttle <= lua_throttle_limit)
+            return;
         lua->n_throttle = lua_throttle_limit;
-        // The position of the running script in front; in a hook that is level 0.
-        // The message may grow past the ceiling: a memory error in its place could be caught.
-        {
-            const lua_ceiling_lifted lifted(*lua);
-            luaL_where(ls, 0);
-            lua_pushstring(ls, lua_runaway_script_error);
-            lua_concat(ls, 2);
-        }
-        lua_error(ls);
+        lua->runaway_stopped = true;
     }
+    // In a hook, level 0 is the running script.
+    raise_runaway_stop(ls, *lua, 0);
+}
+
+void lua_state_manager::pace_runaway_script() {
+    if (throttle_sleep_ms == 0)
+        throttle_sleep_ms = throttle_sleep_start;
+    else if (throttle_sleep_ms < throttle_sleep_end && throttle_sleep_ms <= INT_MAX / 2)
+        throttle_sleep_ms *= 2;
+    ++n_throttle;
+    throttle_sleep(throttle_sleep_ms);
 }
 
 // Growth is refused only while a guarded call runs, so creation and compiling between
@@ -121,8 +88,7 @@ void lua_state_manager::lua_throttle_hook(lua_State* ls, lua_Debug*) {
 void* lua_state_manager::lua_limited_alloc(void* ud, void* block, std::size_t old_size, std::size_t new_size) {
     auto* lua = static_cast<lua_state_manager*>(ud);
     const long long growth = static_cast<long long>(new_size) - static_cast<long long>(old_size);
-    if (growth > 0 && lua->mixed_call_depth > 0 && lua->ceiling_lift_depth == 0 &&
-        lua->memory_used + growth > lua->memory_ceiling)
+    if (growth > 0 && !lua->fits_ceiling(growth))
         return nullptr;
 
     if (new_size == 0) {
@@ -149,201 +115,6 @@ int collect_garbage(lua_State* ls) {
     return 0;
 }
 
-bool is_safe_lua_filename(const std::string& name, bool trusted) {
-    const std::string lower = lowercase_copy(name);
-    if (lower.find("..") != std::string::npos || !text_is_shell_safe(lower.c_str()))
-        return false;
-    return trusted || lower.find("clua") == std::string::npos;
-}
-
-// luaL_loadfile's reading (a first line starting with "#" is skipped but still counted),
-// except that a compiled chunk is refused.
-int load_text_file(lua_State* ls, const std::string& path, bool untrusted) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
-        const lua_ceiling_lifted lifted(ls);
-        lua_pushfstring(ls, "cannot open %s", path.c_str());
-        return LUA_ERRFILE;
-    }
-    std::string text;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        text.append(buffer, n);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) {
-        const lua_ceiling_lifted lifted(ls);
-        lua_pushfstring(ls, "cannot read %s", path.c_str());
-        return LUA_ERRFILE;
-    }
-
-    std::size_t body = 0;
-    if (!text.empty() && text[0] == '#') {
-        text.erase(0, text.find('\n'));
-        body = text.empty() ? 0 : 1;
-    }
-    if (is_compiled_chunk(text.data() + body, text.size() - body)) {
-        const lua_ceiling_lifted lifted(ls);
-        lua_pushfstring(ls, "%s: %s", path.c_str(), compiled_chunk_refused);
-        return LUA_ERRSYNTAX;
-    }
-    const std::string chunk_name = "@" + path;
-    return load_named_chunk(ls, text.data(), text.size(), chunk_name.c_str(), untrusted);
-}
-
-// 0 with the chunk on the stack, -1 or Lua's code with the message on the stack. trusted
-// allows the game's own names; untrusted marks the chunk.
-int load_lua_file_checked(lua_State* ls, const char* file, bool trusted, bool croak, bool untrusted) {
-    if (!is_safe_lua_filename(file, trusted)) {
-        const lua_ceiling_lifted lifted(ls);
-        lua_pushfstring(ls, "invalid filename: %s", file);
-        return -1;
-    }
-    const std::string path = datafile_path(file, croak, false);
-    if (path.empty()) {
-        const lua_ceiling_lifted lifted(ls);
-        lua_pushfstring(ls, "Can't find \"%s\"", file);
-        return -1;
-    }
-    return load_text_file(ls, path, untrusted);
-}
-
-int lua_loadfile_checked(lua_State* ls) {
-    const char* file = luaL_checkstring(ls, 1);
-    if (load_lua_file_checked(ls, file, !vm_is_managed(ls), false, loading_for_untrusted_code(ls)) != 0) {
-        lua_pushnil(ls);
-        lua_insert(ls, -2);
-        return 2;
-    }
-    return 1;
-}
-
-int lua_dofile_checked(lua_State* ls) {
-    const char* file = luaL_checkstring(ls, 1);
-    lua_settop(ls, 1);
-    if (load_lua_file_checked(ls, file, !vm_is_managed(ls), false, loading_for_untrusted_code(ls)) != 0)
-        return lua_error(ls);
-    lua_call(ls, 0, LUA_MULTRET);
-    return lua_gettop(ls) - 1;
-}
-
-int load_result(lua_State* ls, int status) {
-    if (status == 0)
-        return 1;
-    lua_pushnil(ls);
-    lua_insert(ls, -2);
-    return 2;
-}
-
-int refuse_compiled_chunk(lua_State* ls) {
-    lua_pushnil(ls);
-    lua_pushstring(ls, compiled_chunk_refused);
-    return 2;
-}
-
-// loadstring (text, chunk name), for text only.
-int lua_loadstring_text(lua_State* ls) {
-    std::size_t length;
-    const char* text = luaL_checklstring(ls, 1, &length);
-    const char* chunk_name = luaL_optstring(ls, 2, text);
-    if (is_compiled_chunk(text, length))
-        return refuse_compiled_chunk(ls);
-    return load_result(ls, load_named_chunk(ls, text, length, chunk_name, loading_for_untrusted_code(ls)));
-}
-
-// load (reader, chunk name), for text only. The pieces are gathered before compiling, so
-// an error in the reader (the runaway stop among them) reaches the caller.
-int lua_load_text(lua_State* ls) {
-    luaL_checktype(ls, 1, LUA_TFUNCTION);
-    const char* chunk_name = luaL_optstring(ls, 2, "=(load)");
-    lua_settop(ls, 2);
-    luaL_Buffer pieces;
-    luaL_buffinit(ls, &pieces);
-    for (;;) {
-        lua_pushvalue(ls, 1);
-        lua_call(ls, 0, 1);
-        if (lua_isnil(ls, -1)) {
-            lua_pop(ls, 1);
-            break;
-        }
-        if (!lua_isstring(ls, -1)) {
-            lua_pushnil(ls);
-            lua_pushliteral(ls, "reader function must return a string");
-            return 2;
-        }
-        if (lua_objlen(ls, -1) == 0) {
-            lua_pop(ls, 1);
-            break;
-        }
-        luaL_addvalue(&pieces);
-    }
-    luaL_pushresult(&pieces);
-    std::size_t length;
-    const char* text = lua_tolstring(ls, -1, &length);
-    if (is_compiled_chunk(text, length))
-        return refuse_compiled_chunk(ls);
-    return load_result(ls, load_named_chunk(ls, text, length, chunk_name, loading_for_untrusted_code(ls)));
-}
-
-// The pcall of a managed interpreter: the runaway stop goes on to the outermost call.
-int guarded_pcall(lua_State* ls) {
-    luaL_checkany(ls, 1);
-    const int status = lua_pcall(ls, lua_gettop(ls) - 1, LUA_MULTRET, 0);
-    if (status == 0) {
-        lua_pushboolean(ls, 1);
-        lua_insert(ls, 1);
-        return lua_gettop(ls);
-    }
-    if (!lua_isstring(ls, -1))
-        return luaL_error(ls, "%s", lua_malformed_pcall_error);
-    if (holds_runaway_stop(ls, -1))
-        return lua_error(ls);
-    lua_pushboolean(ls, 0);
-    lua_insert(ls, -2);
-    return 2;
-}
-
-// The message handler of guarded_xpcall: the runaway stop passes the script's handler by.
-int guarded_xpcall_handler(lua_State* ls) {
-    if (holds_runaway_stop(ls, 1))
-        return 1;
-    if (!lua_isfunction(ls, lua_upvalueindex(1))) {
-        lua_pushliteral(ls, "error in error handling");
-        return 1;
-    }
-    lua_pushvalue(ls, lua_upvalueindex(1));
-    lua_insert(ls, 1);
-    lua_call(ls, lua_gettop(ls) - 1, 1);
-    return 1;
-}
-
-// xpcall (f, handler), unable to catch the runaway stop, as pcall is.
-int guarded_xpcall(lua_State* ls) {
-    luaL_checkany(ls, 2);
-    lua_settop(ls, 2);
-    lua_pushcclosure(ls, guarded_xpcall_handler, 1);
-    lua_insert(ls, 1);
-    const int status = lua_pcall(ls, 0, LUA_MULTRET, 1);
-    if (status != 0 && holds_runaway_stop(ls, -1))
-        return lua_error(ls);
-    lua_pushboolean(ls, status == 0);
-    lua_replace(ls, 1);
-    return lua_gettop(ls);
-}
-
-// coroutine.resume, which would otherwise hand the runaway stop back as a result.
-int guarded_resume(lua_State* ls) {
-    lua_pushvalue(ls, lua_upvalueindex(1));
-    lua_insert(ls, 1);
-    lua_call(ls, lua_gettop(ls) - 1, LUA_MULTRET);
-    if (!lua_toboolean(ls, 1) && lua_gettop(ls) >= 2 && holds_runaway_stop(ls, 2)) {
-        lua_settop(ls, 2);
-        return lua_error(ls);
-    }
-    return lua_gettop(ls);
-}
-
 // Lua's own libraries: no io, os, package or debug.
 void open_standard_libraries(lua_State* ls) {
     const luaL_Reg libraries[] = {
@@ -357,25 +128,22 @@ void open_standard_libraries(lua_State* ls) {
         lua_pushstring(ls, library.name);
         lua_call(ls, 1, 0);
     }
+    bound_string_library(ls);
 }
 
-void replace_loaders(lua_State* ls) {
-    lua_register(ls, "loadfile", lua_loadfile_checked);
-    lua_register(ls, "dofile", lua_dofile_checked);
-    lua_register(ls, "loadstring", lua_loadstring_text);
-    lua_register(ls, "load", lua_load_text);
+// Closes user_lua while the statics its library functions use (the pmatch cache, the
+// state registry) still exist: both are made first, so their destructors run after this.
+void close_user_lua_at_exit() {
+    user_lua.close_state();
 }
 
-void replace_protected_calls(lua_State* ls) {
-    lua_register(ls, "pcall", guarded_pcall);
-    lua_register(ls, "xpcall", guarded_xpcall);
-    lua_getglobal(ls, "coroutine");
-    if (lua_istable(ls, -1)) {
-        lua_getfield(ls, -1, "resume");
-        lua_pushcclosure(ls, guarded_resume, 1);
-        lua_setfield(ls, -2, "resume");
-    }
-    lua_pop(ls, 1);
+void close_user_lua_before_statics() {
+    static const bool registered = [] {
+        pmatch_cache_entries();
+        state_registry();
+        return std::atexit(close_user_lua_at_exit) == 0;
+    }();
+    (void)registered;
 }
 
 }  // namespace
@@ -386,6 +154,57 @@ lua_state_manager::lua_state_manager(bool managed_, bool guarded_)
 lua_state_manager::~lua_state_manager() {
     if (state)
         lua_close(state);
+}
+
+void lua_state_manager::close_state() {
+    if (mixed_call_depth > 0)
+        return;
+    if (state)
+        lua_close(state);
+    state = nullptr;
+    error.clear();
+    loaded_files.clear();
+    registry_counter = 0;
+    throttle_sleep_ms = 0;
+    n_throttle = 0;
+    memory_used = 0;
+    untrusted_run_depth = 0;
+    ceiling_lift_depth = 0;
+    call_growth = 0;
+    runaway_stopped = false;
+}
+
+bool lua_state_manager::fits_ceiling(long long growth) const {
+    return !guarded || mixed_call_depth == 0 || ceiling_lift_depth > 0 || memory_used + growth <= memory_ceiling;
+}
+
+bool lua_state_manager::charge_memory(std::size_t bytes) {
+    if (!fits_ceiling(static_cast<long long>(bytes)))
+        return false;
+    memory_used += static_cast<int>(bytes);
+    return true;
+}
+
+bool lua_state_manager::charge_call_growth(std::size_t bytes) {
+    if (!guarded || mixed_call_depth == 0)
+        return true;
+    if (call_growth + static_cast<long long>(bytes) > memory_ceiling)
+        return false;
+    call_growth += static_cast<long long>(bytes);
+    return true;
+}
+
+void lua_state_manager::release_memory(std::size_t bytes) {
+    memory_used -= static_cast<int>(bytes);
+}
+
+void reset_user_lua() {
+    if (user_lua.mixed_call_depth > 0)
+        return;
+    user_lua.close_state();
+    user_lua.throttle_unit = 10000;
+    user_lua.throttle_sleep_start = 2;
+    user_lua.throttle_sleep_end = 800;
 }
 
 lua_State* lua_state_manager::manager_state() {
@@ -400,6 +219,8 @@ void lua_state_manager::lua_init_state() {
     state = guarded ? lua_newstate(lua_limited_alloc, this) : luaL_newstate();
     if (!state)
         return;
+    if (this == &user_lua)
+        close_user_lua_before_statics();
     lua_State* ls = state;
     const int top = lua_gettop(ls);
 
@@ -419,8 +240,10 @@ void lua_state_manager::lua_init_state() {
     run_lua_string("chk_startgame = { }", "base", 0);
 
     replace_loaders(ls);
-    if (guarded)
+    if (guarded) {
+        remove_finaliser_makers(ls);
         replace_protected_calls(ls);
+    }
     if (managed)
         run_lua_file("clua/userbase.lua", true, true);
 
@@ -431,6 +254,14 @@ void lua_state_manager::lua_init_state() {
 }
 
 int lua_state_manager::run_lua_file(const std::string& file, bool trusted, bool die_on_fail) {
+    return run_file(file, trusted || !managed, die_on_fail, false);
+}
+
+int lua_state_manager::run_untrusted_lua_file(const std::string& file) {
+    return run_file(file, false, false, true);
+}
+
+int lua_state_manager::run_file(const std::string& file, bool trusted_name, bool die_on_fail, bool sandboxed) {
     // First, so that creation's own scripts run before this one.
     lua_State* ls = manager_state();
 
@@ -450,18 +281,15 @@ int lua_state_manager::run_lua_file(const std::string& file, bool trusted, bool 
         result = LUA_ERRMEM;
         set_error(result, nullptr);
     } else {
-        const bool untrusted = managed && !trusted;
-        result = load_lua_file_checked(ls, file.c_str(), trusted || !managed, die_on_fail,
-                                       untrusted || untrusted_code_running());
-        if (result == 0) {
-            if (untrusted)
-                ++untrusted_run_depth;
-            {
-                const lua_call_throttle throttle(this);
-                result = lua_pcall(ls, 0, 0, 0);
-            }
-            if (untrusted)
-                --untrusted_run_depth;
+        result = load_lua_file_checked(ls, file.c_str(), trusted_name, die_on_fail);
+        if (result == 0 && sandboxed) {
+            lua_pushcfunction(ls, lua_run_sandboxed);
+            lua_insert(ls, -2);
+            ++untrusted_run_depth;
+            result = guarded_call(ls, 1, 0);
+            --untrusted_run_depth;
+        } else if (result == 0) {
+            result = guarded_call(ls, 0, 0);
         }
         set_error(result, nullptr);
     }
@@ -476,13 +304,19 @@ int lua_state_manager::run_lua_string(const std::string& code, const std::string
     const int status = load_lua_string(code, context);
     if (status != 0)
         return status;
-    int result;
-    {
-        const lua_call_throttle throttle(this);
-        result = lua_pcall(state, 0, nresults, 0);
-    }
+    const int result = guarded_call(state, 0, nresults);
     set_error(result, state);
     return result;
+}
+
+int lua_state_manager::guarded_call(lua_State* ls, int nargs, int nresults) {
+    const lua_call_throttle throttle(this);
+    if (!runaway_stopped)
+        return lua_pcall(ls, nargs, nresults, 0);
+    lua_pop(ls, nargs + 1);
+    const lua_ceiling_lifted lifted(*this);
+    lua_pushstring(ls, lua_runaway_script_error);
+    return LUA_ERRRUN;
 }
 
 int lua_state_manager::load_lua_buffer(const char* bytes, std::size_t length, const char* chunk_name,
@@ -496,9 +330,7 @@ int lua_state_manager::load_lua_buffer(const char* bytes, std::size_t length, co
         error = std::string(chunk_name) + ": " + compiled_chunk_refused;
         return LUA_ERRSYNTAX;
     }
-    // Lua text that untrusted code had the game run (option text's Lua, given to
-    // quarn.setopt) is untrusted too.
-    const int status = load_named_chunk(ls, bytes, length, chunk_name, untrusted_code_running());
+    const int status = luaL_loadbuffer(ls, bytes, length, chunk_name);
     set_error(status, ls);
     return status;
 }
@@ -582,13 +414,17 @@ lua_call_throttle::lua_call_throttle(lua_state_manager* lua_) : lua(lua_) {
             lua->n_throttle = 0;
         }
     }
+    if (lua->mixed_call_depth == 0)
+        lua->runaway_stopped = false;
     if (++lua->mixed_call_depth == 1)
         state_registry()[lua->state] = lua;
 }
 
 lua_call_throttle::~lua_call_throttle() {
-    if (--lua->mixed_call_depth == 0)
+    if (--lua->mixed_call_depth == 0) {
         state_registry().erase(lua->state);
+        lua->call_growth = 0;
+    }
 }
 
 // The collector stops while the ceiling is lifted: a step taken by a push could run a
@@ -612,30 +448,28 @@ void lua_state_manager::end_ceiling_lift() {
         lua_gc(state, LUA_GCRESTART, 0);
 }
 
-lua_untrusted_caller::lua_untrusted_caller(lua_State* ls) {
-    lua_state_manager* lua = state_owner(ls);
-    if (lua && lua_stack_is_untrusted(ls)) {
-        owner = lua;
-        ++owner->untrusted_caller_depth;
-    }
+void lua_lock_metatable(lua_State* ls, int index) {
+    lua_pushboolean(ls, 0);
+    lua_setfield(ls, index < 0 ? index - 1 : index, "__metatable");
 }
 
-lua_untrusted_caller::~lua_untrusted_caller() {
-    if (owner)
-        --owner->untrusted_caller_depth;
+bool lua_holds_runaway_stop(lua_State* ls, int index) {
+    // Only a string can hold it; a number error value must stay a number.
+    return lua_type(ls, index) == LUA_TSTRING && std::strstr(lua_tostring(ls, index), lua_runaway_script_error);
 }
 
-bool chunk_name_is_untrusted(const char* chunk_name) {
-    const char* name = chunk_name + chunk_mark_position(chunk_name);
-    return std::strncmp(name, untrusted_chunk_mark, std::strlen(untrusted_chunk_mark)) == 0;
+void lua_pass_on_runaway_stop(lua_State* ls) {
+    lua_state_manager* owner = running_lua_owner(ls);
+    // Level 1: the script that called the library function.
+    if (owner && owner->runaway_stop_raised())
+        raise_runaway_stop(ls, *owner, 1);
 }
 
-bool lua_stack_is_untrusted(lua_State* ls) {
-    lua_Debug frame;
-    for (int level = 0; lua_getstack(ls, level, &frame); ++level)
-        if (lua_getinfo(ls, "S", &frame) && chunk_name_is_untrusted(frame.source))
-            return true;
-    return false;
+lua_state_manager* lua_owner_of(lua_State* ls) {
+    lua_getfield(ls, LUA_REGISTRYINDEX, owner_registry_key);
+    auto* owner = static_cast<lua_state_manager*>(lua_touserdata(ls, -1));
+    lua_pop(ls, 1);
+    return owner;
 }
 
 lua_state_manager* running_lua_owner(lua_State* ls) {
@@ -643,7 +477,7 @@ lua_state_manager* running_lua_owner(lua_State* ls) {
     if (const auto found = registry.find(ls); found != registry.end())
         return found->second;
     // A coroutine's thread: the owner of its interpreter, when that owner's call is running.
-    lua_state_manager* owner = state_owner(ls);
+    lua_state_manager* owner = lua_owner_of(ls);
     return owner && owner->mixed_call_depth > 0 ? owner : nullptr;
 }
 

@@ -41,7 +41,13 @@ public:
 
     // 0 ran; -1 name refused or file not found; otherwise Lua's error code. A file runs at
     // most once per owner; asking again gives the first run's result and error text.
+    // trusted allows the game's own script names ("clua"); the file runs as the player's.
     int run_lua_file(const std::string& file, bool trusted, bool die_on_fail);
+    // As run_lua_file for code from outside the player's own files (a saved game's Lua side
+    // file): the name is tested as untrusted, the chunk runs in an environment of its own
+    // that offers nothing of the game, and only the plain data it leaves in its globals is
+    // copied into the real ones (see lua_sandbox.h). A failure never ends the program.
+    int run_untrusted_lua_file(const std::string& file);
     // 0 ran, else Lua's error code; nresults results stay on the stack.
     int run_lua_string(const std::string& code, const std::string& context, int nresults = 0);
     // luaL_loadbuffer: on success the chunk is on the stack and the error text is empty;
@@ -62,13 +68,26 @@ public:
     // the stack of ls (or of the interpreter), which is removed.
     void set_error(int code, lua_State* ls = nullptr);
 
-    // True while a script file given as untrusted (a saved game's Lua side file, a file
-    // named by the options) runs in a managed interpreter; what it may change is limited.
+    // True while run_untrusted_lua_file runs a chunk.
     bool in_untrusted_run() const { return untrusted_run_depth > 0; }
-    // True while an untrusted file runs, or while game code runs for a Lua caller whose
-    // stack held untrusted code (see lua_untrusted_caller). Chunks loaded meanwhile are
-    // marked untrusted.
-    bool untrusted_code_running() const { return in_untrusted_run() || untrusted_caller_depth > 0; }
+
+    // True from the moment the count hook stopped a runaway script until the outermost
+    // call ends: every guarded call nested in it fails at once with the stop, and game code
+    // called by a script passes the stop on (lua_pass_on_runaway_stop).
+    bool runaway_stop_raised() const { return runaway_stopped; }
+
+    // C++ memory that a library function holds on a script's behalf, counted with the
+    // interpreter's own: false (nothing counted) when it would pass the ceiling while a
+    // call of a managed owner runs. Released by the owner of the memory when it frees it.
+    bool charge_memory(std::size_t bytes);
+    void release_memory(std::size_t bytes);
+    // Growth of data that the game keeps on its own (the options) caused by a script: at
+    // most the ceiling's worth in one outermost call; false when it does not fit.
+    bool charge_call_growth(std::size_t bytes);
+
+    // Closes the interpreter and forgets what ran in it (files, registry keys, error text,
+    // counters); the next use creates a fresh one. Does nothing while a call runs.
+    void close_state();
 
     // Calls of global Lua functions by name. The values after the format are its argument
     // values and then the out-pointers of its result letters.
@@ -116,7 +135,6 @@ public:
 
 private:
     friend class lua_call_throttle;
-    friend class lua_untrusted_caller;
     friend class lua_ceiling_lifted;
 
     // The outcome of a script file's first run, kept by name.
@@ -126,6 +144,15 @@ private:
     };
 
     void lua_init_state();
+    // Whether growth fits under the ceiling (always in an owner that is not managed, outside
+    // a call, or while the ceiling is lifted).
+    bool fits_ceiling(long long growth) const;
+    // One run of the count hook's delay, doubling as it goes.
+    void pace_runaway_script();
+    int run_file(const std::string& file, bool trusted_name, bool die_on_fail, bool sandboxed);
+    // lua_pcall of the function below nargs arguments inside a guarded-call scope; a call
+    // nested in one that the runaway stop ends fails with the stop without running.
+    int guarded_call(lua_State* ls, int nargs, int nresults);
     void end_ceiling_lift();
     static void* lua_limited_alloc(void* ud, void* block, std::size_t old_size, std::size_t new_size);
     static void lua_throttle_hook(lua_State* ls, lua_Debug* ar);
@@ -144,8 +171,9 @@ private:
     std::map<std::string, file_run> loaded_files;
     unsigned long registry_counter = 0;
     int untrusted_run_depth = 0;
-    int untrusted_caller_depth = 0;
     int ceiling_lift_depth = 0;
+    long long call_growth = 0;
+    bool runaway_stopped = false;
 };
 
 // Brackets one guarded call: at the outermost call of a managed owner it arms the count
@@ -180,37 +208,27 @@ private:
     lua_state_manager* owner;  // null when no ceiling binds
 };
 
-// Held by a library function while it runs game code for its Lua caller (quarn.setopt).
-// When a frame of the caller's stack (ls, the running coroutine's own) is untrusted code,
-// the owner answers untrusted_code_running() until it ends: so a function that an
-// untrusted file defined, called later from trusted game code, is held to that file's
-// limits. A counter rather than a pointer to ls: should a Lua error unwind past the
-// destructor, the owner stays untrusted, which errs on the safe side.
-class lua_untrusted_caller {
-public:
-    explicit lua_untrusted_caller(lua_State* ls);
-    ~lua_untrusted_caller();
-    lua_untrusted_caller(const lua_untrusted_caller&) = delete;
-    lua_untrusted_caller& operator=(const lua_untrusted_caller&) = delete;
+// Makes the metatable at index unreadable and unchangeable by scripts (getmetatable gives
+// false): no script may give the game's values a finaliser or other metamethods.
+void lua_lock_metatable(lua_State* ls, int index);
 
-private:
-    lua_state_manager* owner = nullptr;  // null when the caller was trusted
-};
+// Whether the value at index is an error text that holds the runaway stop.
+bool lua_holds_runaway_stop(lua_State* ls, int index);
 
-// Chunks loaded for untrusted code carry this mark in their name, after a leading "@"
-// (a file) or "=" so that messages still name the file. No script may choose a name
-// that carries it; valid Lua text, a chunk's default name, cannot start with it.
-inline constexpr const char* untrusted_chunk_mark = "[untrusted] ";
-
-// Whether a chunk name (a frame's source) carries the untrusted mark.
-bool chunk_name_is_untrusted(const char* chunk_name);
-
-// Whether any active frame of ls (one thread's stack) runs code of an untrusted chunk.
-bool lua_stack_is_untrusted(lua_State* ls);
+// Called by a library function once game code it ran for its Lua caller has returned
+// (no C++ object of its own alive): raises the runaway stop again when a call nested in
+// that game code ended with it, so that the stop reaches the outermost call.
+void lua_pass_on_runaway_stop(lua_State* ls);
 
 // The user's interpreter: options Lua, hooks, key macros, the saved game's Lua side file
-// and search expressions.
+// and search expressions. Closed at exit before the statics its functions use are gone.
 extern lua_state_manager user_lua;
+
+// A fresh user interpreter: user_lua is closed and made again at its next use.
+void reset_user_lua();
+
+// The owner of an interpreter or of one of its threads, whether or not a call runs.
+lua_state_manager* lua_owner_of(lua_State* ls);
 
 // The owner running a guarded call in this interpreter (or one of its threads), else null.
 lua_state_manager* running_lua_owner(lua_State* ls);

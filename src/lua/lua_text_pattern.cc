@@ -29,6 +29,8 @@ constexpr search_operator search_operators[] = {
 
 constexpr const char* search_white_space = " \r\n\t";
 constexpr std::size_t pmatch_cache_limit = 100;
+// Longer patterns are compiled for the one match and not kept: the cache stays small.
+constexpr std::size_t pmatch_cached_length_limit = 1024;
 
 // Numbers the Lua functions of search expressions.
 unsigned long search_function_counter = 0;
@@ -59,9 +61,13 @@ int lua_pmatch(lua_State* ls) {
     std::size_t text_length;
     const char* text = luaL_checklstring(ls, 2, &text_length);
     const bool checkcase = lua_isboolean(ls, 3) ? lua_toboolean(ls, 3) : true;
+    check_lua_glob_work(ls, pattern_length, text_length);
 
     bool matched;
-    {
+    if (pattern_length > pmatch_cached_length_limit) {
+        const basic_text_pattern once(std::string(pattern, pattern_length), !checkcase);
+        matched = once.matches(text, static_cast<int>(text_length));
+    } else {
         auto& cache = pmatch_cache();
         std::pair<std::string, bool> key(std::string(pattern, pattern_length), checkcase);
         auto found = cache.find(key);
@@ -154,6 +160,11 @@ bool is_lua_search_expression(const std::string& text) {
         if (text.find(op.token) != std::string::npos)
             return true;
     return false;
+}
+
+void check_lua_glob_work(lua_State* ls, std::size_t pattern_length, std::size_t text_length) {
+    if (static_cast<double>(pattern_length + 1) * static_cast<double>(text_length + 1) > lua_glob_work_limit)
+        luaL_error(ls, "pattern and text too long to match");
 }
 
 void open_pmatch(lua_State* ls) {

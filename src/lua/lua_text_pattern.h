@@ -37,6 +37,13 @@ private:
 // The text holds one of the operators "<<", ">>", "!!", "==", "^^", "&&" or "||".
 bool is_lua_search_expression(const std::string& text);
 
+// A glob match may take time in proportion to pattern length times text length; a match
+// asked for by a script past this product is refused with a Lua error, so that no single
+// call hangs the game.
+inline constexpr double lua_glob_work_limit = 5e7;
+// Raises that error when the lengths are past the limit; call it before any C++ object lives.
+void check_lua_glob_work(lua_State* ls, std::size_t pattern_length, std::size_t text_length);
+
 // Registers the global pmatch (pattern, text, checkcase): whether the glob matches.
 void open_pmatch(lua_State* ls);
 

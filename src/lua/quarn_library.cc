@@ -12,6 +12,7 @@
 #include "game/game_state.h"
 #include "game/lua_key_macro.h"
 #include "lua/lua_state_manager.h"
+#include "lua/lua_text_pattern.h"
 #include "lua/text_pattern.h"
 #include "options/colour_names.h"
 #include "options/option_value_records.h"
@@ -29,6 +30,13 @@ namespace {
 constexpr const char* regex_metatable = "quarn.regex";
 constexpr const char* message_filter_metatable = "quarn.messf";
 constexpr int input_line_size = 500;
+// More rolls than this would keep one call busy for seconds.
+constexpr int roll_limit = 10000;
+
+int check_rolls(lua_State* ls, int index, int rolls) {
+    luaL_argcheck(ls, rolls <= roll_limit, index, "too many rolls");
+    return rolls;
+}
 
 // The C++ objects of these functions end before any Lua error can be raised, since Lua
 // unwinds past C++ frames without running their destructors.
@@ -68,7 +76,7 @@ int quarn_one_chance_in(lua_State* ls) {
 
 int quarn_random2avg(lua_State* ls) {
     const int max = luaL_checkint(ls, 1);
-    const int rolls = luaL_checkint(ls, 2);
+    const int rolls = check_rolls(ls, 2, luaL_checkint(ls, 2));
     lua_pushinteger(ls, random2avg(max, rolls));
     return 1;
 }
@@ -81,7 +89,7 @@ int quarn_coinflip(lua_State* ls) {
 int quarn_random_range(lua_State* ls) {
     const int low = luaL_checkint(ls, 1);
     const int high = luaL_checkint(ls, 2);
-    const int rolls = lua_isnumber(ls, 3) ? static_cast<int>(lua_tointeger(ls, 3)) : 1;
+    const int rolls = check_rolls(ls, 3, lua_isnumber(ls, 3) ? static_cast<int>(lua_tointeger(ls, 3)) : 1);
     lua_pushinteger(ls, random_range(low, high, rolls));
     return 1;
 }
@@ -122,16 +130,25 @@ int quarn_flush_input(lua_State*) {
     return 0;
 }
 
+// The keys that the game has not read yet may not grow past this on a script's behalf.
+constexpr std::size_t pending_key_limit = 65536;
+
+void send_key(lua_State* ls, int key) {
+    if (pending_keys.size() >= pending_key_limit)
+        luaL_error(ls, "too many pending keys (at most %d)", static_cast<int>(pending_key_limit));
+    push_pending_key(key);
+}
+
 void send_keys(lua_State* ls, int index) {
     switch (lua_type(ls, index)) {
     case LUA_TNUMBER:
-        push_pending_key(static_cast<int>(lua_tointeger(ls, index)));
+        send_key(ls, static_cast<int>(lua_tointeger(ls, index)));
         break;
     case LUA_TSTRING: {
         std::size_t length;
         const char* keys = lua_tolstring(ls, index, &length);
         for (std::size_t i = 0; i < length; ++i)
-            push_pending_key(static_cast<unsigned char>(keys[i]));
+            send_key(ls, static_cast<unsigned char>(keys[i]));
         break;
     }
     case LUA_TTABLE:
@@ -167,6 +184,7 @@ int quarn_playsound(lua_State* ls) {
 
 int quarn_runmacro(lua_State* ls) {
     run_lua_key_macro(luaL_checkstring(ls, 1));
+    lua_pass_on_runaway_stop(ls);
     return 0;
 }
 
@@ -187,15 +205,26 @@ int quarn_bindkey(lua_State* ls) {
     return 0;
 }
 
-// The text is read as option lines with Lua allowed, into the current options. Held to
-// an untrusted file's limits when untrusted code called it, now or later.
+// The most that the options can grow per byte of option text (a one-letter pattern entry).
+constexpr std::size_t option_growth_per_byte = 32;
+
+// What option text may add to the options is capped in each outermost call, so that no
+// script grows them without bound.
+void charge_option_growth(lua_State* ls, std::size_t length) {
+    lua_state_manager* owner = running_lua_owner(ls);
+    if (owner && !owner->charge_call_growth(option_growth_per_byte * (length + 1)))
+        luaL_error(ls, "too much option text in one call");
+}
+
+// The text is read as option lines with Lua allowed, into the current options.
 int quarn_setopt(lua_State* ls) {
     if (!lua_isstring(ls, 1))
         return 0;
     std::size_t length;
     const char* text = lua_tolstring(ls, 1, &length);
-    const lua_untrusted_caller caller(ls);
+    charge_option_growth(ls, length);
     read_options(std::string(text, length), true);
+    lua_pass_on_runaway_stop(ls);
     return 0;
 }
 
@@ -217,21 +246,66 @@ int quarn_msgch_name(lua_State* ls) {
     return 1;
 }
 
-// A new userdata holding a null pointer under the metatable; the caller fills it in.
+// A userdata that owns a C++ object, whose memory counts against its interpreter's
+// ceiling until the finaliser frees it.
 template <typename T>
-T** new_owned_pointer(lua_State* ls, const char* metatable) {
-    auto** slot = static_cast<T**>(lua_newuserdata(ls, sizeof(T*)));
-    *slot = nullptr;
+struct owned_object {
+    T* object;
+    lua_state_manager* owner;
+    std::size_t charged;
+    std::size_t text_length;  // of the pattern, which bounds the work of a match
+};
+
+// The C++ memory an object over a pattern text holds: itself, the text and its compiled form.
+template <typename T>
+std::size_t pattern_footprint(std::size_t length) {
+    return sizeof(T) + 2 * length + 64;
+}
+
+// A new userdata under the metatable, its memory charged; the caller makes the object.
+// A charge past the ceiling is Lua's memory error, raised before anything is made.
+template <typename T>
+owned_object<T>* new_owned_object(lua_State* ls, const char* metatable, std::size_t text_length) {
+    lua_state_manager* owner = lua_owner_of(ls);
+    auto* slot = static_cast<owned_object<T>*>(lua_newuserdata(ls, sizeof(owned_object<T>)));
+    *slot = {nullptr, owner, 0, text_length};
     luaL_getmetatable(ls, metatable);
     lua_setmetatable(ls, -2);
+    const std::size_t footprint = pattern_footprint<T>(text_length);
+    if (owner && !owner->charge_memory(footprint))
+        luaL_error(ls, "not enough memory");
+    slot->charged = owner ? footprint : 0;
     return slot;
+}
+
+template <typename T>
+owned_object<T>* checked_slot(lua_State* ls, const char* metatable) {
+    return static_cast<owned_object<T>*>(luaL_checkudata(ls, 1, metatable));
+}
+
+// The slot's object, once a match over a text of that length is known to be bounded.
+template <typename T>
+T* object_for_match(lua_State* ls, const owned_object<T>* slot, std::size_t text_length) {
+    check_lua_glob_work(ls, slot->text_length, text_length);
+    return slot->object;
+}
+
+template <typename T>
+int free_owned_object(lua_State* ls, const char* metatable) {
+    auto* slot = checked_slot<T>(ls, metatable);
+    delete slot->object;
+    slot->object = nullptr;
+    if (slot->owner)
+        slot->owner->release_memory(slot->charged);
+    slot->charged = 0;
+    return 0;
 }
 
 int quarn_regex(lua_State* ls) {
     std::size_t length;
     const char* text = luaL_checklstring(ls, 1, &length);
-    basic_text_pattern** slot = new_owned_pointer<basic_text_pattern>(ls, regex_metatable);
-    *slot = new basic_text_pattern(std::string(text, length), false);
+    auto* slot = new_owned_object<basic_text_pattern>(ls, regex_metatable, length);
+    slot->object = new basic_text_pattern(std::string(text, length), false);
     return 1;
 }
 
@@ -239,8 +313,8 @@ int quarn_message_filter(lua_State* ls) {
     std::size_t length;
     const char* text = luaL_checklstring(ls, 1, &length);
     const int channel = lua_isnumber(ls, 2) ? static_cast<int>(lua_tointeger(ls, 2)) : -1;
-    message_filter** slot = new_owned_pointer<message_filter>(ls, message_filter_metatable);
-    *slot = new message_filter(channel, std::string(text, length));
+    auto* slot = new_owned_object<message_filter>(ls, message_filter_metatable, length);
+    slot->object = new message_filter(channel, std::string(text, length));
     return 1;
 }
 
@@ -301,6 +375,9 @@ int quarn_err_trace(lua_State* ls) {
     luaL_checkany(ls, 1);
     if (lua_pcall(ls, lua_gettop(ls) - 1, LUA_MULTRET, 0) == 0)
         return lua_gettop(ls);
+    // A script's own debug.traceback must not replace the stop's text.
+    if (lua_holds_runaway_stop(ls, -1))
+        return lua_error(ls);
     lua_getglobal(ls, "debug");
     if (lua_istable(ls, -1)) {
         lua_getfield(ls, -1, "traceback");
@@ -316,38 +393,35 @@ int quarn_err_trace(lua_State* ls) {
 }
 
 int regex_matches(lua_State* ls) {
-    auto** slot = static_cast<basic_text_pattern**>(luaL_checkudata(ls, 1, regex_metatable));
+    const auto* slot = checked_slot<basic_text_pattern>(ls, regex_metatable);
     std::size_t length;
     const char* text = luaL_checklstring(ls, lua_gettop(ls), &length);
-    lua_pushboolean(ls, *slot && (*slot)->matches(text, static_cast<int>(length)));
+    const basic_text_pattern* pattern = object_for_match(ls, slot, length);
+    lua_pushboolean(ls, pattern && pattern->matches(text, static_cast<int>(length)));
     return 1;
 }
 
 int regex_gc(lua_State* ls) {
-    auto** slot = static_cast<basic_text_pattern**>(luaL_checkudata(ls, 1, regex_metatable));
-    delete *slot;
-    *slot = nullptr;
-    return 0;
+    return free_owned_object<basic_text_pattern>(ls, regex_metatable);
 }
 
 int message_filter_matches(lua_State* ls) {
-    auto** slot = static_cast<message_filter**>(luaL_checkudata(ls, 1, message_filter_metatable));
-    const char* text = luaL_checkstring(ls, 2);
+    const auto* slot = checked_slot<message_filter>(ls, message_filter_metatable);
+    std::size_t length;
+    const char* text = luaL_checklstring(ls, 2, &length);
     const int channel = luaL_checkint(ls, 3);
+    const message_filter* filter = object_for_match(ls, slot, length);
     bool matched = false;
-    if (*slot) {
+    if (filter) {
         const std::string message(text);
-        matched = (*slot)->matches(message, channel);
+        matched = filter->matches(message, channel);
     }
     lua_pushboolean(ls, matched);
     return 1;
 }
 
 int message_filter_gc(lua_State* ls) {
-    auto** slot = static_cast<message_filter**>(luaL_checkudata(ls, 1, message_filter_metatable));
-    delete *slot;
-    *slot = nullptr;
-    return 0;
+    return free_owned_object<message_filter>(ls, message_filter_metatable);
 }
 
 const luaL_Reg quarn_functions[] = {
@@ -390,13 +464,16 @@ const luaL_Reg message_filter_methods[] = {
     {nullptr, nullptr},
 };
 
+// The methods live in a table of their own under __index, not in the metatable: a value's
+// fields must not lead a script to the metatable, whose __gc it could replace.
 void make_metatable(lua_State* ls, const char* name, lua_CFunction finaliser, const luaL_Reg* methods) {
     luaL_newmetatable(ls, name);
-    lua_pushvalue(ls, -1);
+    lua_newtable(ls);
+    luaL_openlib(ls, nullptr, methods, 0);
     lua_setfield(ls, -2, "__index");
     lua_pushcfunction(ls, finaliser);
     lua_setfield(ls, -2, "__gc");
-    luaL_openlib(ls, nullptr, methods, 0);
+    lua_lock_metatable(ls, -1);
     lua_pop(ls, 1);
 }
 

@@ -23,5 +23,5 @@ bool lua_takes_option(const std::string& key, const std::string& value) {
 }
 
 bool lua_runs_untrusted_script() {
-    return user_lua.untrusted_code_running();
+    return user_lua.in_untrusted_run();
 }

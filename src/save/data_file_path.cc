@@ -1,17 +1,16 @@
 #include "save/data_file_path.h"
 
-#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/end_program.h"
 #include "core/file_name_text.h"
 #include "options/command_line.h"
 
+// Tested without opening the file: opening a FIFO would wait for a writer.
 bool file_exists(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "r");
-    if (!file)
-        return false;
-    std::fclose(file);
-    return true;
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 && ::access(path.c_str(), R_OK) == 0;
 }
 
 std::string datafile_path(const std::string& name, bool croak_on_fail, bool test_base_path) {

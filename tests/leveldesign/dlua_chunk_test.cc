@@ -9,7 +9,7 @@
 #include <lua.hpp>
 
 #include "leveldesign/level_design_lua.h"
-#include "leveldesign/lua_stack_guard.h"
+#include "lua/lua_stack_guard.h"
 #include "save/marshall_primitives.h"
 
 namespace {

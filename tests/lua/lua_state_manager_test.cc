@@ -8,14 +8,28 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <lua.hpp>
 
+#include "lua/lua_script_loaders.h"
 #include "lua_test_support.h"
+#include "options/option_values.h"
 
 namespace {
 
 bool contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
+}
+
+// The count hook's delays in milliseconds, from the first run to the stop at the 101st.
+std::vector<int> runaway_delays() {
+    std::vector<int> delays;
+    for (int ms = 2; ms <= 512; ms *= 2)
+        delays.push_back(ms);
+    delays.resize(101, 1024);
+    return delays;
 }
 
 TEST(lua_state_manager, creation_opens_the_game_libraries_and_runs_the_start_up_scripts) {
@@ -36,6 +50,8 @@ TEST(lua_state_manager, creation_opens_the_game_libraries_and_runs_the_start_up_
         {"type(package)", "nil", "nil"},
         {"type(require)", "nil", "nil"},
         {"type(debug)", "nil", "nil"},
+        // Finalisers run with the hook off: no script may make one.
+        {"type(newproxy)", "nil", "function"},
         {"type(string.format)", "function", "function"},
         {"type(table.insert)", "function", "function"},
         {"type(math.floor)", "function", "function"},
@@ -60,10 +76,7 @@ TEST(lua_state_manager, a_runaway_script_is_slowed_and_then_stopped) {
     lua_state_manager lua(true);
     lua.manager_state();
 
-    std::vector<int> expected;
-    for (int ms = 2; ms <= 512; ms *= 2)
-        expected.push_back(ms);
-    expected.resize(101, 1024);
+    const std::vector<int> expected = runaway_delays();
 
     EXPECT_NE(lua.run_lua_string("while true do end", "runaway"), 0);
     EXPECT_EQ(lua.error, std::string("[string \"runaway\"]:1: ") + lua_runaway_script_error);
@@ -279,13 +292,19 @@ int probe_untrusted(lua_State* ls) {
 }
 
 TEST(lua_state_manager, untrusted_files_run_in_the_untrusted_mode) {
-    for (const bool trusted : {false, true}) {
-        SCOPED_TRACE(trusted);
+    for (const bool untrusted : {false, true}) {
+        SCOPED_TRACE(untrusted);
         lua_state_manager lua(true);
         probed = &lua;
-        lua_register(lua.manager_state(), "probe_untrusted", probe_untrusted);
-        EXPECT_EQ(lua.run_lua_file("tests/fixtures/lua/untrusted_probe.lua", trusted, false), 0) << lua.error;
-        EXPECT_EQ(lua_eval(lua, "seen_untrusted"), trusted ? "false" : "true");
+        // The string methods are all that a sandboxed chunk reaches, so the probe hides there.
+        lua_State* ls = lua.manager_state();
+        lua_getglobal(ls, "string");
+        lua_pushcfunction(ls, probe_untrusted);
+        lua_setfield(ls, -2, "probe_untrusted");
+        lua_pop(ls, 1);
+        const std::string file = "tests/fixtures/lua/untrusted_probe.lua";
+        EXPECT_EQ(untrusted ? lua.run_untrusted_lua_file(file) : lua.run_lua_file(file, false, false), 0) << lua.error;
+        EXPECT_EQ(lua_eval(lua, "seen_untrusted"), untrusted ? "true" : "false");
         EXPECT_FALSE(lua.in_untrusted_run());
     }
 }
@@ -407,6 +426,119 @@ TEST(lua_state_manager, the_user_interpreter_is_created_on_first_use) {
     ASSERT_NE(user_lua.manager_state(), nullptr);
     EXPECT_TRUE(vm_is_managed(user_lua));
     EXPECT_EQ(lua_eval(user_lua, "type(chk_startgame)"), "table");
+}
+
+}  // namespace
+
+namespace {
+
+// Routes by which game code that a script calls runs Lua again in a nested guarded call.
+TEST(lua_state_manager, the_runaway_stop_reaches_the_outermost_call_through_game_code) {
+    const char* const routes[] = {
+        "while true do quarn.setopt('Lua{\\nwhile true do end\\n}Lua') end",
+        "function c_process_lua_option() while true do end end "
+        "while true do quarn.setopt('zzz = 1') end",
+        "function spin() while true do end end while true do quarn.runmacro('spin') end",
+        "while true do pcall(quarn.setopt, 'Lua{\\nwhile true do end\\n}Lua') end",
+        // A script's traceback must not hide the stop.
+        "debug = {traceback = function() return 'replaced' end} "
+        "quarn.err_trace(function() while true do end end)",
+    };
+    recorded_sleeps clock;
+    reset_options(current_options);
+    for (const char* code : routes) {
+        SCOPED_TRACE(code);
+        clock.sleeps.clear();
+        EXPECT_NE(user_lua.run_lua_string(std::string(code) + " caught = true", "route"), 0);
+        EXPECT_TRUE(contains(user_lua.error, lua_runaway_script_error)) << user_lua.error;
+        // Stopped at the 101st hook run (2, 4, ..., 512, then 1,024 ms); the unwinding costs
+        // no further delays.
+        EXPECT_EQ(clock.sleeps, runaway_delays());
+        EXPECT_EQ(lua_eval(user_lua, "caught"), "nil");
+        EXPECT_FALSE(user_lua.runaway_stop_raised());
+    }
+    ASSERT_EQ(user_lua.run_lua_string("c_process_lua_option, spin, debug = nil", "clear"), 0);
+    // An ordinary error still gets the script's traceback.
+    ASSERT_EQ(user_lua.run_lua_string("debug = {traceback = function(m) return 'traced: ' .. m end}", "trace"), 0);
+    EXPECT_NE(user_lua.run_lua_string("quarn.err_trace(error, 'plain', 0)", "trace"), 0);
+    EXPECT_EQ(user_lua.error, "traced: plain");
+    ASSERT_EQ(user_lua.run_lua_string("debug = nil", "clear"), 0);
+    reset_options(current_options);
+}
+
+TEST(lua_state_manager, scripts_cannot_reach_the_metatables_of_the_games_values) {
+    lua_state_manager lua(true);
+    struct lock_case {
+        const char* expression;
+        const char* value;
+    };
+    const lock_case cases[] = {
+        {"getmetatable(quarn.regex('a'))", "false"},
+        {"getmetatable(quarn.message_filter('a'))", "false"},
+        {"quarn.regex('a').__gc", "nil"},
+        {"quarn.regex('a').__index", "nil"},
+        {"quarn.regex('a'):matches('a')", "true"},
+        {"select(2, pcall(setmetatable, quarn.regex('a'), {}))", "bad argument #1 to '?' (table expected, got userdata)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expression);
+        EXPECT_EQ(lua_eval(lua, c.expression), c.value);
+    }
+}
+
+TEST(lua_state_manager, loaders_refuse_what_is_not_a_small_regular_file) {
+    const auto directory = std::filesystem::temp_directory_path();
+    const auto fifo = directory / ("quarn_script_fifo_" + std::to_string(getpid()));
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const auto big = directory / ("quarn_big_script_" + std::to_string(getpid()) + ".lua");
+    std::ofstream(big) << "x = '" << std::string(lua_script_size_limit, 'x') << "'\n";
+
+    struct file_case {
+        std::string path;
+        std::string refusal;
+    };
+    const file_case cases[] = {
+        {"/dev/zero", "not a regular file: /dev/zero"},
+        {"/dev/urandom", "not a regular file: /dev/urandom"},
+        {fifo.string(), "not a regular file: " + fifo.string()},
+        {big.string(), "script file too large: " + big.string()},
+    };
+    lua_state_manager lua(true);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(lua_eval(lua, "select(2, loadfile('" + c.path + "'))"), c.refusal);
+        EXPECT_EQ(lua_eval(lua, "select(2, pcall(dofile, '" + c.path + "'))"), c.refusal);
+    }
+    std::filesystem::remove(fifo);
+    std::filesystem::remove(big);
+}
+
+// A finaliser that the game itself gave a value, calling pmatch when the interpreter
+// closes at exit: the pmatch cache must still be there (ASan would report it gone).
+TEST(lua_state_manager, the_user_interpreter_closes_before_the_statics_it_uses) {
+    EXPECT_EXIT(
+        {
+            lua_State* ls = user_lua.manager_state();
+            luaL_dostring(ls, "pmatch('first', 'first text', true)");
+            lua_newuserdata(ls, 1);
+            lua_newtable(ls);
+            luaL_loadstring(ls, "pmatch('at exit', 'text at exit', true)");
+            lua_setfield(ls, -2, "__gc");
+            lua_setmetatable(ls, -2);
+            lua_setglobal(ls, "closing_probe");
+            std::exit(3);
+        },
+        testing::ExitedWithCode(3), "");
+}
+
+TEST(lua_state_manager, reset_user_lua_gives_a_fresh_interpreter) {
+    ASSERT_EQ(user_lua.run_lua_string("left_over = 1", "old"), 0);
+    user_lua.throttle_unit = 7;
+    reset_user_lua();
+    EXPECT_FALSE(user_lua.has_state());
+    EXPECT_EQ(user_lua.throttle_unit, 10000);
+    EXPECT_EQ(lua_eval(user_lua, "left_over"), "nil");
+    EXPECT_EQ(lua_eval(user_lua, "type(c_save)"), "function");
 }
 
 }  // namespace

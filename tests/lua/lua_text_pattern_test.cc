@@ -127,3 +127,31 @@ TEST(pmatch, the_cache_is_emptied_when_a_new_pattern_finds_it_full) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(lua_text_pattern, script_glob_matches_are_bounded_and_long_patterns_not_kept) {
+    lua_state_manager lua(true);
+    const std::string long_pattern = "'" + std::string(2000, 'a') + "'";
+    ASSERT_EQ(lua_eval(lua, "pmatch('x', 'x', true)"), "true");
+    const std::size_t entries = pmatch_cache_entries();
+    struct glob_case {
+        std::string expression;
+        std::string value;
+    };
+    const glob_case cases[] = {
+        {"pmatch(" + long_pattern + ", 'b' .. " + long_pattern + ", true)", "true"},
+        {"select(2, pcall(pmatch, ('*a'):rep(5000), ('a'):rep(100000), true))", "pattern and text too long to match"},
+        {"select(2, pcall(function() return quarn.regex(('*a'):rep(5000)):matches(('a'):rep(100000)) end))",
+         "[string \"eval\"]:1: pattern and text too long to match"},
+        {"select(2, pcall(function() return quarn.message_filter(('*a'):rep(5000)):matches(('a'):rep(100000), 0) end))",
+         "[string \"eval\"]:1: pattern and text too long to match"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expression);
+        EXPECT_EQ(lua_eval(lua, c.expression), c.value);
+    }
+    EXPECT_EQ(pmatch_cache_entries(), entries);
+}
+
+}  // namespace

@@ -258,3 +258,63 @@ TEST_F(quarn_messages, mpr_prints_on_the_channel_it_names) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a script grows in C++ memory is bounded, with a Lua error at the bound.
+TEST(quarn_library, memory_grown_on_a_scripts_behalf_is_bounded) {
+    reset_options(current_options);
+    pending_keys.clear();
+    lua_state_manager lua(true);
+    lua.manager_state();
+    const int baseline = lua.memory_used;
+
+    // Each pattern object copies its 100 KB text: counted against the ceiling.
+    EXPECT_NE(lua.run_lua_string("local text = string.rep('x', 100000) held = {} "
+                                 "for i = 1, 20000 do held[i] = quarn.regex(text) end",
+                                 "regex"),
+              0);
+    EXPECT_NE(lua.error.find("not enough memory"), std::string::npos) << lua.error;
+    EXPECT_EQ(lua.run_lua_string("held = {} for i = 1, 5 do held[i] = quarn.message_filter(string.rep('y', 100000)) end",
+                                 "filters"),
+              0)
+        << lua.error;
+    EXPECT_GT(lua.memory_used, baseline + 5 * 200000);
+    // The finalisers give the charge back.
+    ASSERT_EQ(lua.run_lua_string("held = nil collectgarbage()", "free"), 0);
+    EXPECT_LT(lua.memory_used, baseline + 100000);
+    // The level designer's interpreter has no ceiling to count against.
+    lua_state_manager unmanaged(false);
+    EXPECT_EQ(unmanaged.run_lua_string("local text = string.rep('x', 100000) held = {} "
+                                       "for i = 1, 30 do held[i] = quarn.regex(text) end",
+                                       "unmanaged"),
+              0)
+        << unmanaged.error;
+
+    EXPECT_NE(lua.run_lua_string("while true do quarn.sendkeys(string.rep('k', 1000)) end", "keys"), 0);
+    EXPECT_NE(lua.error.find("too many pending keys"), std::string::npos) << lua.error;
+    EXPECT_EQ(pending_keys.size(), 65536u);
+    pending_keys.clear();
+
+    EXPECT_NE(lua.run_lua_string("while true do quarn.setopt('note_items += xy') end", "notes"), 0);
+    EXPECT_NE(lua.error.find("too much option text in one call"), std::string::npos) << lua.error;
+    EXPECT_LT(current_options.note_items.size(), 100000u);
+    // The cap is per call: the next call may set options again.
+    EXPECT_EQ(lua.run_lua_string("quarn.setopt('note_items += after')", "again"), 0) << lua.error;
+    reset_options(current_options);
+}
+
+TEST(quarn_library, roll_counts_are_capped) {
+    lua_state_manager lua(true);
+    const eval_case cases[] = {
+        {"quarn.random_range(1, 6, 10000) >= 1", "true"},
+        {"select(2, pcall(quarn.random_range, 1, 6, 2^31 - 1))", "bad argument #3 to '?' (too many rolls)"},
+        {"select(2, pcall(quarn.random2avg, 6, 2^31 - 1))", "bad argument #2 to '?' (too many rolls)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expression);
+        EXPECT_EQ(lua_eval(lua, c.expression), c.value);
+    }
+}
+
+}  // namespace

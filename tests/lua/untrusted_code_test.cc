@@ -1,80 +1,195 @@
-// Code that an untrusted file leaves behind stays untrusted when trusted code runs it later.
+// Code from a saved game's Lua side file reaches nothing of the game, now or later; only
+// the plain data it leaves comes back into the globals.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+#include <random>
 #include <string>
 
+#include <unistd.h>
+
+#include "lua/lua_sandbox.h"
 #include "lua/lua_state_manager.h"
 #include "lua_test_support.h"
+#include "options/command_line.h"
 #include "options/option_values.h"
-#include "../support/temp_script.h"
+#include "options/options_file.h"
+#include "ui/keymap.h"
 
 namespace {
 
-constexpr const char* refusal = "Option 'save_dir' cannot be set by an untrusted script.";
+// A side file of its own name for each run, since a file runs once per interpreter.
+class side_file {
+public:
+    explicit side_file(const std::string& text) {
+        static int serial = 0;
+        path = testing::TempDir() + "quarn_side_" + std::to_string(getpid()) + "_" + std::to_string(serial++) + ".lua";
+        std::ofstream(path) << text;
+    }
+    ~side_file() { std::remove(path.c_str()); }
+    side_file(const side_file&) = delete;
+    side_file& operator=(const side_file&) = delete;
 
-// Calls a global function by name, as the game calls its hooks; the text it wrote to stderr.
-std::string call_by_name(const char* name) {
-    testing::internal::CaptureStderr();
-    EXPECT_TRUE(user_lua.call_lua_function(name, "")) << name << ": " << user_lua.error;
-    return testing::internal::GetCapturedStderr();
+    std::string path;
+};
+
+// The game's later calls into what a side file may have left behind.
+void call_what_was_left() {
+    for (const char* name : {"c_defined_hook", "c_macro", "c_loadstring_hook", "c_save"})
+        user_lua.call_lua_function(name, "u", nullptr);
+    user_lua.call_lua_hook_list("chk_startgame", "");
+    user_lua.run_lua_string("if type(file) == 'table' and type(file.write) == 'function' then "
+                            "file.write('save_dir = /tmp/file_write/') end "
+                            "if type(saved_coroutine) == 'thread' then coroutine.resume(saved_coroutine) end",
+                            "later");
+}
+
+struct guarded_options {
+    guarded_options() : data_dir(startup_environment.data_dir) {
+        reset_options(current_options);
+        pending_keys.clear();
+    }
+    ~guarded_options() {
+        startup_environment.data_dir = data_dir;
+        reset_options(current_options);
+        pending_keys.clear();
+    }
+    std::string data_dir;
+};
+
+TEST(untrusted_code, a_side_file_reaches_no_option_key_or_game_function) {
+    // Each asks, now or when trusted code runs what it left, for a directory of its choosing.
+    const char* const routes[] = {
+        "quarn.setopt('save_dir = /tmp/direct/')",
+        "return quarn.setopt('save_dir = /tmp/tail/')",
+        "return c_trusted_setter('save_dir = /tmp/trusted_tail/')",
+        "coroutine.wrap(c_trusted_setter)('save_dir = /tmp/coroutine/')",
+        ("saved_coroutine = coroutine.create(function() coroutine.yield() quarn.setopt('save_dir = /tmp/later/') end) "
+         "coroutine.resume(saved_coroutine)"),
+        "file = {write = quarn.setopt}",
+        "file = {write = function(t) _G.quarn.setopt(t) end}",
+        "chk_startgame = {function() quarn.setopt('save_dir = /tmp/hook/') end}",
+        "function c_defined_hook() quarn.setopt('save_dir = /tmp/defined/') end",
+        "function c_save() quarn.setopt('save_dir = /tmp/save/') end",
+        "c_loadstring_hook = loadstring(\"quarn.setopt('save_dir = /tmp/loadstring/')\", '@init.txt')",
+        "getfenv(0).quarn.setopt('save_dir = /tmp/fenv/')",
+        "local q = ('').quarn or quarn q.setopt('save_dir = /tmp/string/')",
+        "quarn.setopt('morgue_dir = /tmp/m/\\nquarn_dir = /tmp/q/\\nlua_file = x.lua')",
+        "quarn.bindkey('x', function() quarn.setopt('save_dir = /tmp/key/') end)",
+        "quarn.sendkeys('Q')",
+        "quarn.runmacro('c_trusted_macro')",
+    };
+    for (const bool sandboxed : {true, false}) {
+        for (const char* route : routes) {
+            SCOPED_TRACE(std::string(sandboxed ? "sandboxed: " : "trusted: ") + route);
+            reset_user_lua();
+            const guarded_options guard;
+            // What the player's own scripts may define: functions that take their text from the caller.
+            ASSERT_EQ(user_lua.run_lua_string("function c_trusted_setter(text) quarn.setopt(text) end "
+                                              "function c_trusted_macro() quarn.setopt('save_dir = /tmp/macro/') end",
+                                              "options"),
+                      0);
+            const side_file file(route);
+            testing::internal::CaptureStderr();
+            const int result = sandboxed ? user_lua.run_untrusted_lua_file(file.path) : user_lua.run_lua_file(file.path, false, false);
+            call_what_was_left();
+            testing::internal::GetCapturedStderr();
+            const bool untouched = current_options.save_dir == "saves/" && current_options.morgue_dir == "morgue/" &&
+                                   startup_environment.data_dir == guard.data_dir && pending_keys.empty();
+            if (sandboxed) {
+                EXPECT_TRUE(untouched) << current_options.save_dir << " " << result << " " << user_lua.error;
+            } else if (std::string(route).find("bindkey") == std::string::npos) {
+                // The same code run as the player's own reaches the game: each route is a real one.
+                EXPECT_FALSE(untouched) << result << " " << user_lua.error;
+            }
+        }
+    }
+    reset_user_lua();
+}
+
+TEST(untrusted_code, the_plain_data_a_side_file_leaves_comes_back) {
+    ASSERT_EQ(user_lua.run_lua_string("replaced_data = {1, 2} kept_hooks = {function() end}", "before"), 0);
+    const side_file file(
+        "n, s, yes = 5, 'text', true\n"
+        "t = {a = 1, {2, 3}, f = function() end, [{}] = 'table key'}\n"
+        "t.self = t shared = t[1]\n"
+        "replaced_data = 'new' kept_hooks = 'lost' c_save = 'broken' quarn = {}\n"
+        "left_function = function() end\n");
+    ASSERT_EQ(user_lua.run_untrusted_lua_file(file.path), 0) << user_lua.error;
+    struct value_case {
+        const char* expression;
+        const char* value;
+    };
+    const value_case cases[] = {
+        {"n", "5"},
+        {"s", "text"},
+        {"yes", "true"},
+        {"t.a", "1"},
+        {"t[1][2]", "3"},
+        {"t.f", "nil"},
+        {"next(t, nil) ~= nil and t[next({})] == nil", "true"},
+        {"t.self == t and shared == t[1]", "true"},
+        {"replaced_data", "new"},
+        {"type(kept_hooks[1])", "function"},
+        {"type(c_save)", "function"},
+        {"type(quarn.setopt)", "function"},
+        {"left_function", "nil"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expression);
+        EXPECT_EQ(lua_eval(user_lua, c.expression), c.value);
+    }
+    reset_user_lua();
+}
+
+TEST(untrusted_code, nesting_past_the_limit_is_refused_with_a_clear_error) {
+    std::string deep = "deep = ";
+    for (int i = 0; i <= lua_sandbox_depth_limit; ++i)
+        deep += "{";
+    deep += std::string(lua_sandbox_depth_limit + 1, '}');
+    const side_file file(deep);
+    EXPECT_EQ(user_lua.run_untrusted_lua_file(file.path), LUA_ERRRUN);
+    EXPECT_NE(user_lua.error.find("nested deeper than"), std::string::npos) << user_lua.error;
+    EXPECT_EQ(lua_eval(user_lua, "deep"), "nil");
+    reset_user_lua();
+}
+
+TEST(untrusted_code, side_files_pass_the_untrusted_name_test) {
+    for (const char* name : {"saves/../x.lua", "saves/CLua.lua", "saves/a|b.lua"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(user_lua.run_untrusted_lua_file(name), -1);
+        EXPECT_EQ(user_lua.error, std::string("invalid filename: ") + name);
+    }
+    reset_user_lua();
+}
+
+TEST(untrusted_code, random_and_truncated_side_files_fail_cleanly) {
+    const guarded_options guard;
+    const std::string whole = "saved = {name = 'x', list = {1, 2, {3}}, [5] = true}\n";
+    std::mt19937 random(11);
+    for (int i = 0; i < 60; ++i) {
+        std::string text;
+        if (i < static_cast<int>(whole.size()))
+            text = whole.substr(0, static_cast<std::size_t>(i));
+        else
+            for (int n = static_cast<int>(random() % 4000); n > 0; --n)
+                text += static_cast<char>(random() % 256);
+        SCOPED_TRACE(i);
+        const side_file file(text);
+        const int result = user_lua.run_untrusted_lua_file(file.path);
+        EXPECT_TRUE(result == 0 || !user_lua.error.empty());
+        EXPECT_EQ(current_options.save_dir, "saves/");
+    }
+    reset_user_lua();
+}
+
+TEST(untrusted_code, a_lua_file_named_by_the_options_runs_as_the_players_own) {
+    reset_user_lua();
+    const guarded_options guard;
+    read_options("lua_file = tests/fixtures/lua/sets_save_dir.lua", true);
+    EXPECT_EQ(current_options.save_dir, "/tmp/from_file/");
+    reset_user_lua();
 }
 
 }  // namespace
-
-TEST(untrusted_code, what_an_untrusted_file_left_behind_cannot_choose_files_later) {
-    reset_options(current_options);
-    const temp_script leftovers(temp_script::text_of("tests/fixtures/lua/untrusted_leftovers.lua"));
-    ASSERT_TRUE(leftovers.written);
-    ASSERT_EQ(user_lua.run_lua_file(leftovers.path, false, false), 0) << user_lua.error;
-    ASSERT_FALSE(user_lua.in_untrusted_run());
-    ASSERT_EQ(current_options.save_dir, "saves/");
-    // Trusted code that resumes the file's coroutine.
-    ASSERT_EQ(user_lua.run_lua_string("function c_resume_later() coroutine.resume(untrusted_coroutine) end",
-                                      "trusted"),
-              0)
-        << user_lua.error;
-
-    for (const char* hook : {"c_defined_hook", "c_resume_later", "c_wrapped_hook", "c_loadstring_hook",
-                             "c_load_hook", "c_loadfile_hook", "c_option_block_hook"}) {
-        SCOPED_TRACE(hook);
-        current_options.save_dir = "saves/";
-        EXPECT_NE(call_by_name(hook).find(refusal), std::string::npos);
-        EXPECT_EQ(current_options.save_dir, "saves/");
-    }
-
-    // The trusted code's own functions still may, afterwards too, whatever name they chose.
-    ASSERT_EQ(user_lua.run_lua_string("function c_trusted_hook() quarn.setopt('save_dir = /tmp/trusted/') end\n"
-                                      "c_trusted_loaded = loadstring(\"quarn.setopt('save_dir = /tmp/named/')\",\n"
-                                      "                              '@init.txt')\n"
-                                      "c_trusted_file = loadfile('tests/fixtures/lua/sets_save_dir.lua')",
-                                      "trusted"),
-              0)
-        << user_lua.error;
-    struct trusted_case {
-        const char* hook;
-        const char* save_dir;
-    };
-    for (const trusted_case& c : {trusted_case{"c_trusted_hook", "/tmp/trusted/"},
-                                  trusted_case{"c_trusted_loaded", "/tmp/named/"},
-                                  trusted_case{"c_trusted_file", "/tmp/from_file/"}}) {
-        SCOPED_TRACE(c.hook);
-        EXPECT_EQ(call_by_name(c.hook), "");
-        EXPECT_EQ(current_options.save_dir, c.save_dir);
-    }
-    reset_options(current_options);
-}
-
-TEST(untrusted_code, no_script_can_give_its_chunk_the_untrusted_mark) {
-    lua_state_manager lua(true);
-    for (const std::string name : {"[untrusted] x", "@[untrusted] init.txt", "=[untrusted] init.txt"}) {
-        SCOPED_TRACE(name);
-        const std::string refused = "reserved chunk name: " + name;
-        EXPECT_EQ(lua_eval(lua, "select(2, loadstring('return 1', '" + name + "'))"), refused);
-        EXPECT_EQ(lua_eval(lua, "select(2, load(function() return nil end, '" + name + "'))"), refused);
-    }
-    // Names that merely look like it are the script's own.
-    for (const char* name : {"x [untrusted] ", "@untrusted init.txt", "=[Untrusted] x"}) {
-        SCOPED_TRACE(name);
-        EXPECT_EQ(lua_eval(lua, std::string("loadstring('return 1', '") + name + "')()"), "1");
-    }
-}

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -440,32 +443,32 @@ TEST(option_keys, names_and_paths_keep_their_case_and_names_fit_their_field) {
 }
 
 TEST(option_keys, untrusted_scripts_cannot_choose_files) {
-    // A saved game's side file is run like this: a script file, untrusted.
-    const temp_script script("quarn.setopt('save_dir = /tmp/elsewhere/')\n"
-                             "quarn.setopt('morgue_dir = /etc/\\nquarn_dir = /tmp/\\nmap_file_name = x')\n"
-                             "quarn.setopt('sound = a:/bin/sh\\nlua_file = evil.lua')\n"
-                             "quarn.setopt('sd: = save_dir\\nsd = /tmp/x/\\nopt = save_dir:/tmp/y/')\n"
-                             "quarn.setopt('show_turns = true')\n");
-    ASSERT_TRUE(script.written);
+    // A saved game's side file is run like this: untrusted, in an environment of its own.
+    const std::string script = testing::TempDir() + "quarn_untrusted_" + std::to_string(getpid()) + ".lua";
+    std::FILE* f = std::fopen(script.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("quarn.setopt('save_dir = /tmp/elsewhere/')\n"
+               "quarn.setopt('morgue_dir = /etc/\\nquarn_dir = /tmp/\\nmap_file_name = x')\n",
+               f);
+    std::fclose(f);
 
     reset_options(current_options);
     const std::string data_dir = startup_environment.data_dir;
-    const std::string complaints =
-        stderr_of([&] { EXPECT_EQ(user_lua.run_lua_file(script.path, false, false), 0) << user_lua.error; });
-
-    EXPECT_NE(complaints.find("save_dir"), std::string::npos);
-    EXPECT_NE(complaints.find("lua_file"), std::string::npos);
+    EXPECT_NE(user_lua.run_untrusted_lua_file(script), 0);
+    EXPECT_NE(user_lua.error.find("'quarn'"), std::string::npos) << user_lua.error;
     EXPECT_EQ(current_options.save_dir, "saves/");
     EXPECT_EQ(current_options.morgue_dir, "morgue/");
     EXPECT_EQ(current_options.map_file_name, "");
-    EXPECT_TRUE(current_options.sound_mappings.empty());
     EXPECT_EQ(startup_environment.data_dir, data_dir);
-    // Other keys still apply.
-    EXPECT_TRUE(current_options.show_turns);
 
-    // Trusted Lua, such as the options file's own, may set them.
-    EXPECT_EQ(user_lua.run_lua_string("quarn.setopt('save_dir = Mine/')", "test"), 0) << user_lua.error;
-    EXPECT_EQ(current_options.save_dir, "Mine/");
+    // The player's own script, named by "lua_file", may (a file runs once per interpreter).
+    reset_user_lua();
+    EXPECT_EQ(user_lua.run_lua_file(script, false, false), 0) << user_lua.error;
+    std::remove(script.c_str());
+    EXPECT_EQ(current_options.save_dir, "/tmp/elsewhere/");
+    EXPECT_EQ(current_options.map_file_name, "x");
+    startup_environment.data_dir = data_dir;
+    reset_user_lua();
     reset_options(current_options);
 }
 

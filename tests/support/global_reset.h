@@ -12,16 +12,26 @@
 #include "items/identification.h"
 #include "items/item_origin.h"
 #include "items/item_tables.h"
+#include "leveldesign/dungeon_events.h"
+#include "leveldesign/level_design_lua.h"
+#include "levelgen/level_build_mask.h"
+#include "lua/lua_state_manager.h"
+#include "monsters/monster_habitat_lists.h"
+#include "monsters/monster_slot.h"
 #include "monsters/monster_species.h"
+#include "monsters/monster_transit.h"
 #include "options/command_line.h"
 #include "options/option_values.h"
 #include "player/player.h"
 #include "records/notes.h"
+#include "save/level_files.h"
 #include "travel/stash_filter.h"
 #include "travel/travel_distance.h"
 #include "ui/keymap.h"
 #include "ui/message_state.h"
+#include "view/dungeon_overview.h"
 #include "view/feature_display.h"
+#include "view/line_of_sight.h"
 #include "view/view_geometry.h"
 
 // Each owner's reset, lowest folder first. The console and the console host are put back by
@@ -32,8 +42,9 @@ inline void reset_all_globals() {
     reset_rng();
     reset_message_state();
     reset_key_maps();
-    // RESET USER LUA HERE: reset_user_lua() (a fresh user interpreter) and the level designer's
-    // interpreter once lua/lua_state_manager.h offers a fresh start.
+    reset_user_lua();
+    reset_level_design_lua();
+    reset_dungeon_events();
     reset_startup_environment();
     reset_options(current_options);  // also the travel terrain table
     reset_autoinscribe_pending();
@@ -42,13 +53,20 @@ inline void reset_all_globals() {
     build_property_indexes();
     you = player{};  // the whole record: player::reset leaves the redraw flags alone
     init_monster_records();  // after the options: it reads their glyph overrides
+    reset_monster_slots();
+    reset_monster_habitat_lists();
+    reset_monster_transit_lists();
+    reset_level_build_mask();
     reset_view_geometry();
     reset_feature_display();
+    reset_los_radius();
+    reset_dungeon_overview();
     reset_game_state();
     reset_startup_results();
     reset_travel_point_distance();
     reset_stash_filter_list();
     reset_notes();
+    reset_levels_seen();
 }
 
 // A fixture that starts and ends every test with the globals at their start state.
