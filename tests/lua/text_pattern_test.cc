@@ -48,7 +48,8 @@ TEST(text_pattern, copies_compile_for_themselves) {
         EXPECT_TRUE(p->matches("xABCx"));
         EXPECT_FALSE(p->matches("ac"));
     }
-    assigned = assigned;
+    basic_text_pattern& same = assigned;  // through a reference: self-assignment on purpose
+    assigned = same;
     EXPECT_TRUE(assigned.matches("abc"));
 }
 
