@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "../support/random_text.h"
 #include "../support/temp_directory.h"
 #include "../support/temp_script.h"
 #include "options/command_line.h"
@@ -188,10 +189,7 @@ TEST_F(startup_prefs, random_files_never_break_the_reader) {
     std::mt19937 rng(4123);
     const std::string alphabet = "nameracweponbk_ =+-*\n\r\t{}<>:#Lua\x01\xff";
     for (int round = 0; round < 300; ++round) {
-        std::string text;
-        const int length = static_cast<int>(rng() % 300);
-        for (int i = 0; i < length; ++i)
-            text += alphabet[rng() % alphabet.size()];
+        const std::string text = random_text(rng, alphabet, 300);
         read_startup_prefs_text(current_options, text);
     }
     read_startup_prefs_text(current_options, "name = " + std::string(100000, 'x') + "\nweapon = mace");

@@ -12,6 +12,7 @@
 #include "items/identification.h"
 #include "items/item_origin.h"
 #include "items/item_tables.h"
+#include "lua/lua_item_handle.h"
 #include "monsters/monster_species.h"
 #include "options/command_line.h"
 #include "options/option_values.h"
@@ -34,6 +35,7 @@ inline void reset_all_globals() {
     reset_key_maps();
     // RESET USER LUA HERE: reset_user_lua() (a fresh user interpreter) and the level designer's
     // interpreter once lua/lua_state_manager.h offers a fresh start.
+    reset_lua_item_restriction();
     reset_startup_environment();
     reset_options(current_options);  // also the travel terrain table
     reset_autoinscribe_pending();

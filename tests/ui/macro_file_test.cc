@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "../support/random_text.h"
 #include "../support/temp_directory.h"
 #include "../support/temp_script.h"
 #include "options/command_line.h"
@@ -104,10 +105,7 @@ TEST_F(macro_file, random_files_never_break_the_reader) {
     std::mt19937 rng(19);
     const std::string alphabet = "KMA0123:\\{}!mx^-#= \n\r\t\x01\xff";
     for (int round = 0; round < 300; ++round) {
-        std::string text;
-        const int length = static_cast<int>(rng() % 400);
-        for (int i = 0; i < length; ++i)
-            text += alphabet[rng() % alphabet.size()];
+        const std::string text = random_text(rng, alphabet, 400);
         load_macro_text(text);
     }
     load_macro_text(std::string(100000, '\\') + "\nK:" + std::string(100000, '{'));
