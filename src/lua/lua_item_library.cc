@@ -314,8 +314,9 @@ int pick_up_table(lua_State* ls) {
         }
         ++picked;
     }
+    lua_settop(ls, 0);
     if (picked == 0)
-        return 0;
+        return push_nothing_or_nils(ls, 1);
     lua_pushnumber(ls, picked);
     return 1;
 }
@@ -325,7 +326,7 @@ int item_pickup(lua_State* ls) {
         return 0;
     if (lua_islightuserdata(ls, 1)) {
         if (!pick_up_one(ls, 1, 2))
-            return 0;
+            return push_nothing_or_nils(ls, 1);
         lua_pushnumber(ls, 1);
         return 1;
     }

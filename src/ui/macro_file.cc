@@ -64,25 +64,21 @@ void load_macro_text(const std::string& text) {
     read_macro_lines(in);
 }
 
-std::string key_bindings_text(const macromap& map, const std::string& prefix) {
-    std::string text;
-    for (const auto& [trigger, action] : map) {
-        if (action.empty())
-            continue;
-        text += prefix + keyseq_to_text(trigger) + "\n";
-        text += "A:" + keyseq_to_text(action) + "\n\n";
-    }
-    return text;
+void write_key_bindings(std::ostream& out, const macromap& map, const std::string& prefix) {
+    for (const auto& [trigger, action] : map)
+        if (!action.empty())
+            out << prefix << keyseq_to_text(trigger) << "\nA:" << keyseq_to_text(action) << "\n\n";
 }
 
 std::string macro_file_text() {
-    std::string text = "# WARNING: This file is entirely auto-generated.\n\n# Key Mappings:\n";
-    text += key_bindings_text(key_maps[keymap_default], "K:");
+    std::ostringstream out;
+    out << "# WARNING: This file is entirely auto-generated.\n\n# Key Mappings:\n";
+    write_key_bindings(out, key_maps[keymap_default], "K:");
     for (int context = 1; context < keymap_context_count; ++context)
-        text += key_bindings_text(key_maps[static_cast<std::size_t>(context)], "K" + std::to_string(context) + ":");
-    text += "# Command Macros:\n";
-    text += key_bindings_text(macro_map, "M:");
-    return text;
+        write_key_bindings(out, key_maps[static_cast<std::size_t>(context)], "K" + std::to_string(context) + ":");
+    out << "# Command Macros:\n";
+    write_key_bindings(out, macro_map, "M:");
+    return out.str();
 }
 
 bool save_macro_file() { return write_file_atomically(macro_file_path(), macro_file_text()); }

@@ -1,6 +1,7 @@
 // The macro file "macro.txt": where it is, reading it into the key maps and macros, writing it.
 #pragma once
 
+#include <ostream>
 #include <string>
 
 #include "ui/keymap.h"
@@ -15,7 +16,7 @@ void load_macro_text(const std::string& text);
 
 // The three-line block of every binding with an action: prefix and trigger, "A:" and the
 // action, an empty line.
-std::string key_bindings_text(const macromap& map, const std::string& prefix);
+void write_key_bindings(std::ostream& out, const macromap& map, const std::string& prefix);
 // The whole file: the header, the four key maps, then the command macros.
 std::string macro_file_text();
 // Replaces the file through a temporary one; false (the old file left whole) when it failed.

@@ -10,6 +10,7 @@
 #include "../support/temp_script.h"
 #include "lua/lua_state_manager.h"
 #include "lua_test_support.h"
+#include "options/option_values.h"
 #include "ui/message.h"
 #include "ui/message_state.h"
 
@@ -82,6 +83,16 @@ TEST_F(side_file, a_runaway_c_save_is_stopped_and_its_text_bounded) {
     write_with("function c_save(f) local s = string.rep('x', 1000000) while true do file.write(f, s) end end");
     EXPECT_TRUE(lua_save_persist(lua, path));
     EXPECT_LE(temp_script::text_of(path).size(), lua_persist_limit);
+}
+
+TEST_F(side_file, a_side_file_runs_as_untrusted_code) {
+    write_file(path, "restored = 1 quarn.setopt('save_dir = /tmp/elsewhere/')");
+    const std::string saved_dir = current_options.save_dir;
+    current_options.save_dir = "saves/";
+    EXPECT_EQ(lua_restore_persist(user_lua, path), 0) << user_lua.error;
+    EXPECT_EQ(lua_eval(user_lua, "restored"), "1");
+    EXPECT_EQ(current_options.save_dir, "saves/");
+    current_options.save_dir = saved_dir;
 }
 
 TEST_F(side_file, unsafe_paths_are_not_read_back) {

@@ -156,7 +156,8 @@ TEST_F(item_library, pickup_takes_items_of_the_players_cell_only) {
     EXPECT_NE(eval("item.pickup({{also_here, 1}, forged})").find("Unknown item"), std::string::npos);
     EXPECT_EQ(chain_of(40, 40), std::vector<int>{});
     you.turn_is_over = false;
-    EXPECT_EQ(results("item.pickup(there)"), "");
+    EXPECT_EQ(results("item.pickup(there)"), "nil");
+    EXPECT_EQ(results("item.pickup({there})"), "nil");
     EXPECT_EQ(results("item.pickup('x')"), "");
     you.turn_is_over = true;
     EXPECT_EQ(results("item.pickup({also_here})"), "");
