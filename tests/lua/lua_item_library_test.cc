@@ -13,6 +13,7 @@
 #include "lua_test_support.h"
 #include "player/player.h"
 #include "player/species.h"
+#include "travel/lua_item_text_hook.h"
 
 namespace {
 
@@ -203,6 +204,30 @@ TEST_F(item_library, you_answers_from_the_player) {
               ",false,0,false");
     you.depth = 2;
     EXPECT_EQ(results("you.absdepth(), you.bazaar_floor()"), "3,green");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(item_library, the_stash_search_hook_sees_only_its_item) {
+    item_record& wand = make_item(3, ICLASS_WAND, 0);
+    item_record copy = make_item(4, ICLASS_POTION, 16);  // the game may pass a copy
+    lua_State* ls = user_lua.manager_state();
+    lua_pushlightuserdata(ls, &wand);
+    lua_setglobal(ls, "other_item");
+    ASSERT_EQ(user_lua.run_lua_string("function ch_stash_search_annotate_item(it) "
+                                      "  if peek_other then item.name(other_item) end "
+                                      "  return '{' .. item.class(it, true) .. '} ' end",
+                                      "test"),
+              0);
+    EXPECT_EQ(lua_item_text_hook("ch_stash_search_annotate_item", copy, true), "{potion} ");
+    ASSERT_EQ(user_lua.run_lua_string("peek_other = true", "test"), 0);
+    EXPECT_EQ(lua_item_text_hook("ch_stash_search_annotate_item", copy, true), "");
+    EXPECT_NE(user_lua.error.find("Unexpected item"), std::string::npos);
+    EXPECT_EQ(lua_item_restriction, nullptr);
+    ASSERT_EQ(user_lua.run_lua_string("ch_stash_search_annotate_item = nil peek_other = nil other_item = nil", "test"),
+              0);
 }
 
 }  // namespace
