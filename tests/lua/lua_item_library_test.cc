@@ -7,6 +7,7 @@
 #include <lua.hpp>
 
 #include "../items/level_fixture.h"
+#include "core/text_helpers.h"
 #include "items/identification.h"
 #include "lua/lua_item_handle.h"
 #include "lua/lua_state_manager.h"
@@ -204,6 +205,20 @@ TEST_F(item_library, you_answers_from_the_player) {
               ",false,0,false");
     you.depth = 2;
     EXPECT_EQ(results("you.absdepth(), you.bazaar_floor()"), "3,green");
+
+    you.spells[0] = 5;
+    you.spell_letter_table[letter_to_index('c')] = 0;
+    EXPECT_EQ(eval("#you.spells()"), "1");
+}
+
+TEST_F(item_library, worn_amulets_count_once_identified) {
+    item_record& amulet = pack_item(5, ICLASS_JEWELLERY, 44);
+    you.equipment[EQ_AMULET] = 5;
+    EXPECT_EQ(results("you.res_mutation(), you.gourmand()"), "0,false");
+    amulet.flags |= IFLAG_KIND_KNOWN;
+    EXPECT_EQ(results("you.res_mutation(), you.res_slowing()"), "1,0");
+    amulet.kind = 40;
+    EXPECT_EQ(eval("you.gourmand()"), "true");
 }
 
 }  // namespace
