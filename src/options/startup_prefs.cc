@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr std::size_t prefs_read_limit = 64 * 1024;
+
 // The keys the file is read for. Other lines are skipped: some keys act beyond the record
 // (the data directory, the travel terrain), and this file may change only the remembered fields.
 constexpr std::array<const char*, 9> remembered_keys = {
@@ -139,11 +141,13 @@ void read_startup_prefs_file() {
     std::ifstream in(startup_prefs_path(), std::ios::binary);
     if (!in)
         return;
-    std::ostringstream text;
-    text << in.rdbuf();
+    // Far more than the file's few lines; whatever lies beyond is not read.
+    std::string text(prefs_read_limit, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
     if (in.bad())
         return;
-    read_startup_prefs_text(current_options, text.str());
+    text.resize(static_cast<std::size_t>(in.gcount()));
+    read_startup_prefs_text(current_options, text);
 }
 
 void read_startup_prefs_if_enabled() {

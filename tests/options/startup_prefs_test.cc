@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <random>
 #include <string>
@@ -82,6 +83,18 @@ struct choice_case {
     const char* lines;  // after the name line
     int weapon_back, ck_back, dk_back, pr_back, book_back;
 };
+
+TEST_F(startup_prefs, the_stream_writer_writes_the_same_lines) {
+    current_options.prev_book = 2;
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    write_startup_prefs(file);
+    std::rewind(file);
+    char buffer[128] = {};
+    const std::size_t n = std::fread(buffer, 1, sizeof buffer - 1, file);
+    std::fclose(file);
+    EXPECT_EQ(std::string(buffer, n), "name = Zed\nbook = cold\n");
+}
 
 TEST_F(startup_prefs, unnamed_values_come_back_random_and_defaults_write_nothing) {
     const choice_case cases[] = {
@@ -168,6 +181,17 @@ TEST_F(startup_prefs, a_missing_file_changes_nothing_and_remember_name_gates_the
     read_startup_prefs_if_enabled();
     EXPECT_EQ(file_text(), "name = New\nweapon = spear\n");
     EXPECT_EQ(current_options.prev_name, "Zed");
+}
+
+TEST_F(startup_prefs, an_oversized_file_is_read_in_its_first_part_only) {
+    std::FILE* file = std::fopen(startup_prefs_path().c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    const std::string filler = "# " + std::string(100000, 'x') + "\n";
+    std::fputs(("name = Ann\n" + filler + "weapon = mace\n").c_str(), file);
+    std::fclose(file);
+    read_startup_prefs_file();
+    EXPECT_EQ(current_options.prev_name, "Ann");
+    EXPECT_EQ(current_options.prev_weapon, 1000);
 }
 
 TEST_F(startup_prefs, a_failed_write_keeps_the_old_file) {
