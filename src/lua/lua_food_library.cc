@@ -3,6 +3,7 @@
 #include <lua.hpp>
 
 #include "lua/lua_item_handle.h"
+#include "lua/lua_results.h"
 #include "lua/lua_item_library.h"
 #include "player/burden_update.h"
 #include "player/food_commands.h"
@@ -13,28 +14,23 @@ namespace {
 constexpr int FOOD_CHUNK = 21;
 constexpr int rotting_below = 100;
 
-int push_bool(lua_State* ls, bool value) {
-    lua_pushboolean(ls, value);
-    return 1;
-}
-
-int food_do_eat(lua_State* ls) { return push_bool(ls, !you.turn_is_over && eat_food(false)); }
+int food_do_eat(lua_State* ls) { return push_bool_result(ls, !you.turn_is_over && eat_food(false)); }
 
 int food_prompt_floor(lua_State* ls) {
     if (you.turn_is_over)
-        return push_bool(ls, false);
+        return push_bool_result(ls, false);
     const bool ate = eat_from_floor();
     if (ate)
         update_burden();
-    return push_bool(ls, ate);
+    return push_bool_result(ls, ate);
 }
 
-int food_prompt_inventory(lua_State* ls) { return push_bool(ls, !you.turn_is_over && eat_from_inventory()); }
+int food_prompt_inventory(lua_State* ls) { return push_bool_result(ls, !you.turn_is_over && eat_from_inventory()); }
 
 int food_can_eat(lua_State* ls) {
     const item_record* item = checked_item_handle(ls, 1);
     const bool check_hunger = lua_isnone(ls, 2) || lua_isnil(ls, 2) || lua_toboolean(ls, 2);
-    return push_bool(ls, item && can_ingest(item->item_class, item->kind, true, true, check_hunger));
+    return push_bool_result(ls, item && can_ingest(item->item_class, item->kind, true, true, check_hunger));
 }
 
 // A pack item is eaten from its slot; a level item only where the player stands.
@@ -55,8 +51,8 @@ bool eat_item(const item_record& item) {
 int food_eat(lua_State* ls) {
     const item_record* item = checked_item_handle(ls, 1);
     if (you.turn_is_over || !item || !can_ingest(item->item_class, item->kind, false, false, true))
-        return push_bool(ls, false);
-    return push_bool(ls, eat_item(*item));
+        return push_bool_result(ls, false);
+    return push_bool_result(ls, eat_item(*item));
 }
 
 bool is_chunk(const item_record* item) {
@@ -65,10 +61,10 @@ bool is_chunk(const item_record* item) {
 
 int food_rotting(lua_State* ls) {
     const item_record* item = checked_item_handle(ls, 1);
-    return push_bool(ls, is_chunk(item) && item->special < rotting_below);
+    return push_bool_result(ls, is_chunk(item) && item->special < rotting_below);
 }
 
-int food_ischunk(lua_State* ls) { return push_bool(ls, is_chunk(checked_item_handle(ls, 1))); }
+int food_ischunk(lua_State* ls) { return push_bool_result(ls, is_chunk(checked_item_handle(ls, 1))); }
 
 const luaL_Reg food_functions[] = {
     {"do_eat", food_do_eat},

@@ -17,7 +17,7 @@
 #include "items/item_use_commands.h"
 #include "items/pack_equipment.h"
 #include "lua/lua_item_handle.h"
-#include "lua/lua_text_result.h"
+#include "lua/lua_results.h"
 #include "player/lua_item_lists.h"
 #include "player/player.h"
 #include "player/skill_names.h"
@@ -64,16 +64,11 @@ int push_nothing_or_nils(lua_State* ls, int n) {
     return n;
 }
 
-int push_bool(lua_State* ls, bool value) {
-    lua_pushboolean(ls, value);
-    return 1;
-}
-
 int item_artefact(lua_State* ls) {
     const item_record* item = checked_item_handle(ls, 1);
     if (!in_use(item))
         return 0;
-    return push_bool(ls, (item->flags & IFLAG_PROPS_KNOWN) &&
+    return push_bool_result(ls, (item->flags & IFLAG_PROPS_KNOWN) &&
                              (item_is_random_artefact(*item) || item_is_fixed_artefact(*item)));
 }
 
@@ -82,10 +77,10 @@ int item_branded(lua_State* ls) {
     if (!in_use(item) || !item_kind_known(*item))
         return 0;
     switch (item->item_class) {
-    case ICLASS_MISSILE: return push_bool(ls, missile_brand(*item) != 0);
-    case ICLASS_ARMOUR: return push_bool(ls, armour_ego(*item) != 0);
-    case ICLASS_WEAPON: return push_bool(ls, weapon_brand(*item) != 0);
-    default: return push_bool(ls, false);
+    case ICLASS_MISSILE: return push_bool_result(ls, missile_brand(*item) != 0);
+    case ICLASS_ARMOUR: return push_bool_result(ls, armour_ego(*item) != 0);
+    case ICLASS_WEAPON: return push_bool_result(ls, weapon_brand(*item) != 0);
+    default: return push_bool_result(ls, false);
     }
 }
 
@@ -124,7 +119,7 @@ int item_potion_type(lua_State* ls) {
 
 int item_cursed(lua_State* ls) {
     const item_record* item = checked_item_handle(ls, 1);
-    return push_bool(ls, item && (item->flags & IFLAG_CURSE_KNOWN) && (item->flags & IFLAG_CURSED));
+    return push_bool_result(ls, item && (item->flags & IFLAG_CURSE_KNOWN) && (item->flags & IFLAG_CURSED));
 }
 
 // The equipment slot that holds the pack item, else -1.
@@ -184,7 +179,7 @@ int item_slot(lua_State* ls) {
 
 int item_ininventory(lua_State* ls) {
     const item_record* item = checked_item_handle(ls, 1);
-    return push_bool(ls, item && item->x == -1 && item->y == -1);
+    return push_bool_result(ls, item && item->x == -1 && item->y == -1);
 }
 
 int item_inventory(lua_State* ls) {
@@ -225,7 +220,7 @@ int item_wield(lua_State* ls) {
     if (turn_is_over())
         return 0;
     const item_record* item = checked_item_handle(ls, 1);
-    return push_bool(ls, wield_command(true, pack_slot_in_use(item), true));
+    return push_bool_result(ls, wield_command(true, pack_slot_in_use(item), true));
 }
 
 // Wear and put on: nothing for a turn already over or an item not in the pack.
@@ -236,7 +231,7 @@ int pack_item_command(lua_State* ls) {
     const int slot = pack_slot(checked_item_handle(ls, 1));
     if (slot == -1)
         return 0;
-    return push_bool(ls, command(slot, false));
+    return push_bool_result(ls, command(slot, false));
 }
 
 int item_remove(lua_State* ls) {
@@ -256,10 +251,10 @@ int item_remove(lua_State* ls) {
         return 0;
     }
     if (equipped == EQ_WEAPON)
-        return push_bool(ls, wield_command(true, -1, true));
+        return push_bool_result(ls, wield_command(true, -1, true));
     if (equipped == EQ_LEFT_RING || equipped == EQ_RIGHT_RING || equipped == EQ_AMULET)
-        return push_bool(ls, remove_jewellery(slot, false));
-    return push_bool(ls, take_off_armour(slot));
+        return push_bool_result(ls, remove_jewellery(slot, false));
+    return push_bool_result(ls, take_off_armour(slot));
 }
 
 int item_drop(lua_State* ls) {
@@ -280,7 +275,7 @@ int item_drop(lua_State* ls) {
         if (asked >= 1 && asked <= item->quantity)
             amount = asked;
     }
-    return push_bool(ls, drop_pack_item(slot, amount, false));
+    return push_bool_result(ls, drop_pack_item(slot, amount, false));
 }
 
 // One pickup of a checked handle at index with the quantity at quantity_index (or the

@@ -12,7 +12,7 @@
 #include "game/activity_interrupt.h"
 #include "levelgen/bazaar_floor.h"
 #include "lua/lua_state_manager.h"
-#include "lua/lua_text_result.h"
+#include "lua/lua_results.h"
 #include "magic/spell_letters.h"
 #include "options/colour_names.h"
 #include "player/hunger.h"
@@ -39,20 +39,8 @@ int push_pair(lua_State* ls, int a, int b) {
     return 2;
 }
 
-int push_number(lua_State* ls, int n) {
-    lua_pushnumber(ls, n);
-    return 1;
-}
-
-int push_text(lua_State* ls, const std::string& text) { return push_text_result(ls, text); }
-
-int push_bool(lua_State* ls, bool value) {
-    lua_pushboolean(ls, value);
-    return 1;
-}
-
-int you_turn_is_over(lua_State* ls) { return push_bool(ls, you.turn_is_over); }
-int you_turns(lua_State* ls) { return push_number(ls, you.num_turns); }
+int you_turn_is_over(lua_State* ls) { return push_bool_result(ls, you.turn_is_over); }
+int you_turns(lua_State* ls) { return push_number_result(ls, you.num_turns); }
 
 int you_spells(lua_State* ls) {
     lua_newtable(ls);
@@ -79,37 +67,37 @@ int you_abilities(lua_State* ls) {
     return 1;
 }
 
-int you_name(lua_State* ls) { return push_text(ls, current_player_name()); }
-int you_race(lua_State* ls) { return push_text(ls, species_name(you.species, you.experience_level)); }
-int you_class(lua_State* ls) { return push_text(ls, class_name(you.char_class)); }
-int you_god(lua_State* ls) { return push_text(ls, god_name(you.religion)); }
+int you_name(lua_State* ls) { return push_text_result(ls, current_player_name()); }
+int you_race(lua_State* ls) { return push_text_result(ls, species_name(you.species, you.experience_level)); }
+int you_class(lua_State* ls) { return push_text_result(ls, class_name(you.char_class)); }
+int you_god(lua_State* ls) { return push_text_result(ls, god_name(you.religion)); }
 int you_hp(lua_State* ls) { return push_pair(ls, you.hp, you.hp_max); }
 int you_mp(lua_State* ls) { return push_pair(ls, you.magic_points, you.max_magic_points); }
-int you_hunger(lua_State* ls) { return push_text(ls, hunger_state_word(you.hunger_state)); }
+int you_hunger(lua_State* ls) { return push_text_result(ls, hunger_state_word(you.hunger_state)); }
 int you_strength(lua_State* ls) { return push_pair(ls, you.strength, you.max_strength); }
 int you_intelligence(lua_State* ls) { return push_pair(ls, you.intel, you.max_intel); }
 int you_dexterity(lua_State* ls) { return push_pair(ls, you.dex, you.max_dex); }
-int you_xl(lua_State* ls) { return push_number(ls, you.experience_level); }
-int you_exp(lua_State* ls) { return push_number(ls, you.experience); }
+int you_xl(lua_State* ls) { return push_number_result(ls, you.experience_level); }
+int you_exp(lua_State* ls) { return push_number_result(ls, you.experience); }
 
-int you_res_poison(lua_State* ls) { return push_number(ls, player_poison_resistance(false)); }
-int you_res_fire(lua_State* ls) { return push_number(ls, player_fire_resistance(false)); }
-int you_res_cold(lua_State* ls) { return push_number(ls, player_cold_resistance(false)); }
-int you_res_draining(lua_State* ls) { return push_number(ls, player_negative_energy_resistance(false)); }
-int you_res_shock(lua_State* ls) { return push_number(ls, player_electricity_resistance(false)); }
-int you_res_statdrain(lua_State* ls) { return push_number(ls, player_sustain_abilities(false)); }
-int you_res_mutation(lua_State* ls) { return push_number(ls, amulet_effect_active(AMU_RESIST_MUTATION, false)); }
-int you_res_slowing(lua_State* ls) { return push_number(ls, amulet_effect_active(AMU_RESIST_SLOWING, false)); }
-int you_gourmand(lua_State* ls) { return push_bool(ls, amulet_effect_active(AMU_THE_GOURMAND, false)); }
-int you_levitating(lua_State* ls) { return push_bool(ls, player_flight_mode() == 2); }
-int you_flying(lua_State* ls) { return push_bool(ls, player_flight_mode() == 1); }
+int you_res_poison(lua_State* ls) { return push_number_result(ls, player_poison_resistance(false)); }
+int you_res_fire(lua_State* ls) { return push_number_result(ls, player_fire_resistance(false)); }
+int you_res_cold(lua_State* ls) { return push_number_result(ls, player_cold_resistance(false)); }
+int you_res_draining(lua_State* ls) { return push_number_result(ls, player_negative_energy_resistance(false)); }
+int you_res_shock(lua_State* ls) { return push_number_result(ls, player_electricity_resistance(false)); }
+int you_res_statdrain(lua_State* ls) { return push_number_result(ls, player_sustain_abilities(false)); }
+int you_res_mutation(lua_State* ls) { return push_number_result(ls, amulet_effect_active(AMU_RESIST_MUTATION, false)); }
+int you_res_slowing(lua_State* ls) { return push_number_result(ls, amulet_effect_active(AMU_RESIST_SLOWING, false)); }
+int you_gourmand(lua_State* ls) { return push_bool_result(ls, amulet_effect_active(AMU_THE_GOURMAND, false)); }
+int you_levitating(lua_State* ls) { return push_bool_result(ls, player_flight_mode() == 2); }
+int you_flying(lua_State* ls) { return push_bool_result(ls, player_flight_mode() == 1); }
 
 int you_transform(lua_State* ls) {
     static constexpr std::array<const char*, 10> forms = {
         "", "spider", "blade", "statue", "ice", "dragon", "lich", "serpent", "air", "bat",
     };
     const unsigned form = you.attribute[ATTR_TRANSFORMATION];
-    return push_text(ls, form < forms.size() ? forms[form] : "");
+    return push_text_result(ls, form < forms.size() ? forms[form] : "");
 }
 
 int you_stop_activity(lua_State*) {
@@ -122,18 +110,18 @@ int you_floor_items(lua_State* ls) {
     return 1;
 }
 
-int you_where(lua_State* ls) { return push_text(ls, current_level_id().describe(false, true)); }
-int you_branch(lua_State* ls) { return push_text(ls, current_level_id().describe(false, false)); }
-int you_subdepth(lua_State* ls) { return push_number(ls, current_level_id().depth); }
-int you_absdepth(lua_State* ls) { return push_number(ls, you.depth + 1); }
+int you_where(lua_State* ls) { return push_text_result(ls, current_level_id().describe(false, true)); }
+int you_branch(lua_State* ls) { return push_text_result(ls, current_level_id().describe(false, false)); }
+int you_subdepth(lua_State* ls) { return push_number_result(ls, current_level_id().depth); }
+int you_absdepth(lua_State* ls) { return push_number_result(ls, you.depth + 1); }
 
 int you_see_grid(lua_State* ls) {
     const int x = static_cast<int>(luaL_checknumber(ls, 1));
     const int y = static_cast<int>(luaL_checknumber(ls, 2));
-    return push_bool(ls, in_bounds(x, y) && see_grid(x, y));
+    return push_bool_result(ls, in_bounds(x, y) && see_grid(x, y));
 }
 
-int you_bazaar_floor(lua_State* ls) { return push_text(ls, colour_to_str(bazaar_floor_colour(you.depth + 2))); }
+int you_bazaar_floor(lua_State* ls) { return push_text_result(ls, colour_to_str(bazaar_floor_colour(you.depth + 2))); }
 
 const luaL_Reg you_functions[] = {
     {"turn_is_over", you_turn_is_over},
