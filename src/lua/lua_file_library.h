@@ -28,5 +28,6 @@ void open_file_library(lua_State* ls);
 // when the file could not be written.
 bool lua_save_persist(lua_state_manager& lua, const std::string& path);
 
+// TODO: the restore of a saved game calls this with the side file's path.
 // Runs the side file as untrusted code; 0 when it ran, else the owner's error text is set.
 int lua_restore_persist(lua_state_manager& lua, const std::string& path);
