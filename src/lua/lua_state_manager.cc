@@ -10,10 +10,15 @@
 #include "core/string_util.h"
 #include "game/game_state.h"
 #include "lua/lua_bounded_strings.h"
+#include "lua/lua_file_library.h"
+#include "lua/lua_food_library.h"
+#include "lua/lua_item_library.h"
+#include "lua/lua_options_table.h"
 #include "lua/lua_protected_calls.h"
 #include "lua/lua_sandbox.h"
 #include "lua/lua_script_loaders.h"
 #include "lua/lua_text_pattern.h"
+#include "lua/lua_you_library.h"
 #include "lua/quarn_library.h"
 #include "platform/clock.h"
 #include "records/kills_library.h"
@@ -230,9 +235,12 @@ void lua_state_manager::lua_init_state() {
 
     open_standard_libraries(ls);
     open_kills_library(ls);
-    // TODO: the you, item and food libraries.
+    open_you_library(ls);
+    open_item_library(ls);
+    open_food_library(ls);
     open_quarn_library(ls);
-    // TODO: the file library and the options table with "clua_metatable_optaccess".
+    open_file_library(ls);
+    open_options_table(ls);
     open_monster_access(ls);
     open_pmatch(ls);
 

@@ -7,4 +7,13 @@ player_whereabouts current_player_whereabouts() {
                               you.branch,              you.depth,                          you.level_type};
 }
 
+std::string current_player_name() {
+    // The record's array may be full without a terminator.
+    const char* name = you.player_name;
+    std::size_t length = 0;
+    while (length < sizeof you.player_name && name[length] != '\0')
+        ++length;
+    return std::string(name, length);
+}
+
 const std::string& current_level_type_name() { return you.level_type_name; }

@@ -17,5 +17,8 @@ struct player_whereabouts {
 // The values of you.
 player_whereabouts current_player_whereabouts();
 
+// The character's name; empty before it has one.
+std::string current_player_name();
+
 // The name of the portal level the player is on ("bazaar", ...); empty elsewhere.
 const std::string& current_level_type_name();

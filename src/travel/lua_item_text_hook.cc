@@ -1,12 +1,13 @@
 // Asking a user Lua hook for a text about an item, as the stash search and the pickup rules do.
 #include "travel/lua_item_text_hook.h"
 
+#include "lua/lua_item_handle.h"
 #include "lua/lua_state_manager.h"
 #include "ui/message.h"
 
-// TODO: with set_current_item, the item as the Lua layer's current item for the call, once
-// the item library has one.
-std::string lua_item_text_hook(const char* hook, const item_record& item, bool /*set_current_item*/) {
+// With set_current_item the hook may look at that item only.
+std::string lua_item_text_hook(const char* hook, const item_record& item, bool set_current_item) {
+    const lua_item_restriction_scope restriction(set_current_item ? &item : lua_item_restriction);
     std::string text;
     if (user_lua.call_lua_function(hook, "u>s", static_cast<const void*>(&item), &text))
         return text;

@@ -39,10 +39,11 @@ void call_what_was_left() {
     for (const char* name : {"c_defined_hook", "c_macro", "c_loadstring_hook", "c_save"})
         user_lua.call_lua_function(name, "u", nullptr);
     user_lua.call_lua_hook_list("chk_startgame", "");
+    // Each in its own call: the game's own file.write refuses a text for its handle.
     user_lua.run_lua_string("if type(file) == 'table' and type(file.write) == 'function' then "
-                            "file.write('save_dir = /tmp/file_write/') end "
-                            "if type(saved_coroutine) == 'thread' then coroutine.resume(saved_coroutine) end",
+                            "file.write('save_dir = /tmp/file_write/') end",
                             "later");
+    user_lua.run_lua_string("if type(saved_coroutine) == 'thread' then coroutine.resume(saved_coroutine) end", "later");
 }
 
 struct guarded_options {

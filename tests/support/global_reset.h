@@ -15,6 +15,7 @@
 #include "leveldesign/dungeon_events.h"
 #include "leveldesign/level_design_lua.h"
 #include "levelgen/level_build_mask.h"
+#include "lua/lua_item_handle.h"
 #include "lua/lua_state_manager.h"
 #include "monsters/monster_habitat_lists.h"
 #include "monsters/monster_slot.h"
@@ -45,6 +46,7 @@ inline void reset_all_globals() {
     reset_user_lua();
     reset_level_design_lua();
     reset_dungeon_events();
+    reset_lua_item_restriction();
     reset_startup_environment();
     reset_options(current_options);  // also the travel terrain table
     reset_autoinscribe_pending();

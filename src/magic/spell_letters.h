@@ -1,0 +1,7 @@
+// The player's spell letters and the names of spells.
+#pragma once
+
+// The spell bound to the letter (a-z, A-Z), 250 when none or for any other key.
+int spell_by_letter(int letter);
+// The spell's name.
+const char* spell_title(int spell);
