@@ -18,6 +18,7 @@
 #include "player/player.h"
 #include "records/notes.h"
 #include "travel/stash_filter.h"
+#include "travel/stash_store.h"
 #include "travel/travel_distance.h"
 #include "ui/keymap.h"
 #include "ui/message_state.h"
@@ -48,6 +49,7 @@ inline void reset_all_globals() {
     reset_startup_results();
     reset_travel_point_distance();
     reset_stash_filter_list();
+    reset_stash_tracker();
     reset_notes();
 }
 
