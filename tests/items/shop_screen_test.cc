@@ -17,6 +17,7 @@
 #include "level_fixture.h"
 #include "platform/headless_host.h"
 #include "travel/stash_store.h"
+#include "../support/item_builder.h"
 
 namespace {
 
@@ -284,6 +285,36 @@ TEST_F(shop_screen, what_the_pack_cannot_hold_is_put_outside) {
             EXPECT_TRUE(chain_of(0, stock_row).empty());
         }
     }
+}
+
+TEST_F(shop_screen, the_inventory_and_the_known_kinds_open_from_the_shop_and_return_to_it) {
+    make_item(1, ICLASS_FOOD, FOOD_APPLE);
+    stock({1});
+    you.inventory[0] = ::make_item(ICLASS_FOOD, FOOD_PEAR);
+    you.inventory[0].x = -1;
+    you.inventory[0].y = -1;
+    you.inventory[0].link = 0;
+    EXPECT_FALSE(visit("\r?"));
+    EXPECT_NE(row(3).find("a pear"), std::string::npos);
+    EXPECT_FALSE(visit("\r*\x1b"));
+    EXPECT_EQ(row(20), "What would you like to do?");
+    set_kind_id_state(ICLASS_POTION, POT_HEALING, ID_KNOWN);
+    EXPECT_FALSE(visit("\r\\"));
+    EXPECT_EQ(row(1), "You recognise:");
+    EXPECT_TRUE(visit("\r\\\x1bx"));
+}
+
+TEST_F(shop_screen, entering_the_shop_underfoot_runs_it_and_updates_the_burden) {
+    make_item(1, ICLASS_FOOD, FOOD_APPLE);
+    stock({1});
+    you.gold = 8;
+    host.push_text("\ray ");
+    enter_shop_here();
+    EXPECT_EQ(host.pending_input(), 0u);
+    EXPECT_EQ(you.gold, 0);
+    ASSERT_TRUE(item_record_in_use(you.inventory[0]));
+    EXPECT_EQ(you.burden, item_unit_mass(you.inventory[0]));
+    EXPECT_GT(you.burden, 0);
 }
 
 TEST_F(shop_screen, entering_where_there_is_no_shop_only_complains) {
