@@ -8,7 +8,9 @@
 #include "core/text_helpers.h"
 #include "items/artefact.h"
 #include "items/item_kinds.h"
+#include "items/inventory_valued.h"
 #include "items/item_name.h"
+#include "items/item_value.h"
 #include "items/item_properties.h"
 #include "items/pack_equipment.h"
 #include "options/option_value_records.h"
@@ -114,7 +116,12 @@ std::string InvEntry::get_text() const {
     const char letter = hotkeys.empty() ? ' ' : static_cast<char>(hotkeys.front());
     const char mark = selected_quantity <= 0 ? '-' : selected_quantity < quantity ? '#' : '+';
     std::string line = std::string(" ") + letter + " " + mark + " " + text;
-    // TODO: the value note of the valued inventory listing, with the shops' item values.
+    if (inventory_value_mode != 0) {
+        item_record copy = *item;
+        const int value = item_gold_value(copy, true);
+        if (value > 0)
+            line += " (" + std::to_string(value) + " gold)";
+    }
     if (current_options.show_inventory_weights) {
         const int mass = item_unit_mass(*item) * item->quantity;
         char weight[weight_buffer_size];

@@ -27,6 +27,7 @@
 #include "records/notes.h"
 #include "save/level_files.h"
 #include "travel/stash_filter.h"
+#include "travel/stash_store.h"
 #include "travel/travel_distance.h"
 #include "ui/keymap.h"
 #include "ui/message_state.h"
@@ -67,6 +68,7 @@ inline void reset_all_globals() {
     reset_startup_results();
     reset_travel_point_distance();
     reset_stash_filter_list();
+    reset_stash_tracker();
     reset_notes();
     reset_levels_seen();
 }

@@ -1,0 +1,62 @@
+#include "travel/stash_store.h"
+
+#include <tuple>
+
+#include "items/shop_lookup.h"
+#include "items/shop_names.h"
+#include "items/shop_record.h"
+#include "travel/level_identity.h"
+
+stash_store stash_tracker;
+
+void reset_stash_tracker() { stash_tracker.clear(); }
+
+void shop_info::reset() {
+    items.clear();
+    visited = true;
+}
+
+void shop_info::add_item(const item_record& item, int price) { items.push_back({item, price}); }
+
+shop_info* level_stashes::find_shop(int x, int y) {
+    for (shop_info& shop : shops)
+        if (shop.x == x && shop.y == y)
+            return &shop;
+    return nullptr;
+}
+
+shop_info& level_stashes::get_shop(int x, int y) {
+    if (shop_info* found = find_shop(x, y))
+        return *found;
+    shop_info shop;
+    shop.x = x;
+    shop.y = y;
+    const shop_record* record = shop_at(x, y);
+    shop.shop_type = record != nullptr ? record->type : -1;
+    shop.name = shop_name(x, y);
+    shops.push_back(shop);
+    return shops.back();
+}
+
+bool level_id_order::operator()(const level_id& a, const level_id& b) const {
+    if (a.level_type != b.level_type)
+        return a.level_type < b.level_type;
+    if (a.level_type != 0)
+        return false;
+    return std::tie(a.branch, a.depth) < std::tie(b.branch, b.depth);
+}
+
+level_stashes& stash_store::current_level() {
+    const level_id here = current_level_id();
+    auto [it, added] = levels.try_emplace(here);
+    if (added)
+        it->second.place = here;
+    return it->second;
+}
+
+level_stashes* stash_store::find_level(const level_id& id) {
+    const auto it = levels.find(id);
+    return it != levels.end() ? &it->second : nullptr;
+}
+
+shop_info& stash_store::get_shop(int x, int y) { return current_level().get_shop(x, y); }
