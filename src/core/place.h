@@ -39,6 +39,18 @@ struct level_id {
     std::string describe(bool long_name, bool with_number) const;
 };
 
+// Orders level ids as map keys: by level type, then an ordinary level by branch and depth;
+// each special level type is one key, whatever branch and depth it carries.
+struct level_id_order {
+    bool operator()(const level_id& a, const level_id& b) const {
+        if (a.level_type != b.level_type)
+            return a.level_type < b.level_type;
+        if (a.level_type != LEVEL_DUNGEON)
+            return false;
+        return a.branch != b.branch ? a.branch < b.branch : a.depth < b.depth;
+    }
+};
+
 struct level_pos {
     level_id id;
     coord_def pos{-1, -1};  // (-1, -1) none

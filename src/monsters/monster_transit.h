@@ -16,16 +16,6 @@ struct monster_in_transit {
     FixedArray1D<item_record, NUM_MONSTER_SLOTS> items;
 };
 
-struct level_id_order {
-    bool operator()(const level_id& a, const level_id& b) const {
-        if (a.branch != b.branch)
-            return a.branch < b.branch;
-        if (a.depth != b.depth)
-            return a.depth < b.depth;
-        return a.level_type < b.level_type;
-    }
-};
-
 using monster_transit_list = std::list<monster_in_transit>;
 
 // The monsters waiting for each level.

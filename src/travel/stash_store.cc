@@ -38,14 +38,6 @@ shop_info& level_stashes::get_shop(int x, int y) {
     return shops.back();
 }
 
-bool level_id_order::operator()(const level_id& a, const level_id& b) const {
-    if (a.level_type != b.level_type)
-        return a.level_type < b.level_type;
-    if (a.level_type != 0)
-        return false;
-    return std::tie(a.branch, a.depth) < std::tie(b.branch, b.depth);
-}
-
 level_stashes& stash_store::current_level() {
     const level_id here = current_level_id();
     auto [it, added] = levels.try_emplace(here);

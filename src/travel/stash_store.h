@@ -40,11 +40,6 @@ struct level_stashes {
     shop_info& get_shop(int x, int y);
 };
 
-// Special level types share one key each; ordinary levels go by branch, then depth.
-struct level_id_order {
-    bool operator()(const level_id& a, const level_id& b) const;
-};
-
 class stash_store {
 public:
     // The current level's record, created when missing.
