@@ -6,6 +6,8 @@
 #include "core/branch.h"
 #include "core/level_state.h"
 #include "core/random.h"
+#include "describe/text_database.h"
+#include "game/turn_stealth.h"
 #include "game/game_state.h"
 #include "game/startup_results.h"
 #include "items/artefact.h"
@@ -22,7 +24,9 @@
 #include "ui/keymap.h"
 #include "ui/message_state.h"
 #include "view/feature_display.h"
+#include "view/monsters_in_view.h"
 #include "view/view_geometry.h"
+#include "view/view_window.h"
 
 // Each owner's reset, lowest folder first. The console and the console host are put back by
 // tests/support/headless_console.h, which brings them up.
@@ -49,6 +53,10 @@ inline void reset_all_globals() {
     reset_travel_point_distance();
     reset_stash_filter_list();
     reset_notes();
+    reset_monsters_seen_set();
+    reset_under_objects();
+    reset_current_stealth();
+    close_databases();
 }
 
 // A fixture that starts and ends every test with the globals at their start state.
