@@ -118,6 +118,23 @@ TEST_F(view_window, wall_gaps_copy_the_wall_but_not_between_doors) {
     }
 }
 
+TEST_F(view_window, a_flash_tints_what_is_seen_once_and_memory_goes_dark_grey) {
+    build_room();
+    const hex_pos p = player_pos();
+    const hex_pos remembered = p + hex_dir_east * 5;
+    set_map_memory(remembered.cell.x, remembered.cell.y, static_cast<unsigned short>(feat_stone), 7);
+    mark_map_seen(remembered.cell.x, remembered.cell.y);
+    you.flash_colour = 12;
+    draw_view_window(true, false);
+    EXPECT_EQ(shown(p + hex_dir_east).attribute, 12);
+    EXPECT_EQ(shown(p + hex_dir_northwest * 3).attribute, 12);
+    EXPECT_EQ(shown(remembered).character, '#');
+    EXPECT_EQ(shown(remembered).attribute, 8);
+    EXPECT_EQ(you.flash_colour, 0);
+    draw_view_window(true, false);
+    EXPECT_NE(shown(p + hex_dir_east).attribute, 12);
+}
+
 TEST_F(view_window, a_labyrinth_is_drawn_but_not_remembered) {
     build_room();
     you.level_type = LEVEL_LABYRINTH;
