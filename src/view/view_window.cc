@@ -456,6 +456,7 @@ void redraw_view_cell(const coord_def& cell) {
     console_goto(screen.x, screen.y);
     console_set_colour(tint != 0 ? finalise_colour(tint) : colour);
     console_putch(static_cast<int>(glyph));
+    console_flush();
 }
 
 unsigned view_cell_glyph(int x, int y) {

@@ -135,6 +135,37 @@ TEST_F(view_window, a_flash_tints_what_is_seen_once_and_memory_goes_dark_grey) {
     EXPECT_NE(shown(p + hex_dir_east).attribute, 12);
 }
 
+TEST_F(view_window, clean_map_remembers_the_floor_under_a_monster) {
+    const hex_pos at = player_pos() + hex_dir_east * 2;
+    make(0, MONS_ORC, at.cell, BEH_SEEK);
+    const struct {
+        bool clean;
+        unsigned remembered;
+    } rows[] = {{false, static_cast<unsigned>(DISPLAY_MONSTER_BASE + MONS_ORC)}, {true, feat_floor}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.clean);
+        current_options.clean_map = row.clean;
+        draw_view_window(true, false);
+        EXPECT_EQ(map_memory_object(at.cell.x, at.cell.y), row.remembered);
+    }
+}
+
+TEST_F(view_window, one_cell_is_redrawn_after_a_monster_moves) {
+    const hex_pos from = player_pos() + hex_dir_east * 2;
+    const hex_pos to = from + hex_dir_east;
+    monsters& orc = make(0, MONS_ORC, from.cell, BEH_SEEK);
+    draw_view_window(true, false);
+    current_level.monster_grid(from.cell) = NO_MONSTER;
+    current_level.monster_grid(to.cell) = 0;
+    orc.x = static_cast<unsigned char>(to.cell.x);
+    redraw_view_cell(from.cell);
+    redraw_view_cell(to.cell);
+    redraw_view_cell(you.grid_pos);
+    EXPECT_EQ(shown(from).character, '.');
+    EXPECT_EQ(shown(to).character, monster_type_glyph(MONS_ORC));
+    EXPECT_EQ(shown(player_pos()).character, '@');
+}
+
 TEST_F(view_window, a_labyrinth_is_drawn_but_not_remembered) {
     build_room();
     you.level_type = LEVEL_LABYRINTH;
