@@ -12,3 +12,5 @@ void tutorial_event(int hint, int, int) {
 void tutorial_death_advice() {
     // TODO: the death advice, with the tutorial.
 }
+
+bool tutorial_active() { return current_options.tutorial_left != 0; }

@@ -5,3 +5,12 @@
 void tutorial_event(int hint, int x = 0, int y = 0);
 // The advice shown after a death in a tutorial game.
 void tutorial_death_advice();
+// A tutorial game is being played.
+bool tutorial_active();
+
+// Tutorial events the view raises for features it shows.
+constexpr int TUT_SEEN_STAIRS = 14;
+constexpr int TUT_SEEN_ESCAPE_HATCH = 15;
+constexpr int TUT_SEEN_ALTAR = 17;
+constexpr int TUT_SEEN_SHOP = 18;
+constexpr int TUT_SEEN_DOOR = 19;

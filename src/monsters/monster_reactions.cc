@@ -1,10 +1,40 @@
 #include "monsters/monster_reactions.h"
 
 #include "monsters/monster.h"
+#include "monsters/monster_species.h"
 
-void monster_react_event(monsters&, int, int, int, int) {
-    // TODO: the reactions of the monster behaviour (waking, seeking, turning on the source and
-    // re-evaluating fear and confusion), once the monster turn is built.
+namespace {
+
+constexpr int mev_disturbed = 1;
+constexpr int mev_alert = 3;
+
+void disturb(monsters& monster, int x, int y) {
+    if (monster.behaviour == BEH_SLEEP)
+        monster.behaviour = BEH_WANDER;
+    if (monster_type_intelligence(monster.type) <= 2 || monster.foe == NO_MONSTER ||
+        monster.behaviour == BEH_WANDER) {
+        monster.target_x = static_cast<unsigned char>(x);
+        monster.target_y = static_cast<unsigned char>(y);
+    }
+}
+
+void alert(monsters& monster, int source) {
+    if (monster.behaviour == BEH_CORNERED || monster.behaviour == BEH_FLEE)
+        return;
+    monster.behaviour = BEH_SEEK;
+    if (monster.foe == NO_MONSTER)
+        monster.foe = source;
+}
+
+}  // namespace
+
+void monster_react_event(monsters& monster, int event, int source, int x, int y) {
+    if (event == mev_disturbed)
+        disturb(monster, x, y);
+    else if (event == mev_alert)
+        alert(monster, source);
+    // TODO: hits at range, attacks, scares and cornering, then update_monster_behaviour,
+    // once the monster turn is built.
 }
 
 bool change_monster_type(monsters&, int, int) {

@@ -3,6 +3,7 @@
 #include "monsters/monster.h"
 #include "monsters/monster_queries.h"
 #include "monsters/monster_species.h"
+#include "player/player.h"
 
 // TODO: items carried by monsters of item-use level 3 or more add their artefact properties,
 // dragon armours and egos to these values, once monster items are built.
@@ -78,4 +79,9 @@ bool monster_sees_invisible(const monsters& monster) {
 
 bool monster_perceives_monster(const monsters& observer, const monsters& target) {
     return !monster_is_submerged(target) && (!target.is_invisible() || monster_sees_invisible(observer));
+}
+
+bool monster_sees_invisible_player(const monsters& monster) {
+    const bool wading = you.is_swimming() || you.is_floundering();
+    return !you.is_invisible() || wading || monster_sees_invisible(monster) || monster_has_keen_senses(monster);
 }

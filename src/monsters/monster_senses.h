@@ -17,3 +17,6 @@ int monster_magic_resistance(const monsters& monster);
 bool monster_sees_invisible(const monsters& monster);
 // The target is not submerged, and not invisible unless the observer sees invisible.
 bool monster_perceives_monster(const monsters& observer, const monsters& target);
+// The player is not invisible, or wades in water on foot, or the monster sees invisible or
+// has keen senses.
+bool monster_sees_invisible_player(const monsters& monster);

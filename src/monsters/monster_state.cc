@@ -5,7 +5,9 @@
 
 #include "core/level_state.h"
 #include "monsters/monster.h"
+#include "monsters/monster_species.h"
 #include "monsters/monster_type_predicates.h"
+#include "records/notes.h"
 
 namespace {
 
@@ -60,5 +62,9 @@ void mark_monster_seen(monsters& monster) {
     if (monster.flags & MF_SEEN)
         return;
     monster.flags |= MF_SEEN;
-    // TODO: the game note of a noteworthy monster noticed, once notes are built.
+    if (!(monster.flags & MF_INTERESTING) || monster_type_is_mimic(monster.type) ||
+        monster.type == MONS_PLAYER_GHOST || monster.type == MONS_PANDEMONIUM_DEMON)
+        return;
+    const std::string name = monster.name(3);
+    record_note(note_record(nk_monster_noticed, monster.type, 0, name.c_str()));
 }

@@ -15,6 +15,7 @@ player::player(const player& other) = default;
 player& player::operator=(const player& other) = default;
 
 void player::reset() {
+    held_still = false;
     banished = false;
     banished_by.clear();
     autoprayed = false;

@@ -172,6 +172,8 @@ public:
 
     bool turn_is_over = false;
     bool waited_this_turn = false;
+    // Searched or was paralysed this turn; the main loop clears it each cycle.
+    bool held_still = false;
     bool banished = false;
     std::string banished_by;
     bool autoprayed = false;

@@ -2,6 +2,10 @@
 #include "player/rest_safety.h"
 
 #include "core/level_state.h"
+#include "lua/lua_state_manager.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_species.h"
+#include "options/option_values.h"
 #include "player/player.h"
 #include "view/sight.h"
 
@@ -16,4 +20,14 @@ bool safe_to_rest(bool /*verbose*/) {
         if (m.type != -1 && see_grid(m.x, m.y))
             return false;
     return true;
+}
+
+bool mon_is_safe(const monsters& monster, bool moving) {
+    const bool safe = monster_is_friendly(monster) ||
+                (current_options.safe_zero_exp && monster_type_flag(monster.type, mf_inanimate));
+    // TODO: also moving while the current activity is a run or travel, with the activity queue.
+    const bool moving_now = moving || you.auto_move.mode() < 0;
+    const int distance = hex_distance(you.grid_pos, monster.pos());
+    const monsters* m = &monster;
+    return user_lua.call_lua_predicate(safe, "ch_mon_is_safe", "Mbbd>b", m, safe, moving_now, distance);
 }

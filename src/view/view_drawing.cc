@@ -4,9 +4,11 @@
 
 #include "core/hex_geometry.h"
 #include "options/option_values.h"
+#include "player/level_description.h"
 #include "player/player.h"
 #include "player/player_equipment.h"
 #include "player/species.h"
+#include "records/notes.h"
 #include "ui/console/console.h"
 #include "view/status_panel.h"
 #include "view/view_geometry.h"
@@ -117,7 +119,12 @@ void update_status_panel() {
 }
 
 void announce_new_level() {
-    // TODO: the place description and the level-entered note.
+    console_set_colour(7);
+    console_goto(view_geometry.panel_origin.x + 6, 12);
+    record_note(note_record(nk_level_entered, 0, 0));
+    console_printf("%s", level_description().c_str());
+    // TODO: set_level_colours() once the level builder's colours are merged
+    console_clear_to_eol();
 }
 
 void draw_turn_counter() {
@@ -129,21 +136,4 @@ void draw_turn_counter() {
     console_goto(view_geometry.panel_origin.x + 21, 10);
     console_set_colour(7);
     console_printf("%ld", static_cast<long>(you.num_turns));
-}
-
-void draw_view_window(bool draw, bool do_updates) {
-    (void)draw;
-    (void)do_updates;
-    // TODO: line of sight and the map view.
-}
-
-bool redraw_view_if_stale() {
-    if (you.last_view_update >= you.num_turns)
-        return false;
-    draw_view_window(true, false);
-    return true;
-}
-
-void redraw_view_cell(const coord_def&) {
-    // TODO: rebuild the cell's sight-window entry and write its glyph, with the map view.
 }

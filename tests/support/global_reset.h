@@ -6,6 +6,8 @@
 #include "core/branch.h"
 #include "core/level_state.h"
 #include "core/random.h"
+#include "describe/text_database.h"
+#include "game/turn_stealth.h"
 #include "game/game_state.h"
 #include "game/startup_results.h"
 #include "items/artefact.h"
@@ -34,7 +36,9 @@
 #include "view/dungeon_overview.h"
 #include "view/feature_display.h"
 #include "view/line_of_sight.h"
+#include "view/monsters_in_view.h"
 #include "view/view_geometry.h"
+#include "view/view_window.h"
 
 // Each owner's reset, lowest folder first. The console and the console host are put back by
 // tests/support/headless_console.h, which brings them up.
@@ -71,6 +75,10 @@ inline void reset_all_globals() {
     reset_stash_tracker();
     reset_notes();
     reset_levels_seen();
+    reset_monsters_seen_set();
+    reset_under_objects();
+    reset_current_stealth();
+    close_databases();
 }
 
 // A fixture that starts and ends every test with the globals at their start state.

@@ -301,6 +301,8 @@ void console_put_cell_rect(int x1, int y1, int x2, int y2, const console_cell* c
     const int width = x2 - x1 + 1;
     if (width <= 0 || y2 < y1)
         return;
+    // The cells carry their own attributes; later writes keep the colour set before.
+    const auto drawing_attribute = console.attribute;
     for (int row = y1; row <= y2; ++row) {
         // Cells outside the screen are left out rather than piled on the edge.
         if (row < 1 || row > console.rows)
@@ -317,6 +319,7 @@ void console_put_cell_rect(int x1, int y1, int x2, int y2, const console_cell* c
             store_char(source[i].character);
         }
     }
+    console.attribute = drawing_attribute;
     console_flush();
 }
 

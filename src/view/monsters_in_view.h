@@ -1,0 +1,26 @@
+// Monsters coming into the player's view: the set the view fills while it places them, the
+// main loop's report of them to the activity system, and an orc's reaction to a follower
+// of its god.
+#pragma once
+
+#include <set>
+
+class monsters;
+
+// Monster flags this unit keeps.
+constexpr unsigned MF_WAS_IN_VIEW = 0x1000;
+constexpr unsigned MF_ORC_REACTION_TRIED = 0x800;
+
+// Slots of the monsters placed as visible by view redraws since the last check.
+extern std::set<int> monsters_seen_set;
+void reset_monsters_seen_set();
+
+// For each live monster in view that the player sees (or that the view placed) and that is
+// not submerged: interrupts the current activity unless it is safe, inanimate or a mimic,
+// notes its first sighting and marks it as in view. Every other slot loses the mark. Then
+// the set is emptied.
+void note_monsters_in_view();
+
+// Only for a hill orc player: an orc that sees a follower of Beogh may be converted once;
+// a god-gift orc of an apostate may desert.
+void orc_reaction_on_sight(monsters& monster, bool quiet);

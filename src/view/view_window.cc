@@ -1,0 +1,470 @@
+#include "view/view_window.h"
+
+#include <vector>
+
+#include "core/random.h"
+#include "describe/tutorial.h"
+#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_reactions.h"
+#include "monsters/monster_senses.h"
+#include "monsters/monster_species.h"
+#include "monsters/monster_type_predicates.h"
+#include "options/option_values.h"
+#include "player/player.h"
+#include "player/player_monster_visibility.h"
+#include "player/player_species.h"
+#include "player/secret_door.h"
+#include "player/terrain_features.h"
+#include "travel/stair_features.h"
+#include "ui/console/console.h"
+#include "view/feature_display.h"
+#include "view/glyph_colours.h"
+#include "view/glyphs.h"
+#include "view/line_of_sight.h"
+#include "view/map_memory.h"
+#include "view/monster_noticing.h"
+#include "view/monster_shouts.h"
+#include "view/monsters_in_view.h"
+#include "view/ray_set.h"
+#include "view/sight.h"
+#include "view/view_conversions.h"
+#include "view/view_drawing.h"
+#include "view/view_geometry.h"
+
+FixedArray<unsigned int, view_window_size, view_window_size> under_objects;
+
+void reset_under_objects() { under_objects.init(0); }
+
+namespace {
+
+constexpr int window_centre = view_window_size / 2;
+constexpr int shallow_water = 65;
+constexpr int deep_water = 62;
+constexpr int closed_door = 3;
+constexpr int orcish_idol = 7;
+constexpr int shop_entrance = 80;
+constexpr int cmd_go_downstairs = 1030;
+constexpr int mev_disturbed = 1;
+constexpr int mev_alert = 3;
+constexpr int holiness_natural = 1;
+constexpr int shadow_lantern_wield = 50;
+
+// The sight-window index of a storage cell, or false when it lies outside the window.
+bool window_index(const coord_def& c, coord_def& w) {
+    w = c - you.grid_pos + coord_def(window_centre, window_centre);
+    return w.x >= 0 && w.x < view_window_size && w.y >= 0 && w.y < view_window_size;
+}
+
+bool cell_in_sight(const coord_def& c) {
+    if (!view_geometry.in_sight_box(c))
+        return false;
+    if (c == you.grid_pos)
+        return true;
+    coord_def w;
+    return window_index(c, w) && current_level.view_objects(w) != 0;
+}
+
+// A secret door shows as the wall beside it.
+unsigned shown_object(unsigned entry, const coord_def& c) {
+    return entry == FEATURE_SECRET_DOOR ? static_cast<unsigned>(secret_door_appearance(c.x, c.y)) : entry;
+}
+
+void save_under(const coord_def& w) {
+    if (under_objects(w) == 0)
+        under_objects(w) = current_level.view_objects(w);
+}
+
+// The top item of a cell into its entry and colour, with the stair and trap brands.
+void place_item(const coord_def& c, unsigned& entry, unsigned short& colour) {
+    const item_record& item = current_level.items[current_level.item_grid(c)];
+    const int feature = current_level.feature_grid(c);
+    if (feature_changes_level(feature) && current_options.stair_item_brand) {
+        colour |= BRAND_STAIR_ITEM;
+    } else if (feature_is_trap(feature) && current_options.trap_item_brand) {
+        colour |= BRAND_TRAP_ITEM;
+    } else {
+        entry = item_display_index(item);
+        colour = feature == shallow_water ? 3 : item.colour;
+        if (item.link != NO_ITEM)
+            colour |= BRAND_HEAP;
+    }
+}
+
+void place_items() {
+    for (int dx = -8; dx <= 8; ++dx) {
+        for (int dy = -8; dy <= 8; ++dy) {
+            const coord_def c = you.grid_pos + coord_def(dx, dy);
+            coord_def w;
+            if (!in_bounds(c) || current_level.item_grid(c) == NO_ITEM || !window_index(c, w) ||
+                current_level.view_objects(w) == 0)
+                continue;
+            place_item(c, current_level.view_objects(w), current_level.view_colours(w));
+        }
+    }
+}
+
+void place_clouds() {
+    int counted = 0;
+    for (int i = 0; i < MAX_CLOUDS && counted < current_level.cloud_count; ++i) {
+        const cloud_record& cloud = current_level.cloud_table[i];
+        if (cloud.type == 0)
+            continue;
+        ++counted;
+        coord_def w;
+        if (!see_grid(cloud.x, cloud.y) || !window_index(coord_def(cloud.x, cloud.y), w))
+            continue;
+        save_under(w);
+        current_level.view_objects(w) = DISPLAY_CLOUD;
+        current_level.view_colours(w) = cloud_display_colour(cloud.type, cloud.decay);
+    }
+}
+
+// Asleep or wandering monsters in sight may notice the player.
+void let_notice(monsters& monster) {
+    if (monster.behaviour != BEH_SLEEP && monster.behaviour != BEH_WANDER)
+        return;
+    if (!monster_notices_player(monster, 10, false))
+        return;
+    if (monster.behaviour == BEH_SLEEP && monster_holiness(monster) == holiness_natural &&
+        !monster_notices_player(monster, 20, true)) {
+        monster_react_event(monster, mev_disturbed, NO_MONSTER, you.grid_pos.x, you.grid_pos.y);
+        return;
+    }
+    monster_react_event(monster, mev_alert, FOE_PLAYER, 0, 0);
+    monster_shouts(monster, false);
+}
+
+bool shows_when_unseen(const monsters& monster) {
+    return monster_flight_mode(monster) == 0 && current_level.feature_grid(monster.pos()) == shallow_water &&
+           current_level.cloud_grid(monster.pos()) == NO_CLOUD;
+}
+
+// The monster's glyph into the sight window; true when the player sees it.
+bool place_monster_glyph(const monsters& monster, const coord_def& w) {
+    if (!player_monster_visible(monster)) {
+        if (shows_when_unseen(monster)) {
+            save_under(w);
+            current_level.view_objects(w) = DISPLAY_INVIS_EXPOSED;
+            current_level.view_colours(w) = 1;
+        }
+        return false;
+    }
+    if (!monster_type_is_mimic(monster.type))
+        save_under(w);
+    current_level.view_objects(w) = static_cast<unsigned>(DISPLAY_MONSTER_BASE + monster.type);
+    current_level.view_colours(w) = monster_glyph_colour(monster);
+    return true;
+}
+
+void monsters_in_view(bool do_updates) {
+    for (int i = 0; i < MAX_MONSTERS; ++i) {
+        monsters& monster = current_level.mons[i];
+        coord_def w;
+        if (monster.type == -1 || !monster_near_foe(monster, FOE_PLAYER) || !window_index(monster.pos(), w))
+            continue;
+        if (do_updates)
+            let_notice(monster);
+        if (!place_monster_glyph(monster, w))
+            continue;
+        if (!monster_is_submerged(monster) && !monster_is_friendly(monster) &&
+            !monster_type_flag(monster.type, mf_inanimate) && !monster_type_is_mimic(monster.type))
+            monsters_seen_set.insert(i);
+        orc_reaction_on_sight(monster, false);
+    }
+}
+
+// The drawing state of one redraw.
+struct view_pass {
+    bool remember = false;
+    unsigned tint = 0;
+};
+
+unsigned view_tint() {
+    if (you.flash_colour != 0)
+        return you.flash_colour;
+    if (you.special_wield == shadow_lantern_wield)
+        return 8;
+    return you.duration[DURATION_BERSERK] > 0 ? 4 : 0;
+}
+
+void raise_tutorial_events(const coord_def& c) {
+    const int x = c.x;
+    const int y = c.y;
+    const int feature = current_level.feature_grid(c);
+    if (feature_is_escape_hatch(feature))
+        tutorial_event(TUT_SEEN_ESCAPE_HATCH, x, y);
+    if (feature_stair_direction(map_memory_object(x, y)) == cmd_go_downstairs)
+        tutorial_event(TUT_SEEN_STAIRS, x, y);
+    else if (feature_altar_god(feature) != 0)
+        tutorial_event(TUT_SEEN_ALTAR, x, y);
+    else if (feature == closed_door && see_grid(x, y))
+        tutorial_event(TUT_SEEN_DOOR, x, y);
+    else if (feature == shop_entrance && see_grid(x, y))
+        tutorial_event(TUT_SEEN_SHOP, x, y);
+}
+
+view_cell remembered_cell(const coord_def& c) {
+    const unsigned short colour =
+        current_options.colour_map ? remembered_cell_colour(c.x, c.y, current_options.item_colour, false) : 8;
+    return {static_cast<std::uint16_t>(remembered_glyph(c.x, c.y)), colour};
+}
+
+void remember_seen(const coord_def& c, unsigned object, unsigned short colour) {
+    set_map_memory(c.x, c.y, static_cast<unsigned short>(object), colour);
+    mark_map_seen(c.x, c.y);
+    set_map_detected_monster(c.x, c.y, false);
+    set_map_detected_item(c.x, c.y, false);
+}
+
+view_cell player_cell(const coord_def& c, const coord_def& w, const view_pass& pass) {
+    unsigned glyph = 0;
+    unsigned short colour = current_level.view_colours(w);
+    display_object_glyph(c.x, c.y, current_level.view_objects(w), glyph, &colour, false);
+    if (pass.remember)
+        remember_seen(c, current_level.view_objects(w), colour);
+    unsigned short shown = static_cast<unsigned short>(you.glyph_colour);
+    if (you.is_swimming())
+        shown = current_level.feature_grid(c) == deep_water ? 1 : 3;
+    return {static_cast<std::uint16_t>(you.glyph), shown};
+}
+
+// The remembered object under a monster or cloud replaces it in the map with clean_map.
+void remember_under(const coord_def& c, const coord_def& w) {
+    if (!current_options.clean_map || under_objects(w) == 0 || !map_memory_seen(c.x, c.y))
+        return;
+    unsigned glyph = 0;
+    unsigned short colour = 7;
+    const unsigned object = shown_object(under_objects(w), c);
+    display_object_glyph(0, 0, object, glyph, &colour, false);
+    set_map_memory(c.x, c.y, static_cast<unsigned short>(object), colour);
+}
+
+view_cell sight_box_cell(const coord_def& c, const view_pass& pass) {
+    coord_def w;
+    window_index(c, w);
+    if (c == you.grid_pos)
+        return player_cell(c, w, pass);
+    const unsigned entry = shown_object(current_level.view_objects(w), c);
+    unsigned glyph = 0;
+    unsigned short colour = current_level.view_colours(w);
+    display_object_glyph(c.x, c.y, entry, glyph, &colour, false);
+    if (!pass.remember)
+        return {static_cast<std::uint16_t>(glyph), colour};
+    if (glyph != 0)
+        remember_seen(c, entry, colour);
+    remember_under(c, w);
+    if (glyph == 0)
+        return remembered_cell(c);
+    return {static_cast<std::uint16_t>(glyph), colour};
+}
+
+view_cell apply_tint(view_cell cell, const coord_def& c, const view_pass& pass) {
+    if (pass.tint != 0 && cell.glyph != 0)
+        cell.colour = see_grid(c.x, c.y) ? finalise_colour(pass.tint) : 8;
+    return cell;
+}
+
+view_cell grid_cell(const coord_def& s, const view_pass& pass) {
+    const coord_def c = view_to_grid(s).cell;
+    const bool in_box = view_geometry.in_sight_box(c);
+    if (tutorial_active() && in_bounds(c) && in_box && cell_in_sight(c))
+        raise_tutorial_events(c);
+    if (!in_array_interior(c))
+        return {0, 8};
+    const view_cell cell = in_box ? sight_box_cell(c, pass) : remembered_cell(c);
+    return apply_tint(cell, c, pass);
+}
+
+// What one side of a gap holds: the object and whether the cell is in sight.
+struct gap_side {
+    coord_def cell;
+    unsigned object = 0;
+    bool seen = false;
+};
+
+bool gap_side_of(const coord_def& s, gap_side& side) {
+    side.cell = view_to_grid(s).cell;
+    if (!in_array_interior(side.cell))
+        return false;
+    side.seen = cell_in_sight(side.cell);
+    if (side.seen) {
+        coord_def w;
+        window_index(side.cell, w);
+        side.object = shown_object(current_level.view_objects(w), side.cell);
+    } else {
+        side.object = map_memory_object(side.cell.x, side.cell.y);
+    }
+    return side.object != 0 && side.object <= 210 && feature_is_solid(static_cast<int>(side.object));
+}
+
+bool gap_partner(unsigned object) { return object == closed_door || object == orcish_idol || object > 11; }
+
+view_cell copied_gap(const gap_side& side, const view_pass& pass) {
+    view_cell cell;
+    if (side.seen) {
+        coord_def w;
+        window_index(side.cell, w);
+        unsigned glyph = 0;
+        unsigned short colour = current_level.view_colours(w);
+        display_object_glyph(side.cell.x, side.cell.y, side.object, glyph, &colour, false);
+        cell = {static_cast<std::uint16_t>(glyph), colour};
+    } else {
+        cell = {static_cast<std::uint16_t>(remembered_glyph(side.cell.x, side.cell.y)), 8};
+    }
+    return apply_tint(cell, side.cell, pass);
+}
+
+view_cell gap_cell(const coord_def& s, const view_pass& pass) {
+    if (!current_options.hex_interpolate_walls)
+        return {0, 0};
+    gap_side left;
+    gap_side right;
+    if (!gap_side_of(s - coord_def(1, 0), left) || !gap_side_of(s + coord_def(1, 0), right))
+        return {0, 0};
+    const bool left_partner = gap_partner(left.object);
+    const bool right_partner = gap_partner(right.object);
+    if (left_partner && right_partner)
+        return {0, 0};
+    if (left_partner)
+        return copied_gap(right, pass);
+    if (right_partner)
+        return copied_gap(left, pass);
+    return copied_gap(left.object < right.object ? right : left, pass);
+}
+
+void compose_view(const view_pass& pass) {
+    const coord_def origin = view_geometry.view_origin;
+    const coord_def size = view_geometry.view_size;
+    view_cell* out = view_geometry.screen_buffer.cells();
+    for (int row = 0; row < size.y; ++row) {
+        for (int col = 0; col < size.x; ++col) {
+            const coord_def s = origin + coord_def(col, row);
+            *out++ = view_is_cell(s) ? grid_cell(s, pass) : gap_cell(s, pass);
+        }
+    }
+}
+
+void write_view() {
+    const coord_def origin = view_geometry.view_origin;
+    const coord_def size = view_geometry.view_size;
+    std::vector<console_cell> cells(view_geometry.screen_buffer.size());
+    const view_cell* in = view_geometry.screen_buffer.cells();
+    for (console_cell& cell : cells) {
+        cell.character = in->glyph == 0 ? ' ' : in->glyph;
+        cell.attribute = in->colour;
+        ++in;
+    }
+    console_put_cell_rect(origin.x, origin.y, origin.x + size.x - 1, origin.y + size.y - 1, cells.data());
+}
+
+}  // namespace
+
+unsigned short cloud_display_colour(int type, int decay) {
+    switch (type) {
+    case 1:
+    case 3: {
+        const bool flame = type == 1;
+        const unsigned short dark = flame ? 4 : 1;
+        const unsigned short middle = flame ? 12 : 9;
+        const unsigned short bright = flame ? 14 : 15;
+        if (decay <= 20)
+            return dark;
+        if (decay <= 40)
+            return middle;
+        if (one_chance_in(4))
+            return dark;
+        return one_chance_in(4) ? middle : bright;
+    }
+    case 2: return 2;
+    case 4: return one_chance_in(3) ? 10 : 2;
+    case 6: return 9;
+    case 7: return 5;
+    case 9:
+    case 10: return 8;
+    case 11: return 63;
+    default: return 7;
+    }
+}
+
+void draw_view_window(bool draw, bool do_updates) {
+    const hex_pos player(you.grid_pos);
+    if (!(view_geometry.last_player_pos == player))
+        view_follow_player(view_geometry, player, false);
+    precompute_rays();
+    calc_line_of_sight(current_level.view_objects, current_level.feature_grid, player);
+    current_level.view_colours.init(7);
+    under_objects.init(0);
+    place_items();
+    place_clouds();
+    monsters_in_view(do_updates);
+    if (!draw)
+        return;
+    cursor_guard hidden(false);
+    view_pass pass;
+    pass.remember = not_labyrinth_or_abyss();
+    pass.tint = view_tint();
+    if (view_geometry.screen_buffer.size() !=
+        static_cast<std::size_t>(view_geometry.view_size.x) * static_cast<std::size_t>(view_geometry.view_size.y))
+        view_geometry.screen_buffer.resize(view_geometry.view_size.x, view_geometry.view_size.y);
+    compose_view(pass);
+    you.flash_colour = 0;
+    if (you.auto_move.mode() < 0 && current_options.travel_delay == -1)
+        return;
+    you.last_view_update = you.num_turns;
+    write_view();
+}
+
+bool redraw_view_if_stale() {
+    if (you.last_view_update >= you.num_turns)
+        return false;
+    draw_view_window(true, false);
+    return true;
+}
+
+void redraw_view_cell(const coord_def& cell) {
+    coord_def w;
+    if (cell == you.grid_pos || !in_array_interior(cell) || !window_index(cell, w))
+        return;
+    unsigned entry = static_cast<unsigned>(current_level.feature_grid(cell));
+    unsigned short colour = 0;
+    if (current_level.item_grid(cell) != NO_ITEM)
+        place_item(cell, entry, colour);
+    if (current_level.cloud_grid(cell) != NO_CLOUD) {
+        const cloud_record& cloud = current_level.cloud_table[current_level.cloud_grid(cell)];
+        entry = DISPLAY_CLOUD;
+        colour = cloud_display_colour(cloud.type, cloud.decay);
+    }
+    const monsters* monster = monster_at(cell);
+    if (monster && monster->is_alive()) {
+        if (player_monster_visible(*monster)) {
+            entry = static_cast<unsigned>(DISPLAY_MONSTER_BASE + monster->type);
+            colour = monster_glyph_colour(*monster);
+        } else if (shows_when_unseen(*monster)) {
+            entry = DISPLAY_INVIS_EXPOSED;
+            colour = 1;
+        }
+    }
+    current_level.view_objects(w) = entry;
+    current_level.view_colours(w) = colour;
+    if (entry == 0)
+        return;
+    unsigned glyph = 0;
+    display_object_glyph(cell.x, cell.y, shown_object(entry, cell), glyph, &colour, false);
+    const unsigned tint = view_tint();
+    const coord_def screen = grid_to_view(cell);
+    console_goto(screen.x, screen.y);
+    console_set_colour(tint != 0 ? finalise_colour(tint) : colour);
+    console_putch(static_cast<int>(glyph));
+    console_flush();
+}
+
+unsigned view_cell_glyph(int x, int y) {
+    const coord_def c(x, y);
+    coord_def w;
+    if (!cell_in_sight(c) || !window_index(c, w))
+        return remembered_glyph(x, y);
+    unsigned glyph = 0;
+    display_object_glyph(x, y, shown_object(current_level.view_objects(w), c), glyph, nullptr, false);
+    return glyph;
+}
