@@ -25,17 +25,21 @@ std::string read_character_file(const std::string& path) {
     const std::unique_ptr<std::FILE, file_closer> file(std::fopen(path.c_str(), "rb"));
     if (!file)
         return "Unable to open " + path + " for reading.";
+    return read_character_stream(file.get(), path);
+}
+
+std::string read_character_stream(std::FILE* file, const std::string& name) {
     int major = -1;
     int minor = -1;
-    if (!read_version_header(file.get(), major, minor)) {
+    if (!read_version_header(file, major, minor)) {
         if (major < 0)
-            return path + " is too short to be a saved game.";
+            return name + " is too short to be a saved game.";
         return format_to_string("Sorry, this release cannot read a v%d.%d savefile.", major, minor);
     }
     try {
-        read_tagged_file(file.get(), TAGTYPE_PLAYER, minor);
+        read_tagged_file(file, TAGTYPE_PLAYER, minor);
     } catch (const save_format_error& e) {
-        return path + ": " + e.what();
+        return name + ": " + e.what();
     }
     return "";
 }

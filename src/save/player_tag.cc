@@ -13,6 +13,11 @@
 
 namespace {
 
+// A row of the table, or 100, which stands for none chosen yet.
+int checked_row_or_none(int value, int rows, const char* what) {
+    return value == 100 ? value : checked_index(value, 0, rows - 1, what);
+}
+
 constexpr int max_level_type_name = 1000;
 constexpr int max_start_time_text = 20;
 
@@ -98,7 +103,7 @@ void read_identity_and_place(tag_cursor& th) {
     you.level_type_name = unmarshall_string(th, max_level_type_name);
     you.synch_time = static_cast<unsigned char>(unmarshall_byte(th));
     you.disease = static_cast<unsigned char>(unmarshall_byte(th));
-    you.species = checked_index(unmarshall_byte(th), 0, NUM_SPECIES - 1, "species");
+    you.species = checked_row_or_none(unmarshall_byte(th), NUM_SPECIES, "species");
 }
 
 void write_body_and_stats(tag_cursor& th) {
@@ -146,7 +151,7 @@ void read_body_and_stats(tag_cursor& th) {
     you.hit_points_regeneration = static_cast<unsigned char>(unmarshall_short(th) / 100);
     you.experience = unmarshall_long(th);
     you.gold = unmarshall_long(th);
-    you.char_class = checked_index(unmarshall_byte(th), 0, NUM_CLASSES - 1, "class");
+    you.char_class = checked_row_or_none(unmarshall_byte(th), NUM_CLASSES, "class");
     you.experience_level = unmarshall_byte(th);
     you.exp_available = unmarshall_long(th);
     you.max_strength = static_cast<signed char>(unmarshall_byte(th));

@@ -13,14 +13,18 @@
 #include "items/item_origin.h"
 #include "items/item_tables.h"
 #include "monsters/monster_species.h"
+#include "monsters/monster_transit.h"
 #include "options/command_line.h"
 #include "options/option_values.h"
 #include "player/player.h"
 #include "records/notes.h"
+#include "save/level_files.h"
+#include "save/tagged_file.h"
 #include "travel/stash_filter.h"
 #include "travel/travel_distance.h"
 #include "ui/keymap.h"
 #include "ui/message_state.h"
+#include "view/dungeon_overview.h"
 #include "view/feature_display.h"
 #include "view/view_geometry.h"
 
@@ -49,6 +53,10 @@ inline void reset_all_globals() {
     reset_travel_point_distance();
     reset_stash_filter_list();
     reset_notes();
+    reset_monster_transit_lists();
+    reset_levels_seen();
+    reset_loading_minor_version();
+    reset_dungeon_overview();
 }
 
 // A fixture that starts and ends every test with the globals at their start state.
