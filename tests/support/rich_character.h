@@ -9,6 +9,7 @@
 #include "core/branch.h"
 #include "items/artefact.h"
 #include "items/identification.h"
+#include "items/shop_record.h"
 #include "player/player.h"
 #include "save/level_files.h"
 #include "view/dungeon_overview.h"
