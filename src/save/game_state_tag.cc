@@ -9,7 +9,6 @@ namespace {
 
 constexpr int max_place_stats_records = NUM_BRANCH_STATS + NUM_SPECIAL_LEVEL_STATS;
 constexpr int place_stats_bytes = 15 * 4 + 6 * 4;
-constexpr int max_map_name_read = 1000;
 
 // The counters after the identity, in their stored order.
 int* place_counters(place_stats& s, int i) {

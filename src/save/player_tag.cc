@@ -1,6 +1,8 @@
 #include "save/player_tag.h"
 
+#include <cstring>
 #include <ctime>
+#include <type_traits>
 
 #include "core/level_state.h"
 #include "core/string_util.h"

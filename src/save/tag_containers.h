@@ -1,6 +1,8 @@
 // Maps and run-length coded grids in a chunk, on top of the tag primitives.
 #pragma once
 
+#include <type_traits>
+
 #include "core/string_util.h"
 #include "save/tag_marshall.h"
 

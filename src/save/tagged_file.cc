@@ -119,7 +119,11 @@ void write_tagged_file(std::FILE* file, int major, int minor, int file_type) {
         if (expected[tag] != 1)
             continue;
         tag_cursor th;
-        fill_tag_chunk(th, tag);
+        try {
+            fill_tag_chunk(th, tag);
+        } catch (const save_format_error& e) {
+            throw save_format_error(format_to_string("Tag %d cannot be saved: %s", tag, e.what()));
+        }
         write_tag_chunk(th, file);
     }
 }

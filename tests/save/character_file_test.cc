@@ -105,7 +105,7 @@ TEST_F(character_file, a_failed_save_is_reported_and_keeps_the_old_file) {
     monster_transit_lists[level_id(BRANCH_DUNGEON, 2, LEVEL_DUNGEON)].emplace_back();
     std::string error;
     EXPECT_FALSE(write_character_file(dir.path + "char.sav", &error));
-    EXPECT_NE(error.find("monsters in transit"), std::string::npos) << error;
+    EXPECT_NE(error.find("Tag 9 cannot be saved: monsters in transit"), std::string::npos) << error;
     EXPECT_EQ(file_bytes(dir.path + "char.sav"), old);
     EXPECT_EQ(dir.file_names(), std::vector<std::string>{"char.sav"});
 }
