@@ -5,7 +5,7 @@
 #include "core/string_util.h"
 #include "leveldesign/lua_function_names.h"
 #include "lua/lua_state_manager.h"
-#include "save/marshall_primitives.h"
+#include "save/file_marshall.h"
 
 namespace {
 

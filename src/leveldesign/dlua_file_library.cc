@@ -9,7 +9,7 @@
 
 #include "leveldesign/lua_function_names.h"
 #include "lua/lua_state_manager.h"
-#include "save/marshall_primitives.h"
+#include "save/tag_marshall.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "core/end_program.h"
 #include "core/string_util.h"
-#include "save/marshall_primitives.h"
+#include "save/file_marshall.h"
 
 namespace {
 

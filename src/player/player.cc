@@ -94,6 +94,7 @@ void player::reset() {
     last_view_update = 0;
     entry_feature = 0;
     entering_level = false;
+    level_load_mode = 0;
     spell_letter_table.init(-1);
     ability_letter_table.init(-1);
     kills->clear();

@@ -272,6 +272,8 @@ public:
     int last_view_update = 0;
     int entry_feature = 0;
     bool entering_level = false;
+    // The mode of the level load in progress (0 when none), kept with the character.
+    int level_load_mode = 0;
     FixedArray1D<int, ENDOFPACK> spell_letter_table{-1};
     FixedArray1D<short, ENDOFPACK> ability_letter_table{-1};
     std::set<std::string> uniq_map_tags;

@@ -1,18 +1,115 @@
-// The one way the game writes a file: a temporary file beside it, then a rename over it.
 #include "save/file_writer.h"
 
-#include <cstdio>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "save/file_marshall.h"
+
+namespace {
+
+std::string system_error_text(const char* what) {
+    return std::string(what) + ": " + std::strerror(errno);
+}
+
+// The permissions a plain fopen would have given the file.
+mode_t default_file_mode() {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+}  // namespace
+
+safe_file_writer::safe_file_writer(const std::string& path) : target(path) {
+    // An unpredictable name: nobody can plant a link where the temporary file goes.
+    std::vector<char> name(path.begin(), path.end());
+    for (char c : std::string(".XXXXXX"))
+        name.push_back(c);
+    name.push_back('\0');
+    const int fd = mkstemp(name.data());
+    if (fd < 0) {
+        why_failed = "cannot create a file beside " + path + ": " + std::strerror(errno);
+        return;
+    }
+    temporary = name.data();
+    fchmod(fd, default_file_mode());
+    file = fdopen(fd, "wb");
+    if (!file) {
+        why_failed = system_error_text("cannot open the temporary file");
+        close(fd);
+        std::remove(temporary.c_str());
+        temporary.clear();
+    }
+}
+
+safe_file_writer::~safe_file_writer() { discard(); }
+
+void safe_file_writer::fail(const std::string& why) {
+    if (why_failed.empty())
+        why_failed = why;
+}
+
+void safe_file_writer::discard() {
+    if (file)
+        std::fclose(file);
+    file = nullptr;
+    if (!temporary.empty())
+        std::remove(temporary.c_str());
+    temporary.clear();
+}
+
+bool safe_file_writer::commit() {
+    if (!file || !why_failed.empty()) {
+        fail("the file was not written");
+        discard();
+        return false;
+    }
+    bool ok = std::ferror(file) == 0;
+    if (!ok)
+        fail("a write failed");
+    if (ok && (std::fflush(file) != 0 || fsync(fileno(file)) != 0)) {
+        fail(system_error_text("cannot flush the file"));
+        ok = false;
+    }
+    const int closed = std::fclose(file);
+    file = nullptr;
+    if (ok && closed != 0) {
+        fail(system_error_text("cannot close the file"));
+        ok = false;
+    }
+    if (ok && std::rename(temporary.c_str(), target.c_str()) != 0) {
+        fail(system_error_text(("cannot rename the file to " + target).c_str()));
+        ok = false;
+    }
+    if (ok)
+        temporary.clear();
+    discard();
+    return ok;
+}
+
+bool write_file_with(const std::string& path, const std::function<void(std::FILE*)>& fill,
+                     std::string* error) {
+    safe_file_writer writer(path);
+    if (writer.stream()) {
+        try {
+            fill(writer.stream());
+        } catch (const save_format_error& e) {
+            writer.fail(e.what());
+        }
+    }
+    const bool ok = writer.commit();
+    if (!ok && error)
+        *error = writer.error();
+    return ok;
+}
 
 bool write_file_atomically(const std::string& path, const std::string& contents) {
-    const std::string temporary = path + ".tmp";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file)
-        return false;
-    bool ok = std::fwrite(contents.data(), 1, contents.size(), file) == contents.size();
-    ok = std::fflush(file) == 0 && ok;
-    ok = std::fclose(file) == 0 && ok;
-    if (ok && std::rename(temporary.c_str(), path.c_str()) == 0)
-        return true;
-    std::remove(temporary.c_str());
-    return false;
+    return write_file_with(path, [&](std::FILE* file) {
+        file_write_bytes(file, contents.data(), static_cast<int>(contents.size()));
+    });
 }

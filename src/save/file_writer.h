@@ -1,9 +1,43 @@
 // The one way the game writes a file: a temporary file beside it, then a rename over it.
 #pragma once
 
+#include <cstdio>
+#include <functional>
 #include <string>
 
-// Writes the whole text to a temporary file in the same directory, checks every write,
-// flushes and closes, then renames it over path. On failure the old file stays whole and
-// the temporary file is removed; false is returned.
+// A file being written under a fresh temporary name in the target's directory. Nothing
+// reaches the target until commit succeeds; a writer dropped without a commit removes its
+// temporary file, so the old file stays whole.
+class safe_file_writer {
+public:
+    explicit safe_file_writer(const std::string& path);
+    ~safe_file_writer();
+    safe_file_writer(const safe_file_writer&) = delete;
+    safe_file_writer& operator=(const safe_file_writer&) = delete;
+
+    // Null when the temporary file could not be made (error() says why).
+    std::FILE* stream() const { return file; }
+    // Checks the stream, flushes, syncs and closes it, then renames it over the target.
+    // False, with error() set and the target untouched, when any step failed.
+    bool commit();
+    // Marks the writing as failed; commit then only cleans up.
+    void fail(const std::string& why);
+    const std::string& error() const { return why_failed; }
+
+private:
+    void discard();
+
+    std::string target;
+    std::string temporary;
+    std::FILE* file = nullptr;
+    std::string why_failed;
+};
+
+// Runs fill on the stream of a safe_file_writer and commits it. A save_format_error or a
+// failed write inside fill fails the whole write; false then, with the reason in error when
+// one is given.
+bool write_file_with(const std::string& path, const std::function<void(std::FILE*)>& fill,
+                     std::string* error = nullptr);
+
+// The whole text as the file's content.
 bool write_file_atomically(const std::string& path, const std::string& contents);

@@ -10,12 +10,16 @@ FixedArray<bool, MAX_LEVEL_DEPTH, NUM_LEVEL_BRANCHES> levels_seen{};
 
 void reset_levels_seen() { levels_seen.init(false); }
 
-std::string make_level_filename(const std::string& name, int depth, int branch, int level_type) {
+std::string level_file_extension(int absolute_depth, int branch, int level_type) {
     static constexpr const char* special[5] = {nullptr, "lab", "abs", "pan", "ptl"};
     if (level_type >= 1 && level_type <= 4)
-        return get_savedir_filename(name, "", special[level_type]);
-    const int letter = is_valid_branch(branch) ? branches[branch].letter : 'D';
-    char extension[16];
-    std::snprintf(extension, sizeof extension, "%02d%c", depth, static_cast<char>(letter));
-    return get_savedir_filename(name, "", extension);
+        return special[level_type];
+    char extension[32];
+    std::snprintf(extension, sizeof extension, "%02d%c", depth_in_branch(branch, absolute_depth),
+                  static_cast<char>('a' + branch));
+    return extension;
+}
+
+std::string make_level_filename(const std::string& name, int absolute_depth, int branch, int level_type) {
+    return get_savedir_filename(name, "", level_file_extension(absolute_depth, branch, level_type));
 }

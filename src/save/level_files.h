@@ -12,7 +12,10 @@ constexpr int NUM_LEVEL_BRANCHES = 23;
 extern FixedArray<bool, MAX_LEVEL_DEPTH, NUM_LEVEL_BRANCHES> levels_seen;
 void reset_levels_seen();
 
-// The level file of the character's level in the save directory: the extension is the
-// absolute depth in two digits and the branch letter, or "lab", "abs", "pan", "ptl" for
-// level types 1-4. The name passes the file-name filter.
-std::string make_level_filename(const std::string& name, int depth, int branch, int level_type);
+// "lab", "abs", "pan", "ptl" for level types 1-4; for any other type the depth within the
+// branch (from 1) in two digits and 'a' + the branch number: absolute depth 0 of the
+// Dungeon is "01a".
+std::string level_file_extension(int absolute_depth, int branch, int level_type);
+// The level file of the character's level in the save directory, with the extension above.
+// The name passes the file-name filter.
+std::string make_level_filename(const std::string& name, int absolute_depth, int branch, int level_type);

@@ -19,6 +19,8 @@ std::string get_savedir_filename(const std::string& name, const std::string& suf
     return result;
 }
 
+std::string startup_prefs_filename() { return get_savedir_filename("start", "ns", "prf"); }
+
 std::string get_savedir_path(const std::string& name) {
     return join_path(current_options.save_dir, name);
 }
@@ -87,4 +89,13 @@ std::string get_parent_directory(const std::string& path) {
     if (sep == std::string::npos)
         sep = path.rfind('\\');
     return sep == std::string::npos ? std::string() : path.substr(0, sep + 1);
+}
+
+std::FILE* open_shared_file(const char* mode, const std::string& path) {
+    return std::fopen(path.c_str(), mode);
+}
+
+void close_shared_file(std::FILE* file, const char* /*mode*/, const std::string& /*path*/) {
+    if (file && file != stdin)
+        std::fclose(file);
 }

@@ -1,6 +1,7 @@
 // File names of the save directory, directory checks and small file operations.
 #pragma once
 
+#include <cstdio>
 #include <ctime>
 #include <string>
 
@@ -15,6 +16,9 @@ constexpr std::string::size_type max_savedir_name_length = 250;
 // suppress_uid changes nothing.
 std::string get_savedir_filename(const std::string& name, const std::string& suffix,
                                  const std::string& extension, bool suppress_uid = false);
+
+// The start-up preferences file: "startns.prf" in the save directory.
+std::string startup_prefs_filename();
 
 // The save directory followed by the name, uncleaned.
 std::string get_savedir_path(const std::string& name);
@@ -40,3 +44,19 @@ std::string change_file_extension(const std::string& name, const std::string& ex
 std::string get_base_filename(const std::string& path);
 // The text up to and including the last "/", else the last backslash, else empty.
 std::string get_parent_directory(const std::string& path);
+
+// Opens the file with the mode; null on failure. Nothing is locked.
+std::FILE* open_shared_file(const char* mode, const std::string& path);
+// Closes the file unless it is null or the standard input.
+void close_shared_file(std::FILE* file, const char* mode, const std::string& path);
+
+// Kept around the rebuilding of a cache; it opens, creates and locks nothing (one process
+// plays at a time).
+struct file_lock {
+    file_lock(const std::string& name, const char* mode, bool /*lock_wanted*/ = true)
+        : file(nullptr), mode_text(mode ? mode : ""), file_name(name) {}
+
+    std::FILE* file;
+    std::string mode_text;
+    std::string file_name;
+};

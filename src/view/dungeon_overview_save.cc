@@ -32,7 +32,7 @@ void write_position_map(tag_cursor& c, const std::map<level_pos, int>& map) {
 // The count read, or -1 when the rest of the chunk cannot hold that many entries.
 int read_count(tag_cursor& c, int entry_bytes) {
     const int count = unmarshall_long(c);
-    if (c.overrun || count < 0 || count > c.remaining() / entry_bytes)
+    if (count < 0 || count > c.remaining() / entry_bytes)
         return -1;
     return count;
 }
@@ -66,6 +66,17 @@ std::string read_position_map(tag_cursor& c, std::map<level_pos, int>& map, cons
     return {};
 }
 
+std::string read_overview_maps(tag_cursor& c) {
+    std::string error = read_branch_stairs(c);
+    if (error.empty())
+        error = read_position_map(c, overview_shops, "shops", SHOP_WEAPON, SHOP_GENERAL);
+    if (error.empty())
+        error = read_position_map(c, overview_altars, "altars", 1, last_god);
+    if (error.empty())
+        error = read_position_map(c, overview_portals, "portals", 1, last_portal_kind);
+    return error;
+}
+
 }  // namespace
 
 void marshall_dungeon_overview(tag_cursor& c) {
@@ -81,13 +92,12 @@ void marshall_dungeon_overview(tag_cursor& c) {
 
 std::string unmarshall_dungeon_overview(tag_cursor& c) {
     reset_dungeon_overview();
-    std::string error = read_branch_stairs(c);
-    if (error.empty())
-        error = read_position_map(c, overview_shops, "shops", SHOP_WEAPON, SHOP_GENERAL);
-    if (error.empty())
-        error = read_position_map(c, overview_altars, "altars", 1, last_god);
-    if (error.empty())
-        error = read_position_map(c, overview_portals, "portals", 1, last_portal_kind);
+    std::string error;
+    try {
+        error = read_overview_maps(c);
+    } catch (const save_format_error& e) {
+        error = std::string("Dungeon overview: ") + e.what();
+    }
     if (!error.empty())
         reset_dungeon_overview();
     return error;

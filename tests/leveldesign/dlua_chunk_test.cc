@@ -10,7 +10,7 @@
 
 #include "leveldesign/level_design_lua.h"
 #include "lua/lua_stack_guard.h"
-#include "save/marshall_primitives.h"
+#include "save/file_marshall.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <lua.hpp>
 
 #include "leveldesign/level_design_lua.h"
-#include "save/marshall_primitives.h"
+#include "save/tag_marshall.h"
 
 namespace {
 
@@ -68,7 +68,12 @@ TEST_F(dlua_file_library_test, long_strings_come_back_cut_to_999_bytes) {
     ASSERT_EQ(run("file.marshall(th, string.rep('s', 1200)) file.marshall(th, 42)"), "");
     ASSERT_EQ(run_reading("s = file.unmarshall_string(th) n = file.unmarshall_number(th)"), "");
     EXPECT_EQ(run("assert(#s == 999 and n == 42)"), "");
-    EXPECT_NE(run("file.marshall(th, string.rep('s', 40000))").find("too long to save"), std::string::npos);
+    // A text longer than its 2-byte length states is cut to it.
+    std::vector<unsigned char> big(40000);
+    tag_cursor wide(big);
+    point_th_at(wide);
+    ASSERT_EQ(run("file.marshall(th, string.rep('s', 40000))"), "");
+    EXPECT_EQ(wide.position, 2 + max_tag_string_length);
 }
 
 TEST_F(dlua_file_library_test, functions_are_saved_by_the_name_that_holds_them) {

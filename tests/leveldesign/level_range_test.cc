@@ -8,7 +8,7 @@
 
 #include "core/branch.h"
 #include "leveldesign/map_index_entry.h"
-#include "save/marshall_primitives.h"
+#include "save/file_marshall.h"
 
 namespace {
 

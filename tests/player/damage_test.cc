@@ -153,7 +153,7 @@ protected:
         current_options.morgue_dir = (root / "morgue").string() + "/";
         std::snprintf(you.player_name, sizeof you.player_name, "%s", "../evil/x");
         for (const char* file : {"saves/evilx.sav", "saves/evilx.lua", "saves/evilx.nts",
-                                 "saves/evilx.05D", "saves/evilx.abs", "saves/other.sav",
+                                 "saves/evilx.06a", "saves/evilx.abs", "saves/other.sav",
                                  "evil/x.sav", "x.sav"})
             std::ofstream(root / file) << "data";
         levels_seen[5][0] = true;
@@ -185,7 +185,7 @@ TEST_F(death, a_death_removes_the_saved_game_writes_the_dump_and_exits_with_0) {
     EXPECT_EQ(child.exit_code(), 0);
     EXPECT_NE(child.all_written().find("You die...\n"), std::string::npos);
     for (const char* gone : {"saves/evilx.sav", "saves/evilx.lua", "saves/evilx.nts",
-                             "saves/evilx.05D", "saves/evilx.abs"})
+                             "saves/evilx.06a", "saves/evilx.abs"})
         EXPECT_FALSE(exists(gone)) << gone;
     for (const char* kept : {"saves/other.sav", "evil/x.sav", "x.sav"})
         EXPECT_TRUE(exists(kept)) << kept;

@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "core/branch.h"
+#include "core/place.h"
 #include "options/command_line.h"
 #include "options/option_values.h"
+#include "save/level_files.h"
 
 namespace fs = std::filesystem;
 
@@ -126,4 +130,47 @@ TEST_F(scratch_dir, file_times) {
     EXPECT_EQ(file_modtime((root / "missing").string()), 0);
     EXPECT_TRUE(file_exists(a));
     EXPECT_FALSE(file_exists((root / "missing").string()));
+}
+
+TEST(save_paths, level_files_bones_and_preferences_have_their_names) {
+    option_values saved = current_options;
+    current_options.save_dir = "saves/";
+    const struct {
+        int depth;
+        int branch;
+        int level_type;
+        const char* extension;
+    } cases[] = {
+        {0, BRANCH_DUNGEON, LEVEL_DUNGEON, "01a"},
+        {11, BRANCH_DUNGEON, LEVEL_DUNGEON, "12a"},
+        {absolute_depth(BRANCH_VAV, 1), BRANCH_VAV, LEVEL_DUNGEON, "01v"},
+        {absolute_depth(BRANCH_LAIR, 3), BRANCH_LAIR, 5, "03e"},  // outside 1-4: numbered
+        {7, BRANCH_DUNGEON, LEVEL_LABYRINTH, "lab"},
+        {7, BRANCH_DUNGEON, LEVEL_ABYSS, "abs"},
+        {7, BRANCH_DUNGEON, LEVEL_PANDEMONIUM, "pan"},
+        {7, BRANCH_DUNGEON, LEVEL_PORTAL_VAULT, "ptl"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.extension);
+        EXPECT_EQ(level_file_extension(c.depth, c.branch, c.level_type), c.extension);
+        EXPECT_EQ(make_level_filename("Sir Bob!", c.depth, c.branch, c.level_type),
+                  std::string("saves/SirBob.") + c.extension);
+    }
+    EXPECT_EQ(make_level_filename("!!", 0, 0, 0), "saves/.01a");
+    EXPECT_EQ(get_savedir_filename("bones", "", level_file_extension(0, 0, LEVEL_ABYSS)), "saves/bones.abs");
+    EXPECT_EQ(startup_prefs_filename(), "saves/startns.prf");
+    current_options = saved;
+}
+
+TEST(save_paths, shared_files_close_unless_they_are_the_standard_input) {
+    std::FILE* file = open_shared_file("r", "/dev/null");
+    ASSERT_NE(file, nullptr);
+    close_shared_file(file, "r", "/dev/null");
+    close_shared_file(nullptr, "r", "x");
+    close_shared_file(stdin, "r", "-");
+    EXPECT_NE(fcntl(0, F_GETFD), -1);  // still open
+    EXPECT_EQ(open_shared_file("r", "/no/such/file"), nullptr);
+    const file_lock lock("saves/des/x.idx", "wb");
+    EXPECT_EQ(lock.file, nullptr);
+    EXPECT_EQ(lock.file_name, "saves/des/x.idx");
 }

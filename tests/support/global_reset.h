@@ -28,6 +28,7 @@
 #include "player/player.h"
 #include "records/notes.h"
 #include "save/level_files.h"
+#include "save/tagged_file.h"
 #include "travel/stash_filter.h"
 #include "travel/stash_store.h"
 #include "travel/travel_distance.h"
@@ -79,6 +80,7 @@ inline void reset_all_globals() {
     reset_under_objects();
     reset_current_stealth();
     close_databases();
+    reset_loading_minor_version();
 }
 
 // A fixture that starts and ends every test with the globals at their start state.

@@ -138,7 +138,6 @@ TEST_F(dungeon_overview, the_save_chunk_round_trips_and_bad_chunks_fail) {
     const std::string text = dungeon_overview_text();
     tag_cursor out;
     marshall_dungeon_overview(out);
-    ASSERT_FALSE(out.overrun);
     const int length = out.position;
     EXPECT_EQ(length, 4 + 2 * 10 + 3 * 4 + 3 * 18);
 

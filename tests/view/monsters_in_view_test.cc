@@ -26,6 +26,7 @@ TEST_F(orc_reaction, an_orc_seeing_a_follower_of_beogh_is_tried_once) {
     for (int round = 0; round < 20; ++round) {
         monsters& orc = make(0, MONS_ORC, (player_pos() + hex_dir_east * 2).cell, BEH_SEEK);
         orc.attitude = ATT_HOSTILE;
+        orc.foe = FOE_PLAYER;
         orc.flags = 0;
         orc_reaction_on_sight(orc, true);
         EXPECT_TRUE(orc.flags & MF_ORC_REACTION_TRIED);

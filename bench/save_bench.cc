@@ -1,0 +1,69 @@
+// Writing and reading the character file of a rich character.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include "../tests/support/rich_character.h"
+#include "save/character_file.h"
+#include "save/tagged_file.h"
+
+namespace {
+
+std::vector<unsigned char> character_bytes() {
+    std::FILE* file = std::tmpfile();
+    write_tagged_file(file, TAG_MAJOR_VERSION, TAG_MINOR_VERSION, TAGTYPE_PLAYER);
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(std::ftell(file)));
+    std::rewind(file);
+    if (std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size())
+        bytes.clear();
+    std::fclose(file);
+    return bytes;
+}
+
+// Building every chunk and writing it to an open stream.
+void BM_write_character_chunks(benchmark::State& state) {
+    make_rich_character();
+    std::FILE* file = std::tmpfile();
+    for (auto _ : state) {
+        std::rewind(file);
+        write_tagged_file(file, TAG_MAJOR_VERSION, TAG_MINOR_VERSION, TAGTYPE_PLAYER);
+    }
+    state.SetBytesProcessed(state.iterations() * std::ftell(file));
+    std::fclose(file);
+}
+BENCHMARK(BM_write_character_chunks);
+
+// The whole save of the file: temporary file, flush to the disk, rename.
+void BM_save_character_file(benchmark::State& state) {
+    make_rich_character();
+    std::string dir = "/tmp/quarn_bench_XXXXXX";
+    if (!mkdtemp(dir.data())) {
+        state.SkipWithError("no temporary directory");
+        return;
+    }
+    const std::string path = dir + "/bench.sav";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(write_character_file(path));
+    std::remove(path.c_str());
+    rmdir(dir.c_str());
+}
+BENCHMARK(BM_save_character_file);
+
+void BM_read_character_file(benchmark::State& state) {
+    make_rich_character();
+    std::vector<unsigned char> bytes = character_bytes();
+    for (auto _ : state) {
+        std::FILE* file = fmemopen(bytes.data(), bytes.size(), "rb");
+        benchmark::DoNotOptimize(read_character_stream(file, "bench.sav"));
+        std::fclose(file);
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<long>(bytes.size()));
+}
+BENCHMARK(BM_read_character_file);
+
+}  // namespace

@@ -1,0 +1,45 @@
+#include "save/character_file.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "core/string_util.h"
+#include "save/file_writer.h"
+#include "save/tagged_file.h"
+
+namespace {
+
+struct file_closer {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+}  // namespace
+
+bool write_character_file(const std::string& path, std::string* error) {
+    return write_file_with(
+        path, [](std::FILE* file) { write_tagged_file(file, TAG_MAJOR_VERSION, TAG_MINOR_VERSION, TAGTYPE_PLAYER); },
+        error);
+}
+
+std::string read_character_file(const std::string& path) {
+    const std::unique_ptr<std::FILE, file_closer> file(std::fopen(path.c_str(), "rb"));
+    if (!file)
+        return "Unable to open " + path + " for reading.";
+    return read_character_stream(file.get(), path);
+}
+
+std::string read_character_stream(std::FILE* file, const std::string& name) {
+    int major = -1;
+    int minor = -1;
+    if (!read_version_header(file, major, minor)) {
+        if (major < 0)
+            return name + " is too short to be a saved game.";
+        return format_to_string("Sorry, this release cannot read a v%d.%d savefile.", major, minor);
+    }
+    try {
+        read_tagged_file(file, TAGTYPE_PLAYER, minor);
+    } catch (const save_format_error& e) {
+        return name + ": " + e.what();
+    }
+    return "";
+}
