@@ -12,6 +12,7 @@
 #include "items/identification.h"
 #include "items/item_origin.h"
 #include "items/item_tables.h"
+#include "levelgen/builder_state.h"
 #include "monsters/monster_species.h"
 #include "options/command_line.h"
 #include "options/option_values.h"
@@ -42,6 +43,7 @@ inline void reset_all_globals() {
     build_property_indexes();
     you = player{};  // the whole record: player::reset leaves the redraw flags alone
     init_monster_records();  // after the options: it reads their glyph overrides
+    reset_builder_globals();
     reset_view_geometry();
     reset_feature_display_table();
     reset_game_state();
