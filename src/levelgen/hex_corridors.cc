@@ -169,8 +169,9 @@ bool choose_line_step(const hex_pos& cur, const hex_pos& to, hex_vec& dir, int m
 }  // namespace
 
 bool join_the_dots_hex_pathfind(const hex_pos& from, const hex_pos& to, int mask) {
-    const hex_path_node* target =
-        inside_array_margin(from, 0) ? hex_path_search(to, mask).run(from) : nullptr;
+    // The search owns the nodes the path is read from.
+    hex_path_search search(to, mask);
+    const hex_path_node* target = inside_array_margin(from, 0) ? search.run(from) : nullptr;
     if (!target) {
         mpr("join_the_dots_hex_pathfind failed to find path", MSGCH_WARN);
         return false;

@@ -79,3 +79,12 @@ inline std::vector<std::string> read_level(int x0, int y0, int width, int height
     }
     return rows;
 }
+
+// The cells of the whole level holding the feature.
+inline int count_features(int feature) {
+    int n = 0;
+    for (int x = 0; x < hex_array_size; ++x)
+        for (int y = 0; y < hex_array_size; ++y)
+            n += current_level.feature_grid[x][y] == feature;
+    return n;
+}
