@@ -121,7 +121,8 @@ TEST(map_markers, copies_hold_clones) {
     map_markers assigned;
     assigned.add(feature_at(50, 50));
     assigned = *source;
-    assigned = assigned;
+    const map_markers& same = assigned;
+    assigned = same;  // assigning a store to itself changes nothing
     source.reset();
     for (const map_markers* store : {&copy, &assigned}) {
         EXPECT_EQ(descriptions(store->get_all(MAT_ANY)),

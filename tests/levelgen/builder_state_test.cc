@@ -121,6 +121,14 @@ TEST_F(builder_state, level_colours_by_place) {
         EXPECT_EQ(current_level.floor_colour, r.floor);
         EXPECT_EQ(current_level.rock_colour, r.rock);
     }
+    for (int b = 0; b < NUM_BRANCHES; ++b) {
+        if (b == BRANCH_VAV)
+            continue;
+        SCOPED_TRACE(b);
+        set_level_colours(level_colour_place{LEVEL_DUNGEON, b, "", 3, 1});
+        EXPECT_EQ(current_level.floor_colour, branches[b].floor_colour);
+        EXPECT_EQ(current_level.rock_colour, branches[b].rock_colour);
+    }
     EXPECT_EQ(bazaar_floor_colour(5), 1);
     EXPECT_EQ(bazaar_floor_colour(0), 1);
     EXPECT_EQ(colour_or_lightgrey(0), 7);
