@@ -10,7 +10,7 @@
 #include "items/level_item_slots.h"
 #include "items/level_items.h"
 #include "items/random_item_rules.h"
-#include "levelgen/level_build_mask.h"
+#include "levelgen/builder_state.h"
 #include "player/player.h"
 
 namespace {

@@ -104,14 +104,10 @@ std::string map_marker_spec::apply(map_lines& map) {
     if (cells.empty())
         return format_to_string("cant find key '%c' for marker", static_cast<char>(key));
     for (const coord_def& cell : cells) {
-        std::unique_ptr<map_marker> made;
-        try {
-            made.reset(map_marker::parse_marker(marker, ""));
-        } catch (const std::string& error) {
-            return error;
-        }
+        std::string error;
+        std::unique_ptr<map_marker> made = map_marker::parse_marker(marker, error);
         if (!made)
-            return format_to_string("Unable to parse marker from %s", marker.c_str());
+            return error.empty() ? format_to_string("Unable to parse marker from %s", marker.c_str()) : error;
         made->pos = cell;
         map.add_marker(made.release());
     }

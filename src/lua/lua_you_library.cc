@@ -10,7 +10,7 @@
 #include "core/hex_geometry.h"
 #include "core/text_helpers.h"
 #include "game/activity_interrupt.h"
-#include "levelgen/bazaar_floor.h"
+#include "levelgen/level_colours.h"
 #include "lua/lua_state_manager.h"
 #include "lua/lua_results.h"
 #include "magic/spell_letters.h"

@@ -11,6 +11,7 @@ constexpr int floor_feature = 67;
 constexpr int floor_special = 68;
 constexpr int enter_hell = 71;
 constexpr int open_door = 72;
+constexpr int lava = 61;
 constexpr int first_trap = 75;
 constexpr int last_trap = 77;
 constexpr int undiscovered_trap = 78;
@@ -66,4 +67,12 @@ int feature_travel_cost(int feature) {
     if (feature >= first_trap && feature <= last_trap)
         return 3;
     return 1;
+}
+
+void refresh_travel_terrain(const travel_movement& movement) {
+    const bool flies = movement.levitates_permanently;
+    const auto passable = [](bool yes) { return yes ? TRAVEL_TRAVERSABLE : TRAVEL_IMPASSABLE; };
+    set_terrain_passability(deep_water, passable(movement.can_enter_deep_water || flies));
+    set_terrain_passability(lava, passable(flies));
+    set_terrain_passability(first_trap, passable(flies));
 }

@@ -27,4 +27,14 @@ bool feature_is_traversable(int feature);
 // 2 for shallow water and closed doors, 3 for traps, 1 otherwise.
 int feature_travel_cost(int feature);
 
-// TODO: refresh_travel_terrain and player_levitates_permanently come with the travel path search.
+// What lets the player cross deep water, lava and mechanical traps.
+struct travel_movement {
+    bool can_enter_deep_water = false;
+    bool levitates_permanently = false;
+};
+
+// Deep water, lava and mechanical traps passable or not by the movement; forbidden entries
+// stay. The default record is the case without special movement.
+// TODO: the form that reads the player (can_enter_deep_water, player_levitates_permanently)
+// comes with the travel path search.
+void refresh_travel_terrain(const travel_movement& movement);

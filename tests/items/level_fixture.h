@@ -18,7 +18,7 @@
 #include "items/item_chains.h"
 #include "items/level_item_removal.h"
 #include "items/random_item.h"
-#include "levelgen/level_build_mask.h"
+#include "levelgen/builder_state.h"
 #include "player/player.h"
 #include "../support/headless_console.h"
 #include "ui/message_state.h"
@@ -37,14 +37,14 @@ protected:
         clear_level();
         you.reset();
         you.grid_pos = coord_def(40, 40);
-        reset_level_build_mask();
+        reset_builder_globals();
     }
     ~level_fixture() override {
         current_level = *saved_level;
         you = *saved_player;
         unrandart_created = saved_unrandarts;
         item_id_table = saved_ids;
-        reset_level_build_mask();
+        reset_builder_globals();
         pop_rng_state();
     }
 

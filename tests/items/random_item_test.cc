@@ -11,7 +11,7 @@
 #include "items/item_name.h"
 #include "items/level_item_removal.h"
 #include "level_fixture.h"
-#include "levelgen/level_build_mask.h"
+#include "levelgen/builder_state.h"
 #include "ui/message.h"
 
 namespace {

@@ -16,8 +16,8 @@
 #include "items/item_tables.h"
 #include "leveldesign/dungeon_events.h"
 #include "leveldesign/level_design_lua.h"
-#include "levelgen/level_build_mask.h"
 #include "lua/lua_item_handle.h"
+#include "levelgen/builder_state.h"
 #include "lua/lua_state_manager.h"
 #include "monsters/monster_habitat_lists.h"
 #include "monsters/monster_slot.h"
@@ -64,7 +64,7 @@ inline void reset_all_globals() {
     reset_monster_slots();
     reset_monster_habitat_lists();
     reset_monster_transit_lists();
-    reset_level_build_mask();
+    reset_builder_globals();
     reset_view_geometry();
     reset_feature_display();
     reset_los_radius();

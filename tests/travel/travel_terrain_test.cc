@@ -54,3 +54,28 @@ TEST(stash_filter, entries_by_class_and_kind) {
     EXPECT_TRUE(stash_filter_excludes(corpse));
     stash_filter_list.clear();
 }
+
+TEST(travel_terrain, refresh_follows_the_movement_and_keeps_forbidden_entries) {
+    struct row {
+        travel_movement movement;
+        bool deep, lava, trap;
+    };
+    const row rows[] = {
+        {{false, false}, false, false, false},
+        {{true, false}, true, false, false},
+        {{false, true}, true, true, true},
+        {{true, true}, true, true, true},
+    };
+    for (const row& r : rows) {
+        init_travel_terrain_table();
+        refresh_travel_terrain(r.movement);
+        EXPECT_EQ(feature_is_traversable(62), r.deep);
+        EXPECT_EQ(feature_is_traversable(61), r.lava);
+        EXPECT_EQ(feature_is_traversable(75), r.trap);
+        EXPECT_TRUE(feature_is_traversable(67));
+    }
+    forbid_terrain_by_name("deep water");
+    refresh_travel_terrain(travel_movement{true, true});
+    EXPECT_EQ(travel_terrain_table[62], TRAVEL_FORBIDDEN);
+    init_travel_terrain_table();
+}

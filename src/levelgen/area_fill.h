@@ -1,0 +1,74 @@
+// The hexagonal flood fill that labels connected cells, and the counts of open and land areas.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "core/hex_geometry.h"
+#include "core/hex_region.h"
+#include "travel/travel_distance.h"
+
+// The six neighbour steps in the order every builder visits them: hex_ring of radius 1 from
+// east, clockwise.
+inline constexpr std::array<hex_vec, 6> hex_neighbour_steps = [] {
+    std::array<hex_vec, 6> steps{};
+    int i = 0;
+    for (const hex_vec v : hex_ring(1, 0))
+        steps[i++] = v;
+    return steps;
+}();
+
+// The visitor that does nothing, for counting.
+struct ignore_cell {
+    void operator()(const coord_def&) const {}
+};
+
+// Depth first from start with an explicit stack, in the order of the recursive form: each
+// neighbour step(cell, i), i from 0 to steps - 1, is offered to enter, and one that enter
+// accepts is walked from at once.
+template <typename Cell, typename Step, typename Enter>
+void depth_first_walk(const Cell& start, int steps, Step step, Enter enter) {
+    struct frame {
+        Cell cell;
+        int next;
+    };
+    std::vector<frame> stack{{start, 0}};
+    while (!stack.empty()) {
+        frame& top = stack.back();
+        if (top.next == steps) {
+            stack.pop_back();
+            continue;
+        }
+        const Cell n = step(top.cell, top.next++);
+        if (enter(n))
+            stack.push_back({n, 0});
+    }
+}
+
+// Labels cells in travel_point_distance from start. Nothing when start is not in_bounds;
+// else start gets the label, and each unlabelled neighbour (ring order from east, clockwise)
+// that passes test is given to visitor and filled from in turn. A neighbour outside
+// in_bounds is visited but never labelled.
+template <typename Visitor, typename Test>
+void hex_flood_fill(const hex_pos& start, int label, Visitor&& visitor, Test&& test) {
+    if (!in_bounds(start))
+        return;
+    travel_point_distance(start) = label;
+    depth_first_walk(
+        start, 6, [](const hex_pos& p, int i) { return p + hex_neighbour_steps[i]; },
+        [&](const hex_pos& n) {
+            if (travel_point_distance(n) != 0 || !test(n))
+                return false;
+            visitor(n.cell);
+            if (!in_bounds(n))
+                return false;
+            travel_point_distance(n) = label;
+            return true;
+        });
+}
+
+// Connected areas of is_open_cell, scanning y outer and x inner; an open cell outside
+// in_bounds is never labelled and so counts as an area of its own.
+int count_open_areas();
+// 8-connected areas of cells that are not deep or shallow water, within margin m of the edges.
+int count_land_areas(int margin);

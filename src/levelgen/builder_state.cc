@@ -1,0 +1,75 @@
+// The state shared by the steps of one level-building try.
+#include "levelgen/builder_state.h"
+
+#include "core/level_state.h"
+#include "leveldesign/feature_names.h"
+
+std::vector<vault_placement> placed_vaults;
+bool level_veto = false;
+bool use_random_vaults = true;
+int vault_chance = 9;
+int minivault_chance = 3;
+bool vault_phase = false;
+int areas_before_vaults = 0;
+std::unique_ptr<feature_colour_grid> coloured_cell_features;
+builder_mask_grid level_build_mask;
+
+namespace {
+
+void reset_try_values() {
+    level_veto = false;
+    coloured_cell_features.reset();
+    vault_chance = 9;
+    minivault_chance = 3;
+    use_random_vaults = true;
+    vault_phase = false;
+    areas_before_vaults = 0;
+}
+
+// Traps, items, monsters, both grids and shops; clouds and memory stay.
+void reset_level_contents(level_state& level) {
+    for (trap_record& trap : level.traps)
+        trap.type = TRAP_NONE;
+    // TODO: reset_level_item (items) once the item chains offer it; the record's reset is it.
+    for (item_record& item : level.items)
+        item.reset();
+    for (monsters& mon : level.mons)
+        mon.type = -1;
+    level.monster_grid.init(NO_MONSTER);
+    level.item_grid.init(NO_ITEM);
+    for (shop_record& shop : level.shops)
+        shop.type = SHOP_NONE;
+}
+
+}  // namespace
+
+void reset_builder_globals() {
+    reset_builder_state();
+    reset_try_values();
+}
+
+bool map_mask_allows(const coord_def& cell, int mask) {
+    return mask == 0 || (level_build_mask(cell) & mask) == 0;
+}
+
+void reset_builder_state() {
+    placed_vaults.clear();
+    level_build_mask.init(0);
+}
+
+void reset_level() {
+    reset_builder_state();
+    reset_try_values();
+    current_level.feature_grid.init(feat::rock_wall);
+    current_level.colour_grid.init(0);
+    reset_level_contents(current_level);
+    current_level.markers.clear();
+}
+
+bool note_main_vault_result(bool placed) {
+    if (placed)
+        vault_chance = 0;
+    else
+        level_veto = true;
+    return placed;
+}
