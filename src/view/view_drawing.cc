@@ -3,7 +3,13 @@
 #include <cstring>
 
 #include "core/hex_geometry.h"
+#include "game/game_state.h"
+#include "levelgen/level_colours.h"
+#include "monsters/monster.h"
 #include "options/option_values.h"
+#include "player/burden_update.h"
+#include "player/damage.h"
+#include "player/death_type.h"
 #include "player/level_description.h"
 #include "player/player.h"
 #include "player/player_equipment.h"
@@ -14,6 +20,14 @@
 #include "view/view_geometry.h"
 
 namespace {
+
+int stat_death_type(stat_death death) {
+    switch (death) {
+    case STAT_DEATH_WEAKNESS: return KILLED_BY_WEAKNESS;
+    case STAT_DEATH_STUPIDITY: return KILLED_BY_STUPIDITY;
+    default: return KILLED_BY_CLUMSINESS;
+    }
+}
 
 constexpr int dragon_form = 5;
 constexpr int kenku_permanent_flight_level = 15;
@@ -113,9 +127,11 @@ void update_status_panel() {
     const status_update_result result = update_status_panel(v, r);
     write_back_stats(v);
     write_back_flags(r);
-    // TODO: damage_player (-9999, no source, the death type of result.death) and, after
-    // strength, update_burden, once the player's damage and burden routines exist.
-    (void)result;
+    // Only a running game kills: death redraws the panel with the stat still at 0.
+    if (result.death != STAT_DEATH_NONE && game_state.game_started)
+        damage_player(-9999, NO_MONSTER, stat_death_type(result.death));
+    if (result.burden_recompute)
+        update_burden();
 }
 
 void announce_new_level() {
@@ -123,7 +139,7 @@ void announce_new_level() {
     console_goto(view_geometry.panel_origin.x + 6, 12);
     record_note(note_record(nk_level_entered, 0, 0));
     console_printf("%s", level_description().c_str());
-    // TODO: set_level_colours() once the level builder's colours are merged
+    set_level_colours();
     console_clear_to_eol();
 }
 

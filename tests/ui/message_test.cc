@@ -300,13 +300,14 @@ TEST_F(message_window, a_full_redraw_clears_a_delayed_window_and_keeps_the_notes
     redraw_everything();
     EXPECT_TRUE(notes_active());
     // Without delay_message_clear the window's count stays; the panel draws every status value
-    // again, which serves every flag and the whole status word.
+    // again, which serves every flag and the whole status word; drawing strength recomputed
+    // the burden, which asks for the burden row and evasion next time.
     EXPECT_NE(messages.window_line, 0);
-    EXPECT_EQ(you.redraw_status_flags, 0);
+    EXPECT_EQ(you.redraw_status_flags, 2);
+    EXPECT_TRUE(you.redraw_evasion);
     EXPECT_FALSE(you.wield_change || you.redraw_hit_points || you.redraw_magic_points ||
                  you.redraw_strength || you.redraw_intelligence || you.redraw_dexterity ||
-                 you.redraw_experience || you.redraw_armour_class || you.redraw_gold ||
-                 you.redraw_evasion);
+                 you.redraw_experience || you.redraw_armour_class || you.redraw_gold);
     mpr("kept");
     you = player{};
 

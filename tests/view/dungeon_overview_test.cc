@@ -173,6 +173,9 @@ namespace {
 
 TEST_F(dungeon_overview, the_screen_closes_on_escape_and_redraws_everything) {
     init_view_geometry(view_geometry);
+    // A live character: the redraw neither kills for a stat of 0 nor finds a new burden.
+    const player saved = you;
+    you.strength = you.max_strength = you.intel = you.max_intel = you.dex = you.max_dex = 10;
     seen_notable_feature(110, 20, 20);
     console.host.push_char(27);
     show_dungeon_overview();
@@ -180,6 +183,7 @@ TEST_F(dungeon_overview, the_screen_closes_on_escape_and_redraws_everything) {
     // The full redraw put the status panel back.
     EXPECT_EQ(console.host.row_text(2).substr(39, 3), "HP:");
     view_geometry = screen_layout();
+    you = saved;
 }
 
 }  // namespace

@@ -286,7 +286,8 @@ TEST_F(status_panel, the_turn_counter_and_the_players_wrapper) {
     EXPECT_EQ(text(46, 10, 3), "42 ");
     EXPECT_EQ(you.strength, 72);
     EXPECT_FALSE(you.redraw_gold || you.redraw_strength);
-    EXPECT_EQ(you.redraw_status_flags, 0);
+    // Drawing strength recomputed the burden, which asks for the burden row next time.
+    EXPECT_EQ(you.redraw_status_flags, 2);
 }
 
 }  // namespace
