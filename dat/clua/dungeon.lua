@@ -26,11 +26,16 @@ function dgn_run_map(...)
   return result
 end
 
--- The calls that the parser writes for a map's directives, each on the current map.
+-- The calls that the parser writes for a map's directives, each on the current map. An
+-- error names the line of the map's code that made the call, not this file.
 local function forward(name)
   local dgn_function = dgn[name]
   return function(...)
-    return dgn_function(current_map, ...)
+    local results = {pcall(dgn_function, current_map, ...)}
+    if not results[1] then
+      error(results[2], 2)
+    end
+    return unpack(results, 2)
   end
 end
 
@@ -41,8 +46,9 @@ for _, name in ipairs({"kfeat", "kitem", "kmons", "shuffle", "tags", "marker", "
 end
 
 -- "CHANCE:" writes its number as a text.
+local forwarded_chance = forward("chance")
 function chance(n)
-  return dgn.chance(current_map, tonumber(n))
+  return forwarded_chance(tonumber(n))
 end
 
 -- Called once every level-design file has been read. Map code runs in the globals, so

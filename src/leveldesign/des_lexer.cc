@@ -102,7 +102,7 @@ struct scan {
         if (p >= s.size() || is_blank(s[p]))
             return 0;
         std::size_t q = p;
-        std::size_t last_good = 0;
+        std::size_t last_good = p;
         while (q < s.size() && !std::char_traits<char>::find(stop, std::char_traits<char>::length(stop), s[q])) {
             if (!is_blank(s[q]))
                 last_good = q + 1;

@@ -21,10 +21,34 @@ namespace {
 constexpr const char* map_metatable = "dgn.mtmap";
 constexpr const char* marker_metatable = "dgn.mapmark";
 
+// Lua raises its errors with a long jump, which would skip the destructors of the C++
+// values alive in a function: the functions throw this instead, and guarded turns it into
+// the Lua error once nothing of theirs is left.
+struct dgn_error {
+    std::string text;
+};
+
+[[noreturn]] void raise_error(const std::string& text) { throw dgn_error{text}; }
+
 // Raises a non-empty error text.
-void raise_if(lua_State* ls, const std::string& error) {
+void raise_if(lua_State*, const std::string& error) {
     if (!error.empty())
-        luaL_error(ls, "%s", error.c_str());
+        raise_error(error);
+}
+
+template <int (*function)(lua_State*)>
+int guarded(lua_State* ls) {
+    bool failed = false;
+    int results = 0;
+    try {
+        results = function(ls);
+    } catch (const dgn_error& error) {
+        luaL_where(ls, 1);
+        lua_pushlstring(ls, error.text.data(), error.text.size());
+        lua_concat(ls, 2);
+        failed = true;
+    }
+    return failed ? lua_error(ls) : results;
 }
 
 void push_text(lua_State* ls, const std::string& text) { lua_pushlstring(ls, text.data(), text.size()); }
@@ -138,7 +162,7 @@ int dgn_orient(lua_State* ls) {
                 if (orientation_name(o) == name)
                     found = o;
             if (found == -1)
-                luaL_error(ls, "%s", ("Bad orient: " + name).c_str());
+                raise_error("Bad orient: " + name);
             map.orient = found;
         }
     }
@@ -215,8 +239,8 @@ int dgn_map(lua_State* ls) {
     if (count == 2) {
         if (index < 0 || index >= lines.height()) {
             if (lines.height() == 0)
-                luaL_error(ls, "Map is empty");
-            luaL_error(ls, "Line %d out of range (0-%u)", index, static_cast<unsigned>(lines.height() - 1));
+                raise_error("Map is empty");
+            raise_error(format_to_string("Line %d out of range (0-%u)", index, static_cast<unsigned>(lines.height() - 1)));
         }
         push_text(ls, lines.rows()[static_cast<std::size_t>(index)]);
         return 1;
@@ -228,7 +252,7 @@ int dgn_map(lua_State* ls) {
         return 1;
     }
     if (index < 0 || index >= max_map_index)
-        luaL_error(ls, "Index %d out of range", index);
+        raise_error(format_to_string("Index %d out of range", index));
     lines.set_row(index, text_argument(ls, 3));
     return 0;
 }
@@ -247,7 +271,7 @@ int spec_list(lua_State* ls, List& list, Add add, Set set) {
     if (lua_type(ls, 2) == LUA_TNUMBER) {
         const int index = luaL_checkint(ls, 2);
         if (index >= max_map_index)
-            luaL_error(ls, "Index %d out of range", index);
+            raise_error(format_to_string("Index %d out of range", index));
         raise_if(ls, (list.*set)(index, text_argument(ls, 3)));
         return 0;
     }
@@ -295,7 +319,7 @@ coord_def level_cell_argument(lua_State* ls) {
     const int x = luaL_checkint(ls, 1);
     const int y = luaL_checkint(ls, 2);
     if (x < 1 || x > hex_array_size - 2 || y < 1 || y > hex_array_size - 2)
-        luaL_error(ls, "(%d,%d) is out of bounds (%d-%d,%d-%d)", x, y, 0, hex_array_size - 1, 0, hex_array_size - 1);
+        raise_error(format_to_string("(%d,%d) is out of bounds (%d-%d,%d-%d)", x, y, 0, hex_array_size - 1, 0, hex_array_size - 1));
     return coord_def(x, y);
 }
 
@@ -303,7 +327,7 @@ coord_def level_cell_argument(lua_State* ls) {
 int feature_number_argument(lua_State* ls, int index) {
     const int feature = luaL_checkint(ls, index);
     if (feature < 0 || feature >= num_dungeon_features)
-        luaL_error(ls, "Bad feature number: %d", feature);
+        raise_error(format_to_string("Bad feature number: %d", feature));
     return feature;
 }
 
@@ -336,8 +360,8 @@ int dgn_terrain_changed(lua_State* ls) {
 int connectivity(lua_State* ls, int minimum) {
     map_argument(ls, 1);
     if (lua_gettop(ls) < minimum)
-        luaL_error(ls, "Not enough points to test connectedness (need at least %d)", minimum / 2);
-    return luaL_error(ls, "connectivity search is not available yet");
+        raise_error(format_to_string("Not enough points to test connectedness (need at least %d)", minimum / 2));
+    raise_error("connectivity search is not available yet");
 }
 
 int dgn_points_connected(lua_State* ls) { return connectivity(ls, 5); }
@@ -372,7 +396,7 @@ int dgn_load_des_file(lua_State* ls) {
     if (file.empty())
         return 0;
     if (des_parser_running())
-        luaL_error(ls, "Cannot load %s while another level-design file is read", file.c_str());
+        raise_error(format_to_string("Cannot load %s while another level-design file is read", file.c_str()));
     read_map_file(file);
     return 0;
 }
@@ -440,7 +464,7 @@ int dgn_remove_listener(lua_State* ls) {
 // TODO: map_markers::remove on the level's store once the marker store can remove one.
 int dgn_remove_marker(lua_State* ls) {
     marker_argument(ls, 1);
-    return luaL_error(ls, "removing markers is not available yet");
+    raise_error("removing markers is not available yet");
 }
 
 // ---- descriptions
@@ -468,46 +492,46 @@ int dgn_feature_desc_at(lua_State* ls) {
 }
 
 const luaL_Reg dgn_functions[] = {
-    {"default_depth", dgn_default_depth},
-    {"name", dgn_name},
-    {"depth", dgn_depth},
-    {"place", dgn_place},
-    {"tags", dgn_tags},
-    {"tags_remove", dgn_tags_remove},
-    {"chance", dgn_chance},
-    {"welcome", dgn_welcome},
-    {"weight", dgn_chance},
-    {"orient", dgn_orient},
-    {"shuffle", dgn_shuffle},
-    {"shuffle_remove", dgn_shuffle_remove},
-    {"subst", dgn_subst},
-    {"nsubst", dgn_nsubst},
-    {"colour", dgn_colour},
-    {"subst_remove", dgn_subst_remove},
-    {"map", dgn_map},
-    {"mons", dgn_mons},
-    {"item", dgn_item},
-    {"marker", dgn_marker},
-    {"kfeat", dgn_kfeat},
-    {"kitem", dgn_kitem},
-    {"kmons", dgn_kmons},
-    {"grid", dgn_grid},
-    {"terrain_changed", dgn_terrain_changed},
-    {"points_connected", dgn_points_connected},
-    {"any_point_connected", dgn_any_point_connected},
-    {"has_exit_from", dgn_has_exit_from},
-    {"gly_point", dgn_gly_point},
-    {"gly_points", dgn_gly_points},
-    {"original_map", dgn_original_map},
-    {"load_des_file", dgn_load_des_file},
-    {"feature_number", dgn_feature_number},
-    {"feature_name", dgn_feature_name},
-    {"dgn_event_type", dgn_dgn_event_type},
-    {"register_listener", dgn_register_listener},
-    {"remove_listener", dgn_remove_listener},
-    {"remove_marker", dgn_remove_marker},
-    {"feature_desc", dgn_feature_desc},
-    {"feature_desc_at", dgn_feature_desc_at},
+    {"default_depth", guarded<dgn_default_depth>},
+    {"name", guarded<dgn_name>},
+    {"depth", guarded<dgn_depth>},
+    {"place", guarded<dgn_place>},
+    {"tags", guarded<dgn_tags>},
+    {"tags_remove", guarded<dgn_tags_remove>},
+    {"chance", guarded<dgn_chance>},
+    {"welcome", guarded<dgn_welcome>},
+    {"weight", guarded<dgn_chance>},
+    {"orient", guarded<dgn_orient>},
+    {"shuffle", guarded<dgn_shuffle>},
+    {"shuffle_remove", guarded<dgn_shuffle_remove>},
+    {"subst", guarded<dgn_subst>},
+    {"nsubst", guarded<dgn_nsubst>},
+    {"colour", guarded<dgn_colour>},
+    {"subst_remove", guarded<dgn_subst_remove>},
+    {"map", guarded<dgn_map>},
+    {"mons", guarded<dgn_mons>},
+    {"item", guarded<dgn_item>},
+    {"marker", guarded<dgn_marker>},
+    {"kfeat", guarded<dgn_kfeat>},
+    {"kitem", guarded<dgn_kitem>},
+    {"kmons", guarded<dgn_kmons>},
+    {"grid", guarded<dgn_grid>},
+    {"terrain_changed", guarded<dgn_terrain_changed>},
+    {"points_connected", guarded<dgn_points_connected>},
+    {"any_point_connected", guarded<dgn_any_point_connected>},
+    {"has_exit_from", guarded<dgn_has_exit_from>},
+    {"gly_point", guarded<dgn_gly_point>},
+    {"gly_points", guarded<dgn_gly_points>},
+    {"original_map", guarded<dgn_original_map>},
+    {"load_des_file", guarded<dgn_load_des_file>},
+    {"feature_number", guarded<dgn_feature_number>},
+    {"feature_name", guarded<dgn_feature_name>},
+    {"dgn_event_type", guarded<dgn_dgn_event_type>},
+    {"register_listener", guarded<dgn_register_listener>},
+    {"remove_listener", guarded<dgn_remove_listener>},
+    {"remove_marker", guarded<dgn_remove_marker>},
+    {"feature_desc", guarded<dgn_feature_desc>},
+    {"feature_desc_at", guarded<dgn_feature_desc_at>},
     {nullptr, nullptr},
 };
 static_assert(sizeof dgn_functions / sizeof dgn_functions[0] == 41);

@@ -7,7 +7,6 @@
 #include "leveldesign/map_cache_files.h"
 #include "leveldesign/map_def.h"
 #include "save/marshall_primitives.h"
-#include "save/save_game.h"
 #include "ui/message.h"
 #include "ui/message_channel.h"
 

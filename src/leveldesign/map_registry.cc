@@ -27,6 +27,7 @@ void reset_map_registry() {
     default_depths.clear();
     map_name_places.clear();
     loaded_map_files.clear();
+    map_lexer.set_input("");
 }
 
 void reset_map_parser() {

@@ -12,6 +12,7 @@
 #include "items/identification.h"
 #include "items/item_origin.h"
 #include "items/item_tables.h"
+#include "leveldesign/map_registry.h"
 #include "monsters/monster_species.h"
 #include "options/command_line.h"
 #include "options/option_values.h"
@@ -30,6 +31,7 @@ inline void reset_all_globals() {
     reset_current_level();
     reset_branches();
     reset_rng();
+    reset_map_registry();
     reset_message_state();
     reset_key_maps();
     // RESET USER LUA HERE: reset_user_lua() (a fresh user interpreter) and the level designer's
