@@ -385,9 +385,10 @@ int dgn_gly_points(lua_State* ls) {
 
 int dgn_original_map(lua_State* ls) {
     const map_def* source = map_argument(ls, 1).source_map;
-    if (!source)
-        return 0;
-    push_map_def(ls, source);
+    if (source)
+        push_map_def(ls, source);
+    else
+        lua_pushnil(ls);
     return 1;
 }
 
@@ -409,8 +410,9 @@ int dgn_feature_number(lua_State* ls) {
 int dgn_feature_name(lua_State* ls) {
     const std::string name = feature_name_of(luaL_checkint(ls, 1));
     if (name.empty())
-        return 0;
-    push_text(ls, name);
+        lua_pushnil(ls);
+    else
+        push_text(ls, name);
     return 1;
 }
 

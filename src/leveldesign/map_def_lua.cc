@@ -151,15 +151,19 @@ std::string map_def::validate_definition() {
         return lua_error;
     run_transforms();
     passes_validate_chunk(true);
+    const std::string too_big = size_limits_error();
+    if (!too_big.empty())
+        return too_big;
+    return run_transforms();
+}
+
+std::string map_def::size_limits_error() const {
     const std::string too_big = size_error(*this);
     if (!too_big.empty())
         return too_big;
     if (map.height() == 0)
         return "Must define map.";
-    const std::string too_large = dock_error(*this);
-    if (!too_large.empty())
-        return too_large;
-    return run_transforms();
+    return dock_error(*this);
 }
 
 void map_def::write_chunk_record(std::FILE* file) {
