@@ -116,8 +116,8 @@ int dgn_tags(lua_State* ls) {
             map.tags.clear();
         } else {
             std::string group = text_argument(ls, 2);
-            const std::size_t first = group.find_first_not_of(' ');
-            group = first == std::string::npos ? "" : group.substr(first, group.find_last_not_of(' ') - first + 1);
+            const std::size_t first = group.find_first_not_of(" \t");
+            group = first == std::string::npos ? "" : group.substr(first, group.find_last_not_of(" \t") - first + 1);
             map.tags += " " + group + " ";
         }
     }
