@@ -1,5 +1,7 @@
 #include "leveldesign/map_cache_files.h"
 
+#include <vector>
+
 #include "core/end_program.h"
 #include "leveldesign/map_registry.h"
 #include "save/marshall_primitives.h"
@@ -32,7 +34,86 @@ void write_cache_file(const std::string& path, Body body) {
         end_program(1, true, "Unable to open %s for writing", path.c_str());
 }
 
+// The version long at the start of the file; false when it cannot be read or differs.
+bool has_cache_version(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    bool matches = false;
+    try {
+        matches = file_read_long(file) == cache_version;
+    } catch (const save_format_error&) {
+    }
+    std::fclose(file);
+    return matches;
+}
+
+// The index entries of the file; false for a damaged index.
+bool read_index_file(const std::string& path, std::vector<map_index_entry>& entries) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    bool read = false;
+    try {
+        file_read_long(file);
+        const int count = file_read_short(file);
+        for (int i = 0; i < count; ++i) {
+            entries.emplace_back();
+            entries.back().read_index(file);
+        }
+        read = count >= 0;
+    } catch (const save_format_error&) {
+    }
+    std::fclose(file);
+    return read;
+}
+
+// The global prelude the cache holds, if any; false for a damaged one.
+bool read_prelude_file(const std::string& path, dlua_chunk& prelude, bool& found) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    found = file != nullptr;
+    if (!file)
+        return true;
+    bool read = true;
+    try {
+        prelude.read_cache(file);
+    } catch (const save_format_error&) {
+        read = false;
+    }
+    std::fclose(file);
+    return read;
+}
+
 }  // namespace
+
+bool load_map_cache(const std::string& source) {
+    make_map_cache_dir();
+    const std::string base = map_cache_path(source, "");
+    if (file_is_newer(source, base + ".idx") || file_is_newer(source, base + ".dsc"))
+        return false;
+    if (!has_cache_version(base + ".idx") || !has_cache_version(base + ".dsc"))
+        return false;
+    // Everything is read before anything is added, so a damaged cache adds nothing and the
+    // source is parsed instead.
+    std::vector<map_index_entry> entries;
+    dlua_chunk prelude("global_prelude");
+    bool has_prelude = false;
+    if (!read_index_file(base + ".idx", entries) || !read_prelude_file(base + ".lux", prelude, has_prelude))
+        return false;
+    if (has_prelude) {
+        global_prelude = prelude;
+        global_preludes.push_back(global_prelude);
+    }
+    for (const map_index_entry& entry : entries) {
+        map_list.emplace_back();
+        map_def& map = map_list.back();
+        map.set_from_index(entry);
+        map.set_file(base);
+        map_name_places[map.name] = map.defined_at;
+        map.defined_at = map_source_place();
+    }
+    return true;
+}
 
 std::string map_cache_path(const std::string& source, const std::string& extension) {
     return get_savedir_path("des/" + change_file_extension(get_base_filename(source), extension));

@@ -8,6 +8,10 @@
 // (an empty extension removes it).
 std::string map_cache_path(const std::string& source, const std::string& extension);
 
+// True when the source's maps (and its global prelude, when the cache holds one) were
+// added from a fresh cache of the right version; false, with nothing added, otherwise.
+bool load_map_cache(const std::string& source);
+
 // Writes the cache of maps first to end - 1 of the map list and of the global prelude.
 // A file that cannot be written ends the program.
 void write_map_cache(const std::string& source, int first, int end);

@@ -46,7 +46,8 @@ void parse_map_file(const std::string& path) {
     if (loaded_map_files.contains(base))
         end_program(1, false, "Map file %s has already been read.", base.c_str());
     loaded_map_files.insert(base);
-    // TODO: read the file's maps from its cache when the cache is fresh (load_map_cache).
+    if (load_map_cache(path))
+        return;
     std::ifstream in(path);
     if (!in)
         end_program(1, true, "Failed to open %s for reading", path.c_str());

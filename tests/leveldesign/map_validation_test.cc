@@ -156,3 +156,37 @@ TEST_F(map_validation_test, chunks_load_from_the_cache_of_a_parsed_file) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(map_validation_test, a_fresh_cache_is_read_instead_of_the_file) {
+    parse_map_file(fixture_path("global_lua.des"));
+    const std::vector<map_def> parsed = map_list;
+    reset_map_registry();
+
+    ASSERT_TRUE(load_map_cache(fixture_path("global_lua.des")));
+    ASSERT_EQ(map_list.size(), parsed.size());
+    EXPECT_EQ(global_preludes.size(), 1u);
+    EXPECT_EQ(map_name_places["second_global"].line, parsed[1].defined_at.line);
+    map_def& cached = map_list[1];
+    EXPECT_EQ(cached.name, "second_global");
+    EXPECT_TRUE(cached.lua_pending);
+    EXPECT_TRUE(cached.validate.empty());
+    cached.load_chunks();
+    EXPECT_EQ(cached.validate.compiled_code(), parsed[1].validate.compiled_code());
+
+    // A damaged index counts as no cache: nothing is added.
+    reset_map_registry();
+    {
+        std::FILE* index = std::fopen((cache_dir + "des/global_lua.idx").c_str(), "r+b");
+        ASSERT_NE(index, nullptr);
+        std::fseek(index, 4, SEEK_SET);
+        file_write_short(index, 30000);
+        std::fclose(index);
+    }
+    EXPECT_FALSE(load_map_cache(fixture_path("global_lua.des")));
+    EXPECT_TRUE(map_list.empty());
+    EXPECT_TRUE(global_preludes.empty());
+}
+
+}  // namespace
