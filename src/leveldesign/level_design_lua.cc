@@ -4,6 +4,7 @@
 
 #include "core/hex_geometry.h"
 #include "core/player_surroundings.h"
+#include "leveldesign/dgn_library.h"
 #include "leveldesign/dlua_file_library.h"
 #include "leveldesign/dungeon_events.h"
 #include "lua/lua_stack_guard.h"
@@ -56,55 +57,6 @@ int you_hear_pos(lua_State* ls) {
     lua_pushboolean(ls, hearing_possible(x, y));
     return 1;
 }
-
-// Only Lua markers listen to events.
-dgn_event_listener& listener_argument(lua_State* ls, int index) {
-    auto* listener = dynamic_cast<dgn_event_listener*>(&marker_argument(ls, index));
-    if (!listener)
-        luaL_argerror(ls, index, "not a Lua marker");
-    return *listener;
-}
-
-int dgn_dgn_event_type(lua_State* ls) {
-    const int count = lua_gettop(ls);
-    const int first = count > 0 && lua_isuserdata(ls, 1) ? 2 : 1;
-    for (int i = first; i <= count; ++i) {
-        if (lua_type(ls, i) == LUA_TSTRING)
-            lua_pushnumber(ls, dgn_event_type_by_name(lua_tostring(ls, i)));
-        else if (lua_type(ls, i) == LUA_TNUMBER)
-            lua_pushstring(ls, dgn_event_name(static_cast<int>(lua_tointeger(ls, i))));
-        else
-            lua_pushnil(ls);
-    }
-    return count - first + 1 > 0 ? count - first + 1 : 0;
-}
-
-int dgn_register_listener(lua_State* ls) {
-    const int mask = luaL_checkint(ls, 1);
-    dgn_event_listener& listener = listener_argument(ls, 2);
-    coord_def pos(0, 0);
-    if (lua_gettop(ls) == 4)
-        pos = coord_def(luaL_checkint(ls, 3), luaL_checkint(ls, 4));
-    dungeon_events.register_listener(mask, &listener, pos);
-    return 0;
-}
-
-int dgn_remove_listener(lua_State* ls) {
-    dgn_event_listener& listener = listener_argument(ls, 1);
-    coord_def pos(0, 0);
-    if (lua_gettop(ls) == 3)
-        pos = coord_def(luaL_checkint(ls, 2), luaL_checkint(ls, 3));
-    dungeon_events.remove_listener(&listener, pos);
-    return 0;
-}
-
-// TODO: the other dgn functions, and remove_marker once the marker store can remove one.
-const luaL_Reg dgn_functions[] = {
-    {"dgn_event_type", dgn_dgn_event_type},
-    {"register_listener", dgn_register_listener},
-    {"remove_listener", dgn_remove_listener},
-    {nullptr, nullptr},
-};
 
 const luaL_Reg quarn_additions[] = {{"args", quarn_args}, {nullptr, nullptr}};
 const luaL_Reg you_additions[] = {{"hear_pos", you_hear_pos}, {nullptr, nullptr}};
@@ -166,7 +118,7 @@ void init_dungeon_lua(lua_state_manager& lua) {
         return;
     const lua_stack_guard guard(ls);
 
-    add_library(ls, "dgn", dgn_functions);
+    open_dgn_library(ls);
     add_library(ls, "quarn", quarn_additions);
     open_dlua_file_library(ls);
     add_library(ls, "you", you_additions);

@@ -13,8 +13,8 @@
 // Texts of the entry keep at most this many bytes.
 inline constexpr int max_index_text_length = 1000;
 
-// The fields of the map definition that its index entry carries, in the entry's order.
-// TODO: the map definition writes and reads its index through this record.
+// The fields of the map definition that its index entry carries, in the entry's order
+// (map_def::index_entry and map_def::set_from_index).
 struct map_index_entry {
     std::string name;
     std::string defined_file;

@@ -52,6 +52,21 @@ void map_lines::append_row(const std::string& row) {
     map_width = std::max(map_width, static_cast<int>(row.size()));
 }
 
+void map_lines::set_row(int index, const std::string& row) {
+    if (index >= height())
+        lines.resize(static_cast<std::size_t>(index) + 1);
+    lines[static_cast<std::size_t>(index)] = row;
+    solid_edges_known = false;
+}
+
+bool map_lines::remove_row(int index) {
+    if (index < 0 || index >= height())
+        return false;
+    lines.erase(lines.begin() + index);
+    solid_edges_known = false;
+    return true;
+}
+
 char map_lines::glyph_at(int x, int y) const {
     if (y < 0 || y >= height() || x < 0 || x >= static_cast<int>(lines[y].size()))
         return ' ';

@@ -45,6 +45,10 @@ public:
     ~map_lines();
 
     void append_row(const std::string& row);
+    // Row index becomes the text, empty rows added up to it first; the width stays.
+    void set_row(int index, const std::string& row);
+    // False when the index is outside the rows.
+    bool remove_row(int index);
     int width() const { return map_width; }
     int height() const { return static_cast<int>(lines.size()); }
     const std::vector<std::string>& rows() const { return lines; }

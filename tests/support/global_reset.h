@@ -21,6 +21,7 @@
 #include "lua/lua_state_manager.h"
 #include "monsters/monster_habitat_lists.h"
 #include "monsters/monster_slot.h"
+#include "leveldesign/map_registry.h"
 #include "monsters/monster_species.h"
 #include "monsters/monster_transit.h"
 #include "options/command_line.h"
@@ -47,6 +48,7 @@ inline void reset_all_globals() {
     reset_current_level();
     reset_branches();
     reset_rng();
+    reset_map_registry();
     reset_message_state();
     reset_key_maps();
     reset_user_lua();

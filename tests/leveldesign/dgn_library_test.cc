@@ -1,0 +1,154 @@
+#include "leveldesign/dgn_library.h"
+
+#include <gtest/gtest.h>
+
+#include "core/level_state.h"
+#include "des_test_support.h"
+#include "lua/lua_call.h"
+#include "view/feature_descriptions.h"
+
+namespace {
+
+class dgn_library_test : public des_test {
+protected:
+    dgn_library_test() {
+        push_map_def(level_design_lua, &map);
+        lua_setglobal(level_design_lua, "m");
+        reset_current_level();
+    }
+    ~dgn_library_test() override {
+        run_lua("m = nil");
+        reset_current_level();
+    }
+
+    // Each row: code run first (may be empty), then an expression and its value.
+    struct step {
+        const char* code;
+        const char* expression;
+        const char* value;
+    };
+    void run_steps(std::initializer_list<step> steps) {
+        for (const step& s : steps) {
+            SCOPED_TRACE(std::string(s.code) + " => " + s.expression);
+            if (*s.code) {
+                ASSERT_EQ(level_design_lua.run_lua_string(s.code, "step"), 0) << level_design_lua.error;
+            }
+            EXPECT_EQ(lua(s.expression), s.value);
+        }
+    }
+    // The message of the error the code raises.
+    static std::string error_of(const std::string& code) {
+        return lua("(select(2, pcall(function() " + code + " end)):gsub('^%[string \"eval\"%]:%d+: ', ''))");
+    }
+
+    map_def map;
+};
+
+TEST_F(dgn_library_test, map_fields) {
+    map.name = "named";
+    run_steps({
+        {"", "dgn.name(m)", "named"},
+        {"dgn.tags(m, '  a ') dgn.tags(m, 'b')", "dgn.tags(m)", " a  b "},
+        {"dgn.tags(m, nil) dgn.tags(m, 'cave a')", "dgn.tags_remove(m, 'a')", " cve a "},
+        {"", "dgn.chance(m, 7)", "7"},
+        {"", "dgn.chance(m, nil)", "7"},
+        {"", "dgn.weight(m, nil)", "7"},
+        {"", "dgn.orient(m, '')", ""},
+        {"", "dgn.orient(m, 'float')", "float"},
+        {"", "dgn.orient(m, nil)", ""},
+        {"", "dgn.depth(m)", ""},
+        {"dgn.depth(m, 'D:1-3, Lair:2')", "dgn.depth(m)", "D:1-3, Lair:2"},
+        {"dgn.depth(m, nil)", "dgn.depth(m)", ""},
+        {"", "dgn.place(m, 'D:3')", "D:3"},
+        {"dgn.place(m, nil)", "dgn.depth(m)", ""},
+        {"dgn.welcome(m, 'hello')", "#dgn.map(m)", "0"},
+    });
+    EXPECT_EQ(map.orient, MAP_MINIVAULT);
+    EXPECT_EQ(map.place.depth, level_id().depth);
+    EXPECT_EQ(map.welcome_texts, std::vector<std::string>{"hello"});
+    EXPECT_NE(error_of("dgn.chance(m)"), "");
+    EXPECT_EQ(error_of("dgn.orient(m, 'up')"), "Bad orient: up");
+    EXPECT_EQ(error_of("dgn.place(m, 'Zz:1')"), "Invalid branch \"Zz\" in spec \"Zz:1\"");
+    EXPECT_EQ(error_of("dgn.depth(m, 'D:1', 'Qq:2')"), "Unknown branch: 'Qq'");
+}
+
+TEST_F(dgn_library_test, glyph_rows) {
+    run_steps({
+        {"dgn.map(m, 'ab') dgn.map(m, 'cde') dgn.map(m, 'f')", "dgn.map(m, -1)", "f"},
+        {"", "dgn.map(m, 0)", "ab"},
+        {"", "table.concat(dgn.map(m), '/')", "ab/cde/f"},
+        {"", "dgn.map(m, 2, nil)", "true"},
+        {"", "select('#', dgn.map(m, 9, nil))", "0"},
+        {"dgn.map(m, 4, 'xx')", "table.concat(dgn.map(m), '/')", "ab/cde///xx"},
+        {"", "select('#', dgn.gly_point(m, 'Q'))", "0"},
+        {"", "table.concat({dgn.gly_point(m, 'x')}, ',')", "0,4"},
+        {"", "table.concat({dgn.gly_points(m, 'x')}, ',')", "1,4,0,4"},
+    });
+    EXPECT_EQ(map.map.width(), 3);
+    EXPECT_EQ(error_of("dgn.map(m, 5)"), "Line 5 out of range (0-4)");
+    EXPECT_EQ(error_of("dgn.map(m, -9, 'x')"), "Index -4 out of range");
+    EXPECT_EQ(error_of("dgn.map(m, 5000, 'x')"), "Index 5000 out of range");
+    run_lua("dgn.map(m, nil)");
+    EXPECT_EQ(error_of("dgn.map(m, 0)"), "Map is empty");
+}
+
+TEST_F(dgn_library_test, transforms_specs_and_keys) {
+    run_steps({
+        {"dgn.shuffle(m, 'ab', 'cd/ef')", "table.concat(dgn.shuffle(m), ',')", "ab,cd/ef"},
+        {"dgn.shuffle_remove(m, 'a b', 'a,b')", "table.concat(dgn.shuffle(m), ',')", "cd/ef"},
+        {"dgn.shuffle(m, nil)", "#dgn.shuffle(m)", "0"},
+        {"dgn.subst(m, 'x = a', 'x = a', 'y : b')", "1", "1"},
+        {"dgn.item(m, 'dagger') dgn.item(m, 2, 'gold') dgn.mons(m, 'goblin')", "1", "1"},
+        {"dgn.kfeat(m, 'F = floor') dgn.kitem(m, 'F = dagger') dgn.kmons(m, 'M : goblin')", "1", "1"},
+        {"dgn.marker(m, 'O = lua:x')", "1", "1"},
+    });
+    EXPECT_EQ(map.map.subst_texts(), (std::vector<std::string>{"x = a", "x = a", "y : b"}));
+    run_lua("dgn.subst_remove(m, 'x = a') dgn.nsubst(m, 'z = 2=a / b') dgn.colour(m, 'c = red')");
+    EXPECT_EQ(map.map.subst_texts(), (std::vector<std::string>{"x = a", "y : b"}));
+    EXPECT_EQ(map.map.transform_list().size(), 5u);
+    run_lua("dgn.subst(m, nil) dgn.nsubst(m, nil) dgn.colour(m, nil) dgn.marker(m, nil)");
+    EXPECT_EQ(map.map.transform_list().size(), 1u);  // the marker spec stays
+    EXPECT_EQ(map.items.size(), 3);
+    EXPECT_EQ(map.mons.size(), 1);
+    EXPECT_EQ(map.glyph_specs.size(), 2u);
+    run_lua("dgn.item(m, nil) dgn.mons(m, nil)");
+    EXPECT_TRUE(map.items.empty());
+    EXPECT_TRUE(map.mons.empty());
+    EXPECT_EQ(error_of("dgn.subst(m, 'xy = a')"), "selector 'xy' must be exactly one character in 'xy = a'");
+    EXPECT_EQ(error_of("dgn.item(m, 'spoon')"), "Bad item name: 'spoon'");
+    EXPECT_EQ(error_of("dgn.mons(m, 2000, 'goblin')"), "Index 2000 out of range");
+    EXPECT_EQ(error_of("dgn.kfeat(m, 'F = lava / bad trap')"), "bad trap name: 'bad'");
+    EXPECT_EQ(error_of("dgn.name(5)"), "bad argument #1 to 'name' (dgn.mtmap expected, got number)");
+}
+
+TEST_F(dgn_library_test, the_level_and_feature_names) {
+    run_steps({
+        {"", "dgn.feature_number('rock_wall')", "1"},
+        {"", "dgn.feature_number('')", "0"},
+        {"", "dgn.feature_number('Rock_wall')", "0"},
+        {"", "dgn.feature_name(67)", "floor"},
+        {"", "dgn.feature_name(211)", "nil"},
+        {"", "dgn.grid(5, 5, 67)", "67"},
+        {"dgn.terrain_changed(6, 6, 'lava')", "dgn.grid(6, 6)", "61"},
+        {"", "dgn.original_map(m)", "nil"},
+    });
+    EXPECT_EQ(current_level.feature_grid(coord_def(5, 5)), 67);
+    EXPECT_EQ(error_of("dgn.grid(0, 5)"), "(0,5) is out of bounds (0-111,0-111)");
+    EXPECT_EQ(error_of("dgn.grid(5, 5, 211)"), "Bad feature number: 211");
+    EXPECT_EQ(error_of("dgn.grid(5, 5, -1)"), "Bad feature number: -1");
+    EXPECT_EQ(error_of("dgn.has_exit_from(m, 1)"), "Not enough points to test connectedness (need at least 1)");
+    EXPECT_EQ(error_of("dgn.points_connected(m, 1, 2)"), "Not enough points to test connectedness (need at least 2)");
+    EXPECT_EQ(lua("select('#', dgn.load_des_file(''))"), "0");
+    EXPECT_EQ(lua("dgn.feature_desc(67, 'a', true)"), feature_description(67, TRAP_UNASSIGNED, 3, true));
+    EXPECT_EQ(lua("dgn.feature_desc(67, 12)"), feature_description(67, TRAP_UNASSIGNED, 12, false));
+    EXPECT_EQ(lua("dgn.feature_desc_at(6, 6, 'The')"), feature_description(61, TRAP_UNASSIGNED, 0, false));
+}
+
+TEST_F(dgn_library_test, the_scripts_forward_directives_to_the_current_map) {
+    run_lua("dgn_set_map(m) tags('one') chance('4') map('xy') dgn_set_map()");
+    EXPECT_EQ(map.tags, " one ");
+    EXPECT_EQ(map.chance, 4);
+    EXPECT_EQ(map.map.rows(), std::vector<std::string>{"xy"});
+}
+
+}  // namespace
