@@ -4,7 +4,8 @@
 
 #include "core/end_program.h"
 #include "leveldesign/map_registry.h"
-#include "save/marshall_primitives.h"
+#include "save/file_marshall.h"
+#include "save/tag_marshall.h"
 #include "save/file_writer.h"
 #include "save/save_game.h"
 #include "save/save_paths.h"

@@ -6,7 +6,8 @@
 #include "leveldesign/level_design_lua.h"
 #include "leveldesign/map_cache_files.h"
 #include "leveldesign/map_def.h"
-#include "save/marshall_primitives.h"
+#include "save/file_marshall.h"
+#include "save/tag_marshall.h"
 #include "ui/message.h"
 #include "ui/message_channel.h"
 

@@ -8,7 +8,8 @@
 
 #include "des_test_support.h"
 #include "leveldesign/map_cache_files.h"
-#include "save/marshall_primitives.h"
+#include "save/file_marshall.h"
+#include "save/tag_marshall.h"
 
 namespace {
 
