@@ -56,6 +56,7 @@ constexpr unsigned MF_INTERESTING = 0x20;  // noteworthy
 constexpr unsigned MF_SEEN = 0x40;
 constexpr unsigned MF_KNOWN_MIMIC = 0x100;
 constexpr unsigned MF_BANISHED = 0x200;  // kept on banishment
+constexpr unsigned MF_BAND_MEMBER = 0x2000;  // a band's leader or follower
 
 constexpr int NUM_GHOST_VALUES = 21;
 
