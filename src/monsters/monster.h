@@ -81,6 +81,9 @@ enum ghost_value : int {
 struct ghost_record {
     std::string name;
     FixedArray1D<short, NUM_GHOST_VALUES> values{0};
+
+    // A Pandemonium lord's name and values, drawn at random (save/ghost_random_demon.cc).
+    void set_random_demon();
 };
 
 // Sole owner of a ghost record; a copy owns a copy of the record.

@@ -107,7 +107,7 @@ void add_abjuration(monsters& monster, int summon_degree) {
 
 void make_pandemonium_lord(monsters& monster) {
     ghost_record record;
-    // TODO: ghost_record::set_random_demon (ghost records) fills the lord's name and values.
+    record.set_random_demon();
     monster_set_ghost(monster, record);
     monster_init_ghost(monster);
 }

@@ -286,3 +286,17 @@ TEST_F(monster_placement, a_holy_god_enrages_the_unholy) {
     const bool unholy = holy_aura_enrage(m);
     EXPECT_EQ(m.attitude == ATT_HOSTILE, unholy);
 }
+
+TEST_F(monster_placement, a_pandemonium_lord_gets_a_random_record) {
+    const int slot = place_monster_at(401, 11, 201, true, 40, 40, 0, 0, 250, 0, false);
+    ASSERT_GE(slot, 0);
+    const monsters& lord = current_level.mons[slot];
+    ASSERT_TRUE(lord.ghost);
+    EXPECT_FALSE(lord.ghost->name.empty());
+    EXPECT_GE(lord.max_hit_points, 103);
+    EXPECT_LE(lord.max_hit_points, 250);
+    EXPECT_GE(lord.hit_dice, 12);
+    EXPECT_LE(lord.hit_dice, 30);
+    EXPECT_GE(lord.armour_class, 5);
+    EXPECT_LE(lord.armour_class, 24);
+}
