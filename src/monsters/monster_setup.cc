@@ -29,7 +29,6 @@ constexpr int mons_manticore = 12;
 constexpr int mons_unseen_horror = 46;
 constexpr int mons_glowing_shapeshifter = 98;
 constexpr int mons_shapeshifter = 99;
-constexpr int mons_dancing_weapon = 144;
 constexpr int mons_giant_blowfly = 169;
 constexpr int trap_teleport = 4;
 constexpr int follower_radius = 3;

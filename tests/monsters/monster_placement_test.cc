@@ -300,3 +300,64 @@ TEST_F(monster_placement, a_pandemonium_lord_gets_a_random_record) {
     EXPECT_GE(lord.armour_class, 5);
     EXPECT_LE(lord.armour_class, 24);
 }
+
+TEST_F(monster_placement, a_new_monster_starts_with_its_type_traits) {
+    struct row {
+        int type;
+        bool batty;
+    };
+    for (const row& r : {row{1, true}, row{46, true}, row{169, true}, row{orc, false}}) {
+        const int slot = place_monster_at(r.type, 0, 201, true, 40 + r.type % 50, 40, 0, 0, 250, 0, false);
+        ASSERT_GE(slot, 0) << r.type;
+        EXPECT_EQ((current_level.mons[slot].flags & MF_BATTY) != 0, r.batty) << r.type;
+    }
+    for (int i = 0; i < 30; ++i) {
+        clear_level(feat_floor);
+        const int slot = place_monster_at(12, 0, 201, true, 40, 40, 0, 0, 250, 0, false);  // manticore
+        ASSERT_GE(slot, 0);
+        EXPECT_GE(current_level.mons[slot].number, 8);
+        EXPECT_LE(current_level.mons[slot].number, 16);
+    }
+    // An extra number other than 250 is kept; a statue type wanders though asked to sleep.
+    clear_level(feat_floor);
+    const int slot = place_monster_at(orc, 0, 201, true, 40, 40, 0, 0, 7, 0, false);
+    EXPECT_EQ(current_level.mons[slot].number, 7);
+    const int statue = place_monster_at(437, 0, 201, true, 44, 40, 0, 0, 250, 0, false);
+    EXPECT_EQ(current_level.mons[statue].behaviour, BEH_WANDER);
+}
+
+// Noted: uniques always; named by the note patterns; else Dungeon monsters far out of depth.
+TEST_F(monster_placement, out_of_depth_and_named_monsters_are_noteworthy) {
+    struct row {
+        int type, player_depth;
+        bool expected;
+    };
+    const row rows[] = {
+        {145, 10, true},   // a titan (level 30) at depth 10
+        {145, 23, false},  // within 8 of its level
+        {6, 0, false},     // a goblin at home
+        {124, 1, false},   // the fire elemental is never noted so
+        {430, 1, false},   // level 500 lies beyond 98
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.type);
+        you.depth = r.player_depth;
+        monsters& m = make(3, r.type);
+        m.flags = 0;
+        mark_monster_noteworthy(m, 0);
+        EXPECT_EQ((m.flags & MF_INTERESTING) != 0, r.expected);
+        m.flags = 0;
+        mark_monster_noteworthy(m, beh_friendly);
+        EXPECT_FALSE(m.flags & MF_INTERESTING);
+    }
+    you.depth = 10;
+    current_options.note_monsters.emplace_back("goblin");
+    monsters& goblin = make(4, 6);
+    goblin.flags = 0;
+    mark_monster_noteworthy(goblin, 0);
+    EXPECT_TRUE(goblin.flags & MF_INTERESTING);
+    monsters& titan = make(5, 145);
+    titan.flags = 0;
+    mark_monster_noteworthy(titan, 0);
+    EXPECT_FALSE(titan.flags & MF_INTERESTING);
+}
