@@ -4,6 +4,7 @@
 #include "core/level_state.h"
 #include "core/place.h"
 #include "core/random.h"
+#include "levelgen/zombie_maker.h"
 #include "monsters/monster.h"
 #include "monsters/monster_enchantments.h"
 #include "monsters/monster_ghost.h"
@@ -32,6 +33,10 @@ constexpr int mons_shapeshifter = 99;
 constexpr int mons_giant_blowfly = 169;
 constexpr int trap_teleport = 4;
 constexpr int follower_radius = 3;
+
+bool is_zombie_kind(int type) {
+    return type == 25 || type == 51 || type == 191 || type == 192 || type == 107 || type == 108 || type == 367;
+}
 
 int first_free_slot() {
     for (int i = 0; i < MAX_MONSTERS; ++i)
@@ -118,10 +123,10 @@ void fill_slot(int slot, int type, int behaviour, int foe, const coord_def& cell
     monster.number = MONS_PROGRAM_BUG;
     monster.set_position(cell);
     current_level.monster_grid(cell) = static_cast<unsigned char>(slot);
-    // TODO: create_zombie (level population) for the zombie kinds, with extra as the base type
-    // and the power; until then they take their own type's statistics.
-    (void)power;
-    init_monster_stats_by_index(slot);
+    if (is_zombie_kind(type))
+        create_zombie(slot, extra, type, power);
+    else
+        init_monster_stats_by_index(slot);
     if (monster_type_is_unique(type))
         you.unique_creatures[type] = true;
     if (extra != MONS_PROGRAM_BUG)
