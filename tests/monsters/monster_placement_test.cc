@@ -4,9 +4,12 @@
 
 #include "../support/global_reset.h"
 #include "../support/monster_level.h"
+#include "core/place.h"
 #include "levelgen/level_build_mask.h"
+#include "monsters/monster_bands.h"
 #include "monsters/monster_enchantments.h"
 #include "monsters/monster_habitat.h"
+#include "monsters/monster_rarity.h"
 #include "monsters/monster_species.h"
 
 namespace {
@@ -360,4 +363,33 @@ TEST_F(monster_placement, out_of_depth_and_named_monsters_are_noteworthy) {
     titan.flags = 0;
     mark_monster_noteworthy(titan, 0);
     EXPECT_FALSE(titan.flags & MF_INTERESTING);
+}
+
+// Numbers from outside data (a save, a map, a script) never index past a table.
+TEST_F(monster_placement, wild_numbers_are_refused_not_followed) {
+    seed_rng(99);
+    const int wild[] = {-100000, -2, -1, 0, 7, 250, 438, 439, 1000, 2500, 65535, 1 << 30};
+    for (int a : wild) {
+        for (int b : wild) {
+            level_id id(BRANCH_DUNGEON, 1, LEVEL_DUNGEON);
+            id.branch = a;
+            id.depth = b;
+            (void)monster_rarity_at(b, id);
+            (void)monster_level_at(b, id);
+            (void)band_member_type(a, b);
+            const monster_band band = band_for_type(a, b, 0);
+            EXPECT_LE(band.count, max_band_followers);
+            int slot = 0;
+            if (a != random_monster_request && a != wandering_monster_request && invalid_monster_type(a)) {
+                EXPECT_FALSE(place_monster_full(slot, a, 5, 0, 201, true, 40, 40, true, 0, 250, 0, 0));
+            }
+            place_monster_at(orc, 0, 201, true, a, b, 0, 0, 250, 0, false);
+            summon_monster_near(orc, 2, 11, a, b, 202, 250, false, true, false);
+        }
+    }
+    for (const monsters& m : current_level.mons) {
+        if (m.type != -1) {
+            EXPECT_TRUE(in_bounds(m.pos()));
+        }
+    }
 }
