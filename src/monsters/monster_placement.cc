@@ -276,8 +276,9 @@ bool holy_aura_enrage(monsters& monster) {
 int summon_monster_near(int type, int summon_degree, int behaviour, int x, int y, int foe, int extra, bool band,
                         bool exact, bool skip_aura) {
     coord_def spot = summon_spot_near(type, x, y);
+    // Never onto the player, who has no mark in the monster grid.
     if (exact && in_bounds(x, y) && !feature_is_solid(feature_at(coord_def(x, y))) &&
-        current_level.monster_grid[x][y] == NO_MONSTER)
+        current_level.monster_grid[x][y] == NO_MONSTER && coord_def(x, y) != you.grid_pos)
         spot = coord_def(x, y);
     int slot = -1;
     // The spot was chosen near (x, y): the summon goes exactly there.

@@ -261,6 +261,10 @@ TEST_F(monster_placement, summons_look_for_room_near_the_cell) {
     ASSERT_GE(exact, 0);
     EXPECT_EQ(current_level.mons[exact].pos(), coord_def(58, 55));
     EXPECT_TRUE(monster_has_enchantment(current_level.mons[exact], ench_abjuration));
+    // Never the player's own cell, even when asked for exactly.
+    const int onto_player = summon_monster_near(orc, 3, 11, 55, 55, 202, 250, false, true, false);
+    ASSERT_GE(onto_player, 0);
+    EXPECT_NE(current_level.mons[onto_player].pos(), you.grid_pos);
     // Otherwise a cell within 2, never the player's own.
     for (int i = 0; i < 10; ++i) {
         const int slot = summon_monster_near(orc, 0, 11, 55, 55, 202, 250, false, false, false);
