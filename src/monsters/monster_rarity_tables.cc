@@ -35,14 +35,14 @@ constexpr rarity_row dungeon_rows[] = {
     {25, 99, 6},  // small zombie
     {27, 50, 10},  // giant beetle
     {28, 40, 15},  // cyclops
-    {29, 20, 20},  // dragon
+    {29, 40, 20},  // dragon
     {30, 40, 14},  // two-headed ogre
     {32, 20, 10},  // giant spore
     {33, 99, 3},  // hobgoblin
     {34, 40, 12},  // ice beast
     {35, 50, 8},  // jelly
     {36, 99, 4},  // kobold
-    {37, 10, 25},  // lich
+    {37, 40, 25},  // lich
     {38, 30, 12},  // mummy
     {39, 20, 16},  // guardian naga
     {40, 60, 10},  // ogre
@@ -70,16 +70,16 @@ constexpr rarity_row dungeon_rows[] = {
     {65, 20, 14},  // eye of draining
     {66, 50, 3},  // butterfly
     {67, 30, 9},  // wandering mushroom
-    {68, 15, 20},  // efreet
+    {68, 40, 20},  // efreet
     {69, 30, 11},  // brain worm
     {70, 10, 18},  // giant orange brain
     {71, 30, 14},  // boulder beetle
     {72, 30, 15},  // flying skull
     {73, 20, 19},  // hell hound
     {74, 15, 17},  // minotaur
-    {75, 10, 22},  // ice dragon
+    {75, 40, 22},  // ice dragon
     {76, 20, 13},  // slime creature
-    {77, 15, 20},  // freezing wraith
+    {77, 40, 20},  // freezing wraith
     {79, 10, 19},  // great orb of eyes
     {98, 5, NL},  // glowing shapeshifter
     {99, 20, 12},  // shapeshifter
@@ -102,16 +102,16 @@ constexpr rarity_row dungeon_rows[] = {
     {116, 20, 14},  // clay golem
     {117, 30, 12},  // wood golem
     {118, 20, 17},  // stone golem
-    {119, 10, 21},  // iron golem
-    {120, 8, 24},  // crystal golem
+    {119, 40, 21},  // iron golem
+    {120, 40, 24},  // crystal golem
     {121, 2, 13},  // toenail golem
     {122, 20, 16},  // mottled dragon
     {128, 40, 11},  // brown snake
     {129, 50, 8},  // giant lizard
     {131, 2, 18},  // pulsating lump
-    {132, 10, 26},  // storm dragon
+    {132, 40, 26},  // storm dragon
     {133, 20, 17},  // yaktaur
-    {134, 15, 20},  // death yak
+    {134, 40, 20},  // death yak
     {135, 30, 17},  // rock troll
     {136, 20, 18},  // stone giant
     {137, 20, 16},  // flayed ghost
@@ -122,8 +122,8 @@ constexpr rarity_row dungeon_rows[] = {
     {142, 15, 16},  // ogre-mage
     {143, 20, 15},  // spiny worm
     {144, 5, NL},  // dancing weapon
-    {145, 5, 30},  // titan
-    {146, 5, 30},  // golden dragon
+    {145, 40, 30},  // titan
+    {146, 40, 30},  // golden dragon
     {147, 15, 12},  // elf
     {148, 20, 16},  // lindwurm
     {149, 30, 12},  // elephant slug
@@ -134,12 +134,12 @@ constexpr rarity_row dungeon_rows[] = {
     {157, 50, 6},  // hog
     {158, 50, 3},  // giant mosquito
     {159, 60, 3},  // giant centipede
-    {160, 15, 21},  // iron troll
+    {160, 40, 21},  // iron troll
     {161, 30, 12},  // naga
-    {162, 15, 22},  // fire giant
-    {163, 15, 22},  // frost giant
+    {162, 40, 22},  // fire giant
+    {163, 40, 22},  // frost giant
     {164, 30, 12},  // firedrake
-    {165, 8, 25},  // shadow dragon
+    {165, 40, 25},  // shadow dragon
     {168, 20, 18},  // deep troll
     {169, 50, 7},  // giant blowfly
     {170, 30, 14},  // red wasp
@@ -154,37 +154,37 @@ constexpr rarity_row dungeon_rows[] = {
     {185, 60, 8},  // wolf
     {186, 40, 12},  // warg
     {187, 40, 10},  // bear
-    {240, 15, 22},  // shadow wraith
+    {240, 40, 22},  // shadow wraith
     {241, 40, 10},  // giant amoeba
     {242, 50, 8},  // giant slug
     {243, 40, 10},  // giant snail
     {246, 20, 16},  // boring beetle
     {247, 30, 13},  // gargoyle
-    {262, 5, 20},  // orc warlord
+    {262, 40, 20},  // orc warlord
     {263, 20, 12},  // deep elf soldier
     {275, 30, 13},  // brown ooze
     {278, 30, 14},  // acid blob
     {312, 5, NL},  // draconian
-    {356, 3, 30},  // ancient lich
+    {356, 40, 30},  // ancient lich
     {360, 5, NL},  // vault guard
     {361, 5, NL},  // curse skull
     {364, 2, 14},  // shining eye
-    {369, 5, 28},  // skeletal dragon
-    {370, 5, 26},  // tentacled monstrosity
-    {371, 10, 20},  // sphinx
+    {369, 40, 28},  // skeletal dragon
+    {370, 40, 26},  // tentacled monstrosity
+    {371, 40, 20},  // sphinx
     {376, 80, 16},  // centaur warrior
-    {377, 10, 21},  // yaktaur captain
+    {377, 40, 21},  // yaktaur captain
     {380, 5, NL},  // ball lightning
     {382, 50, 3},  // quokka
-    {385, 10, 20},  // eye of devastation
+    {385, 40, 20},  // eye of devastation
     {389, 20, 15},  // pile of gold coins
     {390, 15, 15},  // mimic
     {391, 15, 15},  // mimic
     {392, 15, 15},  // mimic
     {393, 15, 15},  // mimic
     {396, 30, 9},  // boggart
-    {398, 5, 30},  // iron dragon
-    {399, 15, 20},  // skeletal warrior
+    {398, 40, 30},  // iron dragon
+    {399, 40, 20},  // skeletal warrior
     {402, 90, 1},  // giant newt
     {403, 80, 2},  // giant gecko
     {404, 60, 5},  // giant iguana
