@@ -6,7 +6,7 @@
 #include "core/string_util.h"
 #include "core/tag_words.h"
 #include "leveldesign/item_spec.h"
-#include "monsters/demon_types.h"
+#include "monsters/monster_family_pickers.h"
 #include "monsters/monster_species.h"
 #include "options/colour_names.h"
 

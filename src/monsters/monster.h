@@ -56,6 +56,7 @@ constexpr unsigned MF_INTERESTING = 0x20;  // noteworthy
 constexpr unsigned MF_SEEN = 0x40;
 constexpr unsigned MF_KNOWN_MIMIC = 0x100;
 constexpr unsigned MF_BANISHED = 0x200;  // kept on banishment
+constexpr unsigned MF_BAND_MEMBER = 0x2000;  // a band's leader or follower
 
 constexpr int NUM_GHOST_VALUES = 21;
 
@@ -80,6 +81,9 @@ enum ghost_value : int {
 struct ghost_record {
     std::string name;
     FixedArray1D<short, NUM_GHOST_VALUES> values{0};
+
+    // A Pandemonium lord's name and values, drawn at random (save/ghost_random_demon.cc).
+    void set_random_demon();
 };
 
 // Sole owner of a ghost record; a copy owns a copy of the record.

@@ -52,6 +52,12 @@ bool habitat_ok(int habitat, int feature, bool strict) {
     return habitat == feat_deep_water && (feature == feat_shallow_water || feature == feat_blue_fountain);
 }
 
+bool liquid_native_on(int type, int feature) {
+    if (is_lava_creature(type))
+        return feature == feat_lava;
+    return is_water_creature(type) && (feature == feat_deep_water || feature == feat_blue_fountain);
+}
+
 bool monster_type_can_stand_on(int type, int feature, int flight, bool paralysed) {
     if (habitat_ok(monster_habitat(type), feature, false))
         return true;

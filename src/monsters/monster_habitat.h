@@ -9,6 +9,8 @@ int monster_habitat(int type);
 
 // The cell's feature suits the habitat; shallow water suits floor dwellers unless strict.
 bool habitat_ok(int habitat, int feature, bool strict);
+// A lava creature on lava, or a water creature on deep water or a blue fountain.
+bool liquid_native_on(int type, int feature);
 // flight: 0 none, 1 flying, 2 levitating, -1 the type's own mode.
 bool monster_type_can_stand_on(int type, int feature, int flight, bool paralysed);
 bool monster_can_stand_on(const monsters& monster, int feature);

@@ -42,3 +42,18 @@ TEST(monster_habitat, who_may_stand_where) {
     EXPECT_EQ(monster_habitat(435), deep_water);
     EXPECT_EQ(monster_habitat(14), floor_feature);
 }
+
+TEST(monster_habitat, liquid_natives_are_at_home_only_in_their_liquid) {
+    struct row {
+        int type, feature;
+        bool expected;
+    };
+    const row rows[] = {
+        {420, lava, true},          {423, lava, true},        {420, deep_water, false},
+        {430, deep_water, true},    {435, blue_fountain, true}, {430, shallow_water, false},
+        {430, lava, false},         {0, deep_water, false},   {424, lava, false},
+        {436, deep_water, false},   {419, lava, false},
+    };
+    for (const row& r : rows)
+        EXPECT_EQ(liquid_native_on(r.type, r.feature), r.expected) << r.type << " on " << r.feature;
+}

@@ -1,0 +1,61 @@
+// Choosing and placing the random population of a new level, with bands, per level.
+#include <benchmark/benchmark.h>
+
+#include "core/branch.h"
+#include "core/level_state.h"
+#include "core/random.h"
+#include "levelgen/builder_state.h"
+#include "monsters/monster.h"
+#include "monsters/monster_placement.h"
+#include "monsters/monster_slot.h"
+#include "player/player.h"
+
+namespace {
+
+constexpr int feat_floor = 67;
+
+void open_floor_level() {
+    current_level.feature_grid.init(static_cast<dungeon_feature_type>(feat_floor));
+    current_level.monster_grid.init(NO_MONSTER);
+    for (trap_record& trap : current_level.traps)
+        trap = {0, 0, TRAP_NONE};
+    you.grid_pos = coord_def(55, 55);
+}
+
+// The level builder's count of 3d10 monsters: random types, asleep, bands allowed.
+void populate_level() {
+    reset_monster_slots();
+    current_level.monster_grid.init(NO_MONSTER);
+    const int count = dice_roll_sum(3, 10);
+    for (int i = 0; i < count; ++i) {
+        int slot = -1;
+        place_monster_full(slot, random_monster_request, you.depth, 0, NO_MONSTER, false, 0, 0, true,
+                           PROX_ANYWHERE, 250, 0, BMASK_NO_MONSTERS);
+    }
+}
+
+void bm_populate_level(benchmark::State& state, int branch, int depth) {
+    open_floor_level();
+    you.branch = branch;
+    you.level_type = 0;
+    you.depth = absolute_depth(branch, depth);
+    seed_rng(11);
+    for (auto _ : state) {
+        populate_level();
+        benchmark::DoNotOptimize(current_level.mons[0].type);
+    }
+    reset_monster_slots();
+    you = player{};
+}
+
+void bm_populate_dungeon_3(benchmark::State& state) { bm_populate_level(state, BRANCH_DUNGEON, 3); }
+void bm_populate_dungeon_20(benchmark::State& state) { bm_populate_level(state, BRANCH_DUNGEON, 20); }
+void bm_populate_lair_4(benchmark::State& state) { bm_populate_level(state, BRANCH_LAIR, 4); }
+void bm_populate_elven_halls_5(benchmark::State& state) { bm_populate_level(state, BRANCH_ELVEN_HALLS, 5); }
+
+}  // namespace
+
+BENCHMARK(bm_populate_dungeon_3);
+BENCHMARK(bm_populate_dungeon_20);
+BENCHMARK(bm_populate_lair_4);
+BENCHMARK(bm_populate_elven_halls_5);

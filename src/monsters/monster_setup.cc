@@ -1,0 +1,195 @@
+#include "monsters/monster_setup.h"
+
+#include "core/hex_random.h"
+#include "core/level_state.h"
+#include "core/place.h"
+#include "core/random.h"
+#include "levelgen/zombie_maker.h"
+#include "monsters/monster.h"
+#include "monsters/monster_enchantments.h"
+#include "monsters/monster_ghost.h"
+#include "monsters/monster_habitat.h"
+#include "monsters/monster_slot.h"
+#include "monsters/monster_rarity.h"
+#include "monsters/monster_species.h"
+#include "monsters/monster_state.h"
+#include "monsters/monster_stats.h"
+#include "monsters/monster_type_name.h"
+#include "monsters/monster_type_predicates.h"
+#include "options/option_values.h"
+#include "player/player.h"
+#include "player/player_monster_visibility.h"
+#include "player/trap_lookup.h"
+#include "travel/level_identity.h"
+#include "view/sight.h"
+
+namespace {
+
+constexpr int mons_giant_bat = 1;
+constexpr int mons_manticore = 12;
+constexpr int mons_unseen_horror = 46;
+constexpr int mons_glowing_shapeshifter = 98;
+constexpr int mons_shapeshifter = 99;
+constexpr int mons_giant_blowfly = 169;
+constexpr int trap_teleport = 4;
+constexpr int follower_radius = 3;
+
+bool is_zombie_kind(int type) {
+    return type == 25 || type == 51 || type == 191 || type == 192 || type == 107 || type == 108 || type == 367;
+}
+
+int first_free_slot() {
+    for (int i = 0; i < MAX_MONSTERS; ++i)
+        if (current_level.mons[i].type == -1)
+            return i;
+    return -1;
+}
+
+bool follower_cell_ok(int type, const coord_def& cell) {
+    return in_bounds(cell) && current_level.monster_grid(cell) == NO_MONSTER && cell != you.grid_pos &&
+           habitat_ok(monster_habitat(type), static_cast<int>(current_level.feature_grid(cell)), true) &&
+           trap_type_at(cell.x, cell.y) != trap_teleport;
+}
+
+// A cell within 3 of (x, y) for a band follower; (-1, -1) after the tries run out.
+coord_def follower_cell(int type, int x, int y) {
+    const hex_pos centre(coord_def(x, y));
+    for (int attempt = 0; attempt < follower_cell_tries; ++attempt) {
+        const coord_def cell(centre + random_hex_offset_within(follower_radius));
+        if (follower_cell_ok(type, cell))
+            return cell;
+    }
+    return {-1, -1};
+}
+
+void add_starting_enchantment(monsters& monster, int kind) {
+    monster_add_enchantment(monster, monster_enchantment(kind, 0, ench_source_other, 0));
+}
+
+void add_starting_enchantments(monsters& monster) {
+    const int type = monster.type;
+    if (monster_type_flag(type, mf_invisible))
+        add_starting_enchantment(monster, ench_invisible);
+    if (monster_type_flag(type, mf_erratic))
+        add_starting_enchantment(monster, ench_confusion);
+    if (type == mons_shapeshifter)
+        add_starting_enchantment(monster, ench_shapeshifter);
+    if (type == mons_glowing_shapeshifter)
+        add_starting_enchantment(monster, ench_glowing_shapeshifter);
+    if (type == mons_giant_bat || type == mons_unseen_horror || type == mons_giant_blowfly)
+        monster.flags |= MF_BATTY;
+    if (liquid_native_on(type, static_cast<int>(current_level.feature_grid(monster.pos()))) && !one_chance_in(5))
+        add_starting_enchantment(monster, ench_submerged);
+}
+
+void give_starting_items(monsters& monster, int extra) {
+    // TODO: give_monster_items and monster_swap_weapons (monster equipment): a dancing weapon
+    // with an extra other than 1 gets its weapon and its colour; a type whose item use is above
+    // 2 gets items, the ettin, two-headed ogre and deep elf blademaster twice, then wields the
+    // better weapon with its energy kept.
+    (void)monster;
+    (void)extra;
+}
+
+void set_attitude(monsters& monster, int behaviour) {
+    monster.attitude = ATT_HOSTILE;
+    monster.behaviour = monster_type_is_statue(monster.type) ? BEH_WANDER : behaviour;
+    monster.foe_memory = 0;
+    if (behaviour > 7) {
+        if (behaviour == beh_friendly || behaviour == beh_god_gift)
+            monster.attitude = ATT_FRIENDLY;
+        else if (behaviour == beh_indifferent)
+            monster.attitude = ATT_NEUTRAL;
+        monster.behaviour = BEH_WANDER;
+    }
+}
+
+void add_abjuration(monsters& monster, int summon_degree) {
+    if (summon_degree >= 1 && summon_degree <= 6)
+        monster_add_enchantment(monster, monster_enchantment(ench_abjuration, summon_degree, ench_source_other, 0));
+}
+
+void make_pandemonium_lord(monsters& monster) {
+    ghost_record record;
+    record.set_random_demon();
+    monster_set_ghost(monster, record);
+    monster_init_ghost(monster);
+}
+
+void fill_slot(int slot, int type, int behaviour, int foe, const coord_def& cell, int power, int extra,
+               int summon_degree) {
+    monsters& monster = current_level.mons[slot];
+    monster.type = type;
+    monster.number = MONS_PROGRAM_BUG;
+    monster.set_position(cell);
+    current_level.monster_grid(cell) = static_cast<unsigned char>(slot);
+    if (is_zombie_kind(type))
+        create_zombie(slot, extra, type, power);
+    else
+        init_monster_stats_by_index(slot);
+    if (monster_type_is_unique(type))
+        you.unique_creatures[type] = true;
+    if (extra != MONS_PROGRAM_BUG)
+        monster.number = extra;
+    add_starting_enchantments(monster);
+    monster.flags |= MF_JUST_SUMMONED;
+    give_starting_items(monster, extra);
+    if (type == mons_manticore)
+        monster.number = 8 + random2(9);
+    set_attitude(monster, behaviour);
+    add_abjuration(monster, summon_degree);
+    monster.foe = foe;
+    if (type == MONS_PANDEMONIUM_DEMON)
+        make_pandemonium_lord(monster);
+    mark_monster_noteworthy(monster, behaviour);
+    if (player_monster_visible(monster) && monster_near_foe(monster, FOE_PLAYER))
+        mark_monster_seen(monster);
+}
+
+bool out_of_depth_here(int type) {
+    if (you.branch != BRANCH_DUNGEON || you.level_type != LEVEL_DUNGEON)
+        return false;
+    const int level = monster_level_at(type, current_level_id());
+    if (level < you.depth + current_options.ood_interesting || level > 98)
+        return false;
+    if (type >= 123 && type <= 125)  // the earth, fire and air elementals
+        return false;
+    return !(current_options.safe_zero_exp && monster_type_flag(type, mf_inanimate));
+}
+
+}  // namespace
+
+int setup_placed_monster(int type, int behaviour, int foe, int x, int y, int power, int extra, bool exact,
+                         int summon_degree) {
+    const int slot = first_free_slot();
+    if (slot < 0 || invalid_monster_type(type))
+        return -1;
+    monsters& monster = current_level.mons[slot];
+    for (int i = 0; i < NUM_MONSTER_SLOTS; ++i)
+        monster.inventory[i] = static_cast<short>(NO_ITEM);
+    monster.enchantments.clear();
+    const coord_def cell = exact ? coord_def(x, y) : follower_cell(type, x, y);
+    if (!in_bounds(cell))
+        return -1;
+    fill_slot(slot, type, behaviour, foe, cell, power, extra, summon_degree);
+    return slot;
+}
+
+void mark_monster_noteworthy(monsters& monster, int behaviour) {
+    if (monster_type_is_unique(monster.type)) {
+        monster.flags |= MF_INTERESTING;
+        return;
+    }
+    if (behaviour == beh_friendly || behaviour == beh_god_gift)
+        return;
+    bool noteworthy = false;
+    if (!current_options.note_monsters.empty()) {
+        const std::string name = monster_type_name(monster.type, 3);
+        for (const auto& pattern : current_options.note_monsters)
+            noteworthy = noteworthy || pattern.matches(name);
+    } else {
+        noteworthy = out_of_depth_here(monster.type);
+    }
+    if (noteworthy)
+        monster.flags |= MF_INTERESTING;
+}

@@ -1,0 +1,64 @@
+#include "levelgen/zombie_maker.h"
+
+#include <gtest/gtest.h>
+
+#include "../support/global_reset.h"
+#include "core/level_state.h"
+#include "monsters/monster_species.h"
+#include "player/player.h"
+
+namespace {
+
+constexpr int orc = 14, dragon = 29, small_zombie = 25, large_zombie = 51, small_skeleton = 107;
+constexpr int large_skeleton = 108, small_simulacrum = 191, spectral_thing = 367;
+
+class zombie_maker : public clean_globals {
+protected:
+    monsters& slot(int i) { return current_level.mons[i]; }
+};
+
+}  // namespace
+
+// The kind asked for and the base's size decide the final type; the colour is the kind's.
+TEST_F(zombie_maker, the_base_size_decides_the_kind) {
+    struct row {
+        int base, kind, type;
+    };
+    const row rows[] = {
+        {dragon, small_zombie, large_zombie},     {orc, large_zombie, small_zombie},
+        {dragon, small_skeleton, large_skeleton}, {orc, large_skeleton, small_skeleton},
+        {orc, 192, small_simulacrum},             {dragon, spectral_thing, spectral_thing},
+    };
+    seed_rng(2);
+    for (const row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.base << " as " << r.kind);
+        monsters& m = slot(3);
+        m = monsters();
+        const int colour = create_zombie(3, r.base, r.kind, 10);
+        EXPECT_EQ(m.type, r.type);
+        EXPECT_EQ(m.number, r.base);
+        EXPECT_EQ(colour, static_cast<int>(monster_type_colour(r.kind)));
+        EXPECT_EQ(m.colour, colour);
+        EXPECT_GE(m.speed, 3);
+        EXPECT_EQ(m.energy, 70);
+        EXPECT_EQ(m.hit_points, m.max_hit_points);
+    }
+}
+
+TEST_F(zombie_maker, a_random_base_fits_the_kind_or_the_kind_stands_alone) {
+    you.depth = 5;
+    seed_rng(9);
+    for (int i = 0; i < 30; ++i) {
+        monsters& m = slot(1);
+        m = monsters();
+        create_zombie(1, MONS_PROGRAM_BUG, small_zombie, 5);
+        // Only a base of zombie size 1 may make a small zombie; with no base found within the
+        // bound the monster keeps the kind's own record.
+        EXPECT_EQ(m.type, small_zombie);
+        if (m.number != MONS_PROGRAM_BUG) {
+            EXPECT_EQ(monster_type_zombie_size(m.number), 1);
+        }
+    }
+    EXPECT_EQ(create_zombie(-1, orc, small_zombie, 5), 0);
+    EXPECT_EQ(create_zombie(MAX_MONSTERS, orc, small_zombie, 5), 0);
+}
