@@ -8,6 +8,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "monsters/monster_species.h"
@@ -119,6 +120,12 @@ inline const type_list band_members = {36,  14,  54,  112, 52,  186, 40,  45,  1
                                        271, 272, 273, 274, 58,  53,  161, 150, 151, 152, 153, 155, 156, 168, 157,
                                        394, 158, 396, 181, 399, 321, 326, 322, 324, 325, 327, 323, 315, 316, 313,
                                        319, 320, 317, 314, 318, 37,  356, 370};
+// Attack flavours and the types named as carrying them.
+inline const std::vector<std::pair<int, type_list>> flavour_carriers = {
+    {1, {35, 278, 143}}, {2, {181, 15}}, {3, {34, 77}}, {4, {67}}, {5, {158, 372}}, {6, {16}}, {7, {63}},
+    {8, {48, 37}}, {9, {379}}, {10, {21, 124}}, {11, {64}}, {12, {131}}, {14, {24, 170}}, {15, {0, 10}},
+    {16, {42, 174}}, {17, {18, 62}}, {18, {139}}, {19, {226, 433}}, {20, {13, 156}}, {21, {47}}, {22, {378}},
+    {23, {244}}, {24, {386}}};
 inline const type_list bands_led_by_uniques = {309, 294, 310, 329};
 
 // Types that get weapons or armour when placed, and those among them that get a launcher.
@@ -323,6 +330,7 @@ private:
                 out_.add(r, "a statue that lives, resists magic partly or strikes");
         }
         demons();
+        flavours();
         bands();
         equipment();
         if (get(88) && get(88)->shout != 20) out_.add(get(88), "the beast's shout is not random");
@@ -365,6 +373,18 @@ private:
         for (int type : greater_demons)
             if (get(type) && (get(type)->glyph != '1' || get(type)->hit_dice[0] < 10))
                 out_.add(get(type), "a greater demon not of rank 1 or below 10 hit dice");
+    }
+
+    void flavours() {
+        for (const auto& carriers : flavour_carriers)
+            for (int type : carriers.second) {
+                const int flavour = carriers.first;
+                const monster_type_record* r = get(type);
+                if (r && std::none_of(std::begin(r->attacks), std::end(r->attacks), [&](const monster_attack_record& a) {
+                        return a.type != 0 && a.flavour == flavour;
+                    }))
+                    out_.add(r, "lacks its attack flavour " + std::to_string(flavour));
+            }
     }
 
     void bands() {

@@ -94,6 +94,8 @@ TEST(monster_content, a_broken_record_or_set_is_caught) {
         {"a mimic species outside the mimics", [](table_copy& c) { c.type(382).species = 389; },
          "382 quokka: a mimic species"},
         {"a raised body that thinks", [](table_copy& c) { c.type(51).intelligence = 2; }, "51 large zombie: a raised body"},
+        {"a wasp without its paralysing sting", [](table_copy& c) { c.type(24).attacks[0].flavour = 0; },
+         "24 yellow wasp: lacks its attack flavour 14"},
         {"a jelly that eats nothing", [](table_copy& c) { c.type(35).class_flags &= ~mf_eats_items; },
          "35 jelly: item use 1"},
     };
