@@ -290,6 +290,7 @@ private:
             odd_speed_extra += r.speed_extra != 7;
             if ((r.class_flags & mf_0x4000) && r.type != 394) out_.add(&r, "flag 0x4000 belongs to the hell-hog alone");
             if (((r.class_flags & mf_inanimate) != 0) != in(inanimate, r.type)) out_.add(&r, "inanimate differs");
+            if ((r.speed == 0) != in(inanimate, r.type)) out_.add(&r, "speed 0 is for the inanimate alone");
             if (((r.class_flags & mf_invisible) != 0) != in(naturally_invisible, r.type))
                 out_.add(&r, "natural invisibility differs");
             if (((r.class_flags & mf_unique) != 0) != in(uniques, r.type)) out_.add(&r, "unique flag differs");
@@ -304,6 +305,17 @@ private:
         for (int type : female_uniques)
             if (!has(type, mf_unique)) out_.add(get(type), "a female unique without the unique flag");
         for (const upgrade& u : upgrades) upgrade_step(u);
+        if (get(88) && get(88)->shout != 20) out_.add(get(88), "the beast's shout is not random");
+        predicate_lists();
+        kinds_by_number();
+        demons();
+        flavours();
+        bands();
+        equipment();
+    }
+
+    // The type lists of the predicates over types.
+    void predicate_lists() {
         for (int type : insubstantial) {
             const monster_type_record* r = get(type);
             if (r && (r->weight != 0 || r->holiness == MH_NATURAL)) out_.add(r, "insubstantial but of flesh");
@@ -318,6 +330,10 @@ private:
         for (int type : small_zombie_kinds) zombie_kind(type, false);
         for (int type : large_zombie_kinds) zombie_kind(type, true);
         zombie_kind(367, true);
+    }
+
+    // Hides, mimics, statues and lava dwellers, named by type number.
+    void kinds_by_number() {
         for (int type : hides)
             if (get(type) && (get(type)->weight == 0 || get(type)->holiness != MH_NATURAL))
                 out_.add(get(type), "a hide from a type without a corpse");
@@ -329,11 +345,9 @@ private:
             if (r && (r->holiness != MH_NONLIVING || r->magic_resistance != 5000 || r->attacks[0].type != 0))
                 out_.add(r, "a statue that lives, resists magic partly or strikes");
         }
-        demons();
-        flavours();
-        bands();
-        equipment();
-        if (get(88) && get(88)->shout != 20) out_.add(get(88), "the beast's shout is not random");
+        for (int type = 420; type <= 423; ++type)
+            if (get(type) && !(get(type)->resist_flags & mr_res_fire_strong))
+                out_.add(get(type), "a lava dweller that burns");
     }
 
     void upgrade_step(const upgrade& u) {

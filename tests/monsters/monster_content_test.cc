@@ -96,6 +96,9 @@ TEST(monster_content, a_broken_record_or_set_is_caught) {
         {"a raised body that thinks", [](table_copy& c) { c.type(51).intelligence = 2; }, "51 large zombie: a raised body"},
         {"a wasp without its paralysing sting", [](table_copy& c) { c.type(24).attacks[0].flavour = 0; },
          "24 yellow wasp: lacks its attack flavour 14"},
+        {"a stationary animal", [](table_copy& c) { c.type(50).speed = 0; }, "50 yak: speed 0"},
+        {"a lava dweller that burns", [](table_copy& c) { c.type(421).resist_flags = mr_res_fire; },
+         "421 lava fish: a lava dweller"},
         {"a jelly that eats nothing", [](table_copy& c) { c.type(35).class_flags &= ~mf_eats_items; },
          "35 jelly: item use 1"},
     };
