@@ -137,6 +137,8 @@ inline const type_list equipped = {2,   3,   4,   6,   14,  112, 26,  28,  136, 
                                    271, 272, 273, 274, 321, 324, 325, 327, 280, 312, 323, 281, 282, 283, 296, 297,
                                    326, 360, 362, 330, 331, 340, 341, 342, 366, 423, 376, 280, 286, 291, 293, 294,
                                    295, 296, 297, 285, 289, 303, 304, 305, 300, 308, 311, 110, 298, 301, 302, 363};
+// Types given throwing nets or javelins, which need a body above size 2 to throw.
+inline const type_list net_and_javelin_throwers = {115, 175, 326, 295, 297, 289};
 inline const type_list get_launchers = {2, 376, 6, 36, 133, 377, 55, 262, 263, 264, 265, 269, 270, 331, 423};
 
 struct fault_list {
@@ -416,6 +418,8 @@ private:
         for (const monster_type_record& r : t_.records)
             if ((r.class_flags & mf_archer) && !in(get_launchers, r.type)) out_.add(&r, "an archer without a launcher");
         if (!has(331, mf_archer)) out_.add(get(331), "the master archer is no archer");
+        for (int type : net_and_javelin_throwers)
+            if (get(type) && get(type)->size <= 2) out_.add(get(type), "given nets or javelins too small to throw them");
     }
 
     void spell_sets() {

@@ -99,6 +99,8 @@ TEST(monster_content, a_broken_record_or_set_is_caught) {
         {"a stationary animal", [](table_copy& c) { c.type(50).speed = 0; }, "50 yak: speed 0"},
         {"a lava dweller that burns", [](table_copy& c) { c.type(421).resist_flags = mr_res_fire; },
          "421 lava fish: a lava dweller"},
+        {"a net thrower too small to throw", [](table_copy& c) { c.type(115).size = 2; },
+         "115 gnoll: given nets or javelins"},
         {"a jelly that eats nothing", [](table_copy& c) { c.type(35).class_flags &= ~mf_eats_items; },
          "35 jelly: item use 1"},
     };
