@@ -51,7 +51,13 @@ TEST_F(monster_stats, extra_values_by_type) {
 
     const monsters& l = make(2, lich);
     EXPECT_EQ(l.number, 20);  // the record's spell set
-    EXPECT_EQ(l.spells[0] == SPELL_BOLT_OF_COLD || l.spells[0] == SPELL_NO_SPELL, true);
+    // The spells of one of the four lich sets, 20 to 23.
+    bool from_a_lich_set = false;
+    for (const monster_spell_set& row : monster_spell_sets)
+        if (row.number >= 20 && row.number <= 23 &&
+            std::equal(std::begin(row.spells), std::end(row.spells), l.spells.begin()))
+            from_a_lich_set = true;
+    EXPECT_TRUE(from_a_lich_set);
     EXPECT_EQ(make(3, orc, coord_def(60, 55), 7).number, 7);  // a chosen number stays
 }
 
