@@ -53,10 +53,12 @@ void for_octagon_cells(const special_room& box, int o, F f) {
     for (int x = box.x1; x < box.x2; ++x) {
         for (int y = box.y1 + c; y < box.y2 - c; ++y)
             f(x, y);
-        if (x > box.x2 - o)
-            c += 2;
+        // Both tests read the cut of the column just done.
+        const bool widen = x > box.x2 - o;
         if (c > 0)
             --c;
+        if (widen)
+            c += 2;
     }
 }
 
