@@ -10,14 +10,7 @@
 
 namespace {
 
-class hex_caves : public clean_globals {
-protected:
-    void SetUp() override {
-        clean_globals::SetUp();
-        current_level.feature_grid.init(dungeon_feature_type{1});
-    }
-    static int at(const hex_pos& p) { return current_level.feature_grid(p); }
-};
+using hex_caves = rock_level;
 
 int liquid_cells() { return count_features(61) + count_features(62) + count_features(65); }
 

@@ -10,14 +10,7 @@
 
 namespace {
 
-class hex_hall_tunnels : public clean_globals {
-protected:
-    void SetUp() override {
-        clean_globals::SetUp();
-        current_level.feature_grid.init(dungeon_feature_type{1});
-    }
-    static int at(const hex_pos& p) { return current_level.feature_grid(p); }
-};
+using hex_hall_tunnels = rock_level;
 
 const hex_vec E = hex_dir_east;
 const hex_vec NW = hex_dir_northwest;

@@ -4,20 +4,13 @@
 
 #include "../support/global_reset.h"
 #include "../support/level_fixture.h"
+#include "../support/level_render.h"
 #include "core/random.h"
 #include "levelgen/builder_state.h"
 
 namespace {
 
-class hex_room_layouts : public clean_globals {
-protected:
-    void SetUp() override {
-        clean_globals::SetUp();
-        current_level.feature_grid.init(dungeon_feature_type{1});
-    }
-    static int at(const hex_pos& p) { return current_level.feature_grid(p); }
-    static void set(const hex_pos& p, int f) { current_level.feature_grid(p) = dungeon_feature_type{f}; }
-};
+using hex_room_layouts = rock_level;
 
 int doors_on_rim(const hex_region& room) {
     int n = 0;

@@ -4,20 +4,13 @@
 
 #include "../support/global_reset.h"
 #include "../support/level_fixture.h"
+#include "../support/level_render.h"
 #include "core/random.h"
 #include "levelgen/builder_state.h"
 
 namespace {
 
-class hex_scattered_rooms : public clean_globals {
-protected:
-    void SetUp() override {
-        clean_globals::SetUp();
-        current_level.feature_grid.init(dungeon_feature_type{1});
-    }
-    static int at(const hex_pos& p) { return current_level.feature_grid(p); }
-    static void set(const hex_pos& p, int f) { current_level.feature_grid(p) = dungeon_feature_type{f}; }
-};
+using hex_scattered_rooms = rock_level;
 
 // A hexagonal room of radius 2 round the centre: its rim is the ring of radius 2, the ring
 // just outside it the ring of radius 3.

@@ -13,14 +13,7 @@
 
 namespace {
 
-class room_chains : public clean_globals {
-protected:
-    void SetUp() override {
-        clean_globals::SetUp();
-        current_level.feature_grid.init(dungeon_feature_type{1});
-    }
-    static int at(const hex_pos& p) { return current_level.feature_grid(p); }
-};
+using room_chains = rock_level;
 
 }  // namespace
 

@@ -1,9 +1,12 @@
-// The whole current level as text, one glyph per cell, and connection checks over it, for the layout tests.
+// The whole current level as text, one glyph per cell, connection checks over it and a rock-level fixture, for the layout tests.
 #pragma once
 
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "core/level_state.h"
+#include "global_reset.h"
 #include "levelgen/area_fill.h"
 #include "player/terrain_features.h"
 #include "travel/travel_distance.h"
@@ -66,3 +69,14 @@ inline bool cells_connected(const coord_def& from, const coord_def& to) {
     reset_travel_point_distance();
     return reached;
 }
+
+// A test on a level of solid rock, with the globals put back after it.
+class rock_level : public clean_globals {
+protected:
+    void SetUp() override {
+        clean_globals::SetUp();
+        current_level.feature_grid.init(dungeon_feature_type{1});
+    }
+    static int at(const hex_pos& p) { return current_level.feature_grid(p); }
+    static void set(const hex_pos& p, int f) { current_level.feature_grid(p) = dungeon_feature_type{f}; }
+};
