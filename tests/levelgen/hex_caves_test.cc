@@ -163,3 +163,46 @@ TEST_F(hex_caves, a_walker_steps_only_toward_clearly_lower_ground) {
     choose_downhill_step(full, 0, 4, *height, *crowd);
     EXPECT_EQ(full.drift, hex_dir_east * 4);
 }
+
+TEST_F(hex_caves, a_digger_chips_rock_then_walks_down_and_never_digs_below_zero) {
+    // One source at the centre, no wandering, erosion or stopping; the rock east of it is
+    // low ground, and beyond it lies floor at height 0.
+    struct row {
+        const char* name;
+        int source_height;
+        int dug_height;
+        int completes_at;  // cells east of the source
+    };
+    const row rows[] = {
+        {"from height 80", 80, 79, 2},
+        {"from height 0", 0, 0, 1},
+    };
+    const hex_pos e1 = level_centre + hex_dir_east;
+    const hex_pos e2 = level_centre + hex_dir_east * 2;
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        current_level.feature_grid.init(dungeon_feature_type{1});
+        seed_rng(1);
+        std::vector<cave_source> sources;
+        sources.emplace_back(level_centre, 0, dungeon_feature_type{86}, dungeon_feature_type{82});
+        sources[0].stop_chance = 0;
+        auto p = std::make_unique<cave_params>(sources);
+        p->wander = 0;
+        p->erosion_chance = 1 << 30;
+        p->initial_height = static_cast<std::uint16_t>(r.source_height);
+        p->hardness.init(1000);
+        p->hardness(e1) = 3;
+        p->height(e1) = 0;
+        p->height(e2) = 0;
+        current_level.feature_grid(e2) = dungeon_feature_type{67};
+        dig_hex_caves(*p);
+        ASSERT_FALSE(level_veto);
+        EXPECT_EQ(at(level_centre), 86);
+        EXPECT_EQ(at(level_centre + hex_dir_east * r.completes_at), 82);
+        EXPECT_EQ(p->height(e1), r.dug_height);
+        EXPECT_EQ(p->hardness(e1), 0) << "three blows broke the rock";
+        EXPECT_EQ(count_features(67) + count_features(82), 2);
+        for (const hex_vec& v : hex_disc(3))
+            EXPECT_EQ(p->crowd(level_centre + v), 0);
+    }
+}
