@@ -21,3 +21,6 @@ bool pillar_hall_layout(int level_number);
 int hex_caves_layout(int level_number);
 // TODO: choose_tagged_map (tag) with the map chooser: a map with the tag that is not a
 // minivault and fits the depth.
+// TODO: vault and minivault placement (build_vaults, build_minivaults, the entry vaults and
+// the missing staircases) with map_def and the map fitter; it builds the level round a placed
+// map with hex_rooms_layout or rooms_and_paths_layout (kind 0).
