@@ -13,7 +13,7 @@ using cave_grid = FixedArray<std::uint16_t, hex_array_size, hex_array_size>;
 
 // Most passes of the digging, most steps of a pour and most cells a basin search takes
 // before the try is vetoed.
-constexpr int cave_dig_pass_limit = 200000;
+constexpr int cave_dig_pass_limit = 1000000;
 constexpr int cave_pour_step_limit = 100000;
 constexpr int cave_basin_cell_limit = 1000000;
 
