@@ -1,0 +1,26 @@
+// A field of walled hexagonal rooms and wall blocks on open floor, and the one-line layout forwarders.
+#pragma once
+
+#include "core/hex_region.h"
+#include "leveldesign/dungeon_feature.h"
+
+// The wall argument that asks for a wall kind chosen at random, level-wide and per room.
+constexpr int random_wall_kind = 281;
+
+// Opens the hexagon of radius 49 and draws rooms over it, none overlapping the clear area (the
+// default region for none); sometimes a central pool when no area was given. Returns 2.
+int hex_rooms_layout(const hex_region& clear_area, int wall);
+
+// The region's rim becomes wall with one to three doors, fewer where doors already lie just
+// outside it.
+void walled_hex_room(const hex_region& room, int wall);
+
+// The pillared hall, with its result.
+bool pillar_hall_layout(int level_number);
+// The simulated caves with liquid allowed; 0.
+int hex_caves_layout(int level_number);
+// TODO: choose_tagged_map (tag) with the map chooser: a map with the tag that is not a
+// minivault and fits the depth.
+// TODO: vault and minivault placement (build_vaults, build_minivaults, the entry vaults and
+// the missing staircases) with map_def and the map fitter; it builds the level round a placed
+// map with hex_rooms_layout or rooms_and_paths_layout (kind 0).
