@@ -7,6 +7,7 @@
 #include "levelgen/zombie_maker.h"
 #include "monsters/monster.h"
 #include "monsters/monster_enchantments.h"
+#include "monsters/monster_equipment.h"
 #include "monsters/monster_ghost.h"
 #include "monsters/monster_habitat.h"
 #include "monsters/monster_slot.h"
@@ -31,6 +32,10 @@ constexpr int mons_unseen_horror = 46;
 constexpr int mons_glowing_shapeshifter = 98;
 constexpr int mons_shapeshifter = 99;
 constexpr int mons_giant_blowfly = 169;
+constexpr int mons_ettin = 4;
+constexpr int mons_two_headed_ogre = 30;
+constexpr int mons_dancing_weapon = 144;
+constexpr int mons_deep_elf_blademaster = 330;
 constexpr int trap_teleport = 4;
 constexpr int follower_radius = 3;
 
@@ -82,13 +87,24 @@ void add_starting_enchantments(monsters& monster) {
         add_starting_enchantment(monster, ench_submerged);
 }
 
-void give_starting_items(monsters& monster, int extra) {
-    // TODO: give_monster_items and monster_swap_weapons (monster equipment): a dancing weapon
-    // with an extra other than 1 gets its weapon and its colour; a type whose item use is above
-    // 2 gets items, the ettin, two-headed ogre and deep elf blademaster twice, then wields the
-    // better weapon with its energy kept.
-    (void)monster;
-    (void)extra;
+void give_starting_items(int slot, int extra, int power) {
+    monsters& monster = current_level.mons[slot];
+    if (monster.type == mons_dancing_weapon) {
+        if (extra == 1)
+            return;
+        give_monster_items(slot, power);
+        const int weapon = monster.inventory[MSLOT_WEAPON];
+        if (weapon != NO_ITEM)
+            monster.colour = current_level.items[weapon].colour;
+        return;
+    }
+    if (monster_type_item_use(monster.type) <= 2)
+        return;
+    give_monster_items(slot, power);
+    if (monster.type == mons_ettin || monster.type == mons_two_headed_ogre || monster.type == mons_deep_elf_blademaster)
+        give_monster_items(slot, power);
+    // TODO: monster_swap_weapons (the better weapon wielded, energy kept) with the monster
+    // item rules.
 }
 
 void set_attitude(monsters& monster, int behaviour) {
@@ -133,7 +149,7 @@ void fill_slot(int slot, int type, int behaviour, int foe, const coord_def& cell
         monster.number = extra;
     add_starting_enchantments(monster);
     monster.flags |= MF_JUST_SUMMONED;
-    give_starting_items(monster, extra);
+    give_starting_items(slot, extra, power);
     if (type == mons_manticore)
         monster.number = 8 + random2(9);
     set_attitude(monster, behaviour);

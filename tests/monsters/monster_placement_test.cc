@@ -5,6 +5,7 @@
 #include "../support/global_reset.h"
 #include "../support/monster_level.h"
 #include "core/place.h"
+#include "items/item_record.h"
 #include "levelgen/builder_state.h"
 #include "monsters/monster_bands.h"
 #include "monsters/monster_enchantments.h"
@@ -234,9 +235,31 @@ TEST_F(monster_placement, requests_become_attitudes) {
         EXPECT_TRUE(m.flags & MF_JUST_SUMMONED);
         // A request wanders, and its alert may already have set it seeking.
         EXPECT_EQ(m.behaviour == BEH_SLEEP, r.behaviour <= 7);
+        // Whatever the orc was given is a live item of the level.
         for (int i = 0; i < NUM_MONSTER_SLOTS; ++i)
-            EXPECT_EQ(m.inventory[i], NO_ITEM);
+            if (m.inventory[i] != NO_ITEM) {
+                ASSERT_GE(m.inventory[i], 0);
+                ASSERT_LT(m.inventory[i], MAX_ITEMS);
+                EXPECT_TRUE(item_record_in_use(current_level.items[m.inventory[i]]));
+            }
     }
+}
+
+TEST_F(monster_placement, a_placed_monster_is_equipped_by_its_type) {
+    // Orcs use weapons: over a few placements some get one; a rat never carries anything.
+    int armed = 0;
+    for (int i = 0; i < 10; ++i) {
+        const int slot = place_monster_at(orc, 0, 201, true, 20 + 2 * i, 40, 0, 0, 250, 0, false);
+        ASSERT_GE(slot, 0);
+        armed += current_level.mons[slot].inventory[MSLOT_WEAPON] != NO_ITEM;
+    }
+    EXPECT_GT(armed, 0);
+    const int rat = monster_type_by_name("rat", true);
+    ASSERT_LE(monster_type_item_use(rat), 2);
+    const int slot = place_monster_at(rat, 0, 201, true, 20, 50, 0, 0, 250, 0, false);
+    ASSERT_GE(slot, 0);
+    for (int i = 0; i < NUM_MONSTER_SLOTS; ++i)
+        EXPECT_EQ(current_level.mons[slot].inventory[i], NO_ITEM);
 }
 
 TEST_F(monster_placement, uniques_are_marked_placed) {
