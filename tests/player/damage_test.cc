@@ -211,7 +211,7 @@ TEST_F(death, a_wizard_death_still_removes_the_save_and_writes_the_dump) {
 TEST_F(death, quitting_removes_the_save_without_a_death_message) {
     ending_child child([] {
         std::atexit(print_history);
-        end_game(make_score_entry(0, 0, KILLED_BY_QUITTING, nullptr));
+        end_game(score_entry(0, 0, KILLED_BY_QUITTING, nullptr));
     });
     EXPECT_EQ(child.exit_code(), 0);
     EXPECT_EQ(child.all_written().find("You die..."), std::string::npos);

@@ -1,3 +1,4 @@
+#include "records/score_file.h"
 #include "records/score_list.h"
 
 #include <gtest/gtest.h>

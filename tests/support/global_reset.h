@@ -25,6 +25,7 @@
 #include "options/option_values.h"
 #include "player/player.h"
 #include "records/notes.h"
+#include "records/score_file.h"
 #include "save/level_files.h"
 #include "travel/stash_filter.h"
 #include "travel/travel_distance.h"
@@ -68,6 +69,7 @@ inline void reset_all_globals() {
     reset_travel_point_distance();
     reset_stash_filter_list();
     reset_notes();
+    reset_score_records();
     reset_levels_seen();
 }
 
