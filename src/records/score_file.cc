@@ -1,5 +1,6 @@
 #include "records/score_file.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include "core/end_program.h"
@@ -113,8 +114,11 @@ bool read_score_line(std::FILE* file, score_entry& entry) {
     }
     if (!read_any)
         return false;
-    // A zero byte ends the text, as it ends a C string.
-    line.resize(line.find('\0') == std::string::npos ? line.size() : line.find('\0'));
+    // A zero byte ends the text, as it ends a C string; the line's end is no part of the
+    // last value.
+    line.resize(std::min(line.find('\0'), line.size()));
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
+        line.pop_back();
     return entry.parse_line(line);
 }
 

@@ -28,8 +28,8 @@ std::FILE* open_record_file(const char* mode, const std::string& path);
 void close_record_file(std::FILE* file, const char* mode, const std::string& path);
 
 // False without a file or at its end. Otherwise the entry is reset and rebuilt from the next
-// line (its first 1,299 characters; the rest of a longer line is passed over, never read as
-// a line of its own).
+// line without its end (its first 1,299 characters; the rest of a longer line is passed over,
+// never read as a line of its own).
 bool read_score_line(std::FILE* file, score_entry& entry);
 // Slot i of the score list gets a fresh entry read from the file; the slot is empty again
 // and false is returned at the file's end.
