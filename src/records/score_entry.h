@@ -90,12 +90,6 @@ struct score_entry {
     std::string killer_description() const;
 
 private:
-    // "Slain", "Mangled", "Demolished" or "Annihilated", by the hit points at the end.
-    std::string damage_word() const;
-    std::string trap_short_text() const;
-    // The shooter without its article, then "/" and the missile when the detail names one;
-    // "???" when the detail names no shooter.
-    std::string beam_short_text() const;
     void take_line_fields(const field_list& fields);
     void fill_common_fields(field_list& fields) const;
     void fill_score_fields(field_list& fields) const;

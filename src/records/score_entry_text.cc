@@ -164,6 +164,206 @@ struct description_state {
     bool invoker_line = false;
 };
 
+std::string damage_word(const score_entry& e) {
+    if (e.end_hp >= -5)
+        return "Slain";
+    if (e.end_hp >= -13)
+        return "Mangled";
+    if (e.end_hp >= -21)
+        return "Demolished";
+    return "Annihilated";
+}
+
+std::string damage_text(const score_entry& e, bool terse) {
+    return formatted<50>("(%d%s)", e.last_damage, terse ? "" : " damage");
+}
+
+std::string strip_leading_by(const score_entry& e) {
+    const std::string& detail = e.death_detail;
+    return starts_with(detail, "by ") || starts_with(detail, "By ") ? detail.substr(3) : detail;
+}
+
+std::string trap_short_text(const score_entry& e) {
+    std::string text = e.death_detail.empty() ? "trap" : e.death_detail + " trap";
+    if (starts_with(text, "n "))
+        text.erase(0, 2);
+    return trimmed_string(text);
+}
+
+// The shooter without its article, then "/" and the missile when the detail names one;
+// "???" when the detail names no shooter.
+std::string beam_short_text(const score_entry& e) {
+    const std::string::size_type by = e.death_detail.rfind(" by ");
+    if (by == std::string::npos)
+        return "???";
+    std::string text = strip_article(e.death_detail.substr(by + 4));
+    const std::string missile = missile_from_detail(e.death_detail);
+    if (!missile.empty())
+        text += "/" + missile;
+    return text;
+}
+
+// Kind 0: the killer, with the word for the blow in the sentence forms.
+void monster_kill_text(const score_entry& e, dv v, description_state& d) {
+    if (v == dv::terse)
+        d.text += e.killer_description();
+    else if (v == dv::one_line)
+        d.text += "slain by " + e.killer_description();
+    else
+        d.text += damage_word(e) + " by " + e.killer_description();
+    d.needs_damage = e.death_detail.empty();
+}
+
+// Kind 3: a missile or beam, told by its detail.
+void beam_kill_text(const score_entry& e, dv v, description_state& d) {
+    const std::string& detail = e.death_detail;
+    if (v == dv::one_line) {
+        d.text += formatted<200>("%s by ", ranged_verb(detail).c_str()) + e.killer_description();
+    } else if (!detail.empty() && std::isupper(static_cast<unsigned char>(detail[0]))) {
+        d.text += v == dv::terse ? beam_short_text(e) : detail;
+        d.needs_damage = true;
+    } else if (v == dv::verbose && starts_with(detail, "by ")) {
+        d.text += formatted<200>("Killed %s", detail.c_str());
+        d.invoker_line = true;
+    } else {
+        d.text += (v == dv::terse ? "" : "Killed from afar by ") + e.killer_description();
+        d.beam_detail_line = !detail.empty();
+        d.needs_damage = true;
+    }
+}
+
+// The words of the death kind, with the flags they set.
+void kind_text(const score_entry& e, dv v, description_state& d) {
+    const bool terse = v == dv::terse;
+    const bool mummy = e.species == SPECIES_MUMMY;
+    const std::string& detail = e.death_detail;
+    const kind_words& words = plain_kind_words(e.death_kind);
+    d.needs_damage = words.damage;
+    switch (e.death_kind) {
+    case KILLED_BY_MONSTER: monster_kill_text(e, v, d); break;
+    case KILLED_BY_BEAM: beam_kill_text(e, v, d); break;
+    case KILLED_BY_CLOUD:
+        if (detail.empty())
+            d.text += terse ? "cloud" : "Engulfed by a cloud";
+        else
+            d.text += formatted<200>("%scloud of %s", terse ? "" : "Engulfed by a ", detail.c_str());
+        break;
+    case KILLED_BY_LAVA:
+        d.text += terse ? "lava" : mummy ? "Turned to ash by lava" : "Took a swim in molten lava";
+        break;
+    case KILLED_BY_WATER:
+        d.text += mummy ? (terse ? "fell apart" : "Soaked and fell apart") : (terse ? "drowned" : "Drowned");
+        break;
+    case KILLED_BY_STUPIDITY:
+        // The player in play, not the entry: a listing always reads "Forgot to breathe".
+        d.text += terse ? "stupidity" : you.undead_state != 0 ? "Forgot to exist" : "Forgot to breathe";
+        break;
+    case KILLED_BY_TRAP:
+        d.text += terse ? trap_short_text(e) : formatted<200>("Killed by triggering a%s trap", detail.c_str());
+        break;
+    case KILLED_BY_LEAVING:
+        d.text += terse ? "left" : e.rune_count > 0 ? "Got out of the dungeon" : "Got out of the dungeon alive";
+        break;
+    case KILLED_BY_WILD_MAGIC:
+        if (detail.empty())
+            d.text += terse ? "wild magic" : "Killed by wild magic";
+        else if (terse)
+            d.text += strip_leading_by(e);
+        else
+            d.text += formatted<200>("Killed %s%s", starts_with(detail, "by ") ? "" : "by ", detail.c_str());
+        break;
+    case KILLED_BY_SOMETHING:
+        d.text += !detail.empty() ? detail : terse ? "died" : "Died";
+        break;
+    default:
+        d.text += terse ? words.terse : words.other;
+        break;
+    }
+    if (e.death_kind == KILLED_BY_WINNING && e.rune_count < 1)
+        d.text += "!";
+}
+
+void terse_tail(const score_entry& e, description_state& d) {
+    if (e.death_kind == KILLED_BY_MONSTER && !e.death_detail.empty()) {
+        d.text += "/" + strip_article(e.death_detail);
+        d.needs_damage = true;
+    } else if (d.beam_detail_line) {
+        d.text += "/" + strip_leading_by(e);
+    }
+    if (d.needs_damage && e.last_damage > 0)
+        d.text += " " + damage_text(e, true);
+}
+
+bool left_or_won(const score_entry& e) {
+    return e.death_kind == KILLED_BY_LEAVING || e.death_kind == KILLED_BY_WINNING;
+}
+
+// "... and 4 runes (of 3 types)!" and the day of the end when it is not the day of the start.
+void rune_line(const score_entry& e, description_state& d) {
+    d.text += line_break_indent;
+    d.text += formatted<200>("... %s %d rune%s", e.death_kind == KILLED_BY_WINNING ? "and" : "with",
+                             e.rune_count, e.rune_count > 1 ? "s" : "");
+    if (e.rune_kinds > 1)
+        d.text += formatted<200>(" (of %d types)", e.rune_kinds);
+    if (e.end_time > 0 && !same_calendar_day(e.start_time, e.end_time))
+        d.text += " on " + calendar_date_text(e.end_time);
+    d.text += "!";
+    d.text += line_break_indent;
+}
+
+// The weapon, the missile or beam, or the invoker on a line of its own.
+void cause_line(const score_entry& e, description_state& d, bool damage_shown) {
+    d.text += line_break_indent;
+    if (e.death_kind == KILLED_BY_MONSTER && !e.death_detail.empty()) {
+        d.text += formatted<200>("... wielding %s", e.death_detail.c_str());
+        d.needs_damage = true;
+    } else if (d.beam_detail_line) {
+        d.text += is_vowel(e.death_detail[0]) ? "... with an " : "... with a ";
+        d.text += e.death_detail;
+        d.needs_damage = true;
+    } else if (d.invoker_line) {
+        d.text += formatted<200>("... invoked by %s", e.killer_text.c_str());
+        d.needs_damage = true;
+    }
+    if (d.needs_damage && !damage_shown && e.last_damage > 0)
+        d.text += " " + damage_text(e, false);
+    if (d.needs_damage)
+        d.text += line_break_indent;
+}
+
+void verbose_tail(const score_entry& e, description_state& d) {
+    bool damage_shown = false;
+    if (d.needs_damage && e.last_damage > 0) {
+        d.text += " " + damage_text(e, false);
+        damage_shown = true;
+        d.needs_damage = false;
+    }
+    if (left_or_won(e) && e.rune_count > 0)
+        rune_line(e, d);
+    else if (e.death_kind != KILLED_BY_QUITTING)
+        cause_line(e, d, damage_shown);
+}
+
+// The extra lines of the verbose headline: the start, and the god.
+std::string verbose_headline_lines(const score_entry& e, const std::string& species_text) {
+    const bool vowel = !species_text.empty() && is_vowel(species_text[0]);
+    std::string text = formatted<200>("Began as a%s %s %s", vowel ? "n" : "", species_text.c_str(),
+                                      class_name(e.character_class));
+    if (e.start_time > 0)
+        text += " on " + calendar_date_text(e.start_time);
+    text += ".";
+    text += line_break_indent;
+    if (e.species == SPECIES_DEMIGOD || e.god == -1 || e.god == GOD_NONE)
+        return text;
+    if (e.god == GOD_XOM)
+        text += formatted<200>("Was a %sPlaything of Xom.", e.experience_level >= 20 ? "Favourite " : "");
+    else
+        text += formatted<200>("Was %s of %s%s", piety_rank(e.piety), god_name(e.god, false).c_str(),
+                               e.penance >= 1 ? " (penitent)." : ".");
+    return text + line_break_indent;
+}
+
+
 }  // namespace
 
 std::string score_entry::one_line_header() const {
@@ -199,164 +399,25 @@ std::string score_entry::entry_headline(description_verbosity v) const {
     if (v != dv::verbose)
         return text;
 
-    text += formatted<200>("Began as a%s %s %s", is_vowel(species_text.empty() ? 'x' : species_text[0]) ? "n" : "",
-                           species_text.c_str(), class_name(character_class));
-    if (start_time > 0)
-        text += " on " + calendar_date_text(start_time);
-    text += ".";
-    text += line_break_indent;
-    if (species == SPECIES_DEMIGOD || god == -1 || god == GOD_NONE)
-        return text;
-    if (god == GOD_XOM)
-        text += formatted<200>("Was a %sPlaything of Xom.", experience_level >= 20 ? "Favourite " : "");
-    else
-        text += formatted<200>("Was %s of %s%s", piety_rank(piety), god_name(god, false).c_str(),
-                               penance >= 1 ? " (penitent)." : ".");
-    return text + line_break_indent;
+    return text + verbose_headline_lines(*this, species_text);
 }
 
 std::string score_entry::death_description(description_verbosity v) const {
-    const bool terse = v == dv::terse;
-    const bool verbose = v == dv::verbose;
-    const bool mummy = species == SPECIES_MUMMY;
-    const kind_words& words = plain_kind_words(death_kind);
     description_state d;
     d.text = v == dv::one_line ? " " : "";
-    d.needs_damage = words.damage;
-
-    const auto strip_leading_by = [this] {
-        return starts_with(death_detail, "by ") || starts_with(death_detail, "By ") ? death_detail.substr(3)
-                                                                                  : death_detail;
-    };
-    const auto damage_text = [this](bool short_form) {
-        return formatted<50>("(%d%s)", last_damage, short_form ? "" : " damage");
-    };
-
-    switch (death_kind) {
-    case KILLED_BY_MONSTER:
-        if (terse)
-            d.text += killer_description();
-        else if (v == dv::one_line)
-            d.text += "slain by " + killer_description();
-        else
-            d.text += damage_word() + " by " + killer_description();
-        d.needs_damage = death_detail.empty();
-        break;
-    case KILLED_BY_CLOUD:
-        if (death_detail.empty())
-            d.text += terse ? "cloud" : "Engulfed by a cloud";
-        else
-            d.text += formatted<200>("%scloud of %s", terse ? "" : "Engulfed by a ", death_detail.c_str());
-        break;
-    case KILLED_BY_BEAM:
-        if (v == dv::one_line) {
-            d.text += formatted<200>("%s by ", ranged_verb(death_detail).c_str()) + killer_description();
-        } else if (!death_detail.empty() && std::isupper(static_cast<unsigned char>(death_detail[0]))) {
-            d.text += terse ? beam_short_text() : death_detail;
-            d.needs_damage = true;
-        } else if (verbose && starts_with(death_detail, "by ")) {
-            d.text += formatted<200>("Killed %s", death_detail.c_str());
-            d.invoker_line = true;
-        } else {
-            d.text += (terse ? "" : "Killed from afar by ") + killer_description();
-            d.beam_detail_line = !death_detail.empty();
-            d.needs_damage = true;
-        }
-        break;
-    case KILLED_BY_LAVA:
-        d.text += terse ? "lava" : mummy ? "Turned to ash by lava" : "Took a swim in molten lava";
-        break;
-    case KILLED_BY_WATER:
-        d.text += mummy ? (terse ? "fell apart" : "Soaked and fell apart") : (terse ? "drowned" : "Drowned");
-        break;
-    case KILLED_BY_STUPIDITY:
-        d.text += terse ? "stupidity" : you.undead_state != 0 ? "Forgot to exist" : "Forgot to breathe";
-        break;
-    case KILLED_BY_TRAP:
-        d.text += terse ? trap_short_text()
-                        : formatted<200>("Killed by triggering a%s trap", death_detail.c_str());
-        break;
-    case KILLED_BY_LEAVING:
-        d.text += terse ? "left" : rune_count > 0 ? "Got out of the dungeon" : "Got out of the dungeon alive";
-        break;
-    case KILLED_BY_WILD_MAGIC:
-        if (death_detail.empty())
-            d.text += terse ? "wild magic" : "Killed by wild magic";
-        else if (terse)
-            d.text += strip_leading_by();
-        else
-            d.text += formatted<200>("Killed %s%s", starts_with(death_detail, "by ") ? "" : "by ",
-                                     death_detail.c_str());
-        break;
-    case KILLED_BY_SOMETHING:
-        d.text += !death_detail.empty() ? death_detail : terse ? "died" : "Died";
-        break;
-    default:
-        d.text += terse ? words.terse : words.other;
-        break;
-    }
-    if (death_kind == KILLED_BY_WINNING && rune_count < 1)
-        d.text += "!";
-
+    kind_text(*this, v, d);
     if (v == dv::one_line && d.text.size() > 2)
         d.text[1] = static_cast<char>(std::tolower(static_cast<unsigned char>(d.text[1])));
-
-    if (terse) {
-        if (death_kind == KILLED_BY_MONSTER && !death_detail.empty()) {
-            d.text += "/" + strip_article(death_detail);
-            d.needs_damage = true;
-        } else if (d.beam_detail_line) {
-            d.text += "/" + strip_leading_by();
-        }
-        if (d.needs_damage && last_damage > 0)
-            d.text += " " + damage_text(true);
-    }
-
-    if (verbose) {
-        bool damage_shown = false;
-        if (d.needs_damage && last_damage > 0) {
-            d.text += " " + damage_text(false);
-            damage_shown = true;
-            d.needs_damage = false;
-        }
-        const bool left_or_won = death_kind == KILLED_BY_LEAVING || death_kind == KILLED_BY_WINNING;
-        if (left_or_won && rune_count > 0) {
-            d.text += line_break_indent;
-            d.text += formatted<200>("... %s %d rune%s", death_kind == KILLED_BY_WINNING ? "and" : "with",
-                                     rune_count, rune_count > 1 ? "s" : "");
-            if (rune_kinds > 1)
-                d.text += formatted<200>(" (of %d types)", rune_kinds);
-            if (end_time > 0 && !same_calendar_day(start_time, end_time))
-                d.text += " on " + calendar_date_text(end_time);
-            d.text += "!";
-            d.text += line_break_indent;
-        } else if (death_kind != KILLED_BY_QUITTING) {
-            d.text += line_break_indent;
-            if (death_kind == KILLED_BY_MONSTER && !death_detail.empty()) {
-                d.text += formatted<200>("... wielding %s", death_detail.c_str());
-                d.needs_damage = true;
-            } else if (d.beam_detail_line) {
-                d.text += is_vowel(death_detail[0]) ? "... with an " : "... with a ";
-                d.text += death_detail;
-                d.needs_damage = true;
-            } else if (d.invoker_line) {
-                d.text += formatted<200>("... invoked by %s", killer_text.c_str());
-                d.needs_damage = true;
-            }
-            if (d.needs_damage && !damage_shown && last_damage > 0)
-                d.text += " " + damage_text(false);
-            if (d.needs_damage)
-                d.text += line_break_indent;
-        }
-    }
-
-    if (v != dv::one_line && (death_kind == KILLED_BY_LEAVING || death_kind == KILLED_BY_WINNING)) {
+    if (v == dv::terse)
+        terse_tail(*this, d);
+    if (v == dv::verbose)
+        verbose_tail(*this, d);
+    if (v != dv::one_line && left_or_won(*this)) {
         if (v == dv::normal && rune_count > 0)
             d.text += "!";
         d.text += line_break_indent;
     }
-
-    if (terse) {
+    if (v == dv::terse) {
         strip_whitespace(d.text);
         d.text = strip_article(d.text);
     }
@@ -389,32 +450,4 @@ std::string score_entry::game_length_text(description_verbosity v) const {
 
 std::string score_entry::entry_text(description_verbosity v) const {
     return entry_headline(v) + death_description(v) + place_of_death_text(v) + game_length_text(v);
-}
-
-std::string score_entry::damage_word() const {
-    if (end_hp >= -5)
-        return "Slain";
-    if (end_hp >= -13)
-        return "Mangled";
-    if (end_hp >= -21)
-        return "Demolished";
-    return "Annihilated";
-}
-
-std::string score_entry::trap_short_text() const {
-    std::string text = death_detail.empty() ? "trap" : death_detail + " trap";
-    if (starts_with(text, "n "))
-        text.erase(0, 2);
-    return trimmed_string(text);
-}
-
-std::string score_entry::beam_short_text() const {
-    const std::string::size_type by = death_detail.rfind(" by ");
-    if (by == std::string::npos)
-        return "???";
-    std::string text = strip_article(death_detail.substr(by + 4));
-    const std::string missile = missile_from_detail(death_detail);
-    if (!missile.empty())
-        text += "/" + missile;
-    return text;
 }

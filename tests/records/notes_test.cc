@@ -111,10 +111,10 @@ TEST_F(notes, levels_entered_are_noted_once_and_only_where_it_matters) {
 
 TEST_F(notes, spells_skills_and_god_powers_have_their_filters) {
     record_note(note_record(nk_spell_learned, 5, 0));
-    record_note(note_record(nk_spell_learned, 6, 0));
+    record_note(note_record(nk_spell_learned, 5, 0));
     EXPECT_EQ(note_list.size(), 1u);  // a spell of no higher level
     current_options.note_all_spells = true;
-    record_note(note_record(nk_spell_learned, 6, 0));
+    record_note(note_record(nk_spell_learned, 5, 0));
     EXPECT_EQ(note_list.size(), 2u);
 
     current_options.note_skill_levels = {5, 10};

@@ -131,7 +131,7 @@ TEST_F(score_listing, the_end_window_is_centred_on_the_new_entry_and_highlights_
         print_scores_around_newest(15, 0);
         for (int row = 0; row < 15; ++row) {
             const int position = c.first + row;
-            char number[8];
+            char number[16];
             std::snprintf(number, sizeof number, "%3d.", position + 1);
             EXPECT_EQ(console.host.row_text(row).substr(0, 4), number);
             const int colour = console.host.cell(10, row).attribute & 0x0f;
