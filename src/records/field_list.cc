@@ -1,6 +1,5 @@
 #include "records/field_list.h"
 
-#include <cerrno>
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
@@ -77,9 +76,7 @@ std::string field_list::get_text(const std::string& key) const {
 }
 
 long field_list::get_long(const std::string& key) const {
-    const std::string text = get_text(key);
-    errno = 0;
-    return std::strtol(text.c_str(), nullptr, 10);
+    return std::strtol(get_text(key).c_str(), nullptr, 10);
 }
 
 int field_list::get_int(const std::string& key) const {
