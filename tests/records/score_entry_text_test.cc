@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <string>
 
 #include "../support/global_reset.h"
@@ -228,4 +229,28 @@ TEST_F(score_entry_text, whole_entries_join_their_parts) {
     EXPECT_NE(verbose.find("Slain by an orc (8 damage)" + br + "... on Level 3 of the Dungeon." + br +
                            "The game lasted 00:10:00 (4321 turns)." + br),
               std::string::npos);
+}
+
+TEST_F(score_entry_text, dates_are_told_when_the_game_spans_days) {
+    const auto local_time = [](int year, int month, int day) {
+        std::tm when{};
+        when.tm_year = year - 1900;
+        when.tm_mon = month;
+        when.tm_mday = day;
+        when.tm_hour = 12;
+        when.tm_isdst = -1;
+        return static_cast<std::int32_t>(std::mktime(&when));
+    };
+    score_entry e = slain_fighter();
+    e.start_time = local_time(2007, 10, 19);
+    e.end_time = local_time(2007, 10, 19) + 3600;
+    EXPECT_NE(e.entry_headline(dv::verbose).find("Began as a Human Fighter on Nov 19, 2007." + br),
+              std::string::npos);
+    EXPECT_EQ(e.place_of_death_text(dv::verbose), "... on Level 3 of the Dungeon." + br);
+    e.end_time = local_time(2008, 5, 2);
+    EXPECT_EQ(e.place_of_death_text(dv::verbose), "... on Level 3 of the Dungeon on June 2, 2008." + br);
+    EXPECT_EQ(e.place_of_death_text(dv::normal), " on Level 3 of the Dungeon." + br);
+    e.branch = BRANCH_LAIR;
+    e.depth = 1;
+    EXPECT_EQ(e.place_of_death_text(dv::one_line), " (Lair:1)");
 }
