@@ -31,8 +31,12 @@ std::string format_duration(long seconds, bool terse) {
         else
             result = std::to_string(days) + (days == 1 ? "day" : " days");
     }
+    return result + format_duration_without_days(rest);
+}
+
+std::string format_duration_without_days(long seconds) {
     char time_text[64];
-    std::snprintf(time_text, sizeof time_text, "%02ld:%02ld:%02ld", rest / 3600, (rest % 3600) / 60,
-                  rest % 60);
-    return result + time_text;
+    std::snprintf(time_text, sizeof time_text, "%02ld:%02ld:%02ld", seconds / 3600,
+                  (seconds % 3600) / 60, seconds % 60);
+    return time_text;
 }

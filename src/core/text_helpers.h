@@ -34,3 +34,5 @@ std::string join_with_separators(It first, It last, const std::string& final_sep
 // "N, " before the time; the long form "1day" or "N days", with nothing between
 // it and the time.
 std::string format_duration(long seconds, bool terse);
+// Hours, minutes and seconds as 00:00:00, the hours going past 24.
+std::string format_duration_without_days(long seconds);

@@ -13,3 +13,6 @@ int spell_by_letter(int letter) {
 
 // TODO: the names of the spell table; until it exists every spell is unnamed.
 const char* spell_title(int) { return ""; }
+
+// TODO: the levels of the spell table; until it exists every spell is of level 1.
+int spell_level(int) { return 1; }

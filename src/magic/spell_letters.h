@@ -5,3 +5,5 @@
 int spell_by_letter(int letter);
 // The spell's name.
 const char* spell_title(int spell);
+// The spell's level, 1 to 9.
+int spell_level(int spell);

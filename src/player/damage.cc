@@ -18,6 +18,7 @@
 #include "player/skill_names.h"
 #include "records/notes.h"
 #include "records/score_entry.h"
+#include "records/score_file.h"
 #include "religion/god_names.h"
 #include "religion/god_reactions.h"
 #include "save/bones_file.h"
@@ -50,7 +51,9 @@ void note_hit_point_change(int amount, int source, int type, const char* aux, bo
     char cause[80];
     if (source_seen)
         std::snprintf(cause, sizeof cause, "%s",
-                      death_description(make_score_entry(amount, source, type, aux), 0).c_str());
+                      score_entry(amount, source, type, aux, true)
+                          .death_description(description_verbosity::terse)
+                          .c_str());
     else
         std::snprintf(cause, sizeof cause, "something (%d)", amount);
     record_note(note_record(nk_hit_points, you.hp, you.hp_max, cause));
@@ -60,10 +63,10 @@ void note_hit_point_change(int amount, int source, int type, const char* aux, bo
     game_state.game_started = false;
     game_state.updating_scores = true;
     const std::string how =
-        death_description(make_score_entry(amount, source, type, aux), 2);
+        score_entry(amount, source, type, aux).death_description(description_verbosity::normal);
     record_note(note_record(nk_death, you.hp, you.hp_max, how.c_str()), true);
     set_notes_active(false);
-    const score_entry entry = make_score_entry(amount, source, type, aux);
+    const score_entry entry(amount, source, type, aux);
     if (!you.wizard) {
         hiscores_new_entry(entry);
         logfile_new_entry(entry);

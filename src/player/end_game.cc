@@ -13,6 +13,7 @@
 #include "player/death_type.h"
 #include "player/player.h"
 #include "records/score_entry.h"
+#include "records/score_list.h"
 #include "save/saved_game_removal.h"
 #include "ui/console/console.h"
 #include "ui/keymap.h"
@@ -40,7 +41,7 @@ void more_unless_switched_off() {
 }
 
 void write_dump(const score_entry& entry, bool dead) {
-    if (write_character_dump(morgue_file_name(entry.death_time), !dead, true, entry))
+    if (write_character_dump(morgue_file_name(entry.end_time), !dead, true, entry))
         return;
     mpr("Char dump unsuccessful! Sorry about that.");
     more_unless_switched_off();
@@ -51,13 +52,13 @@ void show_final_screen(const score_entry& entry) {
     console_clear();
     console_printf("Goodbye, %s.", player_name_text().c_str());
     console_write_string("\n\n    ");
-    const std::string text = score_entry_text(entry, true);
+    const std::string text = long_entry_text(entry, true);
     console_write_string(text);
     int lines = 1;
     for (const char c : text)
         lines += c == '\n';
     console_write_string("\nBest Davuzovu -\n");
-    show_high_scores(console_rows() - lines - 5);
+    print_scores_around_newest(console_rows() - lines - 5, 0);
 }
 
 }  // namespace
@@ -76,7 +77,7 @@ std::string morgue_file_name(std::time_t when) {
 }
 
 void end_game(const score_entry& entry) {
-    const bool dead = death_type_is_death(entry.death_type);
+    const bool dead = death_type_is_death(entry.death_kind);
     const std::string name = player_name_text();
     delete_level_files(name);
     delete_saved_game(name);

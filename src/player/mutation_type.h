@@ -8,3 +8,6 @@ enum mutation_type : int {
     MUT_ROBUST = 42,
     NUM_MUTATION_TYPES = 86,
 };
+
+// The mutation's text for notes at a level 1 to 3.
+const char* mutation_note_name(int mutation, int level);

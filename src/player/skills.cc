@@ -305,3 +305,12 @@ std::string player_title() {
     const int best = best_skill(0, 39);
     return skill_title(best, level_of(best));
 }
+
+bool is_highest_skill(int skill) {
+    if (skill < 0 || skill >= NUM_SKILLS)
+        return false;
+    for (int other = 0; other <= SKILL_EVOCATIONS; ++other)
+        if (other != skill && you.skills[other] >= you.skills[skill])
+            return false;
+    return true;
+}

@@ -24,6 +24,9 @@ void init_skill_order();
 int best_skill(int first, int last, int excluded = 99);
 
 // The title of a skill at a level; -1 takes the player's species, strength, dexterity or god.
+// Every other of the skills 0 to 39 stands strictly lower than this one.
+bool is_highest_skill(int skill);
+
 std::string skill_title(int skill, int level, int species = -1, int strength = -1,
                         int dexterity = -1, int god = -1);
 std::string player_title();

@@ -55,7 +55,24 @@ void reset_notes();
 
 // Appends a copy when notes are active and the note is worth keeping (or forced).
 void record_note(const note_record& note, bool force = false);
+
+// The filter: some kinds always, some only when forced, the rest by the note options and by
+// the notes of their kind already taken.
 bool is_noteworthy(const note_record& note);
+// The last level of a branch, every fifth level of the Dungeon, the first of every other
+// branch, and every special level.
+bool is_noteworthy_place(packed_place place);
+// The count of the god's powers below the rank; -1 when the god has no power at that rank.
+int god_power_index(int god, int rank);
 
 bool notes_active();
 void set_notes_active(bool active);
+
+// The make-note command: asks for a line and takes it as the player's own note.
+// TODO: the command table runs this for cmd_make_note (":").
+void make_user_note();
+
+// The note for the dump: the turn in 6 columns, "| " and the short place in 7 columns " | ",
+// then the note's text, each part when asked.
+std::string note_description(const note_record& note, bool show_turn, bool show_place,
+                             bool show_description);

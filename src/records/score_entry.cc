@@ -2,52 +2,56 @@
 #include "records/score_entry.h"
 
 #include <cstring>
+#include <ctime>
 
 #include "options/option_values.h"
-#include "player/death_type.h"
 #include "player/player.h"
 #include "save/file_writer.h"
 
-score_entry make_score_entry(int damage, int source, int death_type, const char* aux) {
-    score_entry entry;
-    entry.name.assign(you.player_name, strnlen(you.player_name, sizeof you.player_name));
-    entry.experience = you.experience;
-    entry.experience_level = you.experience_level;
-    entry.species = you.species;
-    entry.class_name.assign(you.class_name_text,
-                            strnlen(you.class_name_text, sizeof you.class_name_text));
-    entry.damage = damage;
-    entry.source = source;
-    entry.death_type = death_type;
-    entry.aux = aux ? aux : "";
-    entry.death_time = std::time(nullptr);
-    return entry;
+score_entry::score_entry(int damage, int source, int kind, const char* detail, bool cause_only) {
+    reset();
+    fill_death_cause(damage, source, kind, detail);
+    if (!cause_only)
+        fill_from_player();
 }
 
-std::string death_description(const score_entry& entry, int) {
-    // TODO: the death texts by type, killer and form, with the score file.
-    std::string text = death_type_keyword(entry.death_type);
-    if (!entry.aux.empty())
-        text += " (" + entry.aux + ")";
-    return text;
+void score_entry::reset() {
+    owned_field_list kept = std::move(line_fields);
+    *this = score_entry();
+    line_fields = std::move(kept);
 }
 
-std::string score_entry_text(const score_entry& entry, bool long_form) {
-    // TODO: the score line's own text forms, with the score file.
-    return entry.name + " (level " + std::to_string(entry.experience_level) + " " +
-           entry.class_name + "), " + death_description(entry, long_form ? 1 : 0);
+void score_entry::fill_death_cause(int damage, int source, int kind, const char* detail) {
+    killer_source = source;
+    death_kind = kind;
+    last_damage = damage;
+    death_detail = detail ? detail : "";
+    // TODO: for kinds 0 and 3 with a monster slot as the source, the killer's type, its name
+    // with the article and shapeshifter marks, and the wielded weapon's name (identified by
+    // kind on the floor), with the death of the player.
+    killer_text.clear();
 }
 
-void hiscores_new_entry(const score_entry&) {
-    // TODO: insert into the score file and rewrite it, locked, through the file writer.
+void score_entry::fill_from_player() {
+    version = score_version;
+    character_name.assign(you.player_name, strnlen(you.player_name, sizeof you.player_name));
+    user_id = 0;
+    species = static_cast<signed char>(you.species);
+    character_class = static_cast<signed char>(you.char_class);
+    experience_level = static_cast<signed char>(you.experience_level);
+    wizard_flag = 0;
+    end_time = static_cast<std::int32_t>(std::time(nullptr));
+    // TODO: the points (gold, experience, the pack's value and the runes when leaving or
+    // winning), the top skill, the place, hit points with rot, base stats, god, piety and
+    // penance, start time, play seconds and turns, with the death of the player.
 }
 
-void logfile_new_entry(const score_entry&) {
-    // TODO: append the entry's line to the log file, through the file writer.
+std::string long_entry_text(const score_entry& entry, bool verbose) {
+    return entry.entry_text(verbose ? description_verbosity::verbose : description_verbosity::normal);
 }
 
-void show_high_scores(int) {
-    // TODO: the high-score list, with the score file's reader.
+std::string one_line_entry_text(const score_entry& entry) {
+    return entry.entry_text(description_verbosity::one_line);
 }
 
 bool write_character_dump(const std::string& base, bool, bool, const score_entry& entry) {
@@ -55,6 +59,6 @@ bool write_character_dump(const std::string& base, bool, bool, const score_entry
     if (base.empty() || base.find('/') != std::string::npos || base.find('\\') != std::string::npos)
         return false;
     // TODO: the dump's sections (stats, inventory, skills, notes, kills, the user's sections).
-    const std::string text = score_entry_text(entry, true) + "\n";
+    const std::string text = long_entry_text(entry, true) + "\n";
     return write_file_atomically(current_options.morgue_dir + base + ".txt", text);
 }

@@ -2,6 +2,7 @@
 // the command line and the options file, with what reaches each stream and the exit code.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -93,6 +94,53 @@ TEST_F(startup, score_listings_without_a_score_file) {
         EXPECT_EQ(run.out, "No scores.\n");
         EXPECT_EQ(run.err, "");
     }
+}
+
+// Two games of a score file, best first.
+const std::string two_games =
+    "v=0.3-3:lv=0.1:name=Ann:uid=0:race=Human:cls=Fighter:char=HuFi:xl=7:sk=Fighting:sklev=9:"
+    "title=Grunt:place=D::4:br=D:lvl=4:ltyp=D:hp=-2:mhp=40:mmhp=40:str=14:int=9:dex=12:dur=300:turn=900:sc=2200:"
+    "ktyp=mon:killer=an orc\n"
+    "v=0.3-3:lv=0.1:name=Bob:uid=0:race=Hill Orc:cls=Berserker:char=HOBe:xl=3:sk=Axes:sklev=4:"
+    "place=Lair::2:br=Lair:lvl=2:ltyp=D:hp=-9:mhp=20:mmhp=20:str=16:int=6:dex=10:dur=200:turn=500:"
+    "sc=310:ktyp=lava\n";
+
+TEST_F(startup, score_listings_print_the_score_file) {
+    fs::create_directories(dir / "saves");
+    write_file("saves/scores", two_games);
+
+    child_run run = run_quarn(dir, {"-tscores", "1"});
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.out, "  1.    2200 Ann        HuFi-07 slain by an orc (D:4)\n");
+
+    run = run_quarn(dir, {"-scores"});
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.out,
+              "  1.    2200 Ann the Human Fighter (level 7, -2/40 HPs)\n"
+              "             Slain by an orc on Level 4 of the Dungeon.\n"
+              "             \n"
+              "  2.     310 Bob the Hill Orc Berserker (level 3, -9/20 HPs)\n"
+              "             Took a swim in molten lava on Level 2 of the Lair of Beasts.\n"
+              "             \n");
+
+    run = run_quarn(dir, {"-vscores", "2"});
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_NE(run.out.find("             The game lasted 00:05:00 (900 turns).\n"), std::string::npos);
+    EXPECT_NE(run.out.find("\n  2.     310 Bob the "), std::string::npos);
+
+    write_file("other", two_games);
+    run = run_quarn(dir, {"-scorefile", "other"});
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n') + 1), two_games.substr(0, two_games.find('\n') + 1));
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 2);
+    EXPECT_EQ(run.err, "");
+}
+
+TEST_F(startup, an_old_score_file_ends_the_listing) {
+    write_file("old", "name=Ann:sc=5\n:4.0:style\n");
+    const child_run run = run_quarn(dir, {"-scores", "-scorefile", "old"});
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.err.rfind("Cannot read 4.0-style scorefiles\n", 0), 0u);
 }
 
 TEST_F(startup, a_bad_command_line_gives_its_reason_and_the_usage) {

@@ -193,6 +193,14 @@ TEST_F(death, a_death_removes_the_saved_game_writes_the_dump_and_exits_with_0) {
     ASSERT_EQ(written.size(), 1u);
     EXPECT_EQ(written[0].rfind("morgue-evilx-", 0), 0u) << written[0];
     EXPECT_EQ(written[0].substr(written[0].size() - 4), ".txt");
+    // The score file and the log file each gain the game's line.
+    for (const char* record : {"saves/scores", "saves/logfile"}) {
+        std::ifstream in(root / record);
+        std::string line;
+        ASSERT_TRUE(std::getline(in, line)) << record;
+        EXPECT_NE(line.find(":ktyp=draining:"), std::string::npos) << line;
+        EXPECT_FALSE(std::getline(in, line)) << record;
+    }
 }
 
 TEST_F(death, a_wizard_death_still_removes_the_save_and_writes_the_dump) {
@@ -206,12 +214,14 @@ TEST_F(death, a_wizard_death_still_removes_the_save_and_writes_the_dump) {
     EXPECT_NE(child.all_written().find("You die..."), std::string::npos);
     EXPECT_FALSE(exists("saves/evilx.sav"));
     EXPECT_EQ(dumps().size(), 1u);
+    EXPECT_FALSE(exists("saves/scores"));
+    EXPECT_FALSE(exists("saves/logfile"));
 }
 
 TEST_F(death, quitting_removes_the_save_without_a_death_message) {
     ending_child child([] {
         std::atexit(print_history);
-        end_game(make_score_entry(0, 0, KILLED_BY_QUITTING, nullptr));
+        end_game(score_entry(0, 0, KILLED_BY_QUITTING, nullptr));
     });
     EXPECT_EQ(child.exit_code(), 0);
     EXPECT_EQ(child.all_written().find("You die..."), std::string::npos);

@@ -28,6 +28,7 @@
 #include "options/option_values.h"
 #include "player/player.h"
 #include "records/notes.h"
+#include "records/score_file.h"
 #include "save/level_files.h"
 #include "save/tagged_file.h"
 #include "travel/stash_filter.h"
@@ -77,6 +78,7 @@ inline void reset_all_globals() {
     reset_stash_filter_list();
     reset_stash_tracker();
     reset_notes();
+    reset_score_records();
     reset_levels_seen();
     reset_monsters_seen_set();
     reset_under_objects();

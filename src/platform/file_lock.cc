@@ -1,0 +1,29 @@
+#include "platform/file_lock.h"
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+file_lock::file_lock(const std::string& lock_path) {
+    const int fd = open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return;
+    int result;
+    do
+        result = flock(fd, LOCK_EX);
+    while (result != 0 && errno == EINTR);
+    if (result != 0) {
+        const int error = errno;
+        close(fd);
+        errno = error;
+        return;
+    }
+    descriptor = fd;
+}
+
+file_lock::~file_lock() {
+    if (descriptor >= 0)
+        close(descriptor);
+}
