@@ -1,7 +1,8 @@
 #include "records/notes_file.h"
 
 #include "records/notes.h"
-#include "save/marshall_primitives.h"
+#include "save/file_marshall.h"
+#include "save/tag_marshall.h"
 
 namespace {
 

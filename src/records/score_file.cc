@@ -9,7 +9,7 @@
 #include "game/game_state.h"
 #include "options/command_line.h"
 #include "options/option_values.h"
-#include "platform/file_lock.h"
+#include "platform/exclusive_file_lock.h"
 #include "save/file_writer.h"
 
 std::array<std::optional<score_entry>, score_list_size> score_list;
@@ -133,7 +133,7 @@ bool read_score_slot(std::FILE* file, int i) {
 void hiscores_new_entry(const score_entry& entry) {
     saved_bool_guard updating(game_state.updating_scores, true);
     const std::string path = score_file_path();
-    const file_lock lock(lock_path_for(path));
+    const exclusive_file_lock lock(lock_path_for(path));
     if (!lock.held())
         score_file_failure();
     std::FILE* file = open_record_file("r", path);
@@ -157,7 +157,7 @@ bool logfile_new_entry(const score_entry& entry) {
     saved_bool_guard updating(game_state.updating_scores, true);
     score_entry copy = entry;
     const std::string path = log_file_path();
-    const file_lock lock(lock_path_for(path));
+    const exclusive_file_lock lock(lock_path_for(path));
     std::string contents;
     bool ok = lock.held() && read_whole_file(path, contents);
     if (ok) {

@@ -11,7 +11,8 @@
 #include "player/player.h"
 #include "records/notes_file.h"
 #include "religion/god_names.h"
-#include "save/marshall_primitives.h"
+#include "save/file_marshall.h"
+#include "save/tag_marshall.h"
 
 namespace {
 

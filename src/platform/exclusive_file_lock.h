@@ -4,12 +4,12 @@
 #include <string>
 
 // Creates the lock file when missing and waits for the lock; released when the object ends.
-class file_lock {
+class exclusive_file_lock {
 public:
-    explicit file_lock(const std::string& lock_path);
-    ~file_lock();
-    file_lock(const file_lock&) = delete;
-    file_lock& operator=(const file_lock&) = delete;
+    explicit exclusive_file_lock(const std::string& lock_path);
+    ~exclusive_file_lock();
+    exclusive_file_lock(const exclusive_file_lock&) = delete;
+    exclusive_file_lock& operator=(const exclusive_file_lock&) = delete;
 
     // False when the lock file could not be opened or locked (errno tells why).
     bool held() const { return descriptor >= 0; }

@@ -1,4 +1,4 @@
-#include "platform/file_lock.h"
+#include "platform/exclusive_file_lock.h"
 
 #include <cerrno>
 
@@ -6,7 +6,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-file_lock::file_lock(const std::string& lock_path) {
+exclusive_file_lock::exclusive_file_lock(const std::string& lock_path) {
     const int fd = open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0)
         return;
@@ -23,7 +23,7 @@ file_lock::file_lock(const std::string& lock_path) {
     descriptor = fd;
 }
 
-file_lock::~file_lock() {
+exclusive_file_lock::~exclusive_file_lock() {
     if (descriptor >= 0)
         close(descriptor);
 }
