@@ -419,9 +419,12 @@ int dgn_feature_name(lua_State* ls) {
 
 // ---- events and markers
 
-map_marker& marker_argument(lua_State* ls, int index) {
-    return **static_cast<map_marker**>(luaL_checkudata(ls, index, marker_metatable));
+// The address the userdata holds, not looked at: it may be stale.
+map_marker* marker_address_argument(lua_State* ls, int index) {
+    return *static_cast<map_marker**>(luaL_checkudata(ls, index, marker_metatable));
 }
+
+map_marker& marker_argument(lua_State* ls, int index) { return *marker_address_argument(ls, index); }
 
 // Only Lua markers listen to events.
 dgn_event_listener& listener_argument(lua_State* ls, int index) {
@@ -464,10 +467,16 @@ int dgn_remove_listener(lua_State* ls) {
     return 0;
 }
 
-// TODO: map_markers::remove on the level's store once the marker store can remove one.
+// A userdata kept after its marker was removed holds a dead address: the store is asked
+// by address first, so such a marker is never touched and the call does nothing.
 int dgn_remove_marker(lua_State* ls) {
-    marker_argument(ls, 1);
-    raise_error("removing markers is not available yet");
+    map_marker* marker = marker_address_argument(ls, 1);
+    for (map_marker* held : current_level.markers.get_all(MAT_ANY))
+        if (held == marker) {
+            current_level.markers.remove(marker);
+            break;
+        }
+    return 0;
 }
 
 // ---- descriptions
