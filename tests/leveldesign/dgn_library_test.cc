@@ -7,6 +7,7 @@
 #include "leveldesign/plain_map_markers.h"
 #include "des_test_support.h"
 #include "lua/lua_call.h"
+#include "travel/travel_distance.h"
 #include "view/feature_descriptions.h"
 
 namespace {
@@ -21,6 +22,7 @@ protected:
     ~dgn_library_test() override {
         run_lua("m = nil");
         reset_current_level();
+        reset_travel_point_distance();  // the connectivity searches write it
     }
 
     // Each row: code run first (may be empty), then an expression and its value.
@@ -144,6 +146,30 @@ TEST_F(dgn_library_test, the_level_and_feature_names) {
     EXPECT_EQ(lua("dgn.feature_desc(67, 'a', true)"), feature_description(67, TRAP_UNASSIGNED, 3, true));
     EXPECT_EQ(lua("dgn.feature_desc(67, 12)"), feature_description(67, TRAP_UNASSIGNED, 12, false));
     EXPECT_EQ(lua("dgn.feature_desc_at(6, 6, 'The')"), feature_description(61, TRAP_UNASSIGNED, 0, false));
+}
+
+TEST_F(dgn_library_test, connectivity_floods_the_map_glyphs) {
+    run_lua("dgn.map(m, 'xxxxxxx') dgn.map(m, 'x..x..x') dgn.map(m, 'xxxxxxx')");
+    run_steps({
+        {"", "dgn.points_connected(m, 1, 1, 2, 1)", "true"},
+        {"", "dgn.points_connected(m, 1, 1, 2, 1, 5, 1)", "false"},
+        {"", "dgn.points_connected(m, 1, 1, 2, 1, 5)", "true"},  // the odd one out is no point
+        {"", "dgn.any_point_connected(m, 1, 1, 5, 1, 2, 1)", "true"},
+        {"", "dgn.any_point_connected(m, 1, 1, 5, 1)", "false"},
+        {"", "dgn.has_exit_from(m, 1, 1)", "false"},
+        {"dgn.map(m, 1, 'x..=..x')", "dgn.points_connected(m, 1, 1, 5, 1)", "true"},
+        {"dgn.map(m, 1, 'x..Z..x') dgn.kfeat(m, 'Z = lava')", "dgn.points_connected(m, 1, 1, 5, 1)", "false"},
+        {"dgn.kfeat(m, 'Z = floor')", "dgn.points_connected(m, 1, 1, 5, 1)", "true"},
+        {"dgn.map(m, 1, 'x.. ..x')", "dgn.has_exit_from(m, 1, 1)", "true"},
+        {"dgn.map(m, 1, 'x.....')", "dgn.has_exit_from(m, 1, 1)", "true"},
+        // A map too wide for the level is never walked past the level's arrays.
+        {"dgn.map(m, nil) dgn.map(m, string.rep('.', 300))", "dgn.has_exit_from(m, 150, 0)", "true"},
+        {"", "dgn.points_connected(m, 0, 0, 200, 0)", "false"},
+    });
+    EXPECT_EQ(error_of("dgn.has_exit_from(m, 1, 'a')"),
+              "bad argument #3 to 'has_exit_from' (number expected, got string)");
+    EXPECT_EQ(error_of("dgn.points_connected(m, 1, 1, 2, 'b')"),
+              "bad argument #5 to 'points_connected' (number expected, got string)");
 }
 
 TEST_F(dgn_library_test, remove_marker_deletes_the_marker_from_the_level_once) {
