@@ -512,12 +512,10 @@ int dgn_feature_desc(lua_State* ls) {
     return 1;
 }
 
-// TODO: the describer of a cell (secret doors, traps, shops and portal entrances) once the
-// view has it; until then the cell's feature is described as it stands.
 int dgn_feature_desc_at(lua_State* ls) {
     const coord_def c = level_cell_argument(ls);
     const bool stop = lua_isboolean(ls, 4) && lua_toboolean(ls, 4);
-    push_text(ls, feature_description(current_level.feature_grid(c), TRAP_UNASSIGNED, description_level(ls, 3), stop));
+    push_text(ls, feature_description_at(c.x, c.y, description_level(ls, 3), stop));
     return 1;
 }
 

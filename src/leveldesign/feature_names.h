@@ -52,6 +52,7 @@ inline constexpr dungeon_feature_type exit_pandemonium{100};
 inline constexpr dungeon_feature_type transit_pandemonium{101};
 inline constexpr dungeon_feature_type builder_special_wall{105};
 inline constexpr dungeon_feature_type builder_special_floor{106};
+inline constexpr dungeon_feature_type enter_portal_vault{160};
 inline constexpr dungeon_feature_type altar_zin{180};
 inline constexpr dungeon_feature_type altar_shining_one{181};
 inline constexpr dungeon_feature_type altar_kikubaaqudgha{182};
