@@ -14,6 +14,7 @@
 #include "leveldesign/map_registry.h"
 #include "lua/lua_call.h"
 #include "travel/level_identity.h"
+#include "travel/travel_pathfind.h"
 #include "view/feature_descriptions.h"
 
 namespace {
@@ -355,18 +356,35 @@ int dgn_terrain_changed(lua_State* ls) {
     return 0;
 }
 
-// TODO: the flood search over the map's glyphs (the travel subsystem's flood_find over
-// the map's feature finder and bounds check) is not built yet; until then these raise.
+using map_flood = flood_find<map_def::map_feature_finder, map_def::map_bounds_check>;
+
+// The origin is arguments 2 and 3, the targets the pairs from argument 4 on (an odd one out
+// is ignored). Every argument is checked before the search exists: Lua's error would skip
+// its destructor.
+template <bool (map_flood::*search)(const coord_def&)>
 int connectivity(lua_State* ls, int minimum) {
-    map_argument(ls, 1);
-    if (lua_gettop(ls) < minimum)
+    map_def& map = map_argument(ls, 1);
+    const int count = lua_gettop(ls);
+    if (count < minimum)
         raise_error(format_to_string("Not enough points to test connectedness (need at least %d)", minimum / 2));
-    raise_error("connectivity search is not available yet");
+    const int last = count - (count % 2 == 0 ? 1 : 0);
+    for (int i = 2; i <= last; ++i)
+        luaL_checkint(ls, i);
+    const map_def::map_feature_finder finder{map};
+    map_flood flood(finder, map_def::map_bounds_check{map});
+    const auto cell_at = [ls](int i) {
+        return coord_def(static_cast<int>(lua_tointeger(ls, i)), static_cast<int>(lua_tointeger(ls, i + 1)));
+    };
+    for (int i = 4; i + 1 <= count; i += 2)
+        flood.want_point(cell_at(i));
+    const bool found = (flood.*search)(cell_at(2));
+    lua_pushboolean(ls, found);
+    return 1;
 }
 
-int dgn_points_connected(lua_State* ls) { return connectivity(ls, 5); }
-int dgn_any_point_connected(lua_State* ls) { return connectivity(ls, 5); }
-int dgn_has_exit_from(lua_State* ls) { return connectivity(ls, 3); }
+int dgn_points_connected(lua_State* ls) { return connectivity<&map_flood::reaches_all_points_from>(ls, 5); }
+int dgn_any_point_connected(lua_State* ls) { return connectivity<&map_flood::reaches_any_point_from>(ls, 5); }
+int dgn_has_exit_from(lua_State* ls) { return connectivity<&map_flood::reaches_edge_from>(ls, 3); }
 
 int dgn_gly_point(lua_State* ls) {
     const std::string glyph = text_argument(ls, 2);
@@ -419,9 +437,12 @@ int dgn_feature_name(lua_State* ls) {
 
 // ---- events and markers
 
-map_marker& marker_argument(lua_State* ls, int index) {
-    return **static_cast<map_marker**>(luaL_checkudata(ls, index, marker_metatable));
+// The address the userdata holds, not looked at: it may be stale.
+map_marker* marker_address_argument(lua_State* ls, int index) {
+    return *static_cast<map_marker**>(luaL_checkudata(ls, index, marker_metatable));
 }
+
+map_marker& marker_argument(lua_State* ls, int index) { return *marker_address_argument(ls, index); }
 
 // Only Lua markers listen to events.
 dgn_event_listener& listener_argument(lua_State* ls, int index) {
@@ -464,10 +485,16 @@ int dgn_remove_listener(lua_State* ls) {
     return 0;
 }
 
-// TODO: map_markers::remove on the level's store once the marker store can remove one.
+// A userdata kept after its marker was removed holds a dead address: the store is asked
+// by address first, so such a marker is never touched and the call does nothing.
 int dgn_remove_marker(lua_State* ls) {
-    marker_argument(ls, 1);
-    raise_error("removing markers is not available yet");
+    map_marker* marker = marker_address_argument(ls, 1);
+    for (map_marker* held : current_level.markers.get_all(MAT_ANY))
+        if (held == marker) {
+            current_level.markers.remove(marker);
+            break;
+        }
+    return 0;
 }
 
 // ---- descriptions
@@ -485,12 +512,10 @@ int dgn_feature_desc(lua_State* ls) {
     return 1;
 }
 
-// TODO: the describer of a cell (secret doors, traps, shops and portal entrances) once the
-// view has it; until then the cell's feature is described as it stands.
 int dgn_feature_desc_at(lua_State* ls) {
     const coord_def c = level_cell_argument(ls);
     const bool stop = lua_isboolean(ls, 4) && lua_toboolean(ls, 4);
-    push_text(ls, feature_description(current_level.feature_grid(c), TRAP_UNASSIGNED, description_level(ls, 3), stop));
+    push_text(ls, feature_description_at(c.x, c.y, description_level(ls, 3), stop));
     return 1;
 }
 

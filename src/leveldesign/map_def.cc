@@ -1,6 +1,7 @@
 #include "leveldesign/map_def.h"
 
 #include "core/random.h"
+#include "levelgen/map_glyph_features.h"
 #include "save/save_paths.h"
 
 namespace {
@@ -183,6 +184,8 @@ glyph_spec* map_def::glyph_spec_for(int glyph) {
     const auto found = glyph_specs.find(glyph);
     return found == glyph_specs.end() ? nullptr : &found->second;
 }
+
+int map_def::map_feature_finder::operator()(const coord_def& c) const { return glyph_to_feature(&map, c, -1); }
 
 map_index_entry map_def::index_entry() const {
     map_index_entry entry;

@@ -101,6 +101,13 @@ public:
     map_index_entry index_entry() const;
     void set_from_index(const map_index_entry& entry);
 
+    // The feature that the map's glyph at a cell stands for, for the flood search over the
+    // map; a keyed glyph may draw. A blank is not a feature (281).
+    struct map_feature_finder {
+        map_def& map;
+        int operator()(const coord_def& c) const;
+    };
+
     struct map_bounds_check {
         const map_def& map;
         bool operator()(const coord_def& c) const {

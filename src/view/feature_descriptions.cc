@@ -3,11 +3,16 @@
 #include <iterator>
 
 #include "core/english.h"
+#include "core/level_state.h"
 #include "core/place.h"
+#include "items/shop_names.h"
+#include "leveldesign/feature_names.h"
 #include "lua/text_pattern.h"
 #include "player/player.h"
+#include "player/secret_door.h"
 #include "player/species.h"
 #include "player/terrain_features.h"
+#include "player/trap_lookup.h"
 #include "ui/canned_messages.h"
 #include "view/feature_display.h"
 
@@ -142,6 +147,28 @@ std::string describe_with_article(int level, bool add_stop, bool force_article, 
 std::string feature_description(int feature, int trap_type, int level, bool add_stop) {
     return describe_with_article(level, add_stop, feature_is_trap(feature),
                                  feature_base_name(feature, trap_type));
+}
+
+std::string feature_description_at(int x, int y, int level, bool add_stop) {
+    int feature = current_level.feature_grid[x][y];
+    if (feature == FEATURE_SECRET_DOOR)
+        feature = secret_door_appearance(x, y);
+    if (feature == feat::enter_shop)
+        return shop_name_with_stop(x, y, add_stop);
+    if (feature_is_trap(feature))
+        return feature_description(feature, trap_type_at(x, y), level, add_stop);
+    if (feature == feat::enter_portal_vault)
+        return describe_with_article(level, add_stop, false, marker_feature_description(x, y));
+    return feature_description(feature, TRAP_UNASSIGNED, level, add_stop);
+}
+
+std::string marker_feature_description(int x, int y) {
+    for (const map_marker* marker : current_level.markers.get_markers_at(coord_def(x, y))) {
+        std::string text = marker->feature_description();
+        if (!text.empty())
+            return text;
+    }
+    return "";
 }
 
 std::vector<int> features_matching_pattern(const base_pattern& pattern) {

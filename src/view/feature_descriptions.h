@@ -24,5 +24,11 @@ std::string feature_description(int feature, int trap_type = TRAP_UNASSIGNED, in
 // the pattern, in ascending order; empty for an invalid pattern.
 std::vector<int> features_matching_pattern(const base_pattern& pattern);
 
-// TODO: feature_description_at and marker_feature_description need the level's shops,
-// traps and markers.
+// The feature on a storage cell of the current level as the player meets it: a secret door
+// as the wall it looks like, a trap by the type of its record, a shop by its name (with "."
+// when asked, whatever the level), a portal entrance by its marker's text.
+std::string feature_description_at(int x, int y, int level, bool add_stop);
+
+// The first non-empty feature description of the cell's markers, in the order of adding;
+// empty when none gives one.
+std::string marker_feature_description(int x, int y);

@@ -4,7 +4,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "core/random.h"
+#include "leveldesign/feature_names.h"
+#include "leveldesign/plain_map_markers.h"
 #include "des_test_support.h"
 
 namespace {
@@ -110,6 +116,40 @@ TEST_F(des_parser_test, directives_become_lua_on_their_own_lines) {
     EXPECT_EQ(current_map.main.first(), 2);
     EXPECT_EQ(current_map.main.compiled_code(),
               " marker( \" O = lua:f \"\n  .. \"x\"\n\n ) map(\"O\")");
+}
+
+TEST_F(des_parser_test, feature_markers_validate_and_land_on_their_glyphs) {
+    ASSERT_EQ(parse_fixture("feature_marker.des"), "");
+    ASSERT_EQ(map_count(), 1);
+    // The stored map keeps no markers: they are made again each time its Lua runs, on a copy
+    // emptied first, as a placement does.
+    map_def placed = map_list[0];
+    EXPECT_TRUE(placed.map.marker_list().empty());
+    placed.reset_contents();
+    ASSERT_EQ(placed.run_map_lua(true), "");
+    ASSERT_EQ(placed.run_transforms(), "");
+    std::vector<std::pair<coord_def, int>> found;
+    for (const map_marker* marker : placed.map.marker_list()) {
+        ASSERT_EQ(marker->type(), MAT_FEATURE);
+        found.emplace_back(marker->pos, static_cast<const map_feature_marker*>(marker)->feature);
+    }
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, (std::vector<std::pair<coord_def, int>>{
+                         {coord_def(1, 0), feat::lava}, {coord_def(1, 1), feat::floor}, {coord_def(1, 2), feat::lava}}));
+
+    const struct {
+        const char* fixture;
+        const char* message;
+    } errors[] = {
+        {"err_unknown_marker.des", "Unable to parse marker from nothing:knows_this"},
+        {"err_bad_feature_marker.des",
+         "Bad feature marker: feat:no_such_feature (unknown feature 'no_such_feature')"},
+    };
+    for (const auto& e : errors) {
+        SCOPED_TRACE(e.fixture);
+        reset_map_registry();
+        EXPECT_EQ(parse_fixture(e.fixture), fixture_path(e.fixture) + ":6: " + e.message + "\n");
+    }
 }
 
 TEST_F(des_parser_test, windows_line_endings_parse_as_unix_ones) {

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "core/level_state.h"
+#include "leveldesign/feature_names.h"
+#include "leveldesign/plain_map_markers.h"
 #include "des_test_support.h"
 #include "lua/lua_call.h"
+#include "travel/travel_distance.h"
 #include "view/feature_descriptions.h"
 
 namespace {
@@ -19,6 +22,7 @@ protected:
     ~dgn_library_test() override {
         run_lua("m = nil");
         reset_current_level();
+        reset_travel_point_distance();  // the connectivity searches write it
     }
 
     // Each row: code run first (may be empty), then an expression and its value.
@@ -142,6 +146,47 @@ TEST_F(dgn_library_test, the_level_and_feature_names) {
     EXPECT_EQ(lua("dgn.feature_desc(67, 'a', true)"), feature_description(67, TRAP_UNASSIGNED, 3, true));
     EXPECT_EQ(lua("dgn.feature_desc(67, 12)"), feature_description(67, TRAP_UNASSIGNED, 12, false));
     EXPECT_EQ(lua("dgn.feature_desc_at(6, 6, 'The')"), feature_description(61, TRAP_UNASSIGNED, 0, false));
+}
+
+TEST_F(dgn_library_test, connectivity_floods_the_map_glyphs) {
+    run_lua("dgn.map(m, 'xxxxxxx') dgn.map(m, 'x..x..x') dgn.map(m, 'xxxxxxx')");
+    run_steps({
+        {"", "dgn.points_connected(m, 1, 1, 2, 1)", "true"},
+        {"", "dgn.points_connected(m, 1, 1, 2, 1, 5, 1)", "false"},
+        {"", "dgn.points_connected(m, 1, 1, 2, 1, 5)", "true"},  // the odd one out is no point
+        {"", "dgn.any_point_connected(m, 1, 1, 5, 1, 2, 1)", "true"},
+        {"", "dgn.any_point_connected(m, 1, 1, 5, 1)", "false"},
+        {"", "dgn.has_exit_from(m, 1, 1)", "false"},
+        {"dgn.map(m, 1, 'x..=..x')", "dgn.points_connected(m, 1, 1, 5, 1)", "true"},
+        {"dgn.map(m, 1, 'x..Z..x') dgn.kfeat(m, 'Z = lava')", "dgn.points_connected(m, 1, 1, 5, 1)", "false"},
+        {"dgn.kfeat(m, 'Z = floor')", "dgn.points_connected(m, 1, 1, 5, 1)", "true"},
+        {"dgn.map(m, 1, 'x.. ..x')", "dgn.has_exit_from(m, 1, 1)", "true"},
+        {"dgn.map(m, 1, 'x.....')", "dgn.has_exit_from(m, 1, 1)", "true"},
+        // A map too wide for the level is never walked past the level's arrays.
+        {"dgn.map(m, nil) dgn.map(m, string.rep('.', 300))", "dgn.has_exit_from(m, 150, 0)", "true"},
+        {"", "dgn.points_connected(m, 0, 0, 200, 0)", "false"},
+    });
+    EXPECT_EQ(error_of("dgn.has_exit_from(m, 1, 'a')"),
+              "bad argument #3 to 'has_exit_from' (number expected, got string)");
+    EXPECT_EQ(error_of("dgn.points_connected(m, 1, 1, 2, 'b')"),
+              "bad argument #5 to 'points_connected' (number expected, got string)");
+}
+
+TEST_F(dgn_library_test, remove_marker_deletes_the_marker_from_the_level_once) {
+    auto* doomed = new map_feature_marker(coord_def(4, 4), feat::floor);
+    current_level.markers.add(doomed);
+    current_level.markers.add(new map_feature_marker(coord_def(4, 4), feat::lava));
+    push_map_marker(level_design_lua, doomed);
+    lua_setglobal(level_design_lua, "mk");
+    run_lua("dgn.remove_marker(mk)");
+    const std::vector<map_marker*> left = current_level.markers.get_markers_at(coord_def(4, 4));
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(static_cast<map_feature_marker*>(left[0])->feature, feat::lava);
+    // The userdata now holds a dead address: a second call must not read through it.
+    EXPECT_EQ(lua("select('#', dgn.remove_marker(mk))"), "0");
+    EXPECT_EQ(current_level.markers.size(), 1);
+    EXPECT_EQ(error_of("dgn.remove_marker(m)"), "bad argument #1 to 'remove_marker' (dgn.mapmark expected, got userdata)");
+    run_lua("mk = nil");
 }
 
 TEST_F(dgn_library_test, the_scripts_forward_directives_to_the_current_map) {

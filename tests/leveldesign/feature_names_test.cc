@@ -14,8 +14,9 @@ TEST(feature_names, names_and_numbers_agree) {
     for (const auto& [number, name] : rows) {
         SCOPED_TRACE(name);
         EXPECT_STREQ(feature_name_of(number), name);
-        if (number != 0)
+        if (number != 0) {
             EXPECT_EQ(feature_number_of(name), number);
+        }
     }
     EXPECT_STREQ(feature_name_of(10), "");
     EXPECT_EQ(feature_name_of(211), nullptr);
@@ -25,6 +26,7 @@ TEST(feature_names, names_and_numbers_agree) {
     EXPECT_EQ(feature_number_of("floor "), 0);
     // Every named feature is found under its own number.
     for (int f = 1; f < NUM_FEATURES; ++f)
-        if (*feature_name_of(f))
+        if (*feature_name_of(f)) {
             EXPECT_EQ(feature_number_of(feature_name_of(f)), f) << f;
+        }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/level_state.h"
+#include "leveldesign/plain_map_markers.h"
 #include "lua/text_pattern.h"
 #include "player/player.h"
 #include "player/species.h"
@@ -62,3 +64,51 @@ TEST(feature_descriptions, features_matching_a_pattern) {
     for (int f : features_matching_pattern(basic_text_pattern("*")))
         EXPECT_LE(f, 210);
 }
+
+namespace {
+
+class feature_description_at_test : public testing::Test {
+protected:
+    feature_description_at_test() {
+        reset_current_level();
+        for (trap_record& trap : current_level.traps)
+            trap.type = TRAP_NONE;
+    }
+    ~feature_description_at_test() override { reset_current_level(); }
+    static void set(int x, int y, int feature) { current_level.feature_grid[x][y] = dungeon_feature_type{feature}; }
+};
+
+TEST_F(feature_description_at_test, cells_are_described_as_the_player_meets_them) {
+    for (int x = 19; x <= 21; ++x)
+        for (int y = 19; y <= 21; ++y)
+            set(x, y, 2);
+    set(20, 20, 5);
+    set(30, 30, 75);
+    set(31, 30, 75);
+    current_level.traps[0] = trap_record{30, 30, 9};
+    set(40, 40, 160);
+    set(41, 40, 160);
+    auto* portal = new map_wiz_props_marker(coord_def(40, 40));
+    portal->set_property("desc", "gate to a bazaar");
+    current_level.markers.add(new map_feature_marker(coord_def(40, 40), dungeon_feature_type{67}));
+    current_level.markers.add(portal);
+    set(50, 50, 67);
+    const struct {
+        int x, y, level;
+        bool stop;
+        const char* text;
+    } cases[] = {
+        {20, 20, 2, true, "A stone wall."},  // a secret door looks like its walls
+        {30, 30, 2, true, "A Vav trap."},
+        {31, 30, 3, false, "a mechanical trap"},  // no trap record
+        {40, 40, 2, true, "A gate to a bazaar."},
+        {41, 40, 2, true, ""},  // no marker describes it
+        {50, 50, 2, true, "Floor."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(feature_description_at(c.x, c.y, c.level, c.stop), c.text);
+    }
+}
+
+}  // namespace
