@@ -3,12 +3,25 @@
 #include "core/level_state.h"
 #include "monsters/monster.h"
 #include "monsters/monster_slot.h"
+#include "player/player.h"
 
-void kill_monster(monsters& monster, int, int, bool) {
+namespace {
+
+bool killed_by_ally(int killer_index) {
+    return killer_index >= 0 && killer_index < MAX_MONSTERS &&
+           current_level.mons[killer_index].attitude == ATT_FRIENDLY;
+}
+
+}  // namespace
+
+void kill_monster(monsters& monster, int killer, int killer_index, bool) {
     if (monster.type == -1)
         return;
+    // Monsters that vanish were not killed.
+    if (killer != kill_vanish && killer != kill_dismissed)
+        you.kills->record_kill(monster, killer, killed_by_ally(killer_index));
     // TODO: the orc surrender, nets, the death messages and death effects by type, the god's
-    // reaction, experience, notes, the kill record and place statistics, the corpse, the
+    // reaction, experience, notes, place statistics, the corpse, the
     // player's previous target, item drops and the redraw of the cell. Until then every death
     // is a dismissal: the monster's items go with it.
     monster_destroy_inventory(monster);

@@ -275,7 +275,8 @@ TEST(quarn_library, memory_grown_on_a_scripts_behalf_is_bounded) {
                                  "regex"),
               0);
     EXPECT_NE(lua.error.find("not enough memory"), std::string::npos) << lua.error;
-    EXPECT_EQ(lua.run_lua_string("held = {} for i = 1, 5 do held[i] = quarn.message_filter(string.rep('y', 100000)) end",
+    EXPECT_EQ(lua.run_lua_string("held = nil collectgarbage() held = {} "
+                                 "for i = 1, 5 do held[i] = quarn.message_filter(string.rep('y', 100000)) end",
                                  "filters"),
               0)
         << lua.error;

@@ -53,12 +53,12 @@ TEST(player, copies_are_exact_and_keep_their_own_kill_records) {
     a->skills[SKILL_AXES] = 4;
     a->uniq_map_names.insert("vault");
     a->branch_info[3].arrivals = 2;
-    a->kills->categories[0].kills_by_type[12] = 5;
+    a->kills->categories[0].kinds[{12, 0}].kills = 5;
 
     kill_records* own = b->kills.get();
     *b = *a;
     EXPECT_EQ(b->kills.get(), own) << "assignment keeps the target's own kill records";
-    EXPECT_EQ(b->kills->categories[0].kills_by_type[12], 5);
+    EXPECT_EQ((b->kills->categories[0].kinds[{12, 0}].kills), 5);
     EXPECT_STREQ(b->player_name, "Ada");
     EXPECT_EQ(b->gold, 77);
     EXPECT_EQ(b->skills[SKILL_AXES], 4);
@@ -67,14 +67,14 @@ TEST(player, copies_are_exact_and_keep_their_own_kill_records) {
 
     player copy(*a);
     EXPECT_NE(copy.kills.get(), a->kills.get()) << "a copy gets kill records of its own";
-    EXPECT_EQ(copy.kills->categories[0].kills_by_type[12], 5);
-    a->kills->categories[0].kills_by_type[12] = 6;
-    EXPECT_EQ(copy.kills->categories[0].kills_by_type[12], 5);
+    EXPECT_EQ((copy.kills->categories[0].kinds[{12, 0}].kills), 5);
+    a->kills->categories[0].kinds[{12, 0}].kills = 6;
+    EXPECT_EQ((copy.kills->categories[0].kinds[{12, 0}].kills), 5);
 
     player& same = *a;
     *a = same;
     EXPECT_EQ(a->gold, 77);
-    EXPECT_EQ(a->kills->categories[0].kills_by_type[12], 6);
+    EXPECT_EQ((a->kills->categories[0].kinds[{12, 0}].kills), 6);
 }
 
 TEST(player, place_statistics_have_their_identities_and_names) {
