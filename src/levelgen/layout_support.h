@@ -18,6 +18,8 @@ inline void set_feature(const hex_pos& p, int feature) {
 inline void set_feature(const coord_def& c, int feature) {
     current_level.feature_grid(c) = dungeon_feature_type{feature};
 }
+inline int feature_at(int x, int y) { return feature_at(coord_def(x, y)); }
+inline void set_feature(int x, int y, int feature) { set_feature(coord_def(x, y), feature); }
 
 // The Crypt and the Tomb, where lava becomes shallow water.
 bool in_crypt_or_tomb();

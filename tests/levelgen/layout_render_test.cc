@@ -19,21 +19,7 @@
 
 namespace {
 
-class layout_render : public clean_globals {
-protected:
-    void SetUp() override {
-        clean_globals::SetUp();
-        fresh_level();
-    }
-    static void fresh_level() {
-        reset_builder_state();
-        level_veto = false;
-        current_level.feature_grid.init(dungeon_feature_type{1});
-        current_level.monster_grid.init(NO_MONSTER);
-        current_level.item_grid.init(NO_ITEM);
-        current_level.markers.clear();
-    }
-};
+using layout_render = fresh_level_test;
 
 // The stairs a layout must leave: none, each stone staircase once, or each once with every
 // up staircase joined to its down staircase.

@@ -8,6 +8,8 @@
 #include "core/level_state.h"
 #include "global_reset.h"
 #include "levelgen/area_fill.h"
+#include "levelgen/builder_state.h"
+#include "monsters/monster.h"
 #include "player/terrain_features.h"
 #include "travel/travel_distance.h"
 
@@ -69,6 +71,28 @@ inline bool cells_connected(const coord_def& from, const coord_def& to) {
     reset_travel_point_distance();
     return reached;
 }
+
+// A test that builds whole levels: fresh_level() gives rock with no monsters, items or markers
+// and a clean builder state; the globals are put back after it.
+class fresh_level_test : public clean_globals {
+protected:
+    void SetUp() override {
+        clean_globals::SetUp();
+        fresh_level();
+    }
+    static void fresh_level() {
+        reset_builder_state();
+        level_veto = false;
+        current_level.feature_grid.init(dungeon_feature_type{1});
+        current_level.monster_grid.init(NO_MONSTER);
+        current_level.item_grid.init(NO_ITEM);
+        current_level.markers.clear();
+        for (monsters& m : current_level.mons)
+            m = monsters();
+        for (item_record& item : current_level.items)
+            item.reset();
+    }
+};
 
 // A test on a level of solid rock, with the globals put back after it.
 class rock_level : public clean_globals {
