@@ -33,6 +33,11 @@ struct level_id {
     // Keeps branch 0, unlike the three-value form.
     explicit level_id(int type) : level_type(type) {}
 
+    // A special level, or an ordinary one with a branch and a depth.
+    bool is_valid() const {
+        return level_type != LEVEL_DUNGEON || (branch != NUM_BRANCHES && depth != -1);
+    }
+
     // These two live with travel (travel/level_identity.cc).
     packed_place packed() const;
     // place_name of the packed place.

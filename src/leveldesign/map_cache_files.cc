@@ -1,5 +1,9 @@
 #include "leveldesign/map_cache_files.h"
 
+#include <sys/stat.h>
+
+#include <cstdint>
+#include <cstdio>
 #include <vector>
 
 #include "core/end_program.h"
@@ -14,10 +18,75 @@ namespace {
 
 constexpr int cache_version = 1007;
 
+// Found or made once per run; a directory made here is the owner's alone.
 void make_map_cache_dir() {
+    if (map_cache_dir_ready)
+        return;
     std::string dir = get_savedir_path("des");
+    const bool existed = dir_exists(dir);
     if (!check_dir("Data file cache", dir, true))
         end_program(1, true, "Can't create data file cache: %s", dir.c_str());
+    if (!existed && chmod(dir.c_str(), S_IRWXU) != 0)
+        end_program(1, true, "Can't create data file cache: %s", dir.c_str());
+    map_cache_dir_ready = true;
+}
+
+// What identifies a source's contents beside its time: its size and a hash of its bytes.
+struct source_stamp {
+    int size = -1;
+    int hash = 0;
+    int time = 0;
+};
+
+// FNV-1a over the file; size -1 when it cannot be read.
+source_stamp stamp_of(const std::string& source) {
+    source_stamp stamp;
+    std::FILE* file = std::fopen(source.c_str(), "rb");
+    if (!file)
+        return stamp;
+    std::uint32_t hash = 2166136261u;
+    long long size = 0;
+    for (int c; (c = std::fgetc(file)) != EOF; ++size)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    std::fclose(file);
+    struct stat info {};
+    if (size > INT32_MAX || stat(source.c_str(), &info) != 0)
+        return stamp;
+    stamp.size = static_cast<int>(size);
+    stamp.hash = static_cast<int>(hash);
+    stamp.time = static_cast<int>(info.st_mtime);
+    return stamp;
+}
+
+// The stamp written with the cache equals the source's own now.
+// The byte count, -1 when the file cannot be examined or is too large for the stamp.
+int size_of(const std::string& path) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0 || info.st_size > INT32_MAX)
+        return -1;
+    return static_cast<int>(info.st_size);
+}
+
+bool stamp_matches(const std::string& source, const std::string& base) {
+    const std::string path = base + ".src";
+    const source_stamp now = stamp_of(source);
+    if (now.size < 0)
+        return false;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    bool matches = false;
+    try {
+        bool same = file_read_long(file) == cache_version && file_read_long(file) == now.size &&
+                    file_read_long(file) == now.hash && file_read_long(file) == now.time;
+        // The index and descriptions as they were written: a cut file is a damaged cache.
+        for (const char* extension : {".idx", ".dsc"})
+            same = same && file_read_long(file) == size_of(base + extension);
+        matches = same && std::fgetc(file) == EOF;
+    } catch (const save_format_error&) {
+    }
+    std::fclose(file);
+    return matches;
 }
 
 // Writes the file through body; a failure ends the program.
@@ -94,6 +163,9 @@ bool load_map_cache(const std::string& source) {
         return false;
     if (!has_cache_version(base + ".idx") || !has_cache_version(base + ".dsc"))
         return false;
+    // A time can stay while the text changes (a copy, a clock set back): the size and hash too.
+    if (!stamp_matches(source, base))
+        return false;
     // Everything is read before anything is added, so a damaged cache adds nothing and the
     // source is parsed instead.
     std::vector<map_index_entry> entries;
@@ -123,6 +195,8 @@ std::string map_cache_path(const std::string& source, const std::string& extensi
 void write_map_cache(const std::string& source, int first, int end) {
     make_map_cache_dir();
     const std::string base = map_cache_path(source, "");
+    // Written last, so a cache left half written is never taken for a fresh one.
+    std::remove((base + ".src").c_str());
     if (global_prelude.empty())
         std::remove((base + ".lux").c_str());
     else
@@ -138,6 +212,13 @@ void write_map_cache(const std::string& source, int first, int end) {
         for (int i = first; i < end; ++i)
             map_list[static_cast<std::size_t>(i)].index_entry().write_index(f);
     });
+    const source_stamp stamp = stamp_of(source);
+    if (stamp.size >= 0)
+        write_cache_file(base + ".src", [&](std::FILE* f) {
+            for (int value : {cache_version, stamp.size, stamp.hash, stamp.time,
+                              size_of(base + ".idx"), size_of(base + ".dsc")})
+                file_write_long(f, value);
+        });
 }
 
 void map_cache_out_of_sync(const std::string& file_name) {

@@ -88,7 +88,6 @@ public:
     std::string validate_definition();
     // The size limits of its orientation and the need for rows: the reason, or empty. A map
     // whose Lua ran again for a placement is checked again before it is placed.
-    // TODO: the fitting of a map on a level calls it after the working copy's Lua has run.
     std::string size_limits_error() const;
 
     // The description cache record; a record of another map ends the game (out of sync).

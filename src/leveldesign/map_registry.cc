@@ -5,9 +5,12 @@
 
 #include "core/end_program.h"
 #include "leveldesign/des_parser.h"
+#include "leveldesign/level_design_lua.h"
 #include "leveldesign/map_cache_files.h"
 #include "save/data_file_path.h"
 #include "save/save_paths.h"
+#include "ui/message.h"
+#include "ui/message_channel.h"
 
 std::vector<map_def> map_list;
 std::vector<dlua_chunk> global_preludes;
@@ -17,6 +20,7 @@ map_def current_map;
 std::vector<level_range> default_depths;
 std::map<std::string, map_source_place> map_name_places;
 std::set<std::string> loaded_map_files;
+bool map_cache_dir_ready = false;
 
 void reset_map_registry() {
     map_list.clear();
@@ -27,6 +31,7 @@ void reset_map_registry() {
     default_depths.clear();
     map_name_places.clear();
     loaded_map_files.clear();
+    map_cache_dir_ready = false;
     map_lexer.set_input("");
 }
 
@@ -76,4 +81,35 @@ int find_map_by_name(const std::string& name) {
         if (map_list[static_cast<std::size_t>(i)].name == name)
             return i;
     return -1;
+}
+
+std::vector<map_def*> find_maps_matching(const std::string& text) {
+    std::vector<map_def*> found;
+    for (map_def& map : map_list)
+        if (map.name.find(text) != std::string::npos)
+            found.push_back(&map);
+    return found;
+}
+
+void load_all_level_maps() {
+    if (level_design_lua.run_lua_file("clua/loadmaps.lua", true, true) != 0)
+        end_program(1, false, "Lua error: %s", level_design_lua.error.c_str());
+    level_design_lua.call_lua_function_stack("dgn_flush_map_environments", 0, 0);
+    map_name_places.clear();
+}
+
+void run_map_preludes() {
+    for (dlua_chunk& chunk : global_preludes) {
+        if (chunk.empty())
+            continue;
+        if (chunk.run(level_design_lua) != 0)
+            mpr_fmt_channel(MSGCH_WARN, "Lua error: %s", chunk.error_text().c_str());
+    }
+    for (map_def& map : map_list) {
+        if (map.prelude.empty())
+            continue;
+        const std::string error = map.run_map_lua(true);
+        if (!error.empty())
+            mpr_fmt_channel(MSGCH_WARN, "Lua error (map %s): %s", map.name.c_str(), error.c_str());
+    }
 }

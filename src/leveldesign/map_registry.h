@@ -26,6 +26,8 @@ extern std::vector<level_range> default_depths;
 extern std::map<std::string, map_source_place> map_name_places;
 // Base names of the files read.
 extern std::set<std::string> loaded_map_files;
+// The cache directory was found or made this run.
+extern bool map_cache_dir_ready;
 
 // Back to the state before the first file: no maps, no names, no files.
 void reset_map_registry();
@@ -41,8 +43,15 @@ void parse_map_file(const std::string& path);
 // A copy of the map, its rows padded, joins the list.
 void add_parsed_map(const map_def& map);
 
+// Reads every file "clua/loadmaps.lua" names, in its order; a failure ends the program.
+void load_all_level_maps();
+// Once per game: the global preludes, then each map's prelude. Failures are warnings.
+void run_map_preludes();
+
 int map_count();
 // Null outside the list.
 map_def* map_by_index(int index);
 // The first map of the name, or -1.
 int find_map_by_name(const std::string& name);
+// Every map whose name contains the text, in list order.
+std::vector<map_def*> find_maps_matching(const std::string& text);

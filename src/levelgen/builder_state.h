@@ -8,6 +8,7 @@
 #include "core/hex_geometry.h"
 #include "core/hex_region.h"
 #include "core/place.h"
+#include "leveldesign/map_def.h"
 
 // Bits of level_build_mask.
 enum builder_mask_bits : unsigned short {
@@ -22,14 +23,14 @@ enum builder_mask_bits : unsigned short {
 using builder_mask_grid = FixedArray<unsigned short, hex_array_size, hex_array_size>;
 
 // One map placed on the level.
-// TODO: the map itself (a copy of its map_def, with its pointer to the registry's copy)
-// comes with the map definition.
 struct vault_placement {
     coord_def pos{-1, -1};  // the storage cell of the map's local (0, 0)
     coord_def size;
     int orient = 0;     // the fitter's choice; 0 when the fit failed
     int rotation = -1;  // -1 a rectangle of storage cells, 0 to 6 sixths of a hexagonal region
     std::vector<coord_def> exits;
+    // The working copy fitted; its source_map is the registry's map.
+    map_def map;
 
     hex_region region() const { return hex_region(hex_pos(pos), size, rotation); }
 };

@@ -24,8 +24,13 @@
 class des_test : public testing::Test {
 protected:
     des_test() {
-        static const bool ready = (init_dungeon_lua(), true);
-        (void)ready;
+        // Up again when a test of another fixture reset every global.
+        lua_State* ls = level_design_lua;
+        lua_getglobal(ls, "dgn");
+        const bool ready = lua_istable(ls, -1);
+        lua_pop(ls, 1);
+        if (!ready)
+            init_dungeon_lua();
         reset_map_registry();
         old_save_dir = current_options.save_dir;
         static int made = 0;
