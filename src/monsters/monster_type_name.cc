@@ -15,7 +15,7 @@ std::string monster_name_article(int level) {
 
 void fix_indefinite_article(std::string& text) {
     if (text.size() >= 3 && (text[0] == 'a' || text[0] == 'A') && text[1] == ' ' && is_vowel(text[2]))
-        text.insert(1, "n");
+        text.insert(text.begin() + 1, 'n');
 }
 
 std::string monster_type_name(int type, int kind) {

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -123,8 +124,8 @@ public:
     }
 
     // Polls until the condition holds; false after the time-out.
-    bool wait_until(const std::function<bool()>& done) const {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    bool wait_until(const std::function<bool()>& done, int seconds = 20) const {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
         while (std::chrono::steady_clock::now() < deadline) {
             if (done())
                 return true;
@@ -468,8 +469,14 @@ TEST_F(terminal_host_run, a_terminal_that_goes_away_ends_the_program_even_when_h
     ASSERT_TRUE(s.wait_for_row(6, "keys=0 last=0 .")) << s.screen();
     const int pid = s.probe_pid();
     ASSERT_GT(pid, 0) << s.screen();
+    const int server = std::atoi(s.pane("#{pid}").c_str());
+    ASSERT_GT(server, 0);
     s.tmux({"kill-server"}, false);
-    const bool gone = s.wait_until([&] { return process_gone(pid); });
+    // A loaded machine may leave the server up for a while: the terminal goes away for
+    // certain once the server itself is gone.
+    if (!s.wait_until([&] { return process_gone(server); }, 5))
+        kill(server, SIGKILL);
+    const bool gone = s.wait_until([&] { return process_gone(pid); }, 60);
     if (!gone)
         kill(pid, SIGKILL);
     EXPECT_TRUE(gone);
