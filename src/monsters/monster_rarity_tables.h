@@ -1,4 +1,4 @@
-// The per-branch monster rarity and level tables as written, the Abyss and Pandemonium sets,
+// The per-branch monster rarity and level tables, the Abyss and Pandemonium sets,
 // and the look-ups by type built from them.
 #pragma once
 

@@ -11,6 +11,7 @@
 #include "options/option_values.h"
 #include "platform/exclusive_file_lock.h"
 #include "save/file_writer.h"
+#include "save/save_paths.h"
 
 std::array<std::optional<score_entry>, score_list_size> score_list;
 int last_inserted_rank = -1;
@@ -90,12 +91,11 @@ std::string log_file_path() {
 std::FILE* open_record_file(const char* mode, const std::string& path) {
     if (path == "-")
         return stdin;
-    return std::fopen(path.c_str(), mode);
+    return open_shared_file(mode, path);
 }
 
-void close_record_file(std::FILE* file, const char* /*mode*/, const std::string& /*path*/) {
-    if (file && file != stdin)
-        std::fclose(file);
+void close_record_file(std::FILE* file, const char* mode, const std::string& path) {
+    close_shared_file(file, mode, path);
 }
 
 bool read_score_line(std::FILE* file, score_entry& entry) {

@@ -31,7 +31,7 @@ protected:
         return lua.run_lua_string(code, "test") == 0 ? "" : lua.error;
     }
 
-    // Runs code with th reading what was written so far.
+    // Runs code with a cursor reading what was written so far.
     std::string run_reading(const std::string& code) {
         point_th_at(read_cursor);
         return run(code);
