@@ -6,6 +6,8 @@ enum mutation_type : int {
     MUT_HORNS = 32,
     MUT_FRAIL = 41,
     MUT_ROBUST = 42,
+    MUT_CLAWS = 58,
+    MUT_HOOVES = 59,
     NUM_MUTATION_TYPES = 86,
 };
 
