@@ -3,9 +3,14 @@
 
 // TODO: the rest of the 86 mutations with the mutation model.
 enum mutation_type : int {
+    MUT_FAST_MOVEMENT = 24,
+    MUT_ACUTE_EYESIGHT = 25,
     MUT_HORNS = 32,
+    MUT_BLURRY_VISION = 39,
     MUT_FRAIL = 41,
     MUT_ROBUST = 42,
+    MUT_CLAWS = 58,
+    MUT_HOOVES = 59,
     NUM_MUTATION_TYPES = 86,
 };
 
