@@ -17,9 +17,6 @@
 #include "travel/run_state.h"
 #include "ui/message.h"
 
-bool did_not_attack = false;
-void reset_did_not_attack() { did_not_attack = false; }
-
 namespace {
 
 constexpr int closed_door = 3;
