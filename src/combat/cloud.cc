@@ -16,3 +16,10 @@ bool cloud_is_opaque(int cloud_index) {
         return false;
     }
 }
+
+void clear_all_clouds() {
+    for (cloud_record& cloud : current_level.cloud_table)
+        cloud = cloud_record{0, 0, 0, 0, 2};
+    current_level.cloud_count = 0;
+    current_level.cloud_grid.init(NO_CLOUD);
+}

@@ -25,3 +25,6 @@ struct cloud_record {
 // The current level's cloud of that index is grey, blue or purple smoke, steam or black smoke;
 // false for NO_CLOUD or an index outside the table.
 bool cloud_is_opaque(int cloud_index);
+
+// Empties every cloud slot and the level's cloud grid.
+void clear_all_clouds();
