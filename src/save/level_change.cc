@@ -153,7 +153,7 @@ void save_level(int absolute_depth, int level_type, int branch) {
         path, [](std::FILE* file) { write_tagged_file(file, TAG_MAJOR_VERSION, TAG_MINOR_VERSION, TAGTYPE_LEVEL); },
         &error);
     if (!written)
-        end_program(-1, false, "%s: Unable to open \"%s\" for writing", error.c_str(), path.c_str());
+        end_program(-1, false, "Unable to open \"%s\" for writing: %s", path.c_str(), error.c_str());
 }
 
 bool load_level(int stair, level_load_mode mode, int old_level_type, signed char old_depth, int old_branch) {

@@ -14,6 +14,7 @@
 #include "options/option_values.h"
 #include "player/player.h"
 #include "save/level_files.h"
+#include "../support/ending_child.h"
 #include "../support/global_reset.h"
 #include "../support/item_builder.h"
 #include "../support/level_fixture.h"
@@ -167,6 +168,40 @@ TEST_F(level_change, a_restore_keeps_the_position_and_the_statistics) {
     EXPECT_EQ(you.global_info.arrivals, 1);
     EXPECT_FALSE(you.entering_level);
     EXPECT_EQ(you.entry_feature, 0);
+}
+
+TEST_F(level_change, a_bad_level_file_or_one_that_cannot_be_written_ends_the_program) {
+    enter_first_level();
+    const std::vector<unsigned char> good = file_bytes(dir.path + "Walker.01a");
+    std::vector<unsigned char> longer = good;
+    longer.insert(longer.end(), {0, 0, 0, 0, 0, 0, 1});
+    struct row {
+        const char* name;
+        std::vector<unsigned char> bytes;
+        std::string message;
+    };
+    const row rows[] = {
+        {"short header", {3}, "Level file appears to be invalid."},
+        {"another major version", {2, 2}, "Level file appears to be invalid."},
+        {"longer than its chunks", longer, "Incomplete read of \"" + dir.path + "Walker.01a\" - aborting."},
+        {"a chunk missing", std::vector<unsigned char>(good.begin(), good.begin() + 20), "Tag 4 is missing"},
+    };
+    you.depth = 1;  // coming up from the second level
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        write_file_bytes(dir.path + "Walker.01a", r.bytes);
+        ending_child child([] { take_stairs(feat::stone_stairs_up_i, 0); });
+        child.type("\n");
+        EXPECT_EQ(child.exit_code(), 255);
+        EXPECT_NE(child.all_written().find(r.message), std::string::npos) << child.all_written();
+    }
+
+    current_options.save_dir = dir.path + "missing/";
+    ending_child child([] { save_level(0, LEVEL_DUNGEON, BRANCH_DUNGEON); });
+    child.type("\n");
+    EXPECT_EQ(child.exit_code(), 255);
+    EXPECT_NE(child.all_written().find("Unable to open \"" + dir.path + "missing/Walker.01a\" for writing"),
+              std::string::npos);
 }
 
 TEST_F(level_change, the_map_of_another_level_is_read_softly) {
