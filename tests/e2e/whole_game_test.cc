@@ -2,6 +2,7 @@
 // commands typed as keys, commands applied directly, and quitting.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "../support/ending_child.h"
@@ -59,6 +60,9 @@ TEST(whole_game, commands_apply_without_the_key_map) {
     EXPECT_TRUE(game.apply(cmd_search_one_turn));
     EXPECT_TRUE(you.held_still);
     EXPECT_FALSE(game.apply(cmd_version));
+    EXPECT_FALSE(game.apply(cmd_char_dump));
+    EXPECT_TRUE(printed("Char dumped successfully."));
+    EXPECT_TRUE(std::filesystem::exists(game.dir.path + "morgue/Tester.txt"));
 }
 
 TEST(whole_game, quitting_asks_for_yes_in_any_case) {

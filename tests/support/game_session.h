@@ -54,13 +54,15 @@ class game_session : public headless_console {
 public:
     static constexpr unsigned default_seed = 31;
 
-    // The options file of the game names the test's own save and dump directories; the
-    // maps come from the source tree.
-    explicit game_session(unsigned seed = default_seed) : headless_console(80, 24, game_later) {
+    // The options file of the game names the test's own save and dump directories, then has
+    // the extra lines; the maps come from the source tree.
+    explicit game_session(unsigned seed = default_seed, const std::string& extra_options = "")
+        : headless_console(80, 24, game_later) {
         reset_all_globals();
         const std::string rc = dir.path + "init.txt";
         std::ofstream(rc) << "save_dir = " << dir.path << "saves/\n"
-                          << "morgue_dir = " << dir.path << "morgue/\n";
+                          << "morgue_dir = " << dir.path << "morgue/\n"
+                          << extra_options;
         startup_environment.rc_file = rc;
         startup_environment.data_dir = std::string(QUARN_SOURCE_DIR) + "/dat/";
         find_and_read_options_file(false);
