@@ -7,3 +7,5 @@
 const item_record* player_equipped_item(int slot);
 // The shield the player wears, or null.
 const item_record* player_shield();
+// The sum of an artefact property over the worn items, unidentified ones included.
+int worn_artefact_property(int property);
