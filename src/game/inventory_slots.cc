@@ -16,10 +16,11 @@ void name_slot(int slot) {
 
 }  // namespace
 
-void swap_inventory_slots(int from, int to, bool verbose) {
+void swap_pack_slots(int from, int to, bool verbose) {
     if (from < 0 || from >= ENDOFPACK || to < 0 || to >= ENDOFPACK || from == to)
         return;
     std::swap(you.inventory[from], you.inventory[to]);
+    std::swap(you.inventory[from].pack_letter, you.inventory[to].pack_letter);
     you.inventory[from].link = static_cast<short>(from);
     you.inventory[to].link = static_cast<short>(to);
     for (int eq = 0; eq < NUM_EQUIP; ++eq) {
@@ -28,6 +29,9 @@ void swap_inventory_slots(int from, int to, bool verbose) {
         else if (you.equipment[eq] == to)
             you.equipment[eq] = static_cast<signed char>(from);
     }
+    const int wielded = you.equipment[EQ_WEAPON];
+    if (wielded == from || wielded == to)
+        you.wield_change = true;
     if (verbose) {
         name_slot(to);
         name_slot(from);

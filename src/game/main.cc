@@ -1,6 +1,9 @@
 // The game's entry point.
 
+#include "game/game_start.h"
+#include "game/input_cycle.h"
 #include "game/startup_results.h"
+#include "game/welcome_messages.h"
 #include "monsters/monster_species.h"
 #include "options/command_line.h"
 #include "options/options_file.h"
@@ -24,6 +27,9 @@ int main(int argc, char** argv) {
     }
     startup_environment.scorefile.clear();
 
-    // TODO: start_game_session, the welcome messages and the main loop.
-    return 0;
+    const bool new_game = start_game_session();
+    // TODO: apply_tutorial_options once the tutorial has them.
+    greet_player(new_game);
+    for (;;)
+        run_input_cycle();
 }

@@ -209,7 +209,7 @@ int item_swap_slots(lua_State* ls) {
     const bool verbose = lua_toboolean(ls, 3) != 0;
     if (a < 0 || a >= ENDOFPACK || b < 0 || b >= ENDOFPACK || a == b || !item_record_in_use(you.inventory[a]))
         return 0;
-    swap_inventory_slots(a, b, verbose);
+    swap_pack_slots(a, b, verbose);
     return 0;
 }
 

@@ -75,11 +75,14 @@ protected:
 
 }  // namespace
 
-TEST_F(startup, a_plain_start_reads_the_options_and_ends_well) {
-    const child_run run = run_quarn(dir, {});
-    EXPECT_EQ(run.exit_code, 0);
+TEST_F(startup, without_a_terminal_the_game_stops_at_the_console_with_its_message) {
+    const child_run run = run_quarn(dir, {"-dir", std::string(QUARN_SOURCE_DIR) + "/dat"});
+    EXPECT_EQ(run.exit_code, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.err, "Could not initialise dazi32d console support.\n");
+    // The directories were checked and made before the console.
+    EXPECT_TRUE(fs::is_directory(dir / "saves"));
+    EXPECT_TRUE(fs::is_directory(dir / "morgue"));
 }
 
 TEST_F(startup, score_listings_without_a_score_file) {

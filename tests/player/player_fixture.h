@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../support/headless_console.h"
+#include "../support/printed_messages.h"
 #include "core/level_state.h"
 #include "core/random.h"
 #include "player/player.h"
@@ -27,16 +28,8 @@ protected:
     }
 
     // The texts printed since the fixture began, oldest first.
-    std::vector<std::string> printed() const {
-        std::vector<std::string> texts;
-        for (int i = 0; i < messages.history.total(); ++i)
-            texts.push_back(messages.history.at(i).text);
-        return texts;
-    }
-    int last_channel() const {
-        const int n = messages.history.total();
-        return n == 0 ? -1 : messages.history.at(n - 1).channel;
-    }
+    std::vector<std::string> printed() const { return printed_messages(); }
+    int last_channel() const { return last_printed_channel(); }
     void forget_printed() { messages.history.clear(); }
 
     // Sets the feature of the player's cell.

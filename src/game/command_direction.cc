@@ -1,0 +1,28 @@
+#include "game/command_direction.h"
+
+namespace {
+
+// By place in a block of eight: west, two unused, east, north-west, south-west, north-east,
+// south-east.
+constexpr hex_vec block_directions[8] = {
+    -hex_dir_east, {0, 0, 0}, {0, 0, 0}, hex_dir_east,
+    hex_dir_northwest, hex_dir_southwest, -hex_dir_southwest, -hex_dir_northwest,
+};
+
+constexpr int first_direction_command = cmd_move_west;
+constexpr int last_direction_command = cmd_open_door_southeast;
+
+}  // namespace
+
+bool is_direction_command(command_id command) {
+    if (command < first_direction_command || command > last_direction_command)
+        return false;
+    const int place = (command - first_direction_command) % 8;
+    return place != 1 && place != 2;
+}
+
+hex_vec command_direction(command_id command) {
+    if (!is_direction_command(command))
+        return {0, 0, 0};
+    return block_directions[(command - first_direction_command) % 8];
+}

@@ -1,0 +1,10 @@
+// The direction a move, run or door command carries.
+#pragma once
+
+#include "core/hex_geometry.h"
+#include "game/command_ids.h"
+
+// A move, run or open-door command with a direction (1002-1025 less the unused numbers).
+bool is_direction_command(command_id command);
+// Its direction; the zero vector for any other command.
+hex_vec command_direction(command_id command);

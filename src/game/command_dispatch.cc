@@ -1,0 +1,254 @@
+#include "game/command_dispatch.h"
+
+#include "core/hex_geometry.h"
+#include "describe/tutorial.h"
+#include "game/command_direction.h"
+#include "game/equipment_lists.h"
+#include "game/experience_screen.h"
+#include "game/letter_adjustment.h"
+#include "game/quit_game.h"
+#include "game/turn_requests.h"
+#include "game/version_text.h"
+#include "items/identification.h"
+#include "items/item_origin.h"
+#include "items/item_use_commands.h"
+#include "options/option_values.h"
+#include "player/food_commands.h"
+#include "player/player.h"
+#include "player/player_species.h"
+#include "player/rest_safety.h"
+#include "player/transformation_type.h"
+#include "records/notes.h"
+#include "religion/god_names.h"
+#include "save/save_game.h"
+#include "ui/canned_messages.h"
+#include "ui/console/console.h"
+#include "ui/keymap.h"
+#include "ui/macro_editor.h"
+#include "ui/message.h"
+#include "ui/redraw_everything.h"
+#include "ui/tagged_wrap.h"
+#include "ui/yes_no_prompt.h"
+#include "view/map_memory.h"
+#include "view/view_geometry.h"
+
+namespace {
+
+bool in_bat_form() { return you.attribute[ATTR_TRANSFORMATION] == TRAN_BAT; }
+
+// The commands a bat cannot carry out answer with the form message and do nothing else.
+bool refused_in_bat_form(command_id command) {
+    switch (command) {
+    case cmd_throw: case cmd_fire: case cmd_put_on_jewellery: case cmd_remove_jewellery:
+    case cmd_zap_wand: case cmd_cast_spell: case cmd_memorise: case cmd_read:
+        break;
+    default:
+        return false;
+    }
+    if (!in_bat_form())
+        return false;
+    print_canned_message(MSG_PRESENT_FORM);
+    return true;
+}
+
+void flush_after_failure() { flush_input(flush_failure); }
+
+void search_one_turn() {
+    // TODO: search_nearby (0) once the player's searching exists.
+    you.held_still = true;
+    you.turn_is_over = true;
+}
+
+void rest_command() {
+    if (safe_to_rest(false))
+        mpr(you.hp == you.hp_max && you.magic_points == you.max_magic_points ? "You start searching."
+                                                                           : "You start resting.");
+    // TODO: start_running (zero vector, mode 100), which checks safety again with messages.
+}
+
+void throw_or_fire(command_id command) {
+    if (you.attribute[ATTR_HELD]) {
+        mpr(command == cmd_throw ? "You cannot throw anything while held in a net!"
+                                 : "You cannot shoot anything while held in a net!");
+        return;
+    }
+    if (tutorial_active())
+        ++current_options.tut_throw_counter;
+    // TODO: throw_command and fire_command once throwing exists.
+}
+
+void cast_spell() {
+    // TODO: "Something interferes with your magic!" when sum_artefact_property (20, true) of
+    // the equipment is non-zero, once that sum exists.
+    if (tutorial_active())
+        ++current_options.tut_spell_counter;
+    // TODO: cast_spell_command once casting exists.
+    flush_after_failure();
+}
+
+void level_map_command() {
+    current_options.tutorial_events[46] = false;
+    if (!not_labyrinth_or_abyss()) {
+        mpr("It would help if you knew where you were, first.");
+        return;
+    }
+    // TODO: level_map_screen and travel_to_cell with the chosen cell.
+    redraw_everything();
+}
+
+void clear_level_map_command() {
+    if (!not_labyrinth_or_abyss())
+        return;
+    mpr("Clearing level map.");
+    clear_map_memory(true, true);
+    view_follow_player(view_geometry, hex_pos(you.grid_pos), true);
+}
+
+void travel_command_guarded() {
+    current_options.tut_travel = false;
+    if (you.level_type != 0) {
+        mpr("Sorry, you can't auto-travel out of here.");
+        return;
+    }
+    // TODO: travel_command, then mesclr (false) when the player is now running.
+}
+
+void toggle_autoprayer() {
+    if (you.religion == GOD_NEMELEX_XOBEH) {
+        mpr("Those worshipping Nemelex Xobeh don't need to autopray.");
+        current_options.autoprayer_on = false;
+        return;
+    }
+    toggle_option_flag(current_options.autoprayer_on, "Autoprayer");
+}
+
+void save_quit_ask() {
+    if (ask_yes_no("Save game and exit? ", true, 'n'))
+        save_game(true);
+}
+
+void unknown_command() {
+    if (tutorial_active())
+        mpr_tagged("Unknown command. (For a list of commands type <w>?<lightgray>.)", console_columns(),
+                   MSGCH_PLAIN);
+    else
+        mpr("Unknown command.", MSGCH_EXAMINE_FILTER);
+}
+
+void move_group(command_id command) {
+    const hex_vec direction = command_direction(command);
+    (void)direction;
+    // TODO: move_player, start_running (mode 2) and open_door_command (true) with direction.
+}
+
+// Commands that only show or redraw something.
+bool information_command(command_id command) {
+    switch (command) {
+    case cmd_list_weapons: list_weapons(); break;
+    case cmd_list_armour: list_armour(); break;
+    case cmd_list_jewellery: list_jewellery(); break;
+    case cmd_known_items: show_known_items(); break;
+    case cmd_experience: show_experience(); break;
+    case cmd_version: show_version(); break;
+    case cmd_adjust_letters: adjust_letters(); break;
+    case cmd_old_messages: show_old_messages(); redraw_everything(); break;
+    case cmd_redraw: redraw_everything(); break;
+    case cmd_macro_editor: macro_editor(); break;
+    case cmd_make_note: make_user_note(); break;
+    case cmd_level_map: level_map_command(); break;
+    case cmd_clear_level_map: clear_level_map_command(); break;
+    case cmd_help:
+        // TODO: show_tutorial_help in tutorial mode, else list_commands (0).
+        redraw_everything();
+        break;
+    case cmd_inventory: case cmd_list_equipped: case cmd_show_mutations: case cmd_show_skills:
+    case cmd_dungeon_overview: case cmd_religion: case cmd_status: case cmd_list_spells:
+    case cmd_character_overview: case cmd_char_dump:
+        // TODO: show_inventory (-1, -4), show_mutations, skills_screen, dungeon_overview_screen,
+        // show_religion_screen, show_status_lines, list_spells_command,
+        // character_overview_screen and write_character_dump, each once its owner has it.
+        break;
+    case cmd_nothing: break;
+    default: return false;
+    }
+    return true;
+}
+
+// Commands that act on items or the floor.
+bool item_command(command_id command) {
+    switch (command) {
+    case cmd_wield: wield_command(false, -1, true); break;
+    case cmd_weapon_swap: wield_command(true, -1, true); break;
+    case cmd_put_on_jewellery: put_on_jewellery_command(-1, false); break;
+    case cmd_remove_jewellery: remove_jewellery(-1, false); break;
+    case cmd_eat: eat_food(true); break;
+    case cmd_pickup_here_later: autopickup_pending = true; break;
+    case cmd_throw: case cmd_fire: throw_or_fire(command); break;
+    case cmd_evoke: case cmd_memorise: case cmd_use_ability:
+        // TODO: evoke_item, memorise_command and use_ability_command.
+        flush_after_failure();
+        break;
+    case cmd_cast_spell: cast_spell(); break;
+    case cmd_pickup: case cmd_drop: case cmd_butcher: case cmd_examine_item: case cmd_wear_armour:
+    case cmd_take_off_armour: case cmd_zap_wand: case cmd_pray: case cmd_quaff: case cmd_read:
+    case cmd_inscribe: case cmd_shout:
+        // TODO: pickup_command, drop_command (with stash_add_here at stash_tracking >= 2),
+        // butchery, examine_command, wear_command, prompt_for_pack_slot ("Take off which
+        // item?", 'T') with take_off_armour, zap_command, pray_command, drink_command,
+        // read_command, inscribe_command and shout_command.
+        break;
+    default: return false;
+    }
+    return true;
+}
+
+// Commands of moving, travel, leaving and the interface state.
+bool other_command(command_id command) {
+    switch (command) {
+    case cmd_search_one_turn: case cmd_search_one_turn_s: search_one_turn(); break;
+    case cmd_rest: rest_command(); break;
+    case cmd_toggle_autopickup: toggle_option_flag(current_options.autopickup_on, "Autopickup"); break;
+    case cmd_toggle_autoprayer: toggle_autoprayer(); break;
+    case cmd_travel: travel_command_guarded(); break;
+    case cmd_find_in_stashes:
+        current_options.tut_stashes = false;
+        // TODO: stash_search_command.
+        break;
+    case cmd_open_door: case cmd_close_door: case cmd_go_upstairs: case cmd_go_downstairs:
+    case cmd_look_around: case cmd_mark_stash: case cmd_ignore_stash: case cmd_auto_explore:
+    case cmd_waypoint: case cmd_mouse_move: case cmd_mouse_click:
+        // TODO: open_door_command (zero vector, true), close_door_command, climb_up_command,
+        // climb_down_command, the look-around prompt with choose_target and travel_to_cell,
+        // stash_add_here and stash_toggle_ignore_here (stash_tracking >= 1),
+        // begin_auto_explore (explore_greedy), waypoint_command, show_cell_summary and the
+        // mouse click's travel_to_cell or describe_cell.
+        break;
+    case cmd_save_quit_ask: save_quit_ask(); break;
+    case cmd_save_quit: mpr("Saving game... please wait."); save_game(true); break;
+    case cmd_quit: quit_game(); break;
+    case cmd_more_prompts_off: current_options.show_more_prompts = false; break;
+    case cmd_more_prompts_on: current_options.show_more_prompts = true; break;
+    default: return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool toggle_option_flag(bool& option, const std::string& name) {
+    option = !option;
+    mpr_fmt("%s is now %s.", name.c_str(), option ? "on" : "off");
+    return option;
+}
+
+void dispatch_command(command_id command) {
+    did_not_attack = true;
+    if (refused_in_bat_form(command))
+        return;
+    if (is_direction_command(command)) {
+        move_group(command);
+        return;
+    }
+    if (!information_command(command) && !item_command(command) && !other_command(command))
+        unknown_command();
+}

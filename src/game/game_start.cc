@@ -1,0 +1,164 @@
+#include "game/game_start.h"
+
+#include <cstring>
+#include <ctime>
+#include <string>
+
+#include "core/end_program.h"
+#include "core/file_name_text.h"
+#include "core/level_state.h"
+#include "core/random.h"
+#include "game/game_state.h"
+#include "items/identification.h"
+#include "items/item_tables.h"
+#include "items/level_items.h"
+#include "leveldesign/level_design_lua.h"
+#include "leveldesign/map_registry.h"
+#include "lua/lua_state_manager.h"
+#include "monsters/monster_slot.h"
+#include "monsters/monster_species.h"
+#include "options/command_line.h"
+#include "options/option_values.h"
+#include "options/options_file.h"
+#include "options/startup_prefs.h"
+#include "player/burden_update.h"
+#include "player/hit_points.h"
+#include "player/hunger.h"
+#include "player/magic_points.h"
+#include "player/player.h"
+#include "player/player_helpers.h"
+#include "records/notes.h"
+#include "save/tag_marshall.h"
+#include "ui/console/console.h"
+#include "ui/console_session.h"
+#include "ui/macro_file.h"
+#include "ui/message_stream.h"
+#include "view/feature_display.h"
+#include "view/line_of_sight.h"
+#include "view/view_drawing.h"
+
+namespace {
+
+constexpr int player_glyph = '@';
+constexpr int player_colour = 7;
+
+void build_display_tables() {
+    load_charset_symbols(current_options.char_set);
+    build_feature_display_table();
+    init_monster_glyphs();
+}
+
+void empty_level_slots() {
+    for (int i = 0; i < MAX_ITEMS; ++i)
+        reset_level_item(i);
+    for (int i = 0; i < MAX_MONSTERS; ++i)
+        monster_reset(current_level.mons[i]);
+    current_level.item_grid.init(NO_ITEM);
+    current_level.monster_grid.init(NO_MONSTER);
+    current_level.map_memory.init(map_memory_cell{});
+    you.unique_creatures.init(false);
+    you.unique_item_status.init(0);
+}
+
+// The character: a new one from character creation, or the saved game of the chosen name.
+bool choose_character() {
+    // TODO: create_character, and restore_game when it answers false; the restored name
+    // then passes restored_name_is_usable before the level file is named from it.
+    return true;
+}
+
+// Items whose origin was never recorded are marked as of unknown origin.
+void mark_unknown_origins() {
+    for (item_record& item : you.inventory)
+        if (item_record_in_use(item) && item.origin_place == 0) {
+            item.origin_place = -1;
+            item.origin_source = 0;
+        }
+}
+
+void load_first_level(bool new_game) {
+    (void)new_game;
+    // TODO: load_level (entry_feature and mode 2 while entering_level is set, else stone
+    // stairs down 82 and mode 0 for a new game or 1 for a restore; old level type 5, old
+    // depth -1, the current branch).
+}
+
+void draw_start_status() {
+    set_all_status_redraws();
+    you.start_time = std::time(nullptr);
+    draw_status_panel();
+    announce_new_level();
+    draw_turn_counter();
+}
+
+// The second reading of the options file, which may depend on the character but never
+// renames it.
+void reread_options_keeping_name() {
+    std::string kept(you.player_name, strnlen(you.player_name, sizeof you.player_name));
+    find_and_read_options_file(true);
+    check_game_dirs(current_options);
+    kept.resize(std::min(kept.size(), sizeof you.player_name - 1));
+    std::memset(you.player_name, 0, sizeof you.player_name);
+    std::memcpy(you.player_name, kept.data(), kept.size());
+}
+
+}  // namespace
+
+bool restored_name_is_usable(const char* name) {
+    const std::string text(name, strnlen(name, PLAYER_NAME_SIZE));
+    // TODO: check_player_name (name, false, false) once the name screen has it.
+    return !text.empty() && strip_unsafe_filename_chars(text) == text;
+}
+
+void prepare_game_session() {
+    check_game_dirs(current_options);
+    read_startup_prefs_file();
+    you.glyph = player_glyph;
+    you.glyph_colour = player_colour;
+    seed_rng_from_clock();
+    clear_item_id_table();
+    build_display_tables();
+    build_property_indexes();
+    // TODO: init_spell_index once the spell table exists.
+    create_message_streams();
+    empty_level_slots();
+    allocate_save_buffer(save_buffer_size);
+    init_dungeon_lua();
+    load_all_level_maps();
+    // TODO: open_text_databases once the description databases exist.
+    start_console();
+    console_clear();
+}
+
+void finish_game_session(bool new_game) {
+    // TODO: init_mutation_table once the mutation table exists.
+    load_macro_file();
+    game_state.game_started = true;
+    recalc_max_hit_points(false);
+    recalc_max_magic_points(false);
+    run_map_preludes();
+    load_first_level(new_game);
+    build_property_indexes();
+    update_burden();
+    use_nutrition(0, true);
+    draw_start_status();
+    // TODO: reset_travel_state (false) once travel has it.
+    mark_unknown_origins();
+    set_los_radius(you.current_vision);
+    // TODO: clear_start_surroundings for a new game, once monster death can dismiss.
+    user_lua.call_lua_hook_list("chk_startgame", "b", new_game);
+    reread_options_keeping_name();
+    build_display_tables();
+    console_show_cursor(false);
+    draw_view_window(true, false);
+    set_notes_active(true);
+}
+
+bool start_game_session() {
+    prepare_game_session();
+    const bool new_game = choose_character();
+    if (!new_game && !restored_name_is_usable(you.player_name))
+        end_program(1, false, "The saved character's name cannot be used as a file name.");
+    finish_game_session(new_game);
+    return new_game;
+}

@@ -1,0 +1,20 @@
+// The start of a game: everything a game needs, then a new character or a restored one,
+// the first level and the first drawn view.
+#pragma once
+
+// True for a new character, false for a restored game.
+bool start_game_session();
+
+// The steps before the character: directories, preferences, seeding, tables, the
+// level-design maps, the databases and the console.
+void prepare_game_session();
+// The steps after the character: macros, preludes, the level, the status panel, the
+// user's start hook, the second options reading and the first view.
+void finish_game_session(bool new_game);
+
+// A restored character's name must pass the same filter as a typed one before any file
+// name is built from it; false ends the start with a message.
+bool restored_name_is_usable(const char* name);
+
+// The welcome lines, the god's greeting and, for a new game, the notes of the start.
+void greet_player(bool new_game);

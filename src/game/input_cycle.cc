@@ -1,0 +1,166 @@
+#include "game/input_cycle.h"
+
+#include <ctime>
+
+#include "describe/tutorial.h"
+#include "game/command_dispatch.h"
+#include "game/game_state.h"
+#include "game/key_command_map.h"
+#include "game/lua_key_macro.h"
+#include "game/turn_requests.h"
+#include "items/autopickup.h"
+#include "items/item_origin.h"
+#include "options/option_values.h"
+#include "player/action_delay.h"
+#include "player/player.h"
+#include "player/player_helpers.h"
+#include "player/rest_safety.h"
+#include "ui/console/console.h"
+#include "ui/key_reading.h"
+#include "ui/keymap.h"
+#include "ui/message.h"
+#include "view/monsters_in_view.h"
+#include "view/view_conversions.h"
+#include "view/view_drawing.h"
+#include "view/view_geometry.h"
+
+namespace {
+
+constexpr int status_value_redraws = 0x7fff00;  // bits 8 to 22
+constexpr long longest_counted_wait = 300;
+
+// The world turn after every timed action.
+cycle_end advance_world() {
+    // TODO: world_turn once the world turn exists.
+    return cycle_end::world_advanced;
+}
+
+void tutorial_hints() {
+    if (!tutorial_active())
+        return;
+    current_options.tut_just_triggered = false;
+    if (!safe_to_rest(false)) {
+        if (you.hp < you.hp_max / 2)
+            tutorial_event(38);
+        if (current_options.tutorial_type == 1 && you.magic_points < 1)
+            tutorial_event(39);
+        return;
+    }
+    // TODO: tutorial_rest_hint below half hit or magic points, and the resting hints 45
+    // (200 turns) and 46 (500 turns) once the tutorial has them.
+}
+
+void run_pending_pickup() {
+    if (autopickup_pending) {
+        // TODO: autopickup_here (the cell's inscriptions and the pickup) once the pickup exists.
+        autopickup_pending = false;
+    }
+    if (autoinscribe_pending)
+        autoinscribe_all();
+}
+
+// The per-place statistics of a cycle that read a command.
+void count_command_turn() {
+    if (you.real_time == -1)
+        return;
+    // TODO: resting when the last activity of the queue is a rest, once the queue exists.
+    you.count_turn_in_place_stats(false);
+}
+
+bool activity_in_progress_now() {
+    // TODO: activity_in_progress once the activity queue exists.
+    return false;
+}
+
+// Steps 12 to 19: the key wait and the command.
+cycle_end read_and_dispatch() {
+    game_state.run_size_check();
+    if (game_state.resize_requested)
+        on_console_resize(true);
+    command_id command = cmd_none;
+    {
+        cursor_guard visible(true);
+        game_state.waiting_for_command = true;
+        set_mouse_mode(true, false);
+        command = read_next_command();
+        game_state.waiting_for_command = false;
+        if (command != cmd_mouse_move)
+            set_mouse_mode(false, false);
+        if (!you.turn_is_over && command != cmd_none)
+            dispatch_command(command);
+        if (command != cmd_mouse_move)
+            set_mouse_mode(false, true);
+    }
+    if (autoinscribe_pending)
+        autoinscribe_all();
+    cycle_end end = cycle_end::view_redrawn;
+    if (you.turn_is_over) {
+        // TODO: apply_berserk_urge when did_not_attack is set, once the world turn has it.
+        end = advance_world();
+    } else {
+        draw_view_window(true, false);
+    }
+    count_command_turn();
+    return end;
+}
+
+}  // namespace
+
+void prepare_turn() {
+    you.time_taken = player_action_delay();
+    you.shield_blocks = 0;
+    console_flush();
+    console_set_colour(7);
+    set_redraw_flags(status_value_redraws);
+    update_status_panel();
+}
+
+cycle_end run_one_cycle() {
+    you.turn_is_over = false;
+    prepare_turn();
+    you.held_still = false;
+    note_monsters_in_view();
+    tutorial_hints();
+    if (you.duration[DURATION_PARALYSED]) {
+        you.held_still = true;
+        return advance_world();
+    }
+    run_pending_pickup();
+    // TODO: continue_activity: running, resting, travel and the other activities go on here.
+    const coord_def cursor = grid_to_view(you.grid_pos);
+    console_goto(cursor.x, cursor.y);
+    if (activity_in_progress_now())
+        return advance_world();
+    // TODO: check_autoprayer once automatic prayer exists.
+    if (you.turn_is_over)
+        return advance_world();
+    return read_and_dispatch();
+}
+
+void run_input_cycle() { run_one_cycle(); }
+
+int read_command_key() {
+    flush_input(flush_command);
+    const int key = translate_direction_key(get_command_key_with_macros(), keymap_default);
+    if (!is_pseudo_key(key))
+        mesclr(false);
+    return key;
+}
+
+void count_key_wait(long wait_start, long wait_end) {
+    if (wait_end - wait_start <= longest_counted_wait)
+        return;
+    you.real_time += static_cast<int>(wait_start - you.start_time + longest_counted_wait);
+    you.start_time = wait_end;
+}
+
+command_id read_next_command() {
+    const std::time_t t0 = std::time(nullptr);
+    const int key = read_command_key();
+    count_key_wait(t0, std::time(nullptr));
+    if (is_user_function_key(key)) {
+        run_lua_key_macro(user_function_name(key));
+        return cmd_none;
+    }
+    return map_key_to_command(key);
+}

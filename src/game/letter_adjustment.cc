@@ -1,0 +1,105 @@
+#include "game/letter_adjustment.h"
+
+#include <cctype>
+#include <utility>
+
+#include "core/text_helpers.h"
+#include "items/pack_items.h"
+#include "magic/spell_letters.h"
+#include "options/option_values.h"
+#include "player/player.h"
+#include "ui/canned_messages.h"
+#include "ui/key_reading.h"
+#include "ui/keymap.h"
+#include "ui/message.h"
+
+namespace {
+
+constexpr int escape_key = 27;
+
+bool is_letter(int key) { return key >= 0 && key < 256 && std::isalpha(key); }
+
+void name_spell_letter(int letter) {
+    mpr_fmt("%c - %s", letter, spell_title(spell_by_letter(letter)));
+}
+
+// The letter to move a spell to; 0 when the player gave up.
+int read_target_spell_letter() {
+    for (;;) {
+        mpr("Adjust to which letter?", MSGCH_PROMPT);
+        const int key = getch();
+        if (key == escape_key) {
+            print_canned_message(MSG_OK);
+            return 0;
+        }
+        // TODO: '*' and '?' open the spell list (list_spells) and take its answer.
+        if (is_letter(key))
+            return key;
+    }
+}
+
+bool knows_any_spell() {
+    for (int slot = 0; slot < MAX_KNOWN_SPELLS; ++slot)
+        if (you.spells[slot] != SPELL_NONE)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+void adjust_letters() {
+    mpr("Adjust (i)tems, (s)pells, or (a)bilities?", MSGCH_PROMPT);
+    const int key = std::tolower(read_key_skip_prefix());
+    if (key == 'i')
+        adjust_item_letters();
+    else if (key == 's')
+        adjust_spell_letters();
+    else if (key == 'a')
+        adjust_ability_letters();
+    else if (key == escape_key)
+        print_canned_message(MSG_OK);
+    else
+        print_canned_message(MSG_HUH);
+}
+
+void adjust_item_letters() {
+    if (count_pack_items() < 1) {
+        print_canned_message(MSG_NOTHING_CARRIED);
+        return;
+    }
+    // TODO: prompt_for_inventory_item for "Adjust which item?" and "Adjust to which
+    // letter?", the chosen item's level-8 name between them, then swap_pack_slots (from, to,
+    // true); until the item prompt exists nothing is moved.
+}
+
+void adjust_spell_letters() {
+    if (!knows_any_spell()) {
+        mpr("You don't know any spells.");
+        return;
+    }
+    mpr("Adjust which spell?", MSGCH_PROMPT);
+    // TODO: the spell list menu at once under auto_list, or for '?' and '*'.
+    const int from = getch();
+    if (!is_letter(from)) {
+        print_canned_message(MSG_OK);
+        return;
+    }
+    if (spell_by_letter(from) == SPELL_NONE) {
+        mpr("You don't know that spell.");
+        return;
+    }
+    name_spell_letter(from);
+    const int to = read_target_spell_letter();
+    if (to == 0)
+        return;
+    std::swap(you.spell_letter_table[letter_to_index(from)], you.spell_letter_table[letter_to_index(to)]);
+    name_spell_letter(to);
+    if (spell_by_letter(from) != SPELL_NONE)
+        name_spell_letter(from);
+}
+
+void adjust_ability_letters() {
+    // TODO: the player's ability list, show_ability_menu and ability_name; until they exist
+    // the player has no ability to move.
+    mpr("You don't currently have any abilities.");
+}

@@ -1,0 +1,9 @@
+#include "game/player_class_text.h"
+
+#include <cstring>
+
+#include "player/player.h"
+
+std::string player_class_text() {
+    return std::string(you.class_name_text, strnlen(you.class_name_text, sizeof you.class_name_text));
+}

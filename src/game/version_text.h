@@ -1,0 +1,4 @@
+// The version command: the game's version line and its compiled-in features.
+#pragma once
+
+void show_version();

@@ -1,0 +1,86 @@
+#include "game/welcome_messages.h"
+
+#include <cstring>
+#include <ostream>
+#include <string>
+
+#include "core/level_state.h"
+#include "game/player_class_text.h"
+#include "options/option_values.h"
+#include "player/player.h"
+#include "player/species.h"
+#include "records/notes.h"
+#include "religion/god_names.h"
+#include "religion/god_speech.h"
+#include "ui/message.h"
+#include "ui/message_stream.h"
+
+namespace {
+
+std::string player_name_text() {
+    return std::string(you.player_name, strnlen(you.player_name, sizeof you.player_name));
+}
+
+std::string species_text() { return species_name(you.species, you.experience_level, false, false); }
+
+// A new Wanderer whose skills add up to at most 2 starts in a daze.
+bool starts_in_a_daze() {
+    if (you.char_class != CLASS_WANDERER)
+        return false;
+    int total = 0;
+    for (int skill = 0; skill <= 40; ++skill)
+        total += you.skills[skill];
+    return total <= 2;
+}
+
+void record_start_notes() {
+    const std::string quest = player_name_text() + ", the " + species_text() + " " +
+                              player_class_text() + ", began the quest for the Orb.";
+    record_note(note_record(nk_user_note, 0, 0, quest.c_str()));
+    const std::string points = "HP: " + std::to_string(you.hp) + "/" + std::to_string(you.hp_max) +
+                               " MP: " + std::to_string(you.magic_points) + "/" +
+                               std::to_string(you.max_magic_points);
+    record_note(note_record(nk_experience_level, you.experience_level, 0, points.c_str()));
+}
+
+}  // namespace
+
+void god_greeting(bool new_game) {
+    switch (you.religion) {
+    case GOD_ZIN: god_speaks(" says: Spread the light, my child."); break;
+    case GOD_SHINING_ONE: god_speaks(" says: Smite the infidels!"); break;
+    case GOD_KIKUBAAQUDGHA: case GOD_YREDELEMNUL: case GOD_NEMELEX_XOBEH:
+        god_speaks(" says: Welcome...");
+        break;
+    case GOD_XOM:
+        if (new_game)
+            god_speaks(" says: A new plaything!");
+        break;
+    case GOD_VEHUMET: god_message(you.religion, "Let it end in hellfire!"); break;
+    case GOD_OKAWARU: god_speaks(" says: Welcome, disciple."); break;
+    case GOD_MAKHLEB: god_message(you.religion, "Blood and souls for Makhleb!"); break;
+    case GOD_SIF_MUNA: god_speaks(" whispers: I know many secrets..."); break;
+    case GOD_TROG: god_speaks(" says: Kill them all!"); break;
+    case GOD_ELYVILON: god_speaks(" says: Go forth and aid the weak!"); break;
+    case GOD_LUGONU: god_speaks(" says: Spread carnage and corruption!"); break;
+    case GOD_BEOGH: god_speaks(" says: Drown the unbelievers in a sea of blood!"); break;
+    default: break;
+    }
+}
+
+void greet_player(bool new_game) {
+    if (new_game || current_options.always_greet) {
+        message_stream(MSGCH_PLAIN) << "Welcome, " << player_name_text() << " the " << species_text()
+                                    << " " << player_class_text() << "." << std::endl;
+        current_level.markers.activate_all(true);
+        if (new_game && starts_in_a_daze())
+            mpr("You wake up in a daze, and can't recall much.");
+        god_greeting(new_game);
+        // TODO: warn_weapon_stat_penalty (false) once the player's weapon warning exists.
+    }
+    if (new_game) {
+        // TODO: the tutorial's start (the hint flag, prepare_turn, the intro key and
+        // tutorial_intro) once the tutorial has its intro.
+        record_start_notes();
+    }
+}
