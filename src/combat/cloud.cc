@@ -41,3 +41,10 @@ void move_cloud(int cloud_index, int x, int y) {
     cloud.y = y;
     current_level.cloud_grid[x][y] = static_cast<unsigned char>(cloud_index);
 }
+
+void clear_all_clouds() {
+    for (cloud_record& cloud : current_level.cloud_table)
+        cloud = cloud_record{0, 0, 0, 0, 2};
+    current_level.cloud_count = 0;
+    current_level.cloud_grid.init(NO_CLOUD);
+}

@@ -31,3 +31,5 @@ bool cloud_is_opaque(int cloud_index);
 bool delete_cloud(int cloud_index);
 // The cloud's record and the grid follow it to (x, y); nothing for NO_CLOUD.
 void move_cloud(int cloud_index, int x, int y);
+// Empties every cloud slot and the level's cloud grid.
+void clear_all_clouds();

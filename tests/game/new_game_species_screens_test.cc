@@ -122,10 +122,10 @@ TEST_F(species_screens, options_that_cannot_meet_end_the_program) {
 
 TEST_F(species_screens, x_says_goodbye) {
     type("X");
-    EXPECT_EXIT(species_screen(), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT((show_screen_at_exit(), species_screen()), testing::ExitedWithCode(0), "Which one\\? *\nGoodbye!");
     you.species = SPECIES_HUMAN;
     type("X");
-    EXPECT_EXIT(class_screen(), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT((show_screen_at_exit(), class_screen()), testing::ExitedWithCode(0), "\nGoodbye!");
 }
 
 }  // namespace
