@@ -85,10 +85,13 @@ TEST_F(level_builder, every_branch_level_is_built_within_the_tries_with_its_fix_
 
 TEST_F(level_builder, same_seed_same_level) {
     go_to(BRANCH_DUNGEON, 5);
+    // Uniques placed on the first build are remembered by the player.
+    const player before = you;
     seed_rng(7);
     build_level(you.depth, LEVEL_DUNGEON);
     const std::string first = render_level();
     fresh_level();
+    you = before;
     seed_rng(7);
     build_level(you.depth, LEVEL_DUNGEON);
     EXPECT_EQ(render_level(), first);
