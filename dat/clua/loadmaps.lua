@@ -3,6 +3,16 @@
 local files = {
   "des/minivaults.des",
   "des/float.des",
+  "des/entry.des",
+  "des/branch_entries.des",
+  "des/portals.des",
+  "des/temple.des",
+  "des/hell.des",
+  "des/runes.des",
+  "des/shoals.des",
+  "des/pan.des",
+  "des/vav.des",
+  "des/vaults.des",
 }
 
 for _, file in ipairs(files) do

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/hex_geometry.h"
 #include "core/random.h"
 
 // Beam flavours the monster model applies to a monster directly.
@@ -18,6 +19,8 @@ struct bolt {
     std::string name;
     int flavour = 0;
     dice_spec damage{0, 0};
+    // The cell the beam ends on.
+    coord_def target{0, 0};
     // What a tracer counted along the path.
     int foe_count = 0;
     int friend_count = 0;

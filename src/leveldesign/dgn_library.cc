@@ -442,7 +442,13 @@ map_marker* marker_address_argument(lua_State* ls, int index) {
     return *static_cast<map_marker**>(luaL_checkudata(ls, index, marker_metatable));
 }
 
-map_marker& marker_argument(lua_State* ls, int index) { return *marker_address_argument(ls, index); }
+// A handle whose marker was destroyed is empty.
+map_marker& marker_argument(lua_State* ls, int index) {
+    map_marker* marker = marker_address_argument(ls, index);
+    if (!marker)
+        luaL_argerror(ls, index, "the marker no longer exists");
+    return *marker;
+}
 
 // Only Lua markers listen to events.
 dgn_event_listener& listener_argument(lua_State* ls, int index) {
@@ -477,6 +483,9 @@ int dgn_register_listener(lua_State* ls) {
 }
 
 int dgn_remove_listener(lua_State* ls) {
+    // A destroyed marker forgot its registrations itself.
+    if (!marker_address_argument(ls, 1))
+        return 0;
     dgn_event_listener& listener = listener_argument(ls, 1);
     coord_def pos(0, 0);
     if (lua_gettop(ls) == 3)

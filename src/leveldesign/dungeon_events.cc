@@ -27,7 +27,24 @@ const char* dgn_event_name(int mask) {
 
 dgn_event_dispatcher::dgn_event_dispatcher() = default;
 
+dgn_event_dispatcher::~dgn_event_dispatcher() {
+    clear();
+    shut_down = true;
+}
+
+void dgn_event_dispatcher::forget_listener(const dgn_event_listener* listener) {
+    if (shut_down)
+        return;
+    std::erase_if(level_listeners, [listener](const level_listener& entry) { return entry.listener == listener; });
+    for (int x = 0; x < hex_array_size; ++x)
+        for (int y = 0; y < hex_array_size; ++y)
+            if (cell_listeners* cell = cells[x][y].get())
+                std::erase(cell->listeners, listener);
+}
+
 void dgn_event_dispatcher::register_listener(int mask, dgn_event_listener* listener, const coord_def& pos) {
+    if (shut_down)
+        return;
     if (in_bounds(pos)) {
         std::unique_ptr<cell_listeners>& cell = cells(pos);
         if (!cell)
@@ -104,6 +121,10 @@ void dgn_event_dispatcher::fire_position_event(const dgn_event& event) {
     for (dgn_event_listener* listener : copy)
         if (listens_at(listener, event.pos))
             listener->notify_dgn_event(event);
+}
+
+void dgn_event_dispatcher::fire_catch_up_event(int time_away) {
+    fire_event(dgn_event(DET_TURN_ELAPSED, coord_def(0, 0), time_away / 10 * 10));
 }
 
 bool dgn_event_dispatcher::has_listeners_at(const coord_def& pos) const {

@@ -48,12 +48,17 @@ public:
 class dgn_event_dispatcher {
 public:
     dgn_event_dispatcher();
+    // Later calls (a listener destroyed at program exit after the dispatcher) do nothing.
+    ~dgn_event_dispatcher();
 
     // Inside the level (in_bounds) the listener joins the cell, whose mask gains the bits;
     // anywhere else (pos (0, 0) among them) it joins the whole level.
     void register_listener(int mask, dgn_event_listener* listener, const coord_def& pos = coord_def(0, 0));
     // The first registration of the listener, on the cell or on the whole level; masks stay.
     void remove_listener(dgn_event_listener* listener, const coord_def& pos = coord_def(0, 0));
+    // Every registration of the listener, on the level and on every cell; a listener
+    // forgets itself so before it is destroyed.
+    void forget_listener(const dgn_event_listener* listener);
     // Drops every registration and every cell record.
     void clear();
 
@@ -66,6 +71,9 @@ public:
     // of them registered for; same rules of delivery.
     void fire_position_event(int type, const coord_def& pos);
     void fire_position_event(const dgn_event& event);
+    // A level entered again catches up: a turn event for the whole level covering the
+    // time spent away, cut to whole turns of 10 units.
+    void fire_catch_up_event(int time_away);
 
     bool has_listeners_at(const coord_def& pos) const;
     // The record of from becomes that of to; a record at to is dropped.
@@ -88,6 +96,7 @@ private:
     bool listens_to_level(const dgn_event_listener* listener, int type) const;
     bool listens_at(const dgn_event_listener* listener, const coord_def& pos) const;
 
+    bool shut_down = false;
     int global_event_mask = 0;
     std::vector<level_listener> level_listeners;
     FixedArray<std::unique_ptr<cell_listeners>, hex_array_size, hex_array_size> cells;

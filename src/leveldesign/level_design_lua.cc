@@ -24,12 +24,37 @@ constexpr const char* map_metatable = "dgn.mtmap";
 constexpr const char* event_metatable = "dgn.devent";
 constexpr const char* marker_metatable = "dgn.mapmark";
 
+constexpr const char* marker_handles_key = "dgn.mapmark_handles";
+
+// A handle is emptied when its event has been delivered or its marker destroyed.
 const dgn_event& event_argument(lua_State* ls, int index) {
-    return **static_cast<const dgn_event**>(luaL_checkudata(ls, index, event_metatable));
+    const dgn_event* event = *static_cast<const dgn_event**>(luaL_checkudata(ls, index, event_metatable));
+    if (!event)
+        luaL_argerror(ls, index, "the event is over");
+    return *event;
 }
 
 map_marker& marker_argument(lua_State* ls, int index) {
-    return **static_cast<map_marker**>(luaL_checkudata(ls, index, marker_metatable));
+    map_marker* marker = *static_cast<map_marker**>(luaL_checkudata(ls, index, marker_metatable));
+    if (!marker)
+        luaL_argerror(ls, index, "the marker no longer exists");
+    return *marker;
+}
+
+// The registry's table of each marker's handle, by the marker's address; its values are
+// weak, so a handle Lua no longer holds goes with the garbage.
+void push_marker_handles(lua_State* ls) {
+    lua_getfield(ls, LUA_REGISTRYINDEX, marker_handles_key);
+    if (lua_istable(ls, -1))
+        return;
+    lua_pop(ls, 1);
+    lua_newtable(ls);
+    lua_newtable(ls);
+    lua_pushstring(ls, "v");
+    lua_setfield(ls, -2, "__mode");
+    lua_setmetatable(ls, -2);
+    lua_pushvalue(ls, -1);
+    lua_setfield(ls, LUA_REGISTRYINDEX, marker_handles_key);
 }
 
 int dgnevent_type(lua_State* ls) {
@@ -148,8 +173,33 @@ int push_cell(lua_State* ls, const coord_def& cell) {
 }
 
 void push_map_marker(lua_State* ls, map_marker* marker) {
+    push_marker_handles(ls);
+    lua_pushlightuserdata(ls, marker);
+    lua_rawget(ls, -2);
+    if (lua_isuserdata(ls, -1)) {
+        lua_remove(ls, -2);
+        return;
+    }
+    lua_pop(ls, 1);
     auto* slot = static_cast<map_marker**>(lua_newuserdata(ls, sizeof(map_marker*)));
     *slot = marker;
     luaL_getmetatable(ls, marker_metatable);
     lua_setmetatable(ls, -2);
+    lua_pushlightuserdata(ls, marker);
+    lua_pushvalue(ls, -2);
+    lua_rawset(ls, -4);
+    lua_remove(ls, -2);
+}
+
+void forget_map_marker_handles(lua_State* ls, const map_marker* marker) {
+    push_marker_handles(ls);
+    lua_pushlightuserdata(ls, const_cast<map_marker*>(marker));
+    lua_rawget(ls, -2);
+    if (lua_isuserdata(ls, -1))
+        *static_cast<map_marker**>(lua_touserdata(ls, -1)) = nullptr;
+    lua_pop(ls, 1);
+    lua_pushlightuserdata(ls, const_cast<map_marker*>(marker));
+    lua_pushnil(ls);
+    lua_rawset(ls, -3);
+    lua_pop(ls, 1);
 }

@@ -38,5 +38,9 @@ void arm_level_design_guards(lua_state_manager& lua);
 void push_string_array(lua_State* ls, const std::vector<std::string>& texts);
 // x, then y; returns 2.
 int push_cell(lua_State* ls, const coord_def& cell);
-// A one-word userdata of the metatable "dgn.mapmark".
+// A one-word userdata of the metatable "dgn.mapmark": the same one for a marker while
+// Lua holds it.
 void push_map_marker(lua_State* ls, map_marker* marker);
+// Empties the marker's handle, so that Lua code that kept it gets an error, not the
+// address of a destroyed marker. The stack is left as it was found.
+void forget_map_marker_handles(lua_State* ls, const map_marker* marker);

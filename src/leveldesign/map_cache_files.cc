@@ -159,6 +159,7 @@ bool read_prelude_file(const std::string& path, dlua_chunk& prelude, bool& found
 bool load_map_cache(const std::string& source) {
     make_map_cache_dir();
     const std::string base = map_cache_path(source, "");
+    const file_lock scope(base + ".lk", "rb", false);
     if (file_is_newer(source, base + ".idx") || file_is_newer(source, base + ".dsc"))
         return false;
     if (!has_cache_version(base + ".idx") || !has_cache_version(base + ".dsc"))
@@ -195,6 +196,7 @@ std::string map_cache_path(const std::string& source, const std::string& extensi
 void write_map_cache(const std::string& source, int first, int end) {
     make_map_cache_dir();
     const std::string base = map_cache_path(source, "");
+    const file_lock scope(base + ".lk", "wb", true);
     // Written last, so a cache left half written is never taken for a fresh one.
     std::remove((base + ".src").c_str());
     if (global_prelude.empty())

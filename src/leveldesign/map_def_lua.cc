@@ -7,6 +7,7 @@
 #include "leveldesign/map_cache_files.h"
 #include "leveldesign/map_def.h"
 #include "save/file_marshall.h"
+#include "save/save_paths.h"
 #include "save/tag_marshall.h"
 #include "ui/message.h"
 #include "ui/message_channel.h"
@@ -187,6 +188,7 @@ void map_def::load_chunks() {
     if (!lua_pending)
         return;
     const std::string base = map_cache_path(file_name, "");
+    const file_lock scope(base + ".lk", "rb", false);
     std::FILE* file = std::fopen((base + ".dsc").c_str(), "rb");
     if (!file)
         map_cache_out_of_sync(file_name);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/string_util.h"
+#include "leveldesign/map_lua_marker.h"
 #include "leveldesign/plain_map_markers.h"
 #include "save/tag_marshall.h"
 
@@ -21,12 +22,11 @@ using marker_reader = std::unique_ptr<map_marker> (*)(tag_cursor&);
 using marker_parser = std::unique_ptr<map_marker> (*)(const std::string&, std::string&);
 
 // Indexed by marker type.
-// TODO: the Lua marker's reader and its "lua:" parser, with the Lua marker class.
 constexpr std::array<marker_reader, NUM_MAP_MARKER_TYPES> marker_readers{
-    read_new<map_feature_marker>, nullptr, read_new<map_corruption_marker>,
+    read_new<map_feature_marker>, read_new<map_lua_marker>, read_new<map_corruption_marker>,
     read_new<map_wiz_props_marker>};
 constexpr std::array<marker_parser, NUM_MAP_MARKER_TYPES> marker_parsers{
-    map_feature_marker::parse, nullptr, nullptr, nullptr};
+    map_feature_marker::parse, map_lua_marker::parse, nullptr, nullptr};
 
 bool type_matches(const map_marker* marker, int type) {
     return type == MAT_ANY || marker->type() == type;

@@ -6,6 +6,7 @@
 #include "core/hex_random.h"
 #include "core/random.h"
 #include "leveldesign/feature_names.h"
+#include "leveldesign/map_choice.h"
 #include "levelgen/builder_state.h"
 #include "levelgen/grid_primitives.h"
 #include "levelgen/hex_caves.h"
@@ -157,3 +158,5 @@ int hex_caves_layout(int level_number) {
     build_hex_caves(level_number, false);
     return 0;
 }
+
+int choose_tagged_map(const std::string& tag) { return choose_map_by_tag(tag, false, true); }

@@ -1,6 +1,8 @@
 // A field of walled hexagonal rooms and wall blocks on open floor, and the one-line layout forwarders.
 #pragma once
 
+#include <string>
+
 #include "core/hex_region.h"
 #include "leveldesign/dungeon_feature.h"
 
@@ -19,8 +21,5 @@ void walled_hex_room(const hex_region& room, int wall);
 bool pillar_hall_layout(int level_number);
 // The simulated caves with liquid allowed; 0.
 int hex_caves_layout(int level_number);
-// TODO: choose_tagged_map (tag) with the map chooser: a map with the tag that is not a
-// minivault and fits the depth.
-// TODO: vault and minivault placement (build_vaults, build_minivaults, the entry vaults and
-// the missing staircases) with map_def and the map fitter; it builds the level round a placed
-// map with hex_rooms_layout or rooms_and_paths_layout (kind 0).
+// A map of map_list with the tag that is no minivault and suits the depth; -1 none.
+int choose_tagged_map(const std::string& tag);

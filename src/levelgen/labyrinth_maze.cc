@@ -2,18 +2,30 @@
 #include "levelgen/labyrinth_maze.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
 
 #include "core/level_state.h"
 #include "core/random.h"
+#include "items/level_items.h"
+#include "items/random_item.h"
 #include "leveldesign/feature_names.h"
 #include "leveldesign/plain_map_markers.h"
 #include "levelgen/builder_state.h"
 #include "levelgen/grid_primitives.h"
 #include "levelgen/layout_support.h"
+#include "levelgen/map_fitting.h"
+#include "levelgen/themed_rooms.h"
+#include "player/player.h"
 
 namespace {
 
 constexpr int far_floor_draws = 2000;
+constexpr int minotaur = 74;
+constexpr int no_race = 250;
+// By random2(11): weapons, armour, missiles, wands, miscellaneous, scrolls, jewellery, books,
+// staves, weapons, armour.
+constexpr std::array<int, 11> treasure_classes{0, 2, 1, 3, 13, 6, 7, 10, 11, 0, 2};
 
 // One call of the recursive carver: its shuffled steps and the steps it put off.
 struct maze_frame {
@@ -90,8 +102,25 @@ coord_def carve_maze(const hex_region& region) {
     return end.cell;
 }
 
+void place_treasure_pile(const coord_def& cell) {
+    const int count = 8 + random2avg(9, 2);
+    for (int i = 0; i < count; ++i) {
+        const int item_class = treasure_classes[static_cast<std::size_t>(random2(11))];
+        int index = make_random_item(1, item_class, ITEM_ANY, true, 3 * you.depth, no_race);
+        if (index != NO_ITEM)
+            move_item_to_grid(index, cell.x, cell.y);
+    }
+}
+
 void place_labyrinth_centre(const coord_def& cell) {
+    place_treasure_pile(cell);
+    place_sleeping_monster(minotaur, cell.x, cell.y);
     set_feature(cell, feat::rock_stairs_up);
+}
+
+int fit_map_simple(int map_index, vault_placement& placement) {
+    auto scratch = std::make_unique<map_glyph_grid>();
+    return fit_map_on_level(*scratch, placement, map_index, false, false);
 }
 
 coord_def find_far_floor(const hex_region& region, const coord_def& centre) {

@@ -22,10 +22,10 @@ void carve_maze_from(const coord_def& c, const hex_region& region);
 // the try when no floor cell is found within the search limit.
 coord_def carve_maze(const hex_region& region);
 
-// The escape hatch at the maze's end.
-// TODO: first the treasure pile (8 + random2avg(9, 2) random items by make_random_item at three
-// times the absolute depth) and the minotaur (type 74, place_monster_at) on the cell, once
-// random item creation and monster placement exist.
+// 8 + random2avg(9, 2) random items of the treasure classes on the cell, at item level three
+// times the absolute depth.
+void place_treasure_pile(const coord_def& cell);
+// The treasure pile, a sleeping minotaur on it, and the escape hatch under both.
 void place_labyrinth_centre(const coord_def& cell);
 
 // Up to 2,000 draws: a floor cell at squared storage distance 400 or more from centre with no
@@ -35,4 +35,6 @@ coord_def find_far_floor(const hex_region& region, const coord_def& centre);
 // A feature marker for enter_labyrinth on a far floor cell, when one is found within bounds.
 void mark_labyrinth_entrance(const hex_region& region, const coord_def& centre);
 
-// TODO: fit_map_simple (map index, placement) with the map fitter, on a scratch glyph grid.
+struct vault_placement;
+// The map fitter's result for the map, on a scratch glyph grid, without collision tests.
+int fit_map_simple(int map_index, vault_placement& placement);

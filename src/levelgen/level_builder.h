@@ -1,7 +1,25 @@
-// Building a new level into current_level: the tries of the level builder and its last resort.
+// Building a new level into current_level: the tries, the ordered build steps, the validity test and the vault welcomes.
 #pragma once
 
-// Builds the level of the current place, up to 20 tries; true on success. After the last
-// failed try it saves the game and ends the program with "Unable to generate level for
-// '<place>'!", unless the map statistics flag of game_state is set: then it returns false.
+constexpr int level_build_tries = 20;
+// From this try on no random level vault or random minivault by depth is chosen.
+constexpr int first_try_without_random_vaults = 16;
+
+// The tries of builder: the number of the try that was accepted, 0 when every try failed.
+// The player's map-use sets are as after the accepted try, or as before the first.
+int build_level(int level_number, int level_type);
+
+// Builds the level of the current place; true on success. When every try fails it ends the
+// program with exit code 1 and "Unable to generate level for '<place>'!", writing nothing,
+// unless the map statistics flag of game_state is set: then it returns false.
 bool builder(int level_number, int level_type);
+
+// One try, the build steps in their order; a step that vetoes the try ends it.
+void build_dungeon_level(int level_number, int level_type);
+
+// Only the first level of the Dungeon is tested: its first up staircase must reach a down
+// staircase or hatch through travel-passable cells, secret doors and traps.
+bool valid_dungeon_level(int level_number, int level_type);
+
+// Each welcome text of each placed map, in placement order, on the plain channel.
+void show_welcome_messages();

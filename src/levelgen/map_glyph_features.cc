@@ -31,15 +31,6 @@ constexpr std::array<glyph_feature, 28> plain_glyphs{{
     {'\0', feat::rock_wall},          {'B', feat::altar_zin},
 }};
 
-int plain_glyph_feature(int glyph) {
-    if (glyph == 'C')
-        return random_altar_feature();
-    for (const glyph_feature& row : plain_glyphs)
-        if (row.glyph == glyph)
-            return row.feature;
-    return feat::floor;
-}
-
 int keyed_glyph_feature(const coord_def& cell, const feature_choice& choice) {
     if (choice.feature >= 0)
         return choice.feature;
@@ -53,6 +44,15 @@ int keyed_glyph_feature(const coord_def& cell, const feature_choice& choice) {
 }
 
 }  // namespace
+
+int plain_glyph_feature(int glyph) {
+    if (glyph == 'C')
+        return random_altar_feature();
+    for (const glyph_feature& row : plain_glyphs)
+        if (row.glyph == glyph)
+            return row.feature;
+    return feat::floor;
+}
 
 int glyph_to_feature(map_def* map, const coord_def& cell, int glyph) {
     if (glyph == -1)

@@ -15,3 +15,7 @@ inline constexpr int no_glyph_feature = 281;
 // meaning: 'B' is always altar_zin, 'C' draws an altar for the branch, an unknown glyph is
 // floor.
 int glyph_to_feature(map_def* map, const coord_def& cell, int glyph);
+
+// The plain meaning of a glyph, as a map without keyed specs reads it: 'B' altar_zin, 'C' an
+// altar drawn for the branch, glyph 0 rock, any glyph outside the table floor.
+int plain_glyph_feature(int glyph);

@@ -7,11 +7,16 @@
 #include "core/level_state.h"
 #include "core/random.h"
 #include "leveldesign/feature_names.h"
+#include "leveldesign/map_def.h"
+#include "leveldesign/map_registry.h"
 #include "levelgen/area_fill.h"
 #include "levelgen/builder_state.h"
 #include "levelgen/grid_primitives.h"
 #include "levelgen/layout_support.h"
 #include "levelgen/liquid_features.h"
+#include "levelgen/random_vaults.h"
+#include "levelgen/vault_builder.h"
+#include "player/player.h"
 #include "ui/message.h"
 
 namespace {
@@ -155,10 +160,11 @@ void place_islands(int margin, int count, int radius, coord_def centres[]) {
 }
 
 shoals_maps game_shoals_maps() {
-    // TODO: choose_place_map (want_minivault on), the map's tags and build_minivaults
-    // (generating_level on, clobber off, no_exits off) once the map registry and fitter exist.
-    return shoals_maps{[] { return -1; }, [](int, const std::string&) { return false; },
-                       [](int, const coord_def&) { return false; }};
+    return shoals_maps{[] { return choose_place_map(true); },
+                       [](int map, const std::string& tag) { return map_list[map].map_has_tag(tag); },
+                       [](int map, const coord_def& centre) {
+                           return build_minivaults(you.depth, map, true, false, false, centre);
+                       }};
 }
 
 void shoals_builder(int level_number, const shoals_place& place, const shoals_maps& maps) {

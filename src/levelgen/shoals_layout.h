@@ -29,7 +29,7 @@ struct shoals_maps {
     // Places the map centred on the cell; false when it did not fit.
     std::function<bool(int map, const coord_def& centre)> place;
 };
-// The maps the game offers: none yet, so the bottom level is always vetoed.
+// The place minivaults of the registry, placed as minivaults of the level being built.
 shoals_maps game_shoals_maps();
 
 void shoals_builder(int level_number, const shoals_place& place, const shoals_maps& maps);

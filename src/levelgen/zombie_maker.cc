@@ -109,7 +109,7 @@ void shape_by_kind(monsters& m, int kind, int species) {
 
 int create_zombie(int slot, int base_type, int kind, int power) {
     if (wanted_size(kind) < 0)
-        end_program(1, true, "\ncreate_zombie() got passed incorrect zombie type!\n");
+        end_program(1, false, "\ncreate_zombie() got passed incorrect zombie type!\n");
     if (slot < 0 || slot >= MAX_MONSTERS)
         return 0;
     power = std::min(power, 27);

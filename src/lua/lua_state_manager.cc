@@ -157,8 +157,10 @@ lua_state_manager::lua_state_manager(bool managed_, bool guarded_)
     : managed(managed_), guarded(managed_ || guarded_) {}
 
 lua_state_manager::~lua_state_manager() {
+    // Emptied, so that owners destroyed after it at exit see no interpreter.
     if (state)
         lua_close(state);
+    state = nullptr;
 }
 
 void lua_state_manager::close_state() {

@@ -1,17 +1,21 @@
 // Recomputing what the player carries and the burden state that follows from it.
 #include "player/burden_update.h"
 
+#include "describe/tutorial.h"
+#include "game/activity_interrupt.h"
 #include "items/item_kinds.h"
 #include "items/item_properties.h"
 #include "monsters/monster_type_weight.h"
 #include "player/player.h"
 #include "player/player_burden.h"
+#include "player/player_water.h"
 #include "ui/message.h"
 
 namespace {
 
 constexpr int stone_mail_weight = 800;
 constexpr int status_redraw_burden = 2;
+constexpr int tutorial_burdened = 44;
 
 int carried_mass(const item_record& item) {
     if (item.item_class == ICLASS_CORPSE && item.kind == CORPSE_BODY)
@@ -23,10 +27,9 @@ int carried_mass(const item_record& item) {
 
 }  // namespace
 
-// TODO: the Kenku's fast flight messages, the tutorial event of becoming burdened and the
-// interruption of the current activity when the state gets heavier.
 int update_burden() {
     const int old_state = you.burden_state;
+    const bool was_fast = kenku_fast_flight();
     int weight = you.duration[DURATION_STONE_MAIL] > 0 ? stone_mail_weight : 0;
     for (const item_record& item : you.inventory)
         if (item.quantity > 0)
@@ -40,12 +43,18 @@ int update_burden() {
             mpr("Your possessions no longer seem quite so burdensome.");
     } else if (weight < carrying_capacity(BS_BURDENED)) {
         you.burden_state = BS_BURDENED;
-        if (old_state != BS_BURDENED)
+        if (old_state != BS_BURDENED) {
             mpr("You are being weighed down by all of your possessions.");
+            tutorial_event(tutorial_burdened);
+        }
     } else {
         you.burden_state = BS_OVERLOADED;
         if (old_state != BS_OVERLOADED)
             mpr("You are being crushed by all of your possessions.");
     }
+    if (you.burden_state > old_state)
+        interrupt_activity(AI_BURDEN_CHANGE);
+    if (kenku_fast_flight() != was_fast)
+        mpr(was_fast ? "You feel heavier in the air." : "You feel quicker in the air.");
     return weight;
 }

@@ -9,8 +9,10 @@
 #include "player/hit_points.h"
 #include "player/hunger.h"
 #include "player/player.h"
+#include "player/movement_speed.h"
 #include "player/player_body_size.h"
 #include "player/player_rot.h"
+#include "player/player_water.h"
 #include "player/skills.h"
 #include "player/species.h"
 #include "player/transformation_type.h"
@@ -18,24 +20,6 @@
 #include "ui/message.h"
 
 namespace {
-
-constexpr int deep_water = 62;
-constexpr int shallow_water = 65;
-
-// The god power of walking on deep water.
-bool player_walks_on_water() {
-    return you.religion == 14 && you.penance[14] == 0 && you.piety >= 120;
-}
-
-bool player_in_water() {
-    if (you.is_airborne() || player_walks_on_water())
-        return false;
-    const coord_def cell = you.grid_pos;
-    if (cell.x < 0 || cell.y < 0 || cell.x >= hex_array_size || cell.y >= hex_array_size)
-        return false;
-    const int feature = current_level.feature_grid(cell);
-    return feature == deep_water || feature == shallow_water;
-}
 
 int transformation() { return you.attribute[ATTR_TRANSFORMATION]; }
 
@@ -222,10 +206,7 @@ void player::reduce_stat(int, int) {
     // TODO: lose_stat (stat, amount, not forced), with magic.
 }
 
-bool player::has_light_armour(bool) const {
-    // TODO: player_wears_light_armour, with armour class and evasion.
-    return true;
-}
+bool player::has_light_armour(bool with_skill) const { return player_wears_light_armour(with_skill); }
 
 int player::skill_level(int skill, bool boosted) const {
     if (skill < 0 || skill >= NUM_SKILLS)

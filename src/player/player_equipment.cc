@@ -24,3 +24,5 @@ int sum_artefact_property(int property, bool count_unidentified) {
     }
     return sum;
 }
+
+int worn_artefact_property(int property) { return sum_artefact_property(property, true); }

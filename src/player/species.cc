@@ -196,6 +196,10 @@ int species_stealth_factor(int species) {
     }
 }
 
+bool species_is_undead(int species) {
+    return species == SPECIES_MUMMY || species == SPECIES_GHOUL || species == SPECIES_VAMPIRE;
+}
+
 bool species_is_selectable(int species) {
     return species >= SPECIES_HUMAN && species <= SPECIES_VAMPIRE;
 }

@@ -110,6 +110,8 @@ int species_from_score_name(const std::string& text);
 int species_experience_factor(int species);
 int species_stealth_factor(int species);
 
+// Mummies, ghouls and vampires.
+bool species_is_undead(int species);
 // Species 1 to 36: 37 and 38 have no aptitudes and no experience factor, so no character
 // may be made of them.
 bool species_is_selectable(int species);

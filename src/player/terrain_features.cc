@@ -1,5 +1,7 @@
 #include "player/terrain_features.h"
 
+#include "core/level_state.h"
+
 namespace {
 
 constexpr int cmd_go_upstairs = 1029;
@@ -71,3 +73,17 @@ int feature_altar_god(int feature) {
 }
 
 int altar_for_god(int god) { return in_range(god, 1, 14) ? first_altar - 1 + god : 67; }
+
+bool grid_is_solid(const coord_def& cell) {
+    return feature_is_solid(current_level.feature_grid(cell));
+}
+
+bool grid_is_solid_xy(int x, int y) { return grid_is_solid(coord_def(x, y)); }
+
+const char* splash_sound(int feature) {
+    switch (feature) {
+    case 62: return "You hear a splash.";
+    case 61: return "You hear a sizzling splash.";
+    default: return "You hear a crunching noise.";
+    }
+}

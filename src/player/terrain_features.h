@@ -24,3 +24,11 @@ int feature_stair_direction(int feature);
 int feature_altar_god(int feature);
 // Altar of god 1-14, else floor (67).
 int altar_for_god(int god);
+
+struct coord_def;
+// feature_is_solid of the cell's feature.
+bool grid_is_solid(const coord_def& cell);
+bool grid_is_solid_xy(int x, int y);
+
+// What the player hears when items fall into the feature.
+const char* splash_sound(int feature);

@@ -1,13 +1,116 @@
 #include "save/save_game.h"
 
+#include <cstdio>
+#include <string>
+
+#include "core/end_program.h"
 #include "core/saved_value_guard.h"
 #include "game/game_state.h"
+#include "lua/lua_file_library.h"
+#include "lua/lua_state_manager.h"
+#include "player/player.h"
+#include "records/kills_file.h"
+#include "records/notes_file.h"
+#include "save/character_file.h"
+#include "save/file_writer.h"
+#include "save/save_paths.h"
+#include "save/tagged_file.h"
+#include "ui/console/console.h"
+
+namespace {
+
+// A side file handed to its owner; a null writer or reader is an owner not built yet.
+struct side_file {
+    const char* extension;
+    void (*write)(std::FILE*);
+    void (*read)(std::FILE*);
+};
+
+void write_kills(std::FILE* file) { kills_save(*you.kills, file); }
+void read_kills(std::FILE* file) { kills_load(*you.kills, file); }
+
+// In the order they are written and read. The Lua file is the user scripts' own.
+// TODO: the stash tracker ("st"), the travel cache ("tc") and the tutorial state ("tut")
+// once their owners write and read them.
+constexpr side_file side_files[] = {
+    {"st", nullptr, nullptr},   {"lua", nullptr, nullptr},          {"kil", write_kills, read_kills},
+    {"tc", nullptr, nullptr},   {"nts", save_notes, load_notes},    {"tut", nullptr, nullptr},
+};
+
+std::string save_file_path(const char* extension) {
+    return get_savedir_filename(you.player_name, "", extension);
+}
+
+// Through a temporary file, so a side file that fails half-way keeps its old content.
+void write_side_file(const side_file& side) {
+    const std::string path = save_file_path(side.extension);
+    if (std::string(side.extension) == "lua") {
+        lua_save_persist(user_lua, path);
+        return;
+    }
+    if (side.write)
+        write_file_with(path, side.write);
+}
+
+void read_side_file(const side_file& side) {
+    const std::string path = save_file_path(side.extension);
+    if (std::string(side.extension) == "lua") {
+        if (file_exists(path))
+            lua_restore_persist(user_lua, path);
+        return;
+    }
+    if (!side.read)
+        return;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return;
+    side.read(file);
+    std::fclose(file);
+}
+
+// The old character file stays whole when the write fails.
+void write_character_file_or_end() {
+    const std::string path = save_file_path("sav");
+    std::string error;
+    if (!write_character_file(path, &error))
+        end_program(-1, false, "Unable to open \"%s\" for writing! %s\n", path.c_str(), error.c_str());
+}
+
+}  // namespace
 
 void save_game(bool leave_game, const char* farewell) {
     const saved_bool_guard saving(game_state.saving_game, true);
-    // TODO: write the side files (the ".lua" file through lua_save_persist among them), the
-    // game-wide state and the character file; when leave_game is set, end the program with
-    // the farewell text.
-    (void)leave_game;
-    (void)farewell;
+    for (const side_file& side : side_files)
+        write_side_file(side);
+    write_character_file_or_end();
+    if (!leave_game)
+        return;
+    // TODO: unless you.entering_level, write the current level's file with save_level.
+    console_clear();
+    if (farewell)
+        end_program(0, false, "%s", farewell);
+    end_program(0, false, "See you soon, %s!", you.player_name);
+}
+
+void save_game_on_stairs() { save_game(false); }
+
+void restore_game() {
+    const std::string path = save_file_path("sav");
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        end_program(-1, true, "Unable to open %s for reading!\n", path.c_str());
+    int major = 0;
+    int minor = 0;
+    if (!read_version_header(file, major, minor)) {
+        std::fclose(file);
+        std::perror("\nSavefile appears to be invalid.\n");
+        end_program(-1, false);
+    }
+    restore_save_tags(file, major, minor);
+    const bool at_end = std::fgetc(file) == EOF;
+    std::fclose(file);
+    if (!at_end)
+        end_program(-1, false, "\nIncomplete read of \"%s\" - aborting.\n", path.c_str());
+    for (const side_file& side : side_files)
+        read_side_file(side);
 }

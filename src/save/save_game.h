@@ -1,5 +1,14 @@
-// Saving the game: the side files, the game-wide state and the character file.
+// Saving and restoring the game: the side files, then the tagged character file.
 #pragma once
 
-// With leave_game the program ends after the save, printing the farewell text when one is given.
+// Writes the side files ("st", "lua", "kil", "tc", "nts", "tut") and then the character
+// file ("sav"), each through a temporary file so a failed write keeps the old one. With
+// leave_game the program ends after the save, printing the farewell text (unformatted) or
+// "See you soon, <name>!". A character file that cannot be written ends the program (-1).
 void save_game(bool leave_game, const char* farewell = nullptr);
+// The save right after a level change: the game goes on.
+void save_game_on_stairs();
+
+// Reads the character file, then every side file that exists. A missing, invalid or
+// over-long character file ends the program (-1).
+void restore_game();

@@ -13,6 +13,10 @@ enum run_mode : int {
     RMODE_INTERLEVEL = -4,
 };
 
+// A directional run stops after this many steps, so that a level whose shape never ends it
+// (a ring of corridor) cannot hold the player for ever.
+constexpr int max_run_steps = 200;
+
 // The record the player keeps as player::auto_move.
 struct run_state {
     int run_mode = RMODE_NOT_RUNNING;
@@ -21,11 +25,38 @@ struct run_state {
     coord_def destination{0, 0};
     hex_vec direction;
     unsigned char side_features[3] = {};
+    // Steps of the current directional run; not kept in the save.
+    int steps_taken = 0;
 
     int mode() const { return run_mode; }
     void set_run_mode(int value) { run_mode = value; }
+    // Mode at least 1 and no direction.
+    bool is_resting() const { return run_mode >= 1 && direction == hex_zero; }
+    bool is_exploring() const { return run_mode == RMODE_EXPLORE || run_mode == RMODE_EXPLORE_GREEDY; }
+    // A positive mode goes down by one.
+    void count_down() {
+        if (run_mode > 0)
+            --run_mode;
+    }
     void clear();
 };
 
+// Undiscovered traps and special floor as floor; walls and secret doors as rock wall.
+int normalised_run_feature(int feature);
+
+// Notes hit and magic points; a zero direction starts a rest of mode turns, any other a run
+// that records the three cells ahead. The caller has asked safe_to_rest.
+void start_run(run_state& run, const hex_vec& direction, int mode);
+// With the direction turned by turn sixths: the cell ahead holds a cloud or a monster, or the
+// three cells ahead (turned -1, 0, +1) differ from those recorded at the start.
+bool run_blocked_ahead(const run_state& run, int turn);
+// Before each step of a run: 0 go on, 2 or 3 the run turned by -1 or +1 sixth, 1 it stopped.
+// A run stops after max_run_steps steps; a rest is never stopped here.
+int check_run_step(run_state& run);
+// The move command's name for check_run_step.
+inline int run_step_decision(run_state& run) { return check_run_step(run); }
+
+// Mode 0, with the user's "ch_stop_running" hook and a redraw after a run or rest.
+void stop_run(run_state& run);
 // Stops running, resting, travel and exploration at once.
 void halt_travel();

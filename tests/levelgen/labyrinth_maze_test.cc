@@ -7,6 +7,7 @@
 #include "core/random.h"
 #include "leveldesign/plain_map_markers.h"
 #include "levelgen/builder_state.h"
+#include "player/player.h"
 
 namespace {
 
@@ -135,7 +136,25 @@ TEST_F(labyrinth_maze, the_entrance_marker_lies_on_far_floor_away_from_maps) {
     EXPECT_TRUE(current_level.markers.get_all(MAT_ANY).empty());
 }
 
-TEST_F(labyrinth_maze, the_centre_is_an_escape_hatch) {
+TEST_F(labyrinth_maze, the_centre_holds_treasure_a_minotaur_and_the_escape_hatch) {
+    reset_level();
+    current_level.feature_grid[30][30] = dungeon_feature_type{67};
+    you.depth = 4;
+    seed_rng(11);
     place_labyrinth_centre(coord_def(30, 30));
     EXPECT_EQ(at(coord_def(30, 30)), 89);
+    const int slot = current_level.monster_grid[30][30];
+    ASSERT_NE(slot, NO_MONSTER);
+    EXPECT_EQ(current_level.mons[slot].type, 74);
+    int items = 0;
+    for (const item_record& item : current_level.items)
+        if (item_record_in_use(item)) {
+            ++items;
+            EXPECT_EQ(item.x, 30);
+            EXPECT_EQ(item.y, 30);
+            EXPECT_NE(item.item_class, ICLASS_GOLD);
+        }
+    // Stackable items of one kind may merge, so at most 16.
+    EXPECT_GE(items, 1);
+    EXPECT_LE(items, 16);
 }

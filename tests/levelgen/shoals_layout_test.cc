@@ -111,7 +111,7 @@ TEST_F(shoals_layout, missing_maps_veto_the_bottom_level_with_a_message) {
     fresh_level();
     seed_rng(4);
     shoals_builder(14, shoals_place{5, 5}, game_shoals_maps());
-    EXPECT_TRUE(level_veto) << "no map registry yet";
+    EXPECT_TRUE(level_veto) << "an empty registry holds no rune minivault";
 }
 
 TEST_F(shoals_layout, islands_get_distinct_centres_and_floor) {

@@ -1,5 +1,7 @@
 #include "levelgen/zombie_maker.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "../support/global_reset.h"
@@ -61,4 +63,14 @@ TEST_F(zombie_maker, a_random_base_fits_the_kind_or_the_kind_stands_alone) {
     }
     EXPECT_EQ(create_zombie(-1, orc, small_zombie, 5), 0);
     EXPECT_EQ(create_zombie(MAX_MONSTERS, orc, small_zombie, 5), 0);
+}
+
+// The program ends with a failure code and the message alone, without a stray system error text.
+TEST_F(zombie_maker, a_wrong_kind_ends_the_program) {
+    EXPECT_EXIT(
+        {
+            close(0);
+            create_zombie(0, 14, 40, 5);
+        },
+        testing::ExitedWithCode(1), "^\ncreate_zombie\\(\\) got passed incorrect zombie type!\n$");
 }

@@ -7,6 +7,7 @@
 #include "core/level_state.h"
 #include "core/random.h"
 #include "describe/text_database.h"
+#include "game/new_game_choices.h"
 #include "game/turn_requests.h"
 #include "game/turn_stealth.h"
 #include "game/game_state.h"
@@ -84,6 +85,7 @@ inline void reset_all_globals() {
     reset_monsters_seen_set();
     reset_under_objects();
     reset_current_stealth();
+    reset_creation_choices();
     reset_turn_requests();
     close_databases();
     reset_loading_minor_version();

@@ -1,0 +1,255 @@
+// Throwing nets that hold the player or a monster: catching, struggling free and freeing.
+#include "player/nets.h"
+
+#include <algorithm>
+
+#include "core/level_state.h"
+#include "core/random.h"
+#include "items/floor_item_copy.h"
+#include "items/item_colour.h"
+#include "items/item_properties.h"
+#include "items/level_item_removal.h"
+#include "monsters/monster.h"
+#include "monsters/monster_enchantments.h"
+#include "monsters/monster_name.h"
+#include "monsters/monster_queries.h"
+#include "player/liquid_fall.h"
+#include "player/natural_claws.h"
+#include "player/mutation_type.h"
+#include "player/net_search.h"
+#include "player/player.h"
+#include "player/player_equipment.h"
+#include "player/player_water.h"
+#include "player/rest_safety.h"
+#include "player/skill_names.h"
+#include "player/skills.h"
+#include "player/species.h"
+#include "player/transformation_type.h"
+#include "travel/run_state.h"
+#include "ui/message.h"
+
+namespace {
+
+constexpr int fresh_hold = 10;
+constexpr int net_falls_apart = -7;
+constexpr int medium_size = 3;
+constexpr int desc_the = 1;
+
+int body_size() { return you.body_size(0, false); }
+
+const item_record* wielded_weapon() {
+    const item_record* w = player_equipped_item(EQ_WEAPON);
+    return w && w->item_class == ICLASS_WEAPON ? w : nullptr;
+}
+
+bool blade_hands() { return you.attribute[ATTR_TRANSFORMATION] == TRAN_BLADE_HANDS; }
+
+int weapon_tear() {
+    if (const item_record* w = wielded_weapon())
+        return (weapon_can_cut(*w) ? 1 : 0) + (weapon_brand(*w) == 1 || weapon_brand(*w) == 10 ? 1 : 0);
+    if (blade_hands())
+        return 2;
+    if (!claws_usable())
+        return 0;
+    if (you.species == SPECIES_TROLL || you.species == SPECIES_GHOUL)
+        return 2;
+    const int level = you.mutation[MUT_CLAWS];
+    return level == 1 ? (coinflip() ? 1 : 0) : std::max(level - 1, 0);
+}
+
+void fall_from_flight() {
+    mpr("You fall like a stone!");
+    const int feature = current_level.feature_grid(you.grid_pos);
+    // Only water and lava swallow a falling player; on dry ground the fall ends there.
+    if (feature_endangers_player(feature))
+        fall_into_liquid(you.grid_pos.x, you.grid_pos.y, false, feature);
+}
+
+void escape_net(int net, int r) {
+    if (you.attribute[ATTR_HELD] <= r) {
+        mpr(r <= 2 ? "You break free from the net!" : "You slip out of the net!");
+        you.attribute[ATTR_HELD] = 0;
+        clear_net_stationary(current_level.items[net]);
+        return;
+    }
+    mpr(r <= 2 ? "You struggle to escape the net." : "You try to slip out of the net.");
+    you.attribute[ATTR_HELD] = static_cast<unsigned char>(you.attribute[ATTR_HELD] - r);
+}
+
+void tear_net(int net, int r) {
+    const item_record* w = wielded_weapon();
+    const bool cutting = blade_hands() || (w && weapon_can_cut(*w));
+    int t = std::max(-r, 1);
+    if (you.duration[DURATION_BERSERK] > 0)
+        t *= 2;
+    if (body_size() == medium_size && coinflip())
+        ++t;
+    t = std::min(t, 5);
+    item_record& item = current_level.items[net];
+    item.plus = static_cast<short>(item.plus - t);
+    if (item.plus < net_falls_apart) {
+        const char* verb = cutting ? (t <= 3 ? "cut" : "slice") : (t <= 3 ? "rip" : "shred");
+        mpr_fmt("You %s the net and break free!", verb);
+        destroy_level_item(net, false);
+        you.attribute[ATTR_HELD] = 0;
+        return;
+    }
+    if (t > 3)
+        mpr_fmt("You %s into the net.", cutting ? "slice" : "tear a large gash");
+    else
+        mpr("You struggle against the net.");
+    if (you.attribute[ATTR_HELD] > 1 && coinflip())
+        --you.attribute[ATTR_HELD];
+    if (you.attribute[ATTR_HELD] > 1 && item.plus < -random2(5))
+        --you.attribute[ATTR_HELD];
+}
+
+void fail_to_free(monsters& monster, int net, bool seen) {
+    const int traps = you.skills[SKILL_TRAPS_DOORS];
+    item_record& item = current_level.items[net];
+    bool net_gone = false;
+    if (one_chance_in(traps + you.dex / 2)) {
+        item.plus = static_cast<short>(item.plus - 1);
+        mpr("You tear at the net.");
+        if (item.plus < net_falls_apart) {
+            mpr("Whoops! The net comes apart in your hands!");
+            monster_remove_enchantment(monster, ench_held, true);
+            destroy_level_item(net, false);
+            net_gone = true;
+        }
+    }
+    if (!net_gone) {
+        if (seen)
+            mpr("You fail to remove the net from " + monster_name(monster, desc_the, false) + ".");
+        else
+            mpr("You fail to remove the net.");
+    }
+    const int size = monster.body_size(0, false);
+    if (random2(size * 2) + 5 < random2(you.dex))
+        exercise_skill(SKILL_TRAPS_DOORS, random2(size / 2) + 1);
+}
+
+}  // namespace
+
+void make_net_hold(int net, int x, int y) {
+    item_record& item = current_level.items[net];
+    if (item.quantity > 1) {
+        item_record rest = item;
+        set_item_colour(rest);
+        const int count = item.quantity - 1;
+        item.quantity = 1;
+        set_net_stationary(item);
+        copy_item_to_grid(rest, x, y, count, false);
+        return;
+    }
+    set_net_stationary(item);
+}
+
+void net_holds_at(int x, int y) {
+    if (find_net_at(x, y, true) != NO_ITEM)
+        return;
+    const int net = find_net_at(x, y, false);
+    if (net != NO_ITEM)
+        make_net_hold(net, x, y);
+}
+
+void player_caught_in_net() {
+    if (body_size() > 5)
+        return;
+    if (you.attribute[ATTR_TRANSFORMATION] == TRAN_AIR) {
+        mpr("The net passes right through you!");
+        return;
+    }
+    const bool flying = you.flight_mode() == FL_FLY;
+    if (flying && (!you.is_confused() || one_chance_in(3))) {
+        mpr("You dart out from under the net!");
+        return;
+    }
+    if (you.attribute[ATTR_HELD] != 0)
+        return;
+    you.attribute[ATTR_HELD] = fresh_hold;
+    mpr("You become entangled in the net!");
+    halt_travel();
+    if (flying)
+        fall_from_flight();
+}
+
+void free_player_from_net() {
+    if (you.attribute[ATTR_HELD] == 0)
+        return;
+    const int net = find_net_at(you.grid_pos.x, you.grid_pos.y, true);
+    if (net != NO_ITEM)
+        clear_net_stationary(current_level.items[net]);
+    you.attribute[ATTR_HELD] = 0;
+}
+
+int net_escape_roll(int net_damage) {
+    const int size = body_size();
+    int escape = medium_size - size;
+    int tear = size - medium_size + weapon_tear();
+    if (you.duration[DURATION_BERSERK] > 0)
+        tear += 2;
+    if (you.strength > random2(18))
+        ++tear;
+    if (you.dex > random2(12))
+        ++escape;
+    if (you.evasion_against(nullptr) > random2(20))
+        ++escape;
+    if (!safe_to_rest(false)) {
+        ++tear;
+        ++escape;
+    }
+    if (you.is_confused()) {
+        if (escape > 1)
+            --escape;
+        else if (tear > 1)
+            tear -= 2;
+    }
+    if (net_damage < 0) {
+        tear += random2(-net_damage / 3 + 1);
+        if (you.attribute[ATTR_HELD] <= 4 || escape >= tear)
+            escape += random2(-net_damage / 2) + 1;
+    }
+    return tear < escape ? escape : -tear;
+}
+
+void struggle_against_net() {
+    const int net = find_net_at(you.grid_pos.x, you.grid_pos.y, true);
+    if (net == NO_ITEM) {
+        you.attribute[ATTR_HELD] = 0;
+        return;
+    }
+    int r = net_escape_roll(current_level.items[net].plus);
+    if (r <= 0) {
+        tear_net(net, r);
+        return;
+    }
+    if (you.duration[DURATION_HASTE] > 0)
+        ++r;
+    if (body_size() == medium_size && coinflip())
+        ++r;
+    escape_net(net, std::min(r, 4));
+}
+
+void remove_net_from_monster(monsters& monster) {
+    you.turn_is_over = true;
+    const int net = find_net_at(monster.x, monster.y, true);
+    if (net == NO_ITEM) {
+        monster_remove_enchantment(monster, ench_held, true);
+        return;
+    }
+    const int bonus = monster_is_paralysed(monster) ? random2(5) : 0;
+    const bool seen = you.can_perceive(&monster);
+    const int penalty = seen ? 0 : random2(5) + 3;
+    const int roll = random2(you.skills[SKILL_TRAPS_DOORS] + 2) + bonus;
+    if (roll > random2(monster.body_size(0, false) * 2 + 3) + penalty) {
+        monster_remove_enchantment(monster, ench_held, true);
+        clear_net_stationary(current_level.items[net]);
+        if (seen)
+            mpr("You free " + monster_name(monster, desc_the, false) + ".");
+        else
+            mpr("You loosen the net.");
+        return;
+    }
+    fail_to_free(monster, net, seen);
+}

@@ -1,0 +1,262 @@
+// The game's own level-design files: every one loads and every map prepares without a word
+// of complaint, and the maps that level generation cannot do without are there.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "../support/stderr_capture.h"
+#include "core/branch.h"
+#include "core/random.h"
+#include "des_test_support.h"
+#include "leveldesign/feature_names.h"
+#include "leveldesign/map_choice.h"
+#include "leveldesign/map_markers.h"
+
+namespace {
+
+class shipped_maps_test : public des_test {
+protected:
+    // The loading script runs once per interpreter: a fresh one, as at each start of the program.
+    static void fresh_interpreter() {
+        reset_level_design_lua();
+        init_dungeon_lua();
+    }
+
+    void SetUp() override {
+        fresh_interpreter();
+        loading_complaints = stderr_of([] { load_all_level_maps(); });
+        for (map_def& map : map_list)
+            map.load_chunks();
+    }
+    void TearDown() override { fresh_interpreter(); }
+
+    // The working copy a placement makes of the map: its Lua run again, padded, transformed
+    // and validated; what went wrong, or empty.
+    static std::string prepare(const map_def& registered, map_def& copy) {
+        copy = registered;
+        copy.reset_contents();
+        std::string error = copy.run_map_lua(true);
+        if (error.empty()) {
+            copy.pad_rows();
+            error = copy.run_transforms();
+        }
+        if (error.empty())
+            error = copy.size_limits_error();
+        if (error.empty() && !copy.passes_validate_chunk(false))
+            error = "the validate chunk refused it";
+        return error;
+    }
+
+    // Every feature the map's cells stand for.
+    static std::set<int> features_of(map_def& map) {
+        std::set<int> found;
+        const map_def::map_feature_finder finder{map};
+        for (int y = 0; y < map.map.height(); ++y)
+            for (int x = 0; x < map.map.width(); ++x)
+                found.insert(finder(coord_def(x, y)));
+        return found;
+    }
+
+    static bool has_glyph(const map_def& map, char glyph) { return map.find_first_glyph(glyph) != coord_def(-1, -1); }
+
+    static std::vector<const map_def*> maps_tagged(const std::string& tag) {
+        std::vector<const map_def*> found;
+        for (const map_def& map : map_list)
+            if (map.map_has_tag(tag))
+                found.push_back(&map);
+        return found;
+    }
+
+    static std::vector<const map_def*> maps_for(const level_id& place) {
+        std::vector<const map_def*> found;
+        for (const map_def& map : map_list)
+            if (map.place.is_valid() && !level_id_order()(map.place, place) && !level_id_order()(place, map.place))
+                found.push_back(&map);
+        return found;
+    }
+
+    std::string loading_complaints;
+};
+
+TEST_F(shipped_maps_test, every_file_loads_and_every_map_prepares_without_complaint) {
+    EXPECT_EQ(loading_complaints, "");
+    ASSERT_GT(map_count(), 60);
+    for (const map_def& map : map_list) {
+        SCOPED_TRACE(map.name);
+        // Several draws: maps with random choices are prepared anew for every placement.
+        for (int seed = 1; seed <= 4; ++seed) {
+            seed_rng(seed);
+            map_def copy;
+            std::string error;
+            const std::string said = stderr_of([&] { error = prepare(map, copy); });
+            EXPECT_EQ(error, "");
+            EXPECT_EQ(said, "");
+            EXPECT_GT(copy.map.height(), 0);
+        }
+        // A minivault is placed at a random offset of at most 43 - width - height cells.
+        if (map.is_minivault())
+            EXPECT_LT(map.map.width() + map.map.height(), 43);
+        else
+            EXPECT_TRUE(map.has_depths() || map.place.is_valid() || !map.tags.empty())
+                << "a level vault nobody can ask for";
+    }
+}
+
+TEST_F(shipped_maps_test, every_special_level_has_the_maps_its_builder_asks_for) {
+    // Pandemonium: each lord's level as a level vault with the lord's rune, and rooms for
+    // the plain levels; both come back on every visit.
+    for (const char* lord : {"mnoleg", "lom_lobon", "cerebov", "gloorx_vloq"}) {
+        SCOPED_TRACE(lord);
+        const auto maps = maps_tagged(lord);
+        ASSERT_FALSE(maps.empty());
+        for (const map_def* map : maps) {
+            EXPECT_FALSE(map->is_minivault());
+            EXPECT_TRUE(has_glyph(*map, 'O'));
+            EXPECT_TRUE(map->map_has_tag("allow_dup"));
+        }
+        EXPECT_NE(choose_map_by_tag(lord, false, false), -1);
+    }
+    const auto pan = maps_tagged("pan");
+    ASSERT_GE(pan.size(), 2u);
+    for (const map_def* map : pan) {
+        EXPECT_TRUE(map->is_minivault()) << map->name;
+        EXPECT_TRUE(map->map_has_tag("allow_dup")) << map->name;
+    }
+
+    // Labyrinths and bazaars, and the trowel's portal.
+    for (const map_def* map : maps_tagged("minotaur")) {
+        EXPECT_TRUE(map->is_minivault()) << map->name;
+        EXPECT_TRUE(has_glyph(*map, '<')) << map->name << ": the way out";
+    }
+    EXPECT_NE(choose_map_by_tag("minotaur", true, false), -1);
+    EXPECT_NE(choose_map_by_tag("lab", true, false), -1);
+    EXPECT_NE(choose_map_by_tag("bazaar", false, false), -1);
+    EXPECT_NE(choose_map_by_tag("bazaar", true, false), -1);
+    EXPECT_NE(choose_map_by_tag("trowel_portal", true, false), -1);
+    EXPECT_NE(choose_map_by_tag("entry", false, false), -1);
+}
+
+TEST_F(shipped_maps_test, the_orb_and_every_rune_lie_at_the_bottom_of_their_branches) {
+    struct bottom {
+        int branch;
+        char treasure;
+    };
+    const bottom bottoms[] = {
+        {BRANCH_ELVEN_HALLS, 'O'}, {BRANCH_SWAMP, 'O'}, {BRANCH_SLIME_PITS, 'O'}, {BRANCH_SNAKE_PIT, 'O'},
+        {BRANCH_VAULTS, 'O'},      {BRANCH_TOMB, 'O'},  {BRANCH_DIS, 'O'},        {BRANCH_GEHENNA, 'O'},
+        {BRANCH_COCYTUS, 'O'},     {BRANCH_TARTARUS, 'O'}, {BRANCH_VAV, 'Z'},
+    };
+    for (const bottom& b : bottoms) {
+        const level_id place(b.branch, branches[b.branch].depth, LEVEL_DUNGEON);
+        SCOPED_TRACE(branches[b.branch].long_name);
+        const auto maps = maps_for(place);
+        ASSERT_FALSE(maps.empty());
+        for (const map_def* map : maps) {
+            EXPECT_FALSE(map->is_minivault()) << map->name;
+            EXPECT_TRUE(has_glyph(*map, b.treasure)) << map->name;
+        }
+        EXPECT_NE(choose_map_for_place(place, false), -1);
+    }
+
+    // The Shoals' bottom: its islands take place minivaults only (a level vault there would
+    // replace the islands), one with the rune, and others that may come up more than once.
+    const level_id shoals(BRANCH_SHOALS, branches[BRANCH_SHOALS].depth, LEVEL_DUNGEON);
+    int with_rune = 0, without = 0;
+    for (const map_def* map : maps_for(shoals)) {
+        SCOPED_TRACE(map->name);
+        EXPECT_TRUE(map->is_minivault());
+        if (map->map_has_tag("has_rune")) {
+            ++with_rune;
+            EXPECT_TRUE(has_glyph(*map, 'O'));
+        } else {
+            ++without;
+            EXPECT_TRUE(map->map_has_tag("allow_dup"));
+            EXPECT_FALSE(has_glyph(*map, 'O'));
+        }
+    }
+    EXPECT_GE(with_rune, 1);
+    EXPECT_GE(without, 1);
+    EXPECT_EQ(choose_map_for_place(shoals, false), -1);
+}
+
+TEST_F(shipped_maps_test, the_temple_and_the_vestibule_hold_their_altars_and_gates) {
+    const level_id temple(BRANCH_TEMPLE, 1, LEVEL_DUNGEON);
+    const auto temples = maps_for(temple);
+    ASSERT_EQ(temples.size(), 1u);
+    map_def copy;
+    ASSERT_EQ(prepare(*temples[0], copy), "");
+    int altars = 0;
+    for (const std::string& row : copy.map.rows())
+        for (char glyph : row)
+            altars += glyph == 'B';
+    EXPECT_EQ(altars, 14);  // altar_zin (180) to altar_beogh (193), one each
+
+    const level_id vestibule(BRANCH_VESTIBULE_OF_HELL, 1, LEVEL_DUNGEON);
+    const auto vestibules = maps_for(vestibule);
+    ASSERT_EQ(vestibules.size(), 1u);
+    ASSERT_EQ(prepare(*vestibules[0], copy), "");
+    const std::set<int> features = features_of(copy);
+    for (const char* gate : {"enter_dis", "enter_gehenna", "enter_cocytus", "enter_tartarus", "exit_hell"})
+        EXPECT_TRUE(features.count(feature_number_of(gate))) << gate;
+}
+
+TEST_F(shipped_maps_test, every_gate_has_a_map_wherever_its_entrance_may_be_drawn) {
+    // A branch's entrance lies somewhere in its parent, at a depth drawn for each game.
+    for (const branch_info& branch : branches) {
+        if (branch.depth < 1 || branch.entry_stairs == NO_BRANCH_STAIRS || branch.id == BRANCH_VESTIBULE_OF_HELL ||
+            branch.parent == BRANCH_VESTIBULE_OF_HELL || branch.id == BRANCH_DUNGEON)
+            continue;
+        std::string tag = branch.abbreviation;
+        for (char& c : tag)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        tag += "_entry";
+        SCOPED_TRACE(tag);
+        const auto maps = maps_tagged(tag);
+        ASSERT_FALSE(maps.empty());
+        for (const map_def* map : maps) {
+            EXPECT_FALSE(map->is_minivault()) << map->name;
+            map_def copy;
+            ASSERT_EQ(prepare(*map, copy), "") << map->name;
+            EXPECT_TRUE(features_of(copy).count(branch.entry_stairs)) << map->name << " lacks its gate";
+        }
+        const int first = branch.id == BRANCH_VAV ? branches[BRANCH_DUNGEON].depth : 1;
+        for (int depth = first; depth <= branches[branch.parent].depth; ++depth) {
+            const level_id parent(branch.parent, depth, LEVEL_DUNGEON);
+            bool usable = false;
+            for (const map_def* map : maps)
+                usable = usable || map->usable_in(parent);
+            EXPECT_TRUE(usable) << "no map at depth " << depth;
+        }
+    }
+    // The planes' gates, where the builder may ask for them.
+    struct plane_gate {
+        const char* tag;
+        int first, last;
+    };
+    for (const plane_gate& gate : {plane_gate{"hell_entry", 21, 27}, plane_gate{"pan_entry", 21, 27},
+                                   plane_gate{"abyss_entry", 21, 27}, plane_gate{"bzr_entry", 11, 27},
+                                   plane_gate{"lab_entry", 1, 27}}) {
+        SCOPED_TRACE(gate.tag);
+        for (int depth = gate.first; depth <= gate.last; ++depth) {
+            bool usable = false;
+            for (const map_def* map : maps_tagged(gate.tag))
+                usable = usable || map->usable_in(level_id(BRANCH_DUNGEON, depth, LEVEL_DUNGEON));
+            EXPECT_TRUE(usable) << "no map at depth " << depth;
+        }
+    }
+}
+
+TEST_F(shipped_maps_test, portals_to_bazaars_name_where_they_lead) {
+    for (const map_def* map : maps_tagged("bzr_entry")) {
+        map_def copy;
+        ASSERT_EQ(prepare(*map, copy), "") << map->name;
+        bool leads = false;
+        for (const map_marker* marker : copy.map.marker_list())
+            leads = leads || marker->property("dst") == "bazaar";
+        EXPECT_TRUE(leads) << map->name;
+    }
+}
+
+}  // namespace
