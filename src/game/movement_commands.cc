@@ -4,6 +4,7 @@
 #include "core/level_state.h"
 #include "core/random.h"
 #include "game/door_commands.h"
+#include "game/turn_requests.h"
 #include "items/item_origin.h"
 #include "monsters/monster.h"
 #include "monsters/monster_queries.h"
@@ -16,9 +17,6 @@
 #include "player/terrain_features.h"
 #include "travel/run_state.h"
 #include "ui/message.h"
-
-bool did_not_attack = false;
-void reset_did_not_attack() { did_not_attack = false; }
 
 namespace {
 

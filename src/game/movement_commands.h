@@ -3,10 +3,6 @@
 
 #include "core/hex_geometry.h"
 
-// Whether the last move ended without an attack; written at the end of every move.
-extern bool did_not_attack;
-void reset_did_not_attack();
-
 // Confusion's stagger: the zero vector one time in 7, else one of the six directions.
 hex_vec confused_direction();
 

@@ -1,4 +1,4 @@
-// The player's stealth score, the time one step takes, and whether the body armour is light.
+// The player's stealth score and the time one step takes.
 #include "player/movement_speed.h"
 
 #include <algorithm>
@@ -6,6 +6,7 @@
 #include "items/item_kinds.h"
 #include "items/item_properties.h"
 #include "player/mutation_type.h"
+#include "player/player_armour_weight.h"
 #include "player/player.h"
 #include "player/player_burden.h"
 #include "player/player_equipment.h"
@@ -98,28 +99,6 @@ int burden_step_change() {
 }
 
 }  // namespace
-
-bool is_light_armour(const item_record& item) {
-    if (is_elven(item))
-        return true;
-    switch (item.kind) {
-    case ARM_ROBE: case ARM_LEATHER_ARMOUR: case ARM_STEAM_DRAGON_HIDE:
-    case ARM_STEAM_DRAGON_ARMOUR: case ARM_MOTTLED_DRAGON_HIDE: case ARM_MOTTLED_DRAGON_ARMOUR:
-    case ARM_ANIMAL_SKIN:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool player_wears_light_armour(bool with_skill) {
-    const item_record* body = player_equipped_item(EQ_BODY_ARMOUR);
-    if (!body)
-        return true;
-    if (with_skill && item_table_property(*body, 1) + you.skills[SKILL_ARMOUR] / 3 >= 0)
-        return true;
-    return is_light_armour(*body);
-}
 
 int player_stealth() {
     if (you.special_wield == shadow_wield_state || you.duration[DURATION_BERSERK] > 0)

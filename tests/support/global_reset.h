@@ -8,7 +8,7 @@
 #include "core/random.h"
 #include "describe/text_database.h"
 #include "game/new_game_choices.h"
-#include "game/movement_commands.h"
+#include "game/turn_requests.h"
 #include "game/turn_stealth.h"
 #include "game/game_state.h"
 #include "game/startup_results.h"
@@ -86,7 +86,7 @@ inline void reset_all_globals() {
     reset_under_objects();
     reset_current_stealth();
     reset_creation_choices();
-    reset_did_not_attack();
+    reset_turn_requests();
     close_databases();
     reset_loading_minor_version();
 }
