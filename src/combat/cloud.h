@@ -25,3 +25,11 @@ struct cloud_record {
 // The current level's cloud of that index is grey, blue or purple smoke, steam or black smoke;
 // false for NO_CLOUD or an index outside the table.
 bool cloud_is_opaque(int cloud_index);
+
+// False for a free slot or an index outside the table; otherwise the slot is freed (owner 2),
+// its cell cleared and the count lowered; true.
+bool delete_cloud(int cloud_index);
+// The cloud's record and the grid follow it to (x, y); nothing for NO_CLOUD.
+void move_cloud(int cloud_index, int x, int y);
+// Empties every cloud slot and the level's cloud grid.
+void clear_all_clouds();

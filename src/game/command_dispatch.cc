@@ -1,5 +1,8 @@
 #include "game/command_dispatch.h"
 
+#include <cstring>
+#include <string>
+
 #include "core/hex_geometry.h"
 #include "describe/tutorial.h"
 #include "game/command_direction.h"
@@ -11,16 +14,19 @@
 #include "game/quit_game.h"
 #include "game/turn_requests.h"
 #include "game/version_text.h"
+#include "items/artefact.h"
 #include "items/identification.h"
 #include "items/item_origin.h"
 #include "items/item_use_commands.h"
 #include "options/option_values.h"
 #include "player/food_commands.h"
 #include "player/player.h"
+#include "player/player_equipment.h"
 #include "player/player_species.h"
 #include "player/rest_safety.h"
 #include "player/transformation_type.h"
 #include "records/notes.h"
+#include "records/score_entry.h"
 #include "religion/god_names.h"
 #include "save/save_game.h"
 #include "ui/canned_messages.h"
@@ -80,8 +86,11 @@ void throw_or_fire(command_id command) {
 }
 
 void cast_spell() {
-    // TODO: "Something interferes with your magic!" when sum_artefact_property (20, true) of
-    // the equipment is non-zero, once that sum exists.
+    if (sum_artefact_property(ARTP_PREVENT_SPELLCASTING, true) != 0) {
+        mpr("Something interferes with your magic!");
+        flush_after_failure();
+        return;
+    }
     if (tutorial_active())
         ++current_options.tut_spell_counter;
     // TODO: cast_spell_command once casting exists.
@@ -122,6 +131,16 @@ void toggle_autoprayer() {
         return;
     }
     toggle_option_flag(current_options.autoprayer_on, "Autoprayer");
+}
+
+// The dump of the living character, named after it.
+void char_dump_command() {
+    constexpr std::size_t longest_base = 30;
+    score_entry entry;
+    entry.fill_from_player();
+    const std::string base(you.player_name, strnlen(you.player_name, longest_base));
+    mpr(write_character_dump(base, true, false, entry) ? "Char dumped successfully."
+                                                       : "Char dump unsuccessful! Sorry about that.");
 }
 
 void save_quit_ask() {
@@ -167,12 +186,13 @@ bool information_command(command_id command) {
         // TODO: show_tutorial_help in tutorial mode, else list_commands (0).
         redraw_everything();
         break;
+    case cmd_char_dump: char_dump_command(); break;
     case cmd_inventory: case cmd_list_equipped: case cmd_show_mutations: case cmd_show_skills:
     case cmd_dungeon_overview: case cmd_religion: case cmd_status: case cmd_list_spells:
-    case cmd_character_overview: case cmd_char_dump:
+    case cmd_character_overview:
         // TODO: show_inventory (-1, -4), show_mutations, skills_screen, dungeon_overview_screen,
-        // show_religion_screen, show_status_lines, list_spells_command,
-        // character_overview_screen and write_character_dump, each once its owner has it.
+        // show_religion_screen, show_status_lines, list_spells_command and
+        // character_overview_screen, each once its owner has it.
         break;
     case cmd_nothing: break;
     default: return false;

@@ -51,22 +51,46 @@ void add_help_menu_page(formatted_scroller& menu) {
     add_title_gap(menu);
 }
 
-void add_document(formatted_scroller& menu, const help_document& doc, const help_file_finder& find) {
-    const std::string path = find(doc.file_name);
-    if (path.empty())
-        return;
-    FILE* file = std::fopen(path.c_str(), "r");
-    if (!file)
-        return;
-    // A directory opens too, and reads as nothing.
-    struct stat info;
-    if (::fstat(::fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) {
-        std::fclose(file);
-        return;
-    }
+void add_file_rule(formatted_scroller& menu) {
     menu.add_plain_item("");
     menu.add_plain_item(std::string(static_cast<std::size_t>(std::max(console_columns() - 1, 0)), '='));
     menu.add_plain_item("");
+}
+
+// A white line in place of a file that did not open, reached by the file's key, so that
+// the key says why there is nothing to show.
+void add_missing_file_notice(formatted_scroller& menu, const help_document& doc) {
+    add_file_rule(menu);
+    MenuEntry* notice = new MenuEntry(std::string("The help file ") + doc.file_name +
+                                          " is missing or cannot be read.",
+                                      MEL_SUBTITLE, 0, doc.first_hotkey);
+    notice->colour = formatted_white_colour;
+    menu.add_entry(notice);
+}
+
+// Null for a file that does not open or is no regular file (a directory opens too, and
+// reads as nothing).
+FILE* open_help_file(const std::string& path) {
+    if (path.empty())
+        return nullptr;
+    FILE* file = std::fopen(path.c_str(), "r");
+    if (!file)
+        return nullptr;
+    struct stat info;
+    if (::fstat(::fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) {
+        std::fclose(file);
+        return nullptr;
+    }
+    return file;
+}
+
+void add_document(formatted_scroller& menu, const help_document& doc, const help_file_finder& find) {
+    FILE* file = open_help_file(find(doc.file_name));
+    if (!file) {
+        add_missing_file_notice(menu, doc);
+        return;
+    }
+    add_file_rule(menu);
     add_file_to_scroller(file, menu, doc.first_hotkey, doc.auto_hotkeys);
     std::fclose(file);
 }
@@ -150,6 +174,8 @@ void add_file_to_scroller(FILE* file, formatted_scroller& menu, int first_hotkey
         }
         menu.add_entry(entry);
     }
+    if (std::ferror(file))
+        menu.add_plain_item("The rest of this file could not be read.");
 }
 
 void build_keyhelp_menu(formatted_scroller& menu, const std::vector<formatted_text>& lines, bool with_manual,

@@ -34,13 +34,14 @@ std::string find_help_file(const std::string& name);
 // starts at the first line carrying it.
 void show_keyhelp_menu(const std::vector<formatted_text>& lines, bool with_manual, bool easy_exit, int hotkey);
 // Fills the scroller as show_keyhelp_menu shows it: with the manual, the first page is the
-// help menu (one screen exactly), then the lines ('?' on the first), then each file that
-// opens. Files that are missing or unreadable are left out without a message.
+// help menu (one screen exactly), then the lines ('?' on the first), then each file. A file
+// that is missing or unreadable is replaced by one line saying so, which carries its key.
 void build_keyhelp_menu(formatted_scroller& menu, const std::vector<formatted_text>& lines, bool with_manual,
                         const help_file_finder& find);
 
 // Appends a text file one screen below what precedes it, one entry per line (lines over 199
-// bytes continue in the next entry); headings get white subtitle entries with hotkeys.
+// bytes continue in the next entry); headings get white subtitle entries with hotkeys. A read
+// error ends the file with a line saying so.
 void add_file_to_scroller(FILE* file, formatted_scroller& menu, int first_hotkey, bool auto_hotkeys);
 
 // The command list laid out in two columns.

@@ -3,6 +3,9 @@
 
 #include "core/hex_geometry.h"
 
+// did_not_attack: written at the end of every move.
+#include "game/turn_requests.h"
+
 // Confusion's stagger: the zero vector one time in 7, else one of the six directions.
 hex_vec confused_direction();
 

@@ -113,7 +113,7 @@ int random_offered_weapon(const std::vector<int>& weapons) {
     return kind;
 }
 
-// The remembered choice as the key Enter stands for; 0 when nothing usable is remembered.
+// "Enter - " and the remembered choice, under a god or power screen.
 void draw_remembered(const char* text) {
     console_set_colour(screen_brown);
     console_printf("\nEnter - %s\n", text);

@@ -10,7 +10,6 @@
 #include "core/end_program.h"
 #include "core/file_name_text.h"
 #include "core/formatted_text.h"
-#include "core/string_util.h"
 #include "game/new_game_screen_text.h"
 #include "game/startup_results.h"
 #include "options/option_values.h"

@@ -159,6 +159,13 @@ void mark_cell_items_dropped(const coord_def& cell) {
     });
 }
 
+void mark_lost_in_abyss(const item_record& item) {
+    if (item.item_class == ICLASS_ORB)
+        set_fixed_artefact_status(ICLASS_ORB, item.kind, UNIQ_LOST_IN_ABYSS);
+    else if (item_is_fixed_artefact(item))
+        set_fixed_artefact_status(ICLASS_WEAPON, item.special, UNIQ_LOST_IN_ABYSS);
+}
+
 void destroy_cell_items(int x, int y) {
     const int head = current_level.item_grid[x][y];
     current_level.item_grid[x][y] = NO_ITEM;
@@ -166,10 +173,7 @@ void destroy_cell_items(int x, int y) {
         item_record& item = current_level.items[i];
         if (!item_record_in_use(item))
             return;
-        if (item.item_class == ICLASS_ORB)
-            set_fixed_artefact_status(ICLASS_ORB, item.kind, UNIQ_LOST_IN_ABYSS);
-        else if (item_is_fixed_artefact(item))
-            set_fixed_artefact_status(ICLASS_WEAPON, item.special, UNIQ_LOST_IN_ABYSS);
+        mark_lost_in_abyss(item);
         item.item_class = ICLASS_NONE;
         item.quantity = 0;
     });

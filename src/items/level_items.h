@@ -28,6 +28,8 @@ bool move_top_item_to_cell(int from_x, int from_y, int to_x, int to_y);
 void move_cell_items(int from_x, int from_y, int to_x, int to_y);
 // Every item of the cell becomes dropped by the player and not thrown.
 void mark_cell_items_dropped(const coord_def& cell);
+// An Orb or a fixed artefact is recorded as lost in the Abyss; other items change nothing.
+void mark_lost_in_abyss(const item_record& item);
 // Empties the cell for good: its items become free records; an Orb or a fixed artefact
 // among them is recorded as lost in the Abyss.
 void destroy_cell_items(int x, int y);

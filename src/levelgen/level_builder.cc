@@ -19,6 +19,8 @@
 #include "levelgen/level_colours.h"
 #include "levelgen/level_finishing.h"
 #include "levelgen/level_passes.h"
+#include "levelgen/level_population.h"
+#include "levelgen/level_traps.h"
 #include "levelgen/shoals_layout.h"
 #include "levelgen/special_levels.h"
 #include "player/player.h"
@@ -87,10 +89,10 @@ bool branch_has_shops() { return your_branch().bazaars != 0; }
 
 // Steps 16 to 26: population and the finishing passes.
 void populate_and_finish(int level_number, int level_type) {
-    // TODO: with the level population: unless in the Temple place_random_traps
-    // (level_number); generate_level_items (level_number, level_type, item_count_for_level
-    // (level_number)); generate_level_monsters (level_number, level_type,
-    // monster_count_for_level (level_type)).
+    if (!player_in_branch(BRANCH_TEMPLE))
+        place_random_traps(level_number);
+    generate_level_items(level_number, level_type, item_count_for_level(level_number));
+    generate_level_monsters(level_number, level_type, monster_count_for_level(level_type));
     if (level_type == LEVEL_DUNGEON && branch_has_shops())
         place_shops(level_number, 0);
     apply_wall_material();

@@ -15,8 +15,8 @@
 #include "levelgen/grid_primitives.h"
 #include "levelgen/labyrinth_maze.h"
 #include "levelgen/layout_support.h"
-#include "levelgen/map_fitting.h"
 #include "levelgen/plain_layouts.h"
+#include "levelgen/shop_placement.h"
 #include "player/player.h"
 #include "travel/level_identity.h"
 
@@ -75,9 +75,8 @@ bool find_shop_floor(coord_def& cell) {
 hex_region labyrinth_area(int minotaur_map) {
     int x = 12, y = 12, w = 56, h = 46;
     if (minotaur_map >= 0) {
-        map_glyph_grid scratch;
         vault_placement fitted;
-        fit_map_on_level(scratch, fitted, minotaur_map, false, false);
+        fit_map_simple(minotaur_map, fitted);
         widen_maze_span(fitted.size.x / 4, x, w);
         widen_maze_span(fitted.size.y / 4, y, h);
     }
@@ -90,8 +89,11 @@ bool place_minotaur_map(int level_number, int map, coord_def& end) {
         return false;
     const vault_placement& vault = placed_vaults.back();
     const hex_region rect = hex_region(vault.pos.x, vault.pos.y, vault.size.x, vault.size.y, -1);
-    // TODO: a treasure pile (place_treasure_pile) on each rock_stairs_up of the rectangle
-    // when the map has the tag "generate_loot", once random item creation exists.
+    if (vault.map.map_has_tag("generate_loot"))
+        for (int x = vault.pos.x; x < vault.pos.x + vault.size.x; ++x)
+            for (int y = vault.pos.y; y < vault.pos.y + vault.size.y; ++y)
+                if (feature_at(x, y) == feat::rock_stairs_up)
+                    place_treasure_pile(coord_def(x, y));
     ring_region(rect, 1, feat::floor);
     end = vault.pos + coord_def(vault.size.x / 2, vault.size.y / 2);
     return true;
@@ -191,8 +193,7 @@ void place_shops(int level_number, int count) {
             bazaar_allowed = false;
             continue;
         }
-        // TODO: place_shop (level_number, cell, 255 for a random type, representative off)
-        // with the shops of the level population.
+        place_shop(level_number, cell.x, cell.y, random_shop_type, false);
     }
 }
 

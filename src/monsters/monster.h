@@ -78,7 +78,10 @@ enum ghost_value : int {
     GVAL_SPEED = 20,
 };
 
+// A new record has an empty name, every value 0 and the speed value 10.
 struct ghost_record {
+    ghost_record() { values[GVAL_SPEED] = 10; }
+
     std::string name;
     FixedArray1D<short, NUM_GHOST_VALUES> values{0};
 

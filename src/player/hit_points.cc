@@ -100,3 +100,5 @@ void rot_max_hit_points(int amount) {
     recalc_max_hit_points();
     you.redraw_hit_points = true;
 }
+
+int rotted_hit_points() { return you.base_hp < 5000 ? 5000 - you.base_hp : 0; }

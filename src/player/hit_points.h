@@ -27,3 +27,5 @@ void heal_player(int amount, bool raise_max = false);
 // The rot modifier never rises above neutral.
 void restore_rotted_hit_points(int amount);
 void rot_max_hit_points(int amount);
+// The maximum hit points lost to rot: how far the rot modifier lies below neutral.
+int rotted_hit_points();

@@ -46,7 +46,7 @@ int worn_stealth_bonus() {
         if (is_elven(*boots))
             s += 20;
     }
-    return s + worn_artefact_property(stealth_artefact_property);
+    return s + sum_artefact_property(stealth_artefact_property, true);
 }
 
 int footing_stealth(int s) {

@@ -11,10 +11,16 @@ const item_record* player_equipped_item(int slot) {
 
 const item_record* player_shield() { return player_equipped_item(EQ_SHIELD); }
 
-int worn_artefact_property(int property) {
+int sum_artefact_property(int property, bool count_unidentified) {
     int sum = 0;
-    for (int slot = 0; slot < NUM_EQUIP; ++slot)
-        if (const item_record* item = player_equipped_item(slot); item && item_is_artefact(*item))
+    for (int slot = EQ_WEAPON; slot <= EQ_AMULET; ++slot) {
+        const item_record* item = player_equipped_item(slot);
+        if (!item || (slot == EQ_WEAPON && item->item_class != ICLASS_WEAPON))
+            continue;
+        if (!item_is_random_artefact(*item) && !item_is_fixed_artefact(*item))
+            continue;
+        if (count_unidentified || (item->flags & IFLAG_PROPS_KNOWN))
             sum += artefact_property(*item, property);
+    }
     return sum;
 }

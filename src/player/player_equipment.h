@@ -7,5 +7,6 @@
 const item_record* player_equipped_item(int slot);
 // The shield the player wears, or null.
 const item_record* player_shield();
-// The sum of an artefact property over the worn items, unidentified ones included.
-int worn_artefact_property(int property);
+// The sum of an artefact property over the ten equipment slots (a non-weapon in the weapon
+// slot skipped); an artefact whose properties are unknown counts only with count_unidentified.
+int sum_artefact_property(int property, bool count_unidentified);

@@ -1,6 +1,7 @@
 #include "player/player_helpers.h"
 
 #include "player/player.h"
+#include "player/species.h"
 
 namespace {
 
@@ -41,3 +42,12 @@ int skill_bump(int skill) {
     const int level = you.skills[skill];
     return level < 3 ? level * 2 : level + 3;
 }
+
+bool player_knows_spell(int spell) {
+    for (int known : you.spells)
+        if (known == spell)
+            return true;
+    return false;
+}
+
+int player_speed_value() { return you.species == SPECIES_NAGA ? 8 : 10; }

@@ -14,3 +14,10 @@ void add_to_stats(int strength, int intelligence, int dexterity);
 
 // The player's level in the skill, doubled below 3, else plus 3.
 int skill_bump(int skill);
+
+// The player has the spell among the known spells.
+bool player_knows_spell(int spell);
+
+// 10, 8 for a Naga.
+// TODO: raised by the speed mutation (level + 1) and by 2 for an item property, at most 13.
+int player_speed_value();

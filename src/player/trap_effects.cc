@@ -91,7 +91,7 @@ void shoot(int type, int slot, bool known) {
 
 void teleport_trap() {
     mpr("You enter a teleport trap!");
-    if (worn_artefact_property(ARTP_PREVENT_TELEPORTATION) != 0) {
+    if (sum_artefact_property(ARTP_PREVENT_TELEPORTATION, true) != 0) {
         mpr("You feel a weird sense of stasis.");
         return;
     }

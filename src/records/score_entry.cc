@@ -1,10 +1,24 @@
 // A score entry: how and when a game ended, for the score file, the log file and the dump.
 #include "records/score_entry.h"
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 
+#include "core/branch.h"
+#include "core/level_state.h"
+#include "items/identification.h"
+#include "items/item_chains.h"
+#include "items/item_kinds.h"
+#include "items/item_name.h"
+#include "items/item_properties.h"
+#include "items/item_value.h"
+#include "monsters/monster_enchantments.h"
+#include "monsters/monster_name.h"
 #include "options/option_values.h"
+#include "player/death_type.h"
+#include "player/hit_points.h"
+#include "player/skills.h"
 #include "player/player.h"
 #include "save/file_writer.h"
 
@@ -21,29 +35,118 @@ void score_entry::reset() {
     line_fields = std::move(kept);
 }
 
+namespace {
+
+constexpr unsigned max_score = 99999999;
+constexpr int rune_kinds_counted = 64;
+constexpr int dancing_weapon = 144;
+
+bool leaving_or_winning(int kind) { return kind == KILLED_BY_LEAVING || kind == KILLED_BY_WINNING; }
+
+// The counted seconds and those since the count was last brought up to date; -1 uncounted.
+int played_seconds(std::time_t now) {
+    if (you.real_time == -1)
+        return -1;
+    return you.real_time + static_cast<int>(now - you.start_time);
+}
+
+}  // namespace
+
 void score_entry::fill_death_cause(int damage, int source, int kind, const char* detail) {
     killer_source = source;
     death_kind = kind;
     last_damage = damage;
     death_detail = detail ? detail : "";
-    // TODO: for kinds 0 and 3 with a monster slot as the source, the killer's type, its name
-    // with the article and shapeshifter marks, and the wielded weapon's name (identified by
-    // kind on the floor), with the death of the player.
     killer_text.clear();
+    if ((kind != KILLED_BY_MONSTER && kind != KILLED_BY_BEAM) || source < 0 || source >= MAX_MONSTERS)
+        return;
+    const monsters& killer = current_level.mons[source];
+    if (killer.type < 0 || killer.type >= NUM_MONSTER_TYPES)
+        return;
+    killer_source = killer.type;
+    if (kind == KILLED_BY_MONSTER)
+        note_killing_weapon(killer);
+    killer_text = monster_name(killer, DESC_NOCAP_A, true);
+    if (monster_has_enchantment(killer, ench_shapeshifter))
+        killer_text += " (shapeshifter)";
+    else if (monster_has_enchantment(killer, ench_glowing_shapeshifter))
+        killer_text += " (glowing shapeshifter)";
+}
+
+// The weapon that dealt the last blow becomes known by kind, never by its pluses.
+void score_entry::note_killing_weapon(const monsters& killer) {
+    const int index = killer.inventory[MSLOT_WEAPON];
+    if (!is_level_item_index(index) || you.hp > 0)
+        return;
+    item_record& weapon = current_level.items[index];
+    clear_item_flags(weapon, IFLAG_FULLY_KNOWN);
+    set_ident_bits(weapon, IFLAG_KIND_KNOWN);
+    set_item_cosmetic_bits(weapon, 0);
+    if (killer.type != dancing_weapon)
+        death_detail = item_display_name(weapon, DESC_NOCAP_A, false, false, true, false);
+}
+
+void score_entry::count_runes() {
+    rune_kinds = rune_count = 0;
+    int per_kind[rune_kinds_counted] = {};
+    for (const item_record& item : you.inventory) {
+        if (!item_record_in_use(item) || item.item_class != ICLASS_MISC || item.kind != MISC_RUNE_OF_ZOT)
+            continue;
+        const bool counted_kind = item.plus >= 0 && item.plus < rune_kinds_counted;
+        if (counted_kind && per_kind[item.plus] == 0)
+            ++rune_kinds;
+        rune_count += item.quantity;
+        if (counted_kind)
+            per_kind[item.plus] += item.quantity;
+    }
+}
+
+// Unsigned arithmetic, as the score always was.
+void score_entry::fill_points() {
+    unsigned points = static_cast<unsigned>(you.gold) + static_cast<unsigned>(you.experience) * 7u / 10u;
+    if (leaving_or_winning(death_kind))
+        for (const item_record& item : you.inventory)
+            if (item_record_in_use(item)) {
+                item_record copy = item;
+                points += static_cast<unsigned>(item_gold_value(copy, true));
+            }
+    count_runes();
+    if (leaving_or_winning(death_kind) && rune_kinds >= 3)
+        points += 1000u * static_cast<unsigned>((rune_kinds + 2) * (rune_kinds + 2));
+    score = static_cast<int>(points > max_score ? max_score : points);
 }
 
 void score_entry::fill_from_player() {
     version = score_version;
     character_name.assign(you.player_name, strnlen(you.player_name, sizeof you.player_name));
     user_id = 0;
+    fill_points();
     species = static_cast<signed char>(you.species);
     character_class = static_cast<signed char>(you.char_class);
     experience_level = static_cast<signed char>(you.experience_level);
+    const int skill = best_skill(0, 39);
+    top_skill = static_cast<signed char>(skill);
+    top_skill_level = static_cast<signed char>(you.skills[skill]);
+    depth = static_cast<signed char>(current_depth_in_branch());
+    level_type = you.level_type;
+    branch = you.branch;
+    end_hp = you.hp;
+    end_max_hp = you.hp_max;
+    end_unrotted_max_hp = you.hp_max + rotted_hit_points();
+    // TODO: each stat less its stat_bonus (items, mutations and form), at least 1.
+    strength = std::max<int>(you.strength, 1);
+    intelligence = std::max<int>(you.intel, 1);
+    dexterity = std::max<int>(you.dex, 1);
+    god = you.religion;
+    if (god != 0) {
+        piety = you.piety;
+        penance = you.penance[god];
+    }
     wizard_flag = 0;
+    start_time = static_cast<std::int32_t>(you.birth_time);
     end_time = static_cast<std::int32_t>(std::time(nullptr));
-    // TODO: the points (gold, experience, the pack's value and the runes when leaving or
-    // winning), the top skill, the place, hit points with rot, base stats, god, piety and
-    // penance, start time, play seconds and turns, with the death of the player.
+    play_seconds = played_seconds(end_time);
+    turns = you.num_turns;
 }
 
 std::string long_entry_text(const score_entry& entry, bool verbose) {

@@ -6,6 +6,8 @@
 
 #include "records/field_list.h"
 
+class monsters;
+
 // The forms of an entry's texts.
 enum class description_verbosity : int {
     terse = 0,     // short words: the cause in a hit-point note
@@ -90,6 +92,9 @@ struct score_entry {
     std::string killer_description() const;
 
 private:
+    void note_killing_weapon(const monsters& killer);
+    void count_runes();
+    void fill_points();
     void take_line_fields(const field_list& fields);
     void fill_common_fields(field_list& fields) const;
     void fill_score_fields(field_list& fields) const;

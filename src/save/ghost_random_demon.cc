@@ -4,29 +4,14 @@
 #include "core/random.h"
 #include "items/item_appearance.h"
 #include "player/player.h"
+#include "save/ghost_records.h"
 
 namespace {
 
-constexpr short no_spell = 250;
+constexpr short no_spell = ghost_no_spell;
 constexpr int orc_species = 14;
 constexpr int undead_holiness = 2;
 constexpr int brand_draws = 1000;
-
-// Each list ends with its "no spell" entry, which a draw may take.
-constexpr short attack_spells[24] = {54, 53, 148, 151, 17, 79, 60, 18, 161, 15, 16, 6,
-                                     11, 35, 128, 129, 26, 27, 67, 115, 132, 5, 188, 250};
-constexpr short summoning_spells[14] = {158, 121, 62, 72, 119, 120, 22, 66, 25, 82, 49, 28, 59, 250};
-constexpr short utility_spells[11] = {148, 113, 23, 24, 30, 21, 20, 37, 14, 188, 250};
-
-short ghost_spell_substitute(short spell) {
-    switch (spell) {
-    case 11: return 6;
-    case 28: return 59;
-    case 120: return 82;
-    case 148: case 158: return 158;
-    default: return spell;
-    }
-}
 
 short resistance(bool fire) {
     if (one_chance_in(3))
@@ -59,18 +44,18 @@ void set_chance(FixedArray1D<short, NUM_GHOST_VALUES>& v, int value, int chance,
 
 void choose_spells(FixedArray1D<short, NUM_GHOST_VALUES>& v) {
     if (coinflip())
-        v[14] = attack_spells[random2(24)];
+        v[14] = ghost_attack_spells[random2(24)];
     if (coinflip())
-        v[15] = attack_spells[random2(24)];
+        v[15] = ghost_attack_spells[random2(24)];
     if (!one_chance_in(4))
-        v[16] = summoning_spells[random2(14)];
+        v[16] = ghost_summoning_spells[random2(14)];
     if (coinflip()) {
-        v[17] = utility_spells[random2(11)];
+        v[17] = ghost_utility_spells[random2(11)];
         if (v[17] == 14)
             v[17] = no_spell;
     }
     if (coinflip())
-        v[18] = utility_spells[random2(11)];
+        v[18] = ghost_utility_spells[random2(11)];
     if (coinflip())
         v[19] = 59;
     if (coinflip())

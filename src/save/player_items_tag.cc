@@ -4,6 +4,7 @@
 #include "items/artefact.h"
 #include "items/identification.h"
 #include "player/player.h"
+#include "save/item_monster_records.h"
 
 namespace {
 
@@ -23,12 +24,6 @@ void write_pack_item(tag_cursor& th, const item_record& item) {
     marshall_short(th, item.origin_place);
     marshall_short(th, item.origin_source);
     marshall_string(th, item.inscription, max_inscription);
-}
-
-int checked_item_class(int stored) {
-    if (stored == ICLASS_NONE || (stored >= 0 && stored < NUM_OBJECT_CLASSES))
-        return stored;
-    return checked_index(stored, ICLASS_NONE, ICLASS_NONE, "item class");
 }
 
 void read_pack_item(tag_cursor& th, item_record& item, int slot) {

@@ -13,6 +13,7 @@
 #include "records/notes_file.h"
 #include "save/character_file.h"
 #include "save/file_writer.h"
+#include "save/level_change.h"
 #include "save/save_paths.h"
 #include "save/tagged_file.h"
 #include "ui/console/console.h"
@@ -85,7 +86,9 @@ void save_game(bool leave_game, const char* farewell) {
     write_character_file_or_end();
     if (!leave_game)
         return;
-    // TODO: unless you.entering_level, write the current level's file with save_level.
+    // A game saved while a level is being entered repeats the entry when restored.
+    if (!you.entering_level)
+        save_level(you.depth, you.level_type, you.branch);
     console_clear();
     if (farewell)
         end_program(0, false, "%s", farewell);

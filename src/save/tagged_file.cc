@@ -8,6 +8,8 @@
 #include "monsters/monster_enchantments.h"
 #include "save/file_marshall.h"
 #include "save/game_state_tag.h"
+#include "save/ghost_records.h"
+#include "save/level_tags.h"
 #include "save/player_items_tag.h"
 #include "save/player_tag.h"
 #include "save/transit_tag.h"
@@ -37,10 +39,13 @@ void read_tag(tag_cursor& th, int tag_id, int minor) {
     case TAG_PLAYER: tag_read_player(th, minor); break;
     case TAG_PLAYER_ITEMS: tag_read_player_items(th, minor); break;
     case TAG_GAME_STATE: tag_read_game_state(th); break;
+    case TAG_LEVEL_MAP: tag_read_level_map(th, minor); break;
+    case TAG_LEVEL_ITEMS: tag_read_level_items(th, minor); break;
+    case TAG_LEVEL_MONSTERS: tag_read_level_monsters(th, minor); break;
+    case TAG_GHOSTS: tag_read_ghosts(th, minor); break;
+    case TAG_MONSTER_ATTITUDES: tag_read_monster_attitudes(th); break;
     case TAG_MONSTERS_IN_TRANSIT: tag_read_monsters_in_transit(th, minor); break;
-    default:
-        // TODO: the level tags 4, 5, 6 and 8 and the ghost tag 7, with the level and bones files.
-        throw save_format_error(format_to_string("tag %d cannot be read yet", tag_id));
+    default: throw save_format_error(format_to_string("tag %d has no reader", tag_id));
     }
 }
 
@@ -87,10 +92,13 @@ void fill_tag_chunk(tag_cursor& th, int tag_id) {
     case TAG_PLAYER: tag_write_player(th); break;
     case TAG_PLAYER_ITEMS: tag_write_player_items(th); break;
     case TAG_GAME_STATE: tag_write_game_state(th); break;
+    case TAG_LEVEL_MAP: tag_write_level_map(th); break;
+    case TAG_LEVEL_ITEMS: tag_write_level_items(th); break;
+    case TAG_LEVEL_MONSTERS: tag_write_level_monsters(th); break;
+    case TAG_GHOSTS: tag_write_ghosts(th); break;
+    case TAG_MONSTER_ATTITUDES: tag_write_monster_attitudes(th); break;
     case TAG_MONSTERS_IN_TRANSIT: tag_write_monsters_in_transit(th); break;
-    default:
-        // TODO: the level tags 4, 5, 6 and 8 and the ghost tag 7, with the level and bones files.
-        break;
+    default: break;
     }
 }
 
@@ -225,12 +233,13 @@ void restore_level_tags(std::FILE* file, int major, int minor) {
     restore_tags_of(file, TAGTYPE_LEVEL, major, minor, "level file");
 }
 
-void restore_ghost_tags(std::FILE* file, int major, int minor) {
+bool restore_ghost_tags(std::FILE* file, int major, int minor) {
     if (major != TAG_MAJOR_VERSION)
-        return;
+        return false;
     try {
         read_tagged_file(file, TAGTYPE_GHOST, minor);
-    } catch (const save_format_error& e) {
-        end_with_load_error(e);
+    } catch (const save_format_error&) {
+        return false;
     }
+    return true;
 }

@@ -77,5 +77,6 @@ bool read_bones_version_header(std::FILE* file, int& major, int& minor);
 // error of read_tagged_file (exit code -1).
 void restore_save_tags(std::FILE* file, int major, int minor);
 void restore_level_tags(std::FILE* file, int major, int minor);
-// Reads nothing unless the major version is 3.
-void restore_ghost_tags(std::FILE* file, int major, int minor);
+// Reads nothing unless the major version is 3. A bones file is shared and may be damaged:
+// any error, a missing tag included, gives false instead of ending the program.
+bool restore_ghost_tags(std::FILE* file, int major, int minor);

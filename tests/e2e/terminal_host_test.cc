@@ -74,9 +74,10 @@ public:
     bool start(int columns = 80, int rows = 24, bool stdin_null = false, const std::string& probe_arg = "") {
         const fs::path script = dir / "run.sh";
         std::ofstream(script) << "#!/bin/sh\n"
+                              << "cd '" << dir.string() << "'\n"
                               << "printf '\\033]2;shell title\\007'\n"
                               << "stty -g > '" << (dir / "before").string() << "'\n"
-                              << "TERM=" << term << " LANG=C.UTF-8 LC_ALL=C.UTF-8 '" << QUARN_CONSOLE_PROBE
+                              << "TERM=" << term << " LANG=C.UTF-8 LC_ALL=C.UTF-8 '" << program
                               << "' " << probe_arg << " 2> '" << (dir / "stderr").string() << "'"
                               << (stdin_null ? " < /dev/null" : "") << "\n"
                               << "status=$?\n"
@@ -158,6 +159,8 @@ public:
     fs::path dir;
     std::string socket;
     std::string term;
+    // The program the session runs, in dir: the probe, or the game itself.
+    std::string program = QUARN_CONSOLE_PROBE;
 };
 
 bool tmux_available() {
@@ -505,3 +508,22 @@ TEST(terminal_host, without_standard_input_or_output_terminals_no_host_opens) {
 }
 
 }  // namespace
+
+TEST_F(terminal_host_run, the_game_draws_its_first_screen_answers_keys_and_restores_the_terminal) {
+    probe_session s;
+    s.program = QUARN_GAME_BINARY;
+    ASSERT_TRUE(s.start(80, 24, false, "-dir '" + std::string(QUARN_SOURCE_DIR) + "/dat'"));
+    ASSERT_TRUE(s.wait_until([&] { return s.screen().find_first_not_of(" \n") != std::string::npos; }, 60))
+        << s.screen();
+    EXPECT_EQ(s.pane("#{alternate_on}"), "1");
+    // Escape leaves a choice screen and Enter goes past "--more--": between them they answer
+    // every prompt on the way out of the game, whatever screen comes first.
+    int status = -1;
+    for (int presses = 0; presses < 40 && !fs::exists(s.dir / "status"); ++presses) {
+        s.keys({presses % 2 == 0 ? "Escape" : "Enter"});
+        s.wait_until([&] { return fs::exists(s.dir / "status"); }, 1);
+    }
+    ASSERT_TRUE(s.wait_for_end(status)) << s.screen();
+    EXPECT_EQ(status, 0) << read_file(s.dir / "stderr");
+    expect_restored(s);
+}

@@ -12,6 +12,7 @@
 #include "game/command_direction.h"
 #include "game/experience_screen.h"
 #include "game/turn_requests.h"
+#include "items/artefact.h"
 #include "items/item_origin.h"
 #include "ui/message.h"
 #include "player/player.h"
@@ -222,4 +223,22 @@ TEST_F(dispatch, experience_stops_at_level_27) {
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[1], "I'm sorry, level 27 is as high as you can go.");
     EXPECT_EQ(texts[2], "With the way you've been playing, I'm surprised you got this far.");
+}
+
+TEST_F(dispatch, an_equipped_artefact_that_prevents_spells_stops_casting) {
+    item_record item;
+    for (int row = 0; row < 100; ++row) {
+        item = item_record();
+        if (make_unrandom_artefact(item, row) && artefact_property(item, ARTP_PREVENT_SPELLCASTING) != 0)
+            break;
+    }
+    ASSERT_NE(artefact_property(item, ARTP_PREVENT_SPELLCASTING), 0);
+    item.quantity = 1;
+    you.inventory[3] = item;
+    you.equipment[item.item_class == ICLASS_WEAPON ? EQ_WEAPON : EQ_BODY_ARMOUR] = 3;
+    current_options.tutorial_left = 1;
+    dispatch_command(cmd_cast_spell);
+    EXPECT_EQ(last_text(), "Something interferes with your magic!");
+    EXPECT_EQ(current_options.tut_spell_counter, 0);
+    clear_unrandart_created();
 }

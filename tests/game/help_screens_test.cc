@@ -80,9 +80,8 @@ TEST_F(help_screen, the_first_page_is_the_menu_and_contents_padded_to_one_screen
             EXPECT_EQ(entry_text(menu.items[i + 9]).substr(0, 15), "/ : wands (zap)");
         }
     EXPECT_TRUE(item_types_found);
-    // Without files, nothing follows the command list and the file keys lead nowhere.
-    EXPECT_EQ(menu.item_count(), 25 + static_cast<int>(command_list_lines().size()));
-    EXPECT_FALSE(menu.jump_to_hotkey('*'));
+    // Without files, a notice of four lines stands for each of the five.
+    EXPECT_EQ(menu.item_count(), 25 + static_cast<int>(command_list_lines().size()) + 5 * 4);
 }
 
 TEST_F(help_screen, keys_jump_between_the_menu_the_commands_and_the_manual) {
@@ -142,24 +141,44 @@ TEST_F(help_screen, every_key_of_the_contents_and_of_the_help_menu_reaches_its_f
     EXPECT_LT(hotkey_index(menu, '~'), hotkey_index(menu, '!'));
 }
 
-TEST_F(help_screen, a_missing_file_is_left_out_and_the_rest_still_show) {
+TEST_F(help_screen, a_missing_file_is_replaced_by_a_notice_and_the_rest_still_show) {
     formatted_scroller menu;
     build_keyhelp_menu(menu, command_list_lines(), true, only_docs({"tables.txt", "quarn_options.txt"}));
-    EXPECT_EQ(hotkey_index(menu, '*'), -1);
-    EXPECT_EQ(hotkey_index(menu, '^'), -1);
+    // The missing file's key shows why there is nothing.
+    const int manual = hotkey_index(menu, '*');
+    ASSERT_GT(manual, 0);
+    EXPECT_EQ(menu.items[manual]->text, "The help file quarn_manual.txt is missing or cannot be read.");
+    EXPECT_EQ(menu.items[manual]->colour, 15);
+    EXPECT_EQ(entry_text(menu.items[manual - 2]), std::string(79, '='));
+    EXPECT_EQ(menu.items[hotkey_index(menu, '^')]->text,
+              "The help file readme.txt is missing or cannot be read.");
+
+    // A file that opens: a rule of '=' between two blank lines, then the file's own gap
+    // of one screen.
     const int tables = hotkey_index(menu, '%');
-    ASSERT_GT(tables, 0);
-    // A rule of '=' between two blank lines, then the file's own gap of one screen.
+    ASSERT_GT(tables, manual);
     const int rule = tables - 25 - 2 - 2;
     EXPECT_EQ(entry_text(menu.items[rule]), std::string(79, '='));
     EXPECT_EQ(menu.items[rule + 2]->level, MEL_TITLE);
     EXPECT_EQ(menu.items[tables - 1]->level, MEL_TITLE);
+    EXPECT_EQ(menu.items[tables]->text, "Table of aptitudes");
     EXPECT_GT(hotkey_index(menu, '!'), tables);
 
-    // A name that leads to something that is not a readable file is skipped the same way.
+    // A name that leads to something that is not a readable file gets the notice too.
     formatted_scroller unreadable;
     build_keyhelp_menu(unreadable, {}, true, [](const std::string&) { return std::string(QUARN_SOURCE_DIR); });
-    EXPECT_EQ(unreadable.item_count(), 25);
+    EXPECT_EQ(unreadable.item_count(), 25 + 5 * 4);
+    EXPECT_EQ(unreadable.items[hotkey_index(unreadable, '~')]->text,
+              "The help file quarn_macros.txt is missing or cannot be read.");
+}
+
+TEST_F(help_screen, a_read_error_ends_the_file_with_a_notice) {
+    FILE* directory = std::fopen(QUARN_SOURCE_DIR, "r");
+    ASSERT_NE(directory, nullptr);
+    formatted_scroller menu;
+    add_file_to_scroller(directory, menu, '*', true);
+    std::fclose(directory);
+    EXPECT_EQ(menu.items.back()->text, "The rest of this file could not be read.");
 }
 
 struct heading_case {

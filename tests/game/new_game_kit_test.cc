@@ -176,6 +176,30 @@ TEST_F(new_game_kit, the_wanderers_kit_follows_its_random_skills) {
     }
 }
 
+TEST_F(new_game_kit, the_elemental_book_follows_the_stronger_element) {
+    const struct { int fire, ice, air, earth, book; } cases[] = {
+        {1, 2, 0, 0, BOOK_CONJURATIONS_II}, {2, 1, 0, 0, BOOK_CONJURATIONS_I},
+        {1, 1, 2, 1, BOOK_CONJURATIONS_II}, {1, 1, 1, 2, BOOK_CONJURATIONS_I},
+        {0, 0, 0, 3, BOOK_CONJURATIONS_I},
+    };
+    you.species = SPECIES_HUMAN;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.fire << c.ice << c.air << c.earth);
+        you.skills[SKILL_FIRE_MAGIC] = static_cast<unsigned char>(c.fire);
+        you.skills[SKILL_ICE_MAGIC] = static_cast<unsigned char>(c.ice);
+        you.skills[SKILL_AIR_MAGIC] = static_cast<unsigned char>(c.air);
+        you.skills[SKILL_EARTH_MAGIC] = static_cast<unsigned char>(c.earth);
+        EXPECT_EQ(choose_elemental_book_kind(), c.book);
+    }
+    // With no fire or earth skill the aptitudes decide, by a draw each.
+    for (int s : {SKILL_FIRE_MAGIC, SKILL_ICE_MAGIC, SKILL_AIR_MAGIC, SKILL_EARTH_MAGIC})
+        you.skills[s] = 0;
+    bool both[2] = {};
+    for (int i = 0; i < 200; ++i)
+        both[choose_elemental_book_kind() - BOOK_CONJURATIONS_I] = true;
+    EXPECT_TRUE(both[0] && both[1]);
+}
+
 TEST_F(new_game_kit, pack_items_fill_the_first_free_slot_and_leave_their_equipment) {
     EXPECT_EQ(give_pack_item(-1, EQ_CLOAK, ICLASS_ARMOUR, ARM_CLOAK, 1), 0);
     EXPECT_EQ(give_pack_item(-1, -1, ICLASS_POTION, POT_HEALING, 2, 0, 0), 1);

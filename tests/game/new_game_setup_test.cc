@@ -19,6 +19,7 @@
 #include "player/skill_names.h"
 #include "player/skill_table.h"
 #include "player/species.h"
+#include "save/character_file.h"
 #include "save/save_paths.h"
 #include "../support/temp_directory.h"
 #include "new_game_screens.h"
@@ -255,6 +256,20 @@ TEST_F(new_character, a_name_with_a_saved_game_resumes_it) {
     current_options.player_name = "Keeper";
     EXPECT_FALSE(create_character());
     EXPECT_EQ(you.species, SPECIES_UNKNOWN);
+}
+
+TEST_F(new_character, choosing_a_saved_character_resumes_it) {
+    you.reset();
+    std::strcpy(you.player_name, "Amy");
+    std::strcpy(you.class_name_text, "Thief");
+    you.species = SPECIES_HALFLING;
+    ASSERT_TRUE(write_character_file(dir.path + "Amy.sav"));
+    you.reset();
+    tab();
+    enter();
+    EXPECT_FALSE(create_character());
+    EXPECT_STREQ(you.player_name, "Amy");
+    EXPECT_TRUE(shows(" Amy, a level 1 Halfling Thief"));
 }
 
 TEST_F(new_character, going_back_from_the_weapon_screen_offers_the_choices_again) {

@@ -2,6 +2,7 @@
 // of complaint, and the maps that level generation cannot do without are there.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -83,6 +84,12 @@ protected:
 TEST_F(shipped_maps_test, every_file_loads_and_every_map_prepares_without_complaint) {
     EXPECT_EQ(loading_complaints, "");
     ASSERT_GT(map_count(), 60);
+    // The loading script names every file there is.
+    std::set<std::string> shipped;
+    for (const auto& entry : std::filesystem::directory_iterator("dat/des"))
+        if (entry.path().extension() == ".des")
+            shipped.insert(entry.path().filename().string());
+    EXPECT_EQ(loaded_map_files, shipped);
     for (const map_def& map : map_list) {
         SCOPED_TRACE(map.name);
         // Several draws: maps with random choices are prepared anew for every placement.
@@ -98,9 +105,13 @@ TEST_F(shipped_maps_test, every_file_loads_and_every_map_prepares_without_compla
         // A minivault is placed at a random offset of at most 43 - width - height cells.
         if (map.is_minivault())
             EXPECT_LT(map.map.width() + map.map.height(), 43);
-        else
+        else {
+            // Laid on the hexagonal grid, its far corner lies width + height cells from its
+            // anchor, and both must stay within 49 cells of the centre.
+            EXPECT_LE(map.map.width() + map.map.height(), 98);
             EXPECT_TRUE(map.has_depths() || map.place.is_valid() || !map.tags.empty())
                 << "a level vault nobody can ask for";
+        }
     }
 }
 

@@ -15,7 +15,9 @@
 #include "core/level_state.h"
 #include "core/random.h"
 #include "game/game_state.h"
+#include "leveldesign/map_registry.h"
 #include "levelgen/builder_state.h"
+#include "levelgen/special_levels.h"
 #include "player/player.h"
 
 namespace {
@@ -83,10 +85,13 @@ TEST_F(level_builder, every_branch_level_is_built_within_the_tries_with_its_fix_
 
 TEST_F(level_builder, same_seed_same_level) {
     go_to(BRANCH_DUNGEON, 5);
+    // Uniques placed on the first build are remembered by the player.
+    const player before = you;
     seed_rng(7);
     build_level(you.depth, LEVEL_DUNGEON);
     const std::string first = render_level();
     fresh_level();
+    you = before;
     seed_rng(7);
     build_level(you.depth, LEVEL_DUNGEON);
     EXPECT_EQ(render_level(), first);
@@ -165,6 +170,66 @@ TEST_F(level_builder, a_level_that_cannot_be_built_ends_the_program_with_a_failu
             builder(you.depth, LEVEL_DUNGEON);
         },
         testing::ExitedWithCode(1), "Unable to generate level for 'Shoal:5'!");
+}
+
+// Stand-ins for the shipped maps: one encompassing map per demon lord, and "pan" minivaults.
+void add_map(const std::string& name, const std::string& tags, int orient) {
+    map_def map;
+    map.name = name;
+    map.tags = " " + tags + " ";
+    map.orient = orient;
+    map.map.append_row("...");
+    map_list.push_back(map);
+}
+
+void add_pandemonium_maps(bool with_pan_minivault) {
+    for (const demon_lord& lord : demon_lords)
+        add_map(std::string(lord.tag) + "_lair", lord.tag, MAP_ENCOMPASS);
+    if (with_pan_minivault)
+        add_map("pan_corner", "pan", MAP_MINIVAULT);
+}
+
+TEST_F(level_builder, pandemonium_levels_are_built_from_their_maps) {
+    add_pandemonium_maps(true);
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+        SCOPED_TRACE(seed);
+        fresh_level();
+        go_to(BRANCH_DUNGEON, 20, LEVEL_PANDEMONIUM);
+        seed_rng(seed);
+        ASSERT_GE(build_level(19, LEVEL_PANDEMONIUM), 1);
+        // The stairs of the plain layout became exits or floor, and transits.
+        EXPECT_EQ(count_range(82, 89), 0) << render_level();
+    }
+}
+
+TEST_F(level_builder, with_every_lord_present_pandemonium_never_draws_one) {
+    int lords = 0;
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        seed_rng(seed);
+        EXPECT_EQ(draw_demon_lord([](int) { return true; }), -1);
+        seed_rng(seed);
+        const int lord = draw_demon_lord([](int) { return false; });
+        EXPECT_LT(lord, demon_lord_count);
+        lords += lord >= 0;
+    }
+    // A lord a little less often than one time in four.
+    EXPECT_GT(lords, 20);
+    EXPECT_LT(lords, 60);
+}
+
+TEST_F(level_builder, pandemonium_without_its_maps_ends_the_program) {
+    add_pandemonium_maps(false);
+    go_to(BRANCH_DUNGEON, 20, LEVEL_PANDEMONIUM);
+    EXPECT_EXIT(
+        {
+            const int null_input = open("/dev/null", O_RDONLY);
+            dup2(null_input, 0);
+            for (unsigned seed = 1; seed < 100; ++seed) {
+                seed_rng(seed);
+                build_level(19, LEVEL_PANDEMONIUM);
+            }
+        },
+        testing::ExitedWithCode(1), "Failed to build Pandemonium minivault!");
 }
 
 }  // namespace

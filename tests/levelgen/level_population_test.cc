@@ -34,7 +34,7 @@ protected:
     static void go_to(int branch, int level_number, int level_type = LEVEL_DUNGEON) {
         you.branch = branch;
         you.level_type = level_type;
-        you.depth = level_number + 1;
+        you.depth = level_number;  // the player's absolute depth is the level number
     }
     static std::vector<const monsters*> live_monsters() {
         std::vector<const monsters*> found;
@@ -147,7 +147,7 @@ TEST_F(level_population, branch_uniques_take_precedence_by_their_chances) {
     seed_rng(21);
     for (const row& r : rows) {
         SCOPED_TRACE(testing::Message() << "branch " << r.branch);
-        const int level = absolute_depth(r.branch, r.depth_in_branch) - 1;
+        const int level = absolute_depth(r.branch, r.depth_in_branch);
         go_to(r.branch, level);
         int own = 0;
         for (int i = 0; i < 1000; ++i)

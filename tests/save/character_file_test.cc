@@ -102,12 +102,30 @@ TEST_F(character_file, fields_are_cut_where_their_readers_keep_less) {
 TEST_F(character_file, a_failed_save_is_reported_and_keeps_the_old_file) {
     make_rich_character();
     const std::vector<unsigned char> old = saved_bytes();
-    monster_transit_lists[level_id(BRANCH_DUNGEON, 2, LEVEL_DUNGEON)].emplace_back();
+    // More followers than one chunk of the save buffer holds.
+    monster_transit_list& crowd = monster_transit_lists[level_id(BRANCH_DUNGEON, 2, LEVEL_DUNGEON)];
+    crowd.resize(1000);
     std::string error;
     EXPECT_FALSE(write_character_file(dir.path + "char.sav", &error));
-    EXPECT_NE(error.find("Tag 9 cannot be saved: monsters in transit"), std::string::npos) << error;
+    EXPECT_NE(error.find("Tag 9 cannot be saved"), std::string::npos) << error;
     EXPECT_EQ(file_bytes(dir.path + "char.sav"), old);
     EXPECT_EQ(dir.file_names(), std::vector<std::string>{"char.sav"});
+}
+
+TEST_F(character_file, monsters_in_transit_come_back_with_their_destinations) {
+    make_rich_character();
+    const level_id lair(BRANCH_LAIR, 10, LEVEL_DUNGEON);
+    monster_transit_lists[lair].emplace_back();
+    monster_transit_lists[lair].back().monster.type = 33;
+    monster_transit_lists[lair].back().monster.speed = 10;
+    monster_transit_lists[level_id(BRANCH_DUNGEON, 2, LEVEL_DUNGEON)].emplace_back();
+    saved_bytes();
+
+    reset_all_globals();
+    ASSERT_EQ(read_character_file(dir.path + "char.sav"), "");
+    ASSERT_EQ(monster_transit_lists.size(), 2u);
+    ASSERT_NE(monster_transit_list_for(lair), nullptr);
+    EXPECT_EQ(monster_transit_list_for(lair)->front().monster.type, 33);
 }
 
 TEST_F(character_file, damaged_files_give_a_clear_error_and_never_break_the_reader) {

@@ -125,6 +125,15 @@ TEST_F(save_game_files, a_leaving_save_says_goodbye_and_keeps_a_farewell_unforma
         EXPECT_EQ(child.exit_code(), 0);
     }
     EXPECT_TRUE(file_exists(file("sav")));
+    EXPECT_TRUE(file_exists(file("ptl")));  // the portal level the player stands on
+}
+
+TEST_F(save_game_files, a_leaving_save_during_a_level_entry_writes_no_level_file) {
+    you.entering_level = true;
+    ending_child child([] { save_game(true); }, false);
+    EXPECT_EQ(child.exit_code(), 0);
+    EXPECT_TRUE(file_exists(file("sav")));
+    EXPECT_FALSE(file_exists(file("ptl")));
 }
 
 }  // namespace

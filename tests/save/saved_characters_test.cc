@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <string>
@@ -82,6 +83,17 @@ TEST_F(saved_characters, are_listed_by_experience_then_name_and_others_are_skipp
     EXPECT_STREQ(you.player_name, "Running");
     EXPECT_EQ(you.experience, before.experience);
     EXPECT_EQ(you.skills[0], 7);
+}
+
+TEST_F(saved_characters, an_empty_save_directory_setting_scans_the_current_directory) {
+    save("Here.sav", "Here", 5);
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path);
+    current_options.save_dir.clear();
+    const std::vector<character_summary> found = find_saved_characters();
+    std::filesystem::current_path(before);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].name, "Here");
 }
 
 TEST_F(saved_characters, random_files_give_no_character) {

@@ -31,6 +31,7 @@
 #include "player/player.h"
 #include "records/notes.h"
 #include "records/score_file.h"
+#include "save/ghost_records.h"
 #include "save/level_files.h"
 #include "save/tagged_file.h"
 #include "travel/stash_filter.h"
@@ -69,6 +70,7 @@ inline void reset_all_globals() {
     reset_monster_slots();
     reset_monster_habitat_lists();
     reset_monster_transit_lists();
+    reset_level_ghosts();
     reset_builder_globals();
     reset_view_geometry();
     reset_feature_display();

@@ -1,0 +1,59 @@
+// Building a whole level of each branch and each special level type, tries included: time per level, median and worst over seeds.
+#include <algorithm>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "core/branch.h"
+#include "core/level_state.h"
+#include "core/place.h"
+#include "core/random.h"
+#include "levelgen/level_builder.h"
+#include "player/player.h"
+
+namespace {
+
+// Each iteration builds the level of the place on the next seed; every repetition starts on new
+// seeds, so the repetitions' median and maximum are over many seeds.
+void bench_place(benchmark::State& state, int branch, int depth, int level_type) {
+    static unsigned seed = 1;
+    you.branch = branch;
+    you.depth = absolute_depth(branch, depth);
+    you.level_type = level_type;
+    you.level_type_name = level_type == LEVEL_PORTAL_VAULT ? "bazaar" : "";
+    for (auto _ : state) {
+        seed_rng(seed++);
+        benchmark::DoNotOptimize(build_level(you.depth, level_type));
+    }
+    state.SetLabel(level_type == LEVEL_DUNGEON ? branches[branch].short_name : "special level");
+}
+
+// The middle level of the branch given as the argument; the Shoals' bottom level needs maps.
+void branch_level(benchmark::State& s) {
+    const int branch = static_cast<int>(s.range(0));
+    bench_place(s, branch, std::max(1, (branches[branch].depth + 1) / 2), LEVEL_DUNGEON);
+}
+void special_level(benchmark::State& s) {
+    bench_place(s, BRANCH_DUNGEON, 12, static_cast<int>(s.range(0)));
+}
+
+double worst(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
+
+}  // namespace
+
+BENCHMARK(branch_level)
+    ->DenseRange(0, 18)
+    ->Arg(21)
+    ->Repetitions(8)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("max", worst)
+    ->Unit(benchmark::kMillisecond);
+// The Abyss, the labyrinth and the bazaar.
+BENCHMARK(special_level)
+    ->Arg(LEVEL_ABYSS)
+    ->Arg(LEVEL_LABYRINTH)
+    ->Arg(LEVEL_PORTAL_VAULT)
+    ->Repetitions(8)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("max", worst)
+    ->Unit(benchmark::kMillisecond);

@@ -1,0 +1,213 @@
+#include "save/level_change.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "combat/cloud.h"
+#include "core/end_program.h"
+#include "core/level_state.h"
+#include "core/random.h"
+#include "core/saved_value_guard.h"
+#include "items/item_chains.h"
+#include "leveldesign/dungeon_events.h"
+#include "levelgen/level_builder.h"
+#include "monsters/monster_teleport.h"
+#include "player/player.h"
+#include "save/bones_file.h"
+#include "save/file_writer.h"
+#include "save/followers.h"
+#include "save/level_files.h"
+#include "save/tagged_file.h"
+#include "view/view_geometry.h"
+
+namespace {
+
+constexpr int status_light_mask = 0x7FFF03;
+constexpr int event_enter_level = 16;
+const coord_def abyss_storage_cell(45, 35);
+
+struct file_closer {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using owned_file = std::unique_ptr<std::FILE, file_closer>;
+
+std::string player_name() { return std::string(you.player_name, strnlen(you.player_name, sizeof you.player_name)); }
+
+std::string level_file_of(int depth, int branch, int level_type) {
+    return make_level_filename(player_name(), depth, branch, level_type);
+}
+
+bool* seen_flag(int depth, int branch) {
+    if (depth < 0 || depth >= MAX_LEVEL_DEPTH || branch < 0 || branch >= NUM_LEVEL_BRANCHES)
+        return nullptr;
+    return &levels_seen[depth][branch];
+}
+
+// A file of this name from an earlier game of a character of the same name goes. A normal
+// level is marked seen on every first entry, also from a special level, so that its own file
+// is never taken for stale later.
+void drop_stale_level_file(const std::string& path, level_load_mode mode, int old_level_type) {
+    bool* seen = seen_flag(you.depth, you.branch);
+    if (!seen)
+        return;
+    const bool test_applies = (you.level_type == LEVEL_DUNGEON && old_level_type == LEVEL_DUNGEON) || mode == llm_new_game;
+    if (test_applies && !*seen)
+        std::remove(path.c_str());
+    if (test_applies || you.level_type == LEVEL_DUNGEON)
+        *seen = true;
+}
+
+void mark_status_redraw() {
+    you.redraw_hit_points = you.redraw_magic_points = you.redraw_strength = true;
+    you.redraw_intelligence = you.redraw_dexterity = you.redraw_experience = true;
+    you.redraw_armour_class = you.redraw_gold = you.redraw_evasion = true;
+    you.redraw_status_flags = status_light_mask;
+}
+
+void reset_map_memory() { current_level.map_memory.init(map_memory_cell{}); }
+
+void unlink_monster_items() {
+    for (const monsters& mon : current_level.mons) {
+        if (mon.type == -1)
+            continue;
+        for (short index : mon.inventory)
+            if (is_level_item_index(index))
+                current_level.items[index].link = NO_ITEM;
+    }
+}
+
+void read_level_file(std::FILE* file, const std::string& path) {
+    int major = -1;
+    int minor = -1;
+    if (!read_version_header(file, major, minor))
+        end_program(-1, false, "\nLevel file appears to be invalid.\n");
+    restore_level_tags(file, major, minor);
+    if (std::fgetc(file) != EOF)
+        end_program(-1, false, "\nIncomplete read of \"%s\" - aborting.\n", path.c_str());
+}
+
+// The built flag.
+bool read_or_build_level(const std::string& path) {
+    if (const owned_file file{std::fopen(path.c_str(), "rb")}) {
+        read_level_file(file.get(), path);
+        rebuild_item_chains();
+        mark_status_redraw();
+        return false;
+    }
+    builder(you.depth, you.level_type);
+    if (!(you.depth < 2 && you.level_type == LEVEL_DUNGEON) && one_chance_in(3))
+        load_ghost();
+    current_level.turns_on_level = 0;
+    return true;
+}
+
+void arrive(int old_branch, int stair) {
+    if (you.level_type == LEVEL_ABYSS)
+        you.set_position(abyss_storage_cell);  // TODO: player::set_square_xy with its event.
+    else
+        place_player_on_arrival(old_branch, stair);
+}
+
+void teleport_monster_under_player() {
+    const coord_def at = you.position();
+    if (!in_bounds(at))
+        return;
+    const int index = current_level.monster_grid(at);
+    if (index < MAX_MONSTERS)
+        teleport_monster(current_level.mons[index], true, true);
+}
+
+void settle_after_level_change(bool built) {
+    // TODO: print the welcome messages of the maps placed on a level built now.
+    (void)built;
+    current_level.markers.activate_all(true);
+    // TODO: catch_up_level by (elapsed time - last_visit_time) when the level was left before
+    // and not built now; then the arrival delay from player_movement_time and player_stealth,
+    // which gives the monsters their turns through run_monster_turns.
+}
+
+void count_place_stats(level_load_mode mode, bool built, int old_level_type, int old_branch) {
+    if (mode == llm_restore)
+        return;
+    place_stats stats;
+    if (mode == llm_new_game ||
+        (mode == llm_level_change && (you.branch != old_branch || you.level_type != old_level_type)))
+        ++stats.arrivals;
+    if (built)
+        ++stats.new_levels;
+    you.global_info += stats;
+    you.current_place_stats() += stats;
+}
+
+}  // namespace
+
+void save_level(int absolute_depth, int level_type, int branch) {
+    const std::string path = level_file_of(absolute_depth, branch, level_type);
+    you.previous_target = NO_MONSTER;
+    set_item_positions_from_chains();
+    std::string error;
+    const bool written = write_file_with(
+        path, [](std::FILE* file) { write_tagged_file(file, TAG_MAJOR_VERSION, TAG_MINOR_VERSION, TAGTYPE_LEVEL); },
+        &error);
+    if (!written)
+        end_program(-1, false, "Unable to open \"%s\" for writing: %s", path.c_str(), error.c_str());
+}
+
+bool load_level(int stair, level_load_mode mode, int old_level_type, signed char old_depth, int old_branch) {
+    const saved_int_guard transit_stair(you.entry_feature, stair, 0);
+    const saved_bool_guard entering(you.entering_level, true, false);
+    const std::string path = level_file_of(you.depth, you.branch, you.level_type);
+    drop_stale_level_file(path, mode, old_level_type);
+    you.previous_target = NO_MONSTER;
+    if (mode != llm_restore)
+        clear_all_clouds();
+    dungeon_events.clear();
+    if (mode == llm_level_change && old_depth != -1) {
+        collect_followers();
+        if (old_level_type == LEVEL_DUNGEON)
+            save_level(old_depth, LEVEL_DUNGEON, old_branch);
+    }
+
+    bool built = read_or_build_level(path);
+    if (mode == llm_new_game)
+        built = true;
+    seal_gates_for_ascent();
+    if (built)
+        reset_map_memory();
+    if (mode != llm_restore) {
+        clear_all_clouds();
+        arrive(old_branch, stair);
+    }
+    view_follow_player(view_geometry, hex_pos(you.position()), true);
+    teleport_monster_under_player();
+    // TODO: on a level change, place_followers_near_player where the level type allows
+    // followers, then place_transit_monsters_at_random.
+    mark_status_redraw();
+    unlink_monster_items();
+    dungeon_events.fire_event(event_enter_level);
+    if (mode == llm_level_change)
+        settle_after_level_change(built);
+    save_level(you.depth, you.level_type, you.branch);
+    // TODO: collect_lava_water, the level's list of lava and water cells.
+    count_place_stats(mode, built, old_level_type, old_branch);
+    return built;
+}
+
+bool load_level_map(int branch, int absolute_depth) {
+    const std::string path = level_file_of(absolute_depth, branch, LEVEL_DUNGEON);
+    const owned_file file{std::fopen(path.c_str(), "rb")};
+    if (!file)
+        return false;
+    int major = -1;
+    int minor = -1;
+    if (!read_version_header(file.get(), major, minor))
+        return false;
+    try {
+        return read_tag_chunk(file.get(), minor) == TAG_LEVEL_MAP;
+    } catch (const save_format_error&) {
+        return false;
+    }
+}

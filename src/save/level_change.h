@@ -1,0 +1,21 @@
+// The one road from one level to the next: the level left is written to its file, the next
+// is read from its file or built, the player arrives, and the new level is written at once.
+#pragma once
+
+enum level_load_mode : int {
+    llm_new_game = 0,      // the first level of a new game
+    llm_restore = 1,       // the level a restored game was saved on
+    llm_level_change = 2,  // every other entry
+};
+
+// Enters the player's current place (branch, depth and level type already name it) by the
+// stair feature. old_depth -1: no level is left. True when the level was built now or the
+// game is new. A level file that cannot be written or read ends the program.
+bool load_level(int stair, level_load_mode mode, int old_level_type, signed char old_depth, int old_branch);
+
+// Writes the current level to the file of that place; ends the program when it cannot.
+void save_level(int absolute_depth, int level_type, int branch);
+
+// Reads only the map chunk of the normal level's file at that place into current_level;
+// false, current_level as it was or partly replaced, when the file is missing or damaged.
+bool load_level_map(int branch, int absolute_depth);

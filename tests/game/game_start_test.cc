@@ -1,0 +1,31 @@
+#include "game/game_start.h"
+
+#include <gtest/gtest.h>
+
+#include "../support/game_session.h"
+#include "core/level_state.h"
+#include "records/notes.h"
+
+TEST(game_start, a_restored_name_must_make_a_plain_file_name) {
+    const struct {
+        const char* name;
+        bool usable;
+    } rows[] = {
+        {"Tester", true},     {"Ann-Marie_2", true}, {"", false},         {"../../etc/x", false},
+        {"a/b", false},       {"back\\slash", false}, {"semi;colon", false}, {"two words", false},
+        {"line\nbreak", false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(restored_name_is_usable(row.name), row.usable);
+    }
+}
+
+TEST(game_start, the_start_fills_the_slots_and_keeps_the_name_through_the_second_reading) {
+    game_session game(game_session::default_seed, "name = Renamed\n");
+    EXPECT_EQ(current_level.item_grid[10][10], NO_ITEM);
+    EXPECT_EQ(current_level.monster_grid[10][10], NO_MONSTER);
+    EXPECT_EQ(you.glyph_colour, 7);
+    EXPECT_STREQ(you.player_name, "Tester");
+    EXPECT_TRUE(notes_active());
+}

@@ -1,0 +1,220 @@
+#include "save/level_change.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "core/level_state.h"
+#include "core/random.h"
+#include "items/item_chains.h"
+#include "game/game_state.h"
+#include "leveldesign/feature_names.h"
+#include "monsters/monster_species.h"
+#include "options/option_values.h"
+#include "player/player.h"
+#include "save/level_files.h"
+#include "../support/ending_child.h"
+#include "../support/global_reset.h"
+#include "../support/item_builder.h"
+#include "../support/level_fixture.h"
+#include "../support/temp_directory.h"
+
+namespace {
+
+// The levels are drawn by the tests: a level the builder makes is whatever current_level
+// held when it could not build one.
+class level_change : public clean_globals {
+protected:
+    void SetUp() override {
+        clean_globals::SetUp();
+        current_options.save_dir = dir.path;
+        game_state.map_stat_gen = true;  // a failed build returns instead of ending
+        std::strcpy(you.player_name, "Walker");
+        seed_rng(99);
+        draw_first_level();
+    }
+
+    static void draw_first_level() {
+        current_level.monster_grid.init(NO_MONSTER);
+        current_level.item_grid.init(NO_ITEM);
+        current_level.cloud_grid.init(NO_CLOUD);
+        draw_level({"...........",
+                    ".>.........",
+                    "...........",
+                    "........<..",
+                    "..........."},
+                   20, 20);
+        you.set_position(coord_def(21, 21));
+        monsters& orc = current_level.mons[4];
+        orc.type = 52;
+        orc.hit_points = orc.max_hit_points = 9;
+        orc.speed = 10;
+        orc.x = 29;
+        orc.y = 20;
+        current_level.monster_grid[29][20] = 4;
+        item_record gold = make_item(ICLASS_GOLD, 0);
+        gold.quantity = 30;
+        gold.x = 25;
+        gold.y = 22;
+        current_level.items[0] = gold;
+        rebuild_item_chains();
+    }
+
+    // The drawn level as the first level of the game, its file written. A new game would build
+    // its own first level instead.
+    static void enter_first_level() {
+        levels_seen[0][0] = true;
+        save_level(0, LEVEL_DUNGEON, BRANCH_DUNGEON);
+    }
+
+    // Down or up one Dungeon level by the stairs, as the stair commands call it.
+    static bool take_stairs(int stair, int new_depth) {
+        const int old_depth = you.depth;
+        you.depth = new_depth;
+        return load_level(stair, llm_level_change, LEVEL_DUNGEON, static_cast<signed char>(old_depth), BRANCH_DUNGEON);
+    }
+
+    bool file_exists(const char* extension) const {
+        return std::filesystem::exists(dir.path + "Walker." + extension);
+    }
+
+    temp_directory dir;
+};
+
+TEST_F(level_change, a_level_left_is_found_as_it_was_on_coming_back) {
+    enter_first_level();
+    const std::vector<std::string> first_rows = read_level(20, 20, 11, 5);
+    const int first_floor = count_features(67);
+
+    EXPECT_TRUE(take_stairs(feat::stone_stairs_down_i, 1));
+    EXPECT_TRUE(file_exists("02a"));
+    // Change the second level, so that each visit shows which file was read.
+    draw_level({"<....", "....."}, 60, 60);
+    current_level.mons[4] = monsters();
+    current_level.monster_grid.init(NO_MONSTER);
+    you.set_position(coord_def(62, 61));
+
+    EXPECT_FALSE(take_stairs(feat::stone_stairs_up_i, 0));
+    EXPECT_EQ(read_level(20, 20, 11, 5), first_rows);
+    EXPECT_EQ(you.position(), coord_def(21, 21));  // on the down staircase
+    EXPECT_EQ(current_level.mons[4].type, 52);
+    EXPECT_EQ(current_level.monster_grid[29][20], 4);
+    EXPECT_EQ(current_level.items[0].quantity, 30);
+    EXPECT_EQ(current_level.item_grid[25][22], 0);
+    EXPECT_EQ(count_features(67), first_floor);
+
+    EXPECT_FALSE(take_stairs(feat::stone_stairs_down_i, 1));
+    EXPECT_EQ(read_level(60, 60, 5, 2), (std::vector<std::string>{"<....", "....."}));
+    EXPECT_EQ(current_level.mons[4].type, -1);
+    EXPECT_EQ(you.position(), coord_def(60, 60));
+}
+
+TEST_F(level_change, a_file_from_an_earlier_game_is_deleted_on_the_first_entry) {
+    enter_first_level();
+    write_file_bytes(dir.path + "Walker.02a", {3, 2, 0, 4, 0, 0, 0, 1, 0});  // would end the program if read
+    EXPECT_TRUE(take_stairs(feat::stone_stairs_down_i, 1));
+    EXPECT_TRUE(levels_seen[1][0]);
+    EXPECT_GT(file_bytes(dir.path + "Walker.02a").size(), 1000u);  // the arrival wrote the new level
+}
+
+TEST_F(level_change, a_normal_level_first_entered_from_a_special_level_keeps_its_file) {
+    enter_first_level();
+    // Out of a labyrinth onto Dungeon level 2, never entered before.
+    you.depth = 1;
+    EXPECT_TRUE(load_level(feat::floor, llm_level_change, LEVEL_LABYRINTH, 0, BRANCH_DUNGEON));
+    EXPECT_TRUE(levels_seen[1][0]);
+    draw_level({"<<<"}, 70, 70);
+    take_stairs(feat::stone_stairs_up_i, 0);
+    // Back down: the file is the level's own, not a stale one.
+    EXPECT_FALSE(take_stairs(feat::stone_stairs_down_i, 1));
+    EXPECT_EQ(read_level(70, 70, 3, 1), std::vector<std::string>{"<<<"});
+}
+
+TEST_F(level_change, a_special_level_left_is_not_written) {
+    enter_first_level();
+    you.level_type = LEVEL_LABYRINTH;
+    EXPECT_TRUE(load_level(feat::enter_labyrinth, llm_level_change, LEVEL_DUNGEON, 0, BRANCH_DUNGEON));
+    EXPECT_TRUE(file_exists("lab"));
+    std::filesystem::remove(dir.path + "Walker.lab");
+    you.level_type = LEVEL_DUNGEON;
+    load_level(feat::stone_stairs_up_i, llm_level_change, LEVEL_LABYRINTH, 0, BRANCH_DUNGEON);
+    EXPECT_FALSE(file_exists("lab"));
+}
+
+TEST_F(level_change, a_new_game_builds_its_first_level_over_an_old_file) {
+    write_file_bytes(dir.path + "Walker.01a", {3, 2, 0, 4, 0, 0, 0, 1, 0});  // would end the program if read
+    EXPECT_TRUE(load_level(feat::stone_stairs_down_i, llm_new_game, LEVEL_PORTAL_VAULT, -1, BRANCH_DUNGEON));
+    EXPECT_TRUE(levels_seen[0][0]);
+    EXPECT_GT(file_bytes(dir.path + "Walker.01a").size(), 1000u);
+    EXPECT_EQ(you.global_info.arrivals, 1);
+    EXPECT_EQ(you.global_info.new_levels, 1);
+    EXPECT_EQ(you.current_place_stats().arrivals, 1);
+}
+
+TEST_F(level_change, a_restore_keeps_the_position_and_the_statistics) {
+    load_level(feat::stone_stairs_down_i, llm_new_game, LEVEL_PORTAL_VAULT, -1, BRANCH_DUNGEON);
+    you.set_position(coord_def(27, 23));
+    current_level.cloud_table[0] = cloud_record{27, 22, 5, 100, 0};
+    current_level.cloud_grid[27][22] = 0;
+    current_level.cloud_count = 1;
+    save_level(0, LEVEL_DUNGEON, BRANCH_DUNGEON);
+
+    reset_current_level();
+    EXPECT_FALSE(load_level(feat::stone_stairs_down_i, llm_restore, LEVEL_DUNGEON, 0, BRANCH_DUNGEON));
+    EXPECT_EQ(you.position(), coord_def(27, 23));
+    EXPECT_EQ(current_level.cloud_count, 1);
+    EXPECT_EQ(current_level.cloud_grid[27][22], 0);
+    EXPECT_EQ(you.global_info.arrivals, 1);
+    EXPECT_FALSE(you.entering_level);
+    EXPECT_EQ(you.entry_feature, 0);
+}
+
+TEST_F(level_change, a_bad_level_file_or_one_that_cannot_be_written_ends_the_program) {
+    enter_first_level();
+    const std::vector<unsigned char> good = file_bytes(dir.path + "Walker.01a");
+    std::vector<unsigned char> longer = good;
+    longer.insert(longer.end(), {0, 0, 0, 0, 0, 0, 1});
+    struct row {
+        const char* name;
+        std::vector<unsigned char> bytes;
+        std::string message;
+    };
+    const row rows[] = {
+        {"short header", {3}, "Level file appears to be invalid."},
+        {"another major version", {2, 2}, "Level file appears to be invalid."},
+        {"longer than its chunks", longer, "Incomplete read of \"" + dir.path + "Walker.01a\" - aborting."},
+        {"a chunk missing", std::vector<unsigned char>(good.begin(), good.begin() + 20), "Tag 4 is missing"},
+    };
+    you.depth = 1;  // coming up from the second level
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        write_file_bytes(dir.path + "Walker.01a", r.bytes);
+        ending_child child([] { take_stairs(feat::stone_stairs_up_i, 0); });
+        child.type("\n");
+        EXPECT_EQ(child.exit_code(), 255);
+        EXPECT_NE(child.all_written().find(r.message), std::string::npos) << child.all_written();
+    }
+
+    current_options.save_dir = dir.path + "missing/";
+    ending_child child([] { save_level(0, LEVEL_DUNGEON, BRANCH_DUNGEON); });
+    child.type("\n");
+    EXPECT_EQ(child.exit_code(), 255);
+    EXPECT_NE(child.all_written().find("Unable to open \"" + dir.path + "missing/Walker.01a\" for writing"),
+              std::string::npos);
+}
+
+TEST_F(level_change, the_map_of_another_level_is_read_softly) {
+    EXPECT_FALSE(load_level_map(BRANCH_DUNGEON, 3));
+    write_file_bytes(dir.path + "Walker.04a", {3});
+    EXPECT_FALSE(load_level_map(BRANCH_DUNGEON, 3));
+    write_file_bytes(dir.path + "Walker.04a", {3, 2, 0, 4, 0, 0, 0, 9, 1, 2, 3});
+    EXPECT_FALSE(load_level_map(BRANCH_DUNGEON, 3));
+
+    save_level(3, LEVEL_DUNGEON, BRANCH_DUNGEON);
+    current_level.feature_grid.init(dungeon_feature_type{1});
+    EXPECT_TRUE(load_level_map(BRANCH_DUNGEON, 3));
+    EXPECT_EQ(read_level(20, 21, 3, 1), std::vector<std::string>{".>."});
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+// A whole game on the headless console: started from a fixed seed with a fixture character
+// on a small fixture level, played by typed keys (through the key maps) or by commands
+// applied directly. Everything it touched is put back at the end.
+#pragma once
+
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "game/command_dispatch.h"
+#include "game/game_start.h"
+#include "game/input_cycle.h"
+#include "game/welcome_messages.h"
+#include "global_reset.h"
+#include "headless_console.h"
+#include "temp_directory.h"
+#include "core/hex_region.h"
+#include "core/random.h"
+#include "options/command_line.h"
+#include "options/options_file.h"
+#include "player/player.h"
+#include "player/species.h"
+
+// A human fighter of the first level, strong enough to carry nothing and with full points.
+inline void make_fixture_character() {
+    std::strcpy(you.player_name, "Tester");
+    std::strcpy(you.class_name_text, "Fighter");
+    you.species = SPECIES_HUMAN;
+    you.char_class = 0;
+    you.experience_level = 1;
+    you.strength = you.max_strength = 15;
+    you.intel = you.max_intel = 10;
+    you.dex = you.max_dex = 12;
+    you.hp = you.hp_max = 18;
+    you.base_hp = 5000;
+    you.base_hp2 = 5018;
+    you.magic_points = you.max_magic_points = 1;
+    you.base_magic_points2 = 5001;
+    you.grid_pos = coord_def(55, 55);
+}
+
+// Rock everywhere, floor within hex radius 4 of the centre, and no clouds.
+inline void make_fixture_level() {
+    current_level.feature_grid.init(static_cast<dungeon_feature_type>(1));
+    current_level.cloud_grid.init(NO_CLOUD);
+    const hex_pos centre(55, 55);
+    for (const hex_vec& offset : hex_disc(4))
+        current_level.feature_grid((centre + offset).cell) = static_cast<dungeon_feature_type>(67);
+}
+
+class game_session : public headless_console {
+public:
+    static constexpr unsigned default_seed = 31;
+
+    // The options file of the game names the test's own save and dump directories, then has
+    // the extra lines; the maps come from the source tree.
+    explicit game_session(unsigned seed = default_seed, const std::string& extra_options = "")
+        : headless_console(80, 24, game_later) {
+        reset_all_globals();
+        const std::string rc = dir.path + "init.txt";
+        std::ofstream(rc) << "save_dir = " << dir.path << "saves/\n"
+                          << "morgue_dir = " << dir.path << "morgue/\n"
+                          << extra_options;
+        startup_environment.rc_file = rc;
+        startup_environment.data_dir = std::string(QUARN_SOURCE_DIR) + "/dat/";
+        find_and_read_options_file(false);
+        prepare_game_session();
+        seed_rng(seed);
+        make_fixture_character();
+        make_fixture_level();
+        finish_game_session(true);
+        // No "--more--" waits for keys the test did not type.
+        current_options.show_more_prompts = false;
+        greet_player(true);
+    }
+    ~game_session() { reset_all_globals(); }
+    game_session(const game_session&) = delete;
+    game_session& operator=(const game_session&) = delete;
+
+    // Types the keys and runs main-loop cycles until every key is used up.
+    void type(const std::string& keys) {
+        host.push_text(keys);
+        try {
+            while (host.pending_input() > 0)
+                run_one_cycle();
+        } catch (const headless_input_exhausted&) {
+            // A command waited for more keys than were typed; the test reads what it showed.
+        }
+    }
+
+    // One command as the dispatcher gets it, without a key; true when it took the turn.
+    bool apply(command_id command) {
+        you.turn_is_over = false;
+        prepare_turn();
+        dispatch_command(command);
+        return you.turn_is_over;
+    }
+
+    // The whole screen, one line per row.
+    std::string screen() const {
+        std::string text;
+        for (int y = 0; y < host.rows(); ++y)
+            text += host.row_text(y) + "\n";
+        return text;
+    }
+
+    temp_directory dir;
+};
