@@ -4,6 +4,7 @@
 #include "core/level_state.h"
 #include "core/random.h"
 #include "game/door_commands.h"
+#include "game/turn_requests.h"
 #include "items/item_origin.h"
 #include "monsters/monster.h"
 #include "monsters/monster_queries.h"
