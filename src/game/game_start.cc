@@ -45,7 +45,8 @@ namespace {
 
 constexpr int player_glyph = '@';
 constexpr int player_colour = 7;
-constexpr int stone_stairs_down_i = 82;
+// A new game comes down the first stone staircase, so it starts on an up staircase.
+constexpr int stone_stairs_up_i = 86;
 
 void build_display_tables() {
     load_charset_symbols(current_options.char_set);
@@ -89,7 +90,7 @@ void load_first_level(bool new_game) {
     if (!new_game)
         return;
     builder(you.depth, you.level_type);
-    const coord_def arrival = find_arrival_position(stone_stairs_down_i, false);
+    const coord_def arrival = find_arrival_position(stone_stairs_up_i, false);
     if (arrival != coord_def(0, 0))
         you.grid_pos = arrival;
 }
