@@ -14,7 +14,6 @@
 #include "items/item_tables.h"
 #include "items/level_items.h"
 #include "leveldesign/level_design_lua.h"
-#include "levelgen/arrival_position.h"
 #include "levelgen/level_builder.h"
 #include "leveldesign/map_registry.h"
 #include "lua/lua_state_manager.h"
@@ -31,6 +30,7 @@
 #include "player/player.h"
 #include "player/player_helpers.h"
 #include "records/notes.h"
+#include "save/level_change.h"
 #include "save/save_game.h"
 #include "save/tag_marshall.h"
 #include "ui/console/console.h"
@@ -46,7 +46,9 @@ namespace {
 constexpr int player_glyph = '@';
 constexpr int player_colour = 7;
 // A new game comes down the first stone staircase, so it starts on an up staircase.
-constexpr int stone_stairs_up_i = 86;
+constexpr int stone_stairs_down_i = 82;
+// The level type "left" when no level was: none of the real ones.
+constexpr int no_level_before = 5;
 
 void build_display_tables() {
     load_charset_symbols(current_options.char_set);
@@ -84,15 +86,12 @@ void mark_unknown_origins() {
 }
 
 void load_first_level(bool new_game) {
-    // TODO: load_level (entry_feature and mode 2 while entering_level is set, else stone
-    // stairs down 82 and mode 0 for a new game or 1 for a restore; old level type 5, old
-    // depth -1, the current branch) in place of all of this once level loading exists.
-    if (!new_game)
+    // A game saved in the middle of a level change enters that level again by its stair.
+    if (you.entering_level) {
+        load_level(you.entry_feature, llm_level_change, no_level_before, -1, you.branch);
         return;
-    builder(you.depth, you.level_type);
-    const coord_def arrival = find_arrival_position(stone_stairs_up_i, false);
-    if (arrival != coord_def(0, 0))
-        you.grid_pos = arrival;
+    }
+    load_level(stone_stairs_down_i, new_game ? llm_new_game : llm_restore, no_level_before, -1, you.branch);
 }
 
 void draw_start_status() {
