@@ -21,6 +21,7 @@
 #include "levelgen/level_passes.h"
 #include "levelgen/level_population.h"
 #include "levelgen/level_traps.h"
+#include "levelgen/random_vaults.h"
 #include "levelgen/shoals_layout.h"
 #include "levelgen/special_levels.h"
 #include "player/player.h"
@@ -76,11 +77,13 @@ bool lay_out_level(int level_number, int level_type) {
 }
 
 // Steps 10 to 15: the vaults of the vault phase; false when they vetoed the try.
-bool place_phase_vaults(int /*level_number*/, int /*level_type*/) {
+bool place_phase_vaults(int level_number, int level_type) {
     const int vaults_before = static_cast<int>(placed_vaults.size());
     vault_phase = true;
-    // TODO: with the vault placement: unless in the Shoals place_random_minivaults ("", -1,
-    // -1, force off); place_entry_vaults (level_number, level_type); place_extra_vault ().
+    if (!player_in_branch(BRANCH_SHOALS))
+        place_random_minivaults("", -1, -1, false);
+    place_entry_vaults(level_number, level_type);
+    place_extra_vault();
     check_separate_areas(vaults_before);
     return !level_veto;
 }

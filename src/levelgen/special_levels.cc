@@ -16,7 +16,9 @@
 #include "levelgen/labyrinth_maze.h"
 #include "levelgen/layout_support.h"
 #include "levelgen/plain_layouts.h"
+#include "levelgen/random_vaults.h"
 #include "levelgen/shop_placement.h"
+#include "levelgen/vault_builder.h"
 #include "player/player.h"
 #include "travel/level_identity.h"
 
@@ -101,17 +103,13 @@ bool place_minotaur_map(int level_number, int map, coord_def& end) {
 
 }  // namespace
 
-bool build_main_level_map(int /*level_number*/, int /*map*/) {
-    // TODO: build_vaults (level_number, map, -1, build_only off, no collision check,
-    // generating_level on, clobber off, no_exits off, (-1, -1)) with the vault placement;
-    // until then a chosen main map is not placed and vetoes the try.
-    return note_main_vault_result(false);
+bool build_main_level_map(int level_number, int map) {
+    return note_main_vault_result(
+        build_vaults(level_number, map, -1, false, false, true, false, false, coord_def(-1, -1)));
 }
 
-bool build_level_minivault(int /*level_number*/, int /*map*/) {
-    // TODO: build_minivaults (level_number, map, generating_level on, clobber off, no_exits
-    // off, (0, 0)) with the vault placement; until then no minivault fits.
-    return false;
+bool build_level_minivault(int level_number, int map) {
+    return build_minivaults(level_number, map, true, false, false, coord_def(0, 0));
 }
 
 int draw_demon_lord(const std::function<bool(int)>& present) {
@@ -153,7 +151,7 @@ void bazaar_builder(int level_number) {
         map = choose_map_by_tag("bazaar", false, false);
     if (map < 0) {
         layout_by_kind(level_number, 0);
-        // TODO: place_random_minivaults ("bazaar", 1, 1, force on) with the vault placement.
+        place_random_minivaults("bazaar", 1, 1, true);
         if (placed_vaults.empty())
             place_shops(level_number, random_range(5, 15));
     } else {
@@ -188,8 +186,7 @@ void place_shops(int level_number, int count) {
             return;
         if (bazaar_allowed && level_number >= 10 && level_number <= 26 &&
             one_chance_in(30 - level_number)) {
-            // TODO: place_entry_vault (enter_portal_vault, "bzr_entry", level_number,
-            // no_fallback on) with the vault placement.
+            place_entry_vault(feat::enter_portal_vault, "bzr_entry", level_number, true);
             bazaar_allowed = false;
             continue;
         }
