@@ -6,6 +6,7 @@
 #include "game/equipment_lists.h"
 #include "game/experience_screen.h"
 #include "game/letter_adjustment.h"
+#include "game/movement_commands.h"
 #include "game/quit_game.h"
 #include "game/turn_requests.h"
 #include "game/version_text.h"
@@ -63,7 +64,7 @@ void rest_command() {
     if (safe_to_rest(false))
         mpr(you.hp == you.hp_max && you.magic_points == you.max_magic_points ? "You start searching."
                                                                            : "You start resting.");
-    // TODO: start_running (zero vector, mode 100), which checks safety again with messages.
+    start_running(hex_zero, 100);
 }
 
 void throw_or_fire(command_id command) {
