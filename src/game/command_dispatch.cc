@@ -35,6 +35,7 @@
 #include "ui/redraw_everything.h"
 #include "ui/tagged_wrap.h"
 #include "ui/yes_no_prompt.h"
+#include "view/character_overview.h"
 #include "view/map_memory.h"
 #include "view/view_geometry.h"
 
@@ -183,11 +184,11 @@ bool information_command(command_id command) {
     case cmd_char_dump: char_dump_command(); break;
     case cmd_inventory: case cmd_list_equipped: case cmd_show_mutations: case cmd_show_skills:
     case cmd_dungeon_overview: case cmd_religion: case cmd_status: case cmd_list_spells:
-    case cmd_character_overview:
         // TODO: show_inventory (-1, -4), show_mutations, skills_screen, dungeon_overview_screen,
-        // show_religion_screen, show_status_lines, list_spells_command and
-        // character_overview_screen, each once its owner has it.
+        // show_religion_screen, show_status_lines and list_spells_command, each once its owner
+        // has it.
         break;
+    case cmd_character_overview: show_character_overview(); break;
     case cmd_nothing: break;
     default: return false;
     }
