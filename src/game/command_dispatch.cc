@@ -36,7 +36,9 @@
 #include "ui/tagged_wrap.h"
 #include "ui/yes_no_prompt.h"
 #include "view/character_overview.h"
+#include "view/level_map.h"
 #include "view/map_memory.h"
+#include "view/targeting.h"
 #include "view/view_geometry.h"
 
 namespace {
@@ -102,8 +104,18 @@ void level_map_command() {
         mpr("It would help if you knew where you were, first.");
         return;
     }
-    // TODO: level_map_screen and travel_to_cell with the chosen cell.
+    int x = -1;
+    int y = -1;
+    level_map_screen(x, y, true);
+    // TODO: travel_to_cell (x, y) when a cell was chosen (x is then not -1).
     redraw_everything();
+}
+
+void look_around_command() {
+    mpr("Move the cursor around to observe a square (v - describe square, ? - help)", MSGCH_PROMPT);
+    target_result chosen;
+    choose_target(chosen, TARG_MODE_TARGET, TARG_ANY, true, true);
+    // TODO: travel_to_cell (chosen.target ()) when chosen is valid, a cell and not cancelled.
 }
 
 void clear_level_map_command() {
@@ -235,11 +247,12 @@ bool other_command(command_id command) {
         current_options.tut_stashes = false;
         // TODO: stash_search_command.
         break;
+    case cmd_look_around: look_around_command(); break;
     case cmd_open_door: case cmd_close_door: case cmd_go_upstairs: case cmd_go_downstairs:
-    case cmd_look_around: case cmd_mark_stash: case cmd_ignore_stash: case cmd_auto_explore:
+    case cmd_mark_stash: case cmd_ignore_stash: case cmd_auto_explore:
     case cmd_waypoint: case cmd_mouse_move: case cmd_mouse_click:
         // TODO: open_door_command (zero vector, true), close_door_command, climb_up_command,
-        // climb_down_command, the look-around prompt with choose_target and travel_to_cell,
+        // climb_down_command,
         // stash_add_here and stash_toggle_ignore_here (stash_tracking >= 1),
         // begin_auto_explore (explore_greedy), waypoint_command, show_cell_summary and the
         // mouse click's travel_to_cell or describe_cell.
