@@ -32,6 +32,14 @@ std::string resist_colour_tag(int level) {
     }
 }
 
+std::string resist_mark_row(const char* label, int level) {
+    return resist_colour_tag(level) + label + resist_mark(level);
+}
+
+std::string resist_level_row(const char* label, int level) {
+    return resist_colour_tag(level) + label + resist_level_marks(level);
+}
+
 std::string equipment_slot_label(int slot, int species) {
     if (slot == EQ_BOOTS && (species == SPECIES_CENTAUR || species == SPECIES_NAGA))
         return "Barding";

@@ -3,7 +3,17 @@
 #pragma once
 
 #include <array>
+#include <cstdio>
 #include <string>
+
+// One block of a character screen formatted into a 1000-character buffer: bounded, so no
+// block can overrun it (a longer result is cut).
+template <typename... Args>
+std::string format_block(const char* format, Args... args) {
+    char buffer[1000];
+    std::snprintf(buffer, sizeof buffer, format, args...);
+    return buffer;
+}
 
 // "+  " above 0, else ".  ".
 std::string resist_mark(int level);
@@ -11,6 +21,10 @@ std::string resist_mark(int level);
 std::string resist_level_marks(int level);
 // "<green>" 1, "<lightgreen>" 2-3, "<red>" -1, "<lightred>" -2 to -3, else "<lightgrey>".
 std::string resist_colour_tag(int level);
+
+// The colour tag of the level, the label and the mark or the three marks.
+std::string resist_mark_row(const char* label, int level);
+std::string resist_level_row(const char* label, int level);
 
 // "Ring" for 7, 8 and 101; "Barding" for the boots of a Centaur or Naga; "Weapon" .. "Amulet"
 // for 0-9; else empty.

@@ -22,17 +22,9 @@
 
 namespace {
 
-constexpr int block_size = 1000;
 constexpr int piece_size = 50;
 constexpr int blade_hands_form = 2;
 constexpr int item_name_cut = 37;
-
-template <typename... Args>
-std::string block(const char* format, Args... args) {
-    char buffer[block_size];
-    std::snprintf(buffer, sizeof buffer, format, args...);
-    return buffer;
-}
 
 template <typename... Args>
 std::string piece(const char* format, Args... args) {
@@ -43,13 +35,8 @@ std::string piece(const char* format, Args... args) {
 
 std::string stat(const char* label, int current, int maximum) {
     if (current == maximum)
-        return block("%s %2d", label, current);
-    return block("%s <yellow>%2d</yellow> (%d)", label, current, maximum);
-}
-
-std::string mark_row(const char* label, int level) { return resist_colour_tag(level) + label + resist_mark(level); }
-std::string level_row(const char* label, int level) {
-    return resist_colour_tag(level) + label + resist_level_marks(level);
+        return format_block("%s %2d", label, current);
+    return format_block("%s <yellow>%2d</yellow> (%d)", label, current, maximum);
 }
 
 std::string empty_row_text(const player& p, int slot, slot_state state) {
@@ -103,21 +90,21 @@ std::string character_overview_header(const player& p, const overview_facts& fac
 std::vector<formatted_text> character_overview_vitals(const player& p, const character_properties& props) {
     column_layout layout(4, 18, 30, 40);
     const std::string hp = props.rotted_hit_points != 0
-                               ? block("HP %3d/%d (%d)", p.hp, p.hp_max, p.hp_max + props.rotted_hit_points)
-                               : block("HP %3d/%d", p.hp, p.hp_max);
-    layout.add_formatted(0, hp + "\n" + block("MP %3d/%d", p.magic_points, p.max_magic_points), false);
+                               ? format_block("HP %3d/%d (%d)", p.hp, p.hp_max, p.hp_max + props.rotted_hit_points)
+                               : format_block("HP %3d/%d", p.hp, p.hp_max);
+    layout.add_formatted(0, hp + "\n" + format_block("MP %3d/%d", p.magic_points, p.max_magic_points), false);
     layout.add_formatted(1, stat("Str", p.strength, p.max_strength) + "\n" + stat("Int", p.intel, p.max_intel) +
                                 "\n" + stat("Dex", p.dex, p.max_dex),
                          false);
-    layout.add_formatted(2, block("AC %2d\nEV %2d\nSh %2d\n", props.armour_class, props.evasion, props.shield_class),
+    layout.add_formatted(2, format_block("AC %2d\nEV %2d\nSh %2d\n", props.armour_class, props.evasion, props.shield_class),
                          false);
     const std::string need =
         p.experience_level <= 26
-            ? block(", need: %d", static_cast<int>(experience_for_level(p.experience_level + 2) - p.experience + 1))
+            ? format_block(", need: %d", static_cast<int>(experience_for_level(p.experience_level + 2) - p.experience + 1))
             : "";
     const worship_text worship = god_worship_text(p.religion, p.piety, p.penance[p.religion] != 0, false);
     const int free_levels = props.spell_levels_left;
-    layout.add_formatted(3, block("Exp: %d/%lu (%d)%s\nGod: %s%s<lightgrey>      Gold: %d\n"
+    layout.add_formatted(3, format_block("Exp: %d/%lu (%d)%s\nGod: %s%s<lightgrey>      Gold: %d\n"
                                   "Spells: %2d memorised, %2d level%s left\n",
                                   p.experience_level, static_cast<unsigned long>(p.experience), p.exp_available,
                                   need.c_str(), worship.prefix.c_str(), worship.text.c_str(), p.gold,
@@ -131,26 +118,26 @@ std::vector<formatted_text> character_overview_properties(const player& p, const
                                                           const overview_facts& facts) {
     column_layout layout(3, 21, 38);
     const std::string food = props.gourmand ? resist_colour_tag(1) + "Gourmand  : " + resist_mark(1)
-                                            : level_row("Saprovore : ", props.saprovore);
-    layout.add_formatted(0, level_row("Res.Fire  : ", props.fire) + "\n" + level_row("Res.Cold  : ", props.cold) +
-                                "\n" + level_row("Life Prot.: ", props.life) + "\n" +
-                                mark_row("Res.Poison: ", props.poison) + "\n" +
-                                mark_row("Res.Elec. : ", props.electricity) + "\n\n" +
-                                mark_row("Sust.Abil.: ", props.sustain) + "\n" +
-                                mark_row("Res.Mut.  : ", props.resist_mutation) + "\n" +
-                                mark_row("Res.Slow  : ", props.resist_slowing) + "\n" + food,
+                                            : resist_level_row("Saprovore : ", props.saprovore);
+    layout.add_formatted(0, resist_level_row("Res.Fire  : ", props.fire) + "\n" + resist_level_row("Res.Cold  : ", props.cold) +
+                                "\n" + resist_level_row("Life Prot.: ", props.life) + "\n" +
+                                resist_mark_row("Res.Poison: ", props.poison) + "\n" +
+                                resist_mark_row("Res.Elec. : ", props.electricity) + "\n\n" +
+                                resist_mark_row("Sust.Abil.: ", props.sustain) + "\n" +
+                                resist_mark_row("Res.Mut.  : ", props.resist_mutation) + "\n" +
+                                resist_mark_row("Res.Slow  : ", props.resist_slowing) + "\n" + food,
                          false);
     const std::string teleport = props.prevent_teleport
                                      ? resist_colour_tag(-1) + "Prev.Telep.: " + "+  "
-                                     : mark_row("Rnd.Telep. : ", props.random_teleport ? 1 : 0);
-    layout.add_formatted(1, mark_row("See Invis. : ", props.see_invisible) + "\n" +
-                                mark_row("Warding    : ", props.warding) + "\n" +
-                                mark_row("Conserve   : ", props.conservation) + "\n" +
-                                mark_row("Res.Corr.  : ", props.resist_corrosion) + "\n" +
-                                mark_row("Clarity    : ", props.clarity) + "\n\n\n" + teleport +
-                                mark_row("Ctrl.Telep.: ", props.teleport_control) + "\n" +
-                                mark_row("Levitation : ", props.levitation) + "\n" +
-                                mark_row("Ctrl.Flight: ", props.controlled_flight) + "\n",
+                                     : resist_mark_row("Rnd.Telep. : ", props.random_teleport ? 1 : 0);
+    layout.add_formatted(1, resist_mark_row("See Invis. : ", props.see_invisible) + "\n" +
+                                resist_mark_row("Warding    : ", props.warding) + "\n" +
+                                resist_mark_row("Conserve   : ", props.conservation) + "\n" +
+                                resist_mark_row("Res.Corr.  : ", props.resist_corrosion) + "\n" +
+                                resist_mark_row("Clarity    : ", props.clarity) + "\n\n\n" + teleport +
+                                resist_mark_row("Ctrl.Telep.: ", props.teleport_control) + "\n" +
+                                resist_mark_row("Levitation : ", props.levitation) + "\n" +
+                                resist_mark_row("Ctrl.Flight: ", props.controlled_flight) + "\n",
                          false);
     std::string equipment;
     for (const int slot : equipment_display_order) {
