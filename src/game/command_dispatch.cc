@@ -38,7 +38,10 @@
 #include "ui/redraw_everything.h"
 #include "ui/tagged_wrap.h"
 #include "ui/yes_no_prompt.h"
+#include "view/character_overview.h"
+#include "view/level_map.h"
 #include "view/map_memory.h"
+#include "view/targeting.h"
 #include "view/view_geometry.h"
 
 namespace {
@@ -104,8 +107,18 @@ void level_map_command() {
         mpr("It would help if you knew where you were, first.");
         return;
     }
-    // TODO: level_map_screen and travel_to_cell with the chosen cell.
+    int x = -1;
+    int y = -1;
+    level_map_screen(x, y, true);
+    // TODO: travel_to_cell (x, y) when a cell was chosen (x is then not -1).
     redraw_everything();
+}
+
+void look_around_command() {
+    mpr("Move the cursor around to observe a square (v - describe square, ? - help)", MSGCH_PROMPT);
+    target_result chosen;
+    choose_target(chosen, TARG_MODE_TARGET, TARG_ANY, true, true);
+    // TODO: travel_to_cell (chosen.target ()) when chosen is valid, a cell and not cancelled.
 }
 
 void clear_level_map_command() {
@@ -193,11 +206,11 @@ bool information_command(command_id command) {
     case cmd_char_dump: char_dump_command(); break;
     case cmd_inventory: case cmd_list_equipped: case cmd_show_mutations: case cmd_show_skills:
     case cmd_dungeon_overview: case cmd_religion: case cmd_status: case cmd_list_spells:
-    case cmd_character_overview:
         // TODO: show_inventory (-1, -4), show_mutations, skills_screen, dungeon_overview_screen,
-        // show_religion_screen, show_status_lines, list_spells_command and
-        // character_overview_screen, each once its owner has it.
+        // show_religion_screen, show_status_lines and list_spells_command, each once its owner
+        // has it.
         break;
+    case cmd_character_overview: show_character_overview(); break;
     case cmd_nothing: break;
     default: return false;
     }
@@ -246,11 +259,11 @@ bool other_command(command_id command) {
         break;
     case cmd_open_door: open_door_command(hex_vec(), true); break;
     case cmd_close_door: close_door_command(); break;
+    case cmd_look_around: look_around_command(); break;
     case cmd_go_upstairs: case cmd_go_downstairs:
-    case cmd_look_around: case cmd_mark_stash: case cmd_ignore_stash: case cmd_auto_explore:
+    case cmd_mark_stash: case cmd_ignore_stash: case cmd_auto_explore:
     case cmd_waypoint: case cmd_mouse_move: case cmd_mouse_click:
-        // TODO: climb_up_command, climb_down_command, the look-around prompt with
-        // choose_target and travel_to_cell,
+        // TODO: climb_up_command, climb_down_command,
         // stash_add_here and stash_toggle_ignore_here (stash_tracking >= 1),
         // begin_auto_explore (explore_greedy), waypoint_command, show_cell_summary and the
         // mouse click's travel_to_cell or describe_cell.
