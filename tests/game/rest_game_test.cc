@@ -68,4 +68,13 @@ TEST_F(rest_game_test, a_monster_coming_into_view_stops_the_rest) {
     EXPECT_NE(said().find("A goblin comes into view."), std::string::npos) << said();
 }
 
+TEST_F(rest_game_test, a_paralysed_player_lets_the_world_turn_run_without_reading_a_key) {
+    you.duration[DURATION_PARALYSED] = 3;
+    for (int cycle = 0; cycle < 3; ++cycle)
+        EXPECT_EQ(run_one_cycle(), cycle_end::world_advanced);
+    EXPECT_EQ(you.duration[DURATION_PARALYSED], 0);
+    EXPECT_EQ(you.num_turns, 3);
+    EXPECT_EQ(said(), "You can move again.");
+}
+
 }  // namespace
