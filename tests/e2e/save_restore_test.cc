@@ -19,19 +19,12 @@ namespace {
 
 // One step onto free floor beside the player, by its key; false when there is none.
 bool step_onto_floor(game_session& game) {
-    const struct {
-        char key;
-        hex_vec direction;
-    } rows[] = {{'h', -hex_dir_east},     {'l', hex_dir_east},       {'y', hex_dir_northwest},
-                {'b', hex_dir_southwest}, {'u', -hex_dir_southwest}, {'n', -hex_dir_northwest}};
-    for (const auto& row : rows) {
-        const coord_def target = (hex_pos(you.grid_pos) + row.direction).cell;
-        if (current_level.feature_grid(target) != 67 || current_level.monster_grid(target) != NO_MONSTER)
-            continue;
-        game.type(std::string(1, row.key));
-        return you.grid_pos == target;
-    }
-    return false;
+    const char key = key_towards_free_floor();
+    if (key == 0)
+        return false;
+    const coord_def before = you.grid_pos;
+    game.type(std::string(1, key));
+    return you.grid_pos != before;
 }
 
 // What the test compares across the save: the player, the pack and the level.

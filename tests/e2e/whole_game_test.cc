@@ -88,14 +88,9 @@ TEST(whole_game, quitting_asks_for_yes_in_any_case) {
 
 TEST(whole_game, a_direction_key_walks_the_player_onto_the_floor_beside_it) {
     game_session game;
-    const struct {
-        char key;
-        hex_vec direction;
-    } rows[] = {{'h', -hex_dir_east},      {'l', hex_dir_east},       {'y', hex_dir_northwest},
-                {'b', hex_dir_southwest},  {'u', -hex_dir_southwest}, {'n', -hex_dir_northwest}};
-    for (const auto& row : rows) {
+    for (const direction_key& row : direction_keys) {
         const coord_def target = (hex_pos(you.grid_pos) + row.direction).cell;
-        if (current_level.feature_grid(target) != 67 || current_level.monster_grid(target) != NO_MONSTER)
+        if (row.key != key_towards_free_floor())
             continue;
         SCOPED_TRACE(row.key);
         game.type(std::string(1, row.key));

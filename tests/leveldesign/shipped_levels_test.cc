@@ -34,16 +34,7 @@ protected:
 
     // Builds the level as the game does when the player first arrives; the accepted try.
     static int build(int branch, int depth_in_branch, int level_type = LEVEL_DUNGEON, const char* name = "") {
-        reset_builder_state();
-        level_veto = false;
-        current_level.feature_grid.init(dungeon_feature_type{1});
-        current_level.monster_grid.init(NO_MONSTER);
-        current_level.item_grid.init(NO_ITEM);
-        current_level.markers.clear();
-        for (monsters& m : current_level.mons)
-            m = monsters();
-        for (item_record& item : current_level.items)
-            item.reset();
+        clear_level_for_building();
         you.branch = branch;
         you.depth = absolute_depth(branch, depth_in_branch);
         you.level_type = level_type;

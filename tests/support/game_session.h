@@ -16,6 +16,8 @@
 #include "global_reset.h"
 #include "headless_console.h"
 #include "temp_directory.h"
+#include "core/hex_geometry.h"
+#include "core/level_state.h"
 #include "core/random.h"
 #include "options/command_line.h"
 #include "options/options_file.h"
@@ -38,6 +40,25 @@ inline void make_fixture_character() {
     you.magic_points = you.max_magic_points = 1;
     you.base_magic_points2 = 5001;
     you.grid_pos = coord_def(55, 55);
+}
+
+// The six direction keys and the steps they take.
+struct direction_key {
+    char key;
+    hex_vec direction;
+};
+inline constexpr direction_key direction_keys[] = {
+    {'h', -hex_dir_east},     {'l', hex_dir_east},       {'y', hex_dir_northwest},
+    {'b', hex_dir_southwest}, {'u', -hex_dir_southwest}, {'n', -hex_dir_northwest}};
+
+// The first direction key whose step lands on free floor beside the player, or 0.
+inline char key_towards_free_floor() {
+    for (const direction_key& row : direction_keys) {
+        const coord_def target = (hex_pos(you.grid_pos) + row.direction).cell;
+        if (current_level.feature_grid(target) == 67 && current_level.monster_grid(target) == NO_MONSTER)
+            return row.key;
+    }
+    return 0;
 }
 
 class game_session : public headless_console {

@@ -72,6 +72,20 @@ inline bool cells_connected(const coord_def& from, const coord_def& to) {
     return reached;
 }
 
+// Rock with no monsters, items or markers and a clean builder state: a level about to be built.
+inline void clear_level_for_building() {
+    reset_builder_state();
+    level_veto = false;
+    current_level.feature_grid.init(dungeon_feature_type{1});
+    current_level.monster_grid.init(NO_MONSTER);
+    current_level.item_grid.init(NO_ITEM);
+    current_level.markers.clear();
+    for (monsters& m : current_level.mons)
+        m = monsters();
+    for (item_record& item : current_level.items)
+        item.reset();
+}
+
 // A test that builds whole levels: fresh_level() gives rock with no monsters, items or markers
 // and a clean builder state; the globals are put back after it.
 class fresh_level_test : public clean_globals {
@@ -80,18 +94,7 @@ protected:
         clean_globals::SetUp();
         fresh_level();
     }
-    static void fresh_level() {
-        reset_builder_state();
-        level_veto = false;
-        current_level.feature_grid.init(dungeon_feature_type{1});
-        current_level.monster_grid.init(NO_MONSTER);
-        current_level.item_grid.init(NO_ITEM);
-        current_level.markers.clear();
-        for (monsters& m : current_level.mons)
-            m = monsters();
-        for (item_record& item : current_level.items)
-            item.reset();
-    }
+    static void fresh_level() { clear_level_for_building(); }
 };
 
 // A test on a level of solid rock, with the globals put back after it.
