@@ -6,9 +6,12 @@
 #include "core/hex_geometry.h"
 #include "describe/tutorial.h"
 #include "game/command_direction.h"
+#include "game/door_commands.h"
 #include "game/equipment_lists.h"
 #include "game/experience_screen.h"
+#include "game/help_screens.h"
 #include "game/letter_adjustment.h"
+#include "game/movement_commands.h"
 #include "game/quit_game.h"
 #include "game/turn_requests.h"
 #include "game/version_text.h"
@@ -72,7 +75,7 @@ void rest_command() {
     if (safe_to_rest(false))
         mpr(you.hp == you.hp_max && you.magic_points == you.max_magic_points ? "You start searching."
                                                                            : "You start resting.");
-    // TODO: start_running (zero vector, mode 100), which checks safety again with messages.
+    start_running(hex_vec(), 100);
 }
 
 void throw_or_fire(command_id command) {
@@ -169,8 +172,12 @@ void unknown_command() {
 
 void move_group(command_id command) {
     const hex_vec direction = command_direction(command);
-    (void)direction;
-    // TODO: move_player, start_running (mode 2) and open_door_command (true) with direction.
+    if (command <= cmd_move_southeast)
+        move_player(direction);
+    else if (command <= cmd_run_southeast)
+        start_running(direction, 2);
+    else
+        open_door_command(direction, true);
 }
 
 // Commands that only show or redraw something.
@@ -190,7 +197,10 @@ bool information_command(command_id command) {
     case cmd_level_map: level_map_command(); break;
     case cmd_clear_level_map: clear_level_map_command(); break;
     case cmd_help:
-        // TODO: show_tutorial_help in tutorial mode, else list_commands (0).
+        if (tutorial_active())
+            show_tutorial_help();
+        else
+            list_commands(0);
         redraw_everything();
         break;
     case cmd_char_dump: char_dump_command(); break;
@@ -247,12 +257,13 @@ bool other_command(command_id command) {
         current_options.tut_stashes = false;
         // TODO: stash_search_command.
         break;
+    case cmd_open_door: open_door_command(hex_vec(), true); break;
+    case cmd_close_door: close_door_command(); break;
     case cmd_look_around: look_around_command(); break;
-    case cmd_open_door: case cmd_close_door: case cmd_go_upstairs: case cmd_go_downstairs:
+    case cmd_go_upstairs: case cmd_go_downstairs:
     case cmd_mark_stash: case cmd_ignore_stash: case cmd_auto_explore:
     case cmd_waypoint: case cmd_mouse_move: case cmd_mouse_click:
-        // TODO: open_door_command (zero vector, true), close_door_command, climb_up_command,
-        // climb_down_command,
+        // TODO: climb_up_command, climb_down_command,
         // stash_add_here and stash_toggle_ignore_here (stash_tracking >= 1),
         // begin_auto_explore (explore_greedy), waypoint_command, show_cell_summary and the
         // mouse click's travel_to_cell or describe_cell.

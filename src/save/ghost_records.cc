@@ -138,6 +138,7 @@ ghost_record ghost_from_player() {
     ghost.name.assign(you.player_name, strnlen(you.player_name, sizeof you.player_name));
     auto& v = ghost.values;
     v[GVAL_MAX_HP] = static_cast<short>(std::min(you.hp_max, max_ghost_hit_points));
+    // TODO: player_evasion and player_armour_class; the actor's forms stand in until they exist.
     v[GVAL_EV] = static_cast<short>(std::min(you.evasion_against(nullptr), max_ghost_evasion));
     v[GVAL_AC] = static_cast<short>(you.current_ac());
     v[GVAL_SEE_INVIS] = you.sees_invisible() ? 1 : 0;

@@ -2,6 +2,8 @@
 // is read from its file or built, the player arrives, and the new level is written at once.
 #pragma once
 
+#include "save/file_writer.h"
+
 enum level_load_mode : int {
     llm_new_game = 0,      // the first level of a new game
     llm_restore = 1,       // the level a restored game was saved on
@@ -15,6 +17,8 @@ bool load_level(int stair, level_load_mode mode, int old_level_type, signed char
 
 // Writes the current level to the file of that place; ends the program when it cannot.
 void save_level(int absolute_depth, int level_type, int branch);
+// The same level file as one of a set of files that appear together.
+void stage_level_save(file_set_writer& files, int absolute_depth, int level_type, int branch);
 
 // Reads only the map chunk of the normal level's file at that place into current_level;
 // false, current_level as it was or partly replaced, when the file is missing or damaged.

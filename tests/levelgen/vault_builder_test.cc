@@ -288,3 +288,20 @@ TEST_F(vault_builder, random_minivaults_repeat_on_a_falling_chance) {
     place_random_minivaults("", 1, 1, false);
     EXPECT_TRUE(placed_vaults.empty());
 }
+
+TEST_F(vault_builder, an_extra_vault_only_outside_the_dungeon_and_once) {
+    floor_box(10, 10, 100, 100);
+    vault_chance = 1;
+    place_extra_vault();  // on a Dungeon level
+    EXPECT_TRUE(placed_vaults.empty());
+    EXPECT_EQ(vault_chance, 1);
+    you.branch = BRANCH_LAIR;
+    you.depth = absolute_depth(BRANCH_LAIR, 2);
+    seed_rng(14);
+    place_extra_vault();
+    ASSERT_EQ(placed_vaults.size(), 1u);
+    EXPECT_EQ(placed_vaults[0].map.name, "lair_float");
+    EXPECT_EQ(vault_chance, 0);
+    place_extra_vault();
+    EXPECT_EQ(placed_vaults.size(), 1u);
+}

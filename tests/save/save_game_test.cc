@@ -103,6 +103,7 @@ TEST_F(save_game_files, a_damaged_character_file_ends_the_program_with_its_messa
         ending_child child([] { restore_game(); }, false);
         EXPECT_NE(child.read_until(c.message).find(c.message), std::string::npos) << c.what;
         EXPECT_EQ(child.exit_code(), 255) << c.what;
+        EXPECT_EQ(file_bytes(file("sav")), c.bytes(saved)) << c.what << ": the file stays as it was";
     }
 }
 
@@ -125,6 +126,15 @@ TEST_F(save_game_files, a_leaving_save_says_goodbye_and_keeps_a_farewell_unforma
         EXPECT_EQ(child.exit_code(), 0);
     }
     EXPECT_TRUE(file_exists(file("sav")));
+    EXPECT_TRUE(file_exists(file("ptl")));  // the portal level the player stands on
+}
+
+TEST_F(save_game_files, a_leaving_save_during_a_level_entry_writes_no_level_file) {
+    you.entering_level = true;
+    ending_child child([] { save_game(true); }, false);
+    EXPECT_EQ(child.exit_code(), 0);
+    EXPECT_TRUE(file_exists(file("sav")));
+    EXPECT_FALSE(file_exists(file("ptl")));
 }
 
 }  // namespace
