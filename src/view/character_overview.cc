@@ -130,12 +130,15 @@ std::vector<formatted_text> character_overview_properties(const player& p, const
     const std::string teleport = props.prevent_teleport
                                      ? resist_colour_tag(-1) + "Prev.Telep.: " + "+  "
                                      : resist_mark_row("Rnd.Telep. : ", props.random_teleport ? 1 : 0);
+    // Three blocks, one below the other, as on the character sheet.
     layout.add_formatted(1, resist_mark_row("See Invis. : ", props.see_invisible) + "\n" +
                                 resist_mark_row("Warding    : ", props.warding) + "\n" +
                                 resist_mark_row("Conserve   : ", props.conservation) + "\n" +
                                 resist_mark_row("Res.Corr.  : ", props.resist_corrosion) + "\n" +
-                                resist_mark_row("Clarity    : ", props.clarity) + "\n\n\n" + teleport +
-                                resist_mark_row("Ctrl.Telep.: ", props.teleport_control) + "\n" +
+                                resist_mark_row("Clarity    : ", props.clarity) + "\n\n",
+                         false);
+    layout.add_formatted(1, "\n" + teleport, false);
+    layout.add_formatted(1, resist_mark_row("Ctrl.Telep.: ", props.teleport_control) + "\n" +
                                 resist_mark_row("Levitation : ", props.levitation) + "\n" +
                                 resist_mark_row("Ctrl.Flight: ", props.controlled_flight) + "\n",
                          false);

@@ -1,5 +1,7 @@
 #include "view/character_overview.h"
 
+#include <ctime>
+
 #include <gtest/gtest.h>
 
 #include "../support/headless_console.h"
@@ -137,4 +139,31 @@ TEST_F(character_overview_screen, shows_the_blocks_and_the_summary_then_redraws)
         after += host().row_text(row) + "\n";
     EXPECT_FALSE(has(after, "Res.Fire")) << after;
     EXPECT_TRUE(has(after, "HP: 12/12")) << after;
+}
+
+TEST_F(character_overview_screen, a_larger_console_gets_the_header_across_its_width) {
+    console.reset();
+    console.emplace(120, 40, headless_console::game);
+    init_view_geometry(view_geometry);
+    std::snprintf(you.player_name, sizeof you.player_name, "%s", "Ada");
+    you.species = SPECIES_HUMAN;
+    you.real_time = 0;
+    you.start_time = std::time(nullptr);
+    you.num_turns = 42;
+    EXPECT_THROW(show_character_overview(), headless_input_exhausted);
+    std::string header;
+    for (int row = 0; row < 40 && header.empty(); ++row)
+        if (host().row_text(row).rfind("Ada the ", 0) == 0)
+            header = host().row_text(row);
+    ASSERT_FALSE(header.empty());
+    // The time piece ends one column before the right edge.
+    EXPECT_EQ(header.find(" Turns: 42, Time: "), 119u - std::string(" Turns: 42, Time: 00:00:00").size())
+        << header;
+    std::string screen;
+    for (int row = 0; row < 40; ++row)
+        screen += host().row_text(row) + "\n";
+    EXPECT_TRUE(has(screen, "A: no striking features")) << screen;
+    // The teleport rows stand one below the other.
+    EXPECT_FALSE(has(screen, "Rnd.Telep. : .  Ctrl")) << screen;
+    EXPECT_TRUE(has(screen, "Ctrl.Telep.: .   Amulet :")) << screen;
 }

@@ -148,3 +148,27 @@ TEST_F(targeting, the_direction_prompt) {
     choose_target(out, TARG_MODE_DIRECTION, TARG_ANY, true, false);
     EXPECT_TRUE(out.cancelled);
 }
+
+TEST_F(targeting, the_beam_path_is_drawn_up_to_the_cursor) {
+    monsters& m = make(0, orc, near(hex_dir_east * 2).cell, BEH_SEEK);
+    target_result out;
+    keys("lll:");
+    EXPECT_THROW(choose_target(out, TARG_MODE_ANY, TARG_ANY, false, true), headless_input_exhausted);
+    const coord_def first = grid_to_view(near(hex_dir_east));
+    const coord_def orc_cell = grid_to_view(m.pos());
+    const coord_def cursor = grid_to_view(near(hex_dir_east * 3));
+    EXPECT_EQ(host().cell(first.x - 1, first.y - 1).character, '*');
+    EXPECT_EQ(host().cell(first.x - 1, first.y - 1).attribute & 15, 5);
+    // The orc keeps its glyph, in magenta; the cursor cell itself is not drawn over.
+    EXPECT_EQ(host().cell(orc_cell.x - 1, orc_cell.y - 1).character, 'o');
+    EXPECT_EQ(host().cell(orc_cell.x - 1, orc_cell.y - 1).attribute & 15, 5);
+    EXPECT_NE(host().cell(cursor.x - 1, cursor.y - 1).character, '*');
+
+    // A caller that needs no path gets a message instead.
+    keys(":");
+    EXPECT_THROW(choose_target(out, TARG_MODE_ANY, TARG_ANY, false, false), headless_input_exhausted);
+    std::string screen;
+    for (int row = 0; row < 24; ++row)
+        screen += host().row_text(row) + "\n";
+    EXPECT_TRUE(has(screen, "This spell doesn't need a beam path.")) << screen;
+}
