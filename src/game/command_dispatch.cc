@@ -13,6 +13,8 @@
 #include "game/letter_adjustment.h"
 #include "game/movement_commands.h"
 #include "game/quit_game.h"
+#include "game/searching.h"
+#include "game/stairs_commands.h"
 #include "game/turn_requests.h"
 #include "game/version_text.h"
 #include "items/artefact.h"
@@ -66,7 +68,7 @@ bool refused_in_bat_form(command_id command) {
 void flush_after_failure() { flush_input(flush_failure); }
 
 void search_one_turn() {
-    // TODO: search_nearby (0) once the player's searching exists.
+    search_nearby();
     you.held_still = true;
     you.turn_is_over = true;
 }
@@ -260,11 +262,11 @@ bool other_command(command_id command) {
     case cmd_open_door: open_door_command(hex_vec(), true); break;
     case cmd_close_door: close_door_command(); break;
     case cmd_look_around: look_around_command(); break;
-    case cmd_go_upstairs: case cmd_go_downstairs:
+    case cmd_go_upstairs: climb_up_command(); break;
+    case cmd_go_downstairs: climb_down_command(); break;
     case cmd_mark_stash: case cmd_ignore_stash: case cmd_auto_explore:
     case cmd_waypoint: case cmd_mouse_move: case cmd_mouse_click:
-        // TODO: climb_up_command, climb_down_command,
-        // stash_add_here and stash_toggle_ignore_here (stash_tracking >= 1),
+        // TODO: stash_add_here and stash_toggle_ignore_here (stash_tracking >= 1),
         // begin_auto_explore (explore_greedy), waypoint_command, show_cell_summary and the
         // mouse click's travel_to_cell or describe_cell.
         break;

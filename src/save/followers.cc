@@ -14,6 +14,8 @@
 #include "monsters/monster_teleport.h"
 #include "monsters/monster_transit.h"
 #include "player/player.h"
+#include "player/terrain_features.h"
+#include "save/level_change.h"
 #include "travel/level_identity.h"
 #include "ui/message.h"
 
@@ -118,11 +120,37 @@ arrival_target arrival_target_for(int old_branch, int stair, int level_type) {
     return {feat::floor, false};
 }
 
+bool arrival_cell_free(const coord_def& cell) {
+    return in_bounds(cell) && current_level.feature_grid(cell) >= feat::shallow_water &&
+           !feature_is_lava_or_deep_water(current_level.feature_grid(cell)) &&
+           current_level.monster_grid(cell) == NO_MONSTER;
+}
+
+coord_def nearest_free_arrival_cell(const coord_def& from) {
+    coord_def best(-1, -1);
+    int best_distance = -1;
+    for (int x = 0; x < hex_array_size; ++x)
+        for (int y = 0; y < hex_array_size; ++y) {
+            const coord_def cell(x, y);
+            const int distance = hex_distance(cell, from);
+            if (arrival_cell_free(cell) && (best_distance < 0 || distance < best_distance)) {
+                best = cell;
+                best_distance = distance;
+            }
+        }
+    return best;
+}
+
 void place_player_on_arrival(int old_branch, int stair) {
     const arrival_target target = arrival_target_for(old_branch, stair, you.level_type);
+    coord_def cell = find_arrival_position(target.feature, target.nearest);
+    if (!in_bounds(cell) || feature_is_solid(current_level.feature_grid(cell)))
+        cell = nearest_free_arrival_cell(you.position());
+    if (cell.x < 0)
+        throw level_change_failure("There is no room to arrive on that level.");
     // TODO: player::set_square, which also re-centres the view and fires the player-moved
     // event; the level load re-centres the view itself.
-    you.set_position(find_arrival_position(target.feature, target.nearest));
+    you.set_position(cell);
 }
 
 void seal_gates_for_ascent() {

@@ -21,7 +21,13 @@ struct arrival_target {
     bool nearest;
 };
 arrival_target arrival_target_for(int old_branch, int stair, int level_type);
-// Moves the player to the arrival cell for the stair taken.
+// The cell is on the map, ground a player stands on (shallow water, floor and above, not lava
+// or deep water) and monster-free.
+bool arrival_cell_free(const coord_def& cell);
+// The free arrival cell nearest the cell by hex distance (a scan of the grid); (-1, -1) none.
+coord_def nearest_free_arrival_cell(const coord_def& from);
+// Moves the player to the arrival cell for the stair taken; when the search finds none, or a
+// wall, to the nearest free cell; throws level_change_failure when the level has none.
 void place_player_on_arrival(int old_branch, int stair);
 
 // While the Orb is carried, outside Pandemonium: every gate to a side realm becomes a stone

@@ -11,10 +11,12 @@
 #include "core/level_state.h"
 #include "core/random.h"
 #include "core/saved_value_guard.h"
+#include "game/level_catch_up.h"
 #include "items/item_chains.h"
 #include "leveldesign/dungeon_events.h"
 #include "levelgen/level_builder.h"
 #include "monsters/monster_teleport.h"
+#include "monsters/monster_transit.h"
 #include "player/player.h"
 #include "save/bones_file.h"
 #include "save/file_writer.h"
@@ -89,10 +91,29 @@ void read_level_file(std::FILE* file, const std::string& path) {
         end_program(-1, false, "\nIncomplete read of \"%s\" - aborting.\n", path.c_str());
 }
 
+// On a level change the player can stay where they are, so a damaged file is reported.
+void read_level_file_for_change(std::FILE* file, const std::string& path) {
+    const std::string refusal = "The way onward is blocked: its level file \"" + path + "\" is damaged";
+    int major = -1;
+    int minor = -1;
+    if (!read_version_header(file, major, minor) || major != TAG_MAJOR_VERSION)
+        throw level_change_failure(refusal + ".");
+    try {
+        read_tagged_file(file, TAGTYPE_LEVEL, minor);
+    } catch (const save_format_error& error) {
+        throw level_change_failure(refusal + " (" + error.what() + ").");
+    }
+    if (std::fgetc(file) != EOF)
+        throw level_change_failure(refusal + " (it runs on past its end).");
+}
+
 // The built flag.
-bool read_or_build_level(const std::string& path) {
+bool read_or_build_level(const std::string& path, level_load_mode mode) {
     if (const owned_file file{std::fopen(path.c_str(), "rb")}) {
-        read_level_file(file.get(), path);
+        if (mode == llm_level_change)
+            read_level_file_for_change(file.get(), path);
+        else
+            read_level_file(file.get(), path);
         rebuild_item_chains();
         mark_status_redraw();
         return false;
@@ -104,11 +125,18 @@ bool read_or_build_level(const std::string& path) {
     return true;
 }
 
-void arrive(int old_branch, int stair) {
-    if (you.level_type == LEVEL_ABYSS)
+void arrive(int old_branch, int stair, level_load_mode mode) {
+    if (you.level_type == LEVEL_ABYSS) {
         you.set_position(abyss_storage_cell);  // TODO: player::set_square_xy with its event.
-    else
+        return;
+    }
+    try {
         place_player_on_arrival(old_branch, stair);
+    } catch (const level_change_failure& failure) {
+        if (mode == llm_level_change)
+            throw;
+        end_program(-1, false, "%s\n", failure.what());
+    }
 }
 
 void teleport_monster_under_player() {
@@ -122,11 +150,11 @@ void teleport_monster_under_player() {
 
 void settle_after_level_change(bool built) {
     // TODO: print the welcome messages of the maps placed on a level built now.
-    (void)built;
     current_level.markers.activate_all(true);
-    // TODO: catch_up_level by (elapsed time - last_visit_time) when the level was left before
-    // and not built now; then the arrival delay from player_movement_time and player_stealth,
-    // which gives the monsters their turns through run_monster_turns.
+    if (!built)
+        catch_up_level(you.elapsed_time - current_level.last_visit_time);
+    // TODO: the arrival delay from player_movement_time and player_stealth, which gives the
+    // monsters their turns through run_monster_turns.
 }
 
 void count_place_stats(level_load_mode mode, bool built, int old_level_type, int old_branch) {
@@ -176,7 +204,7 @@ bool load_level(int stair, level_load_mode mode, int old_level_type, signed char
             save_level(old_depth, LEVEL_DUNGEON, old_branch);
     }
 
-    bool built = read_or_build_level(path);
+    bool built = read_or_build_level(path, mode);
     if (mode == llm_new_game)
         built = true;
     seal_gates_for_ascent();
@@ -184,12 +212,15 @@ bool load_level(int stair, level_load_mode mode, int old_level_type, signed char
         reset_map_memory();
     if (mode != llm_restore) {
         clear_all_clouds();
-        arrive(old_branch, stair);
+        arrive(old_branch, stair, mode);
     }
     view_follow_player(view_geometry, hex_pos(you.position()), true);
     teleport_monster_under_player();
-    // TODO: on a level change, place_followers_near_player where the level type allows
-    // followers, then place_transit_monsters_at_random.
+    if (mode == llm_level_change) {
+        if (is_dungeon_or_pandemonium_level(you.level_type))
+            place_arriving_followers();
+        place_transit_monsters_at_random();
+    }
     mark_status_redraw();
     unlink_monster_items();
     dungeon_events.fire_event(event_enter_level);

@@ -2,7 +2,15 @@
 // is read from its file or built, the player arrives, and the new level is written at once.
 #pragma once
 
+#include <stdexcept>
+
 #include "save/file_writer.h"
+
+// A level change that cannot go on: the next level's file is damaged, or it has no cell to
+// arrive on. Nothing of the next level has been written.
+struct level_change_failure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 enum level_load_mode : int {
     llm_new_game = 0,      // the first level of a new game
@@ -12,7 +20,9 @@ enum level_load_mode : int {
 
 // Enters the player's current place (branch, depth and level type already name it) by the
 // stair feature. old_depth -1: no level is left. True when the level was built now or the
-// game is new. A level file that cannot be written or read ends the program.
+// game is new. A level file that cannot be written ends the program; on a level change a
+// file that cannot be read, or a level with no cell to arrive on, throws level_change_failure
+// (the level left is already written), elsewhere it ends the program.
 bool load_level(int stair, level_load_mode mode, int old_level_type, signed char old_depth, int old_branch);
 
 // Writes the current level to the file of that place; ends the program when it cannot.

@@ -99,7 +99,7 @@ void save_game(bool leave_game, const char* farewell) {
     end_program(0, false, "See you soon, %s!", you.player_name);
 }
 
-void save_game_on_stairs() { save_game(false); }
+void save_game_after_level_change() { save_game(false); }
 
 void restore_game() {
     const std::string path = save_file_path("sav");

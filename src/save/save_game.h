@@ -7,7 +7,8 @@
 // "See you soon, <name>!". A character file that cannot be written ends the program (-1).
 void save_game(bool leave_game, const char* farewell = nullptr);
 // The save right after a level change: the game goes on.
-void save_game_on_stairs();
+// TODO: when the game state's leave request is set, save again and leave, once it exists.
+void save_game_after_level_change();
 
 // Reads the character file, then every side file that exists. A missing, invalid or
 // over-long character file ends the program (-1).

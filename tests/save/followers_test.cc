@@ -1,4 +1,5 @@
 #include "save/followers.h"
+#include "save/level_change.h"
 
 #include <gtest/gtest.h>
 
@@ -167,6 +168,27 @@ TEST_F(followers, carrying_the_orb_seals_the_gates_except_in_pandemonium) {
     EXPECT_EQ(current_level.feature_grid[30][30], feat::stone_arch);
     EXPECT_EQ(current_level.feature_grid[31][30], feat::stone_stairs_down_i);
     EXPECT_EQ(current_level.markers.size(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Without the wanted staircase or any floor the player lands on the free ground nearest its
+// old cell; with no ground at all the level cannot be entered.
+TEST_F(followers, an_arrival_without_its_feature_takes_the_nearest_free_ground) {
+    current_level.feature_grid.init(feat::rock_wall);
+    const coord_def free_cell(40, 50);
+    current_level.feature_grid(free_cell) = feat::shallow_water;
+    current_level.feature_grid(coord_def(48, 50)) = feat::deep_water;
+    current_level.feature_grid(coord_def(47, 50)) = feat::shallow_water;
+    put(0, coord_def(47, 50), false);
+    place_player_on_arrival(BRANCH_DUNGEON, feat::stone_stairs_down_i);
+    EXPECT_EQ(you.position(), free_cell);
+
+    current_level.feature_grid.init(feat::rock_wall);
+    current_level.feature_grid(coord_def(48, 50)) = feat::deep_water;
+    EXPECT_THROW(place_player_on_arrival(BRANCH_DUNGEON, feat::stone_stairs_down_i), level_change_failure);
 }
 
 }  // namespace

@@ -170,7 +170,7 @@ TEST_F(level_change, a_restore_keeps_the_position_and_the_statistics) {
     EXPECT_EQ(you.entry_feature, 0);
 }
 
-TEST_F(level_change, a_bad_level_file_or_one_that_cannot_be_written_ends_the_program) {
+TEST_F(level_change, a_bad_level_file_stops_the_level_change_and_is_left_alone) {
     enter_first_level();
     const std::vector<unsigned char> good = file_bytes(dir.path + "Walker.01a");
     std::vector<unsigned char> longer = good;
@@ -178,23 +178,38 @@ TEST_F(level_change, a_bad_level_file_or_one_that_cannot_be_written_ends_the_pro
     struct row {
         const char* name;
         std::vector<unsigned char> bytes;
-        std::string message;
+        std::string reason;
     };
     const row rows[] = {
-        {"short header", {3}, "Level file appears to be invalid."},
-        {"another major version", {2, 2}, "Level file appears to be invalid."},
-        {"longer than its chunks", longer, "Incomplete read of \"" + dir.path + "Walker.01a\" - aborting."},
+        {"short header", {3}, "is damaged."},
+        {"another major version", {2, 2}, "is damaged."},
+        {"longer than its chunks", longer, "(it runs on past its end)"},
         {"a chunk missing", std::vector<unsigned char>(good.begin(), good.begin() + 20), "Tag 4 is missing"},
     };
     you.depth = 1;  // coming up from the second level
     for (const row& r : rows) {
         SCOPED_TRACE(r.name);
         write_file_bytes(dir.path + "Walker.01a", r.bytes);
-        ending_child child([] { take_stairs(feat::stone_stairs_up_i, 0); });
-        child.type("\n");
-        EXPECT_EQ(child.exit_code(), 255);
-        EXPECT_NE(child.all_written().find(r.message), std::string::npos) << child.all_written();
+        try {
+            take_stairs(feat::stone_stairs_up_i, 0);
+            ADD_FAILURE() << "no failure";
+        } catch (const level_change_failure& failure) {
+            const std::string what = failure.what();
+            EXPECT_EQ(what.rfind("The way onward is blocked: its level file \"" + dir.path + "Walker.01a\"", 0), 0u)
+                << what;
+            EXPECT_NE(what.find(r.reason), std::string::npos) << what;
+        }
+        EXPECT_EQ(file_bytes(dir.path + "Walker.01a"), r.bytes);
+        you.depth = 1;
     }
+
+    // Restoring a game has no level to stay on: the program ends.
+    write_file_bytes(dir.path + "Walker.01a", {3});
+    you.depth = 0;
+    ending_child restore([] { load_level(feat::stone_stairs_down_i, llm_restore, LEVEL_DUNGEON, 0, BRANCH_DUNGEON); });
+    restore.type("\n");
+    EXPECT_EQ(restore.exit_code(), 255);
+    EXPECT_NE(restore.all_written().find("Level file appears to be invalid."), std::string::npos);
 
     current_options.save_dir = dir.path + "missing/";
     ending_child child([] { save_level(0, LEVEL_DUNGEON, BRANCH_DUNGEON); });

@@ -1,0 +1,37 @@
+#include "game/stair_texts.h"
+
+#include "leveldesign/feature_names.h"
+#include "player/player.h"
+#include "player/terrain_features.h"
+#include "ui/message.h"
+
+namespace {
+
+constexpr int controlled_flight = 1;
+
+// "fly", "float" or the walker's own verb.
+const char* movement_verb(const char* on_foot) {
+    if (you.flight_mode() == controlled_flight)
+        return "fly";
+    return you.is_airborne() ? "float" : on_foot;
+}
+
+}  // namespace
+
+void stair_messages(int feature, bool going_up, int old_level_type) {
+    if (old_level_type != 0)
+        return;
+    if (feature == feat::enter_portal_vault || feature == feat::exit_portal_vault)
+        mpr("The world spins around you as you enter the gateway.");
+    else if (!feature_is_escape_hatch(feature))
+        mpr_fmt("You %s %swards.", movement_verb("climb"), going_up ? "up" : "down");
+    else if (going_up)
+        mpr("A mysterious force pulls you upwards.");
+    else
+        mpr_fmt("You %s downwards.", movement_verb("slide"));
+}
+
+void hatch_closes_message(int feature, bool) {
+    if (feature_is_escape_hatch(feature))
+        mpr("The hatch slams shut behind you.");
+}

@@ -1,0 +1,400 @@
+#include "game/stairs_commands.h"
+
+#include <string>
+
+#include "core/branch.h"
+#include "core/level_state.h"
+#include "core/place.h"
+#include "core/player_surroundings.h"
+#include "core/random.h"
+#include "game/command_ids.h"
+#include "game/stair_texts.h"
+#include "items/shop_screen.h"
+#include "leveldesign/dungeon_events.h"
+#include "leveldesign/feature_names.h"
+#include "levelgen/pandemonium_monsters.h"
+#include "monsters/monster_transit.h"
+#include "player/damage.h"
+#include "player/player.h"
+#include "player/terrain_features.h"
+#include "religion/god_reactions.h"
+#include "save/level_change.h"
+#include "save/level_files.h"
+#include "save/save_game.h"
+#include "ui/canned_messages.h"
+#include "ui/message.h"
+#include "ui/yes_no_prompt.h"
+#include "view/view_drawing.h"
+
+namespace {
+
+constexpr int rune_kind = 21;
+constexpr int enter_vav = 117;
+constexpr int runes_for_vav = 3;
+constexpr int uncontrolled_levitation = 2;
+constexpr int overloaded = 5;
+constexpr int hell_vestibule_depth = 26;
+constexpr int hell_branch_depth = 27;
+constexpr int death_leaving = 11;
+constexpr int death_winning = 12;
+constexpr int death_falling_down_stairs = 28;
+constexpr int xom_interest_new_level = 49;
+constexpr int pandemonium_regions = 28;
+
+int feature_here() { return current_level.feature_grid(you.position()); }
+
+bool is_down_stair(int feature) {
+    return feature >= feat::stone_stairs_down_i && feature <= feat::rock_stairs_down;
+}
+bool is_up_stair(int feature) { return feature >= feat::stone_stairs_up_i && feature <= feat::rock_stairs_up; }
+
+void nothing_here(int feature, const char* refusal) {
+    mpr(feature == feat::stone_arch ? "There is nothing on the other side of the stone arch." : refusal);
+}
+
+bool held_in_net() {
+    if (!you.attribute[ATTR_HELD])
+        return false;
+    mpr("You're held in a net!");
+    return true;
+}
+
+std::string name_of_player() { return std::string(you.player_name, strnlen(you.player_name, sizeof you.player_name)); }
+
+// The cell's "dst" marker names the kind of level entered; then the level hears of the climb.
+void note_stair_departure() {
+    const std::string dst = current_level.markers.property_at(you.position(), "dst");
+    dungeon_events.fire_position_event(DET_PLAYER_CLIMBS, you.position());
+    dungeon_events.fire_event(DET_LEAVING_LEVEL);
+    you.level_type_name = dst;
+}
+
+void forget_targets() {
+    you.previous_target = NO_MONSTER;
+    // TODO: the allies' target (pet_target) becomes none once it exists.
+}
+
+// The place and the levels in memory as they were, put back when the next level fails.
+class level_change_snapshot {
+public:
+    level_change_snapshot()
+        : level(current_level), transit(monster_transit_lists), depth(you.depth), branch(you.branch),
+          level_type(you.level_type), level_type_name(you.level_type_name), hell_exit(you.hell_exit),
+          position(you.position()) {}
+    void restore() const {
+        current_level = level;
+        monster_transit_lists = transit;
+        you.depth = depth;
+        you.branch = branch;
+        you.level_type = level_type;
+        you.level_type_name = level_type_name;
+        you.hell_exit = hell_exit;
+        you.set_position(position);
+    }
+
+private:
+    level_state level;
+    decltype(monster_transit_lists) transit;
+    int depth, branch, level_type;
+    std::string level_type_name;
+    unsigned char hell_exit;
+    coord_def position;
+};
+
+// The loader's result, or false with the old level back in place when it failed.
+bool enter_level(const level_change_snapshot& before, int stair, int old_level_type, signed char old_depth,
+                 int old_branch, bool& built) {
+    try {
+        built = load_level(stair, llm_level_change, old_level_type, old_depth, old_branch);
+        return true;
+    } catch (const level_change_failure& failure) {
+        before.restore();
+        mpr(failure.what(), MSGCH_WARN);
+        return false;
+    }
+}
+
+void trip_on_stairs(const char* text, int dice, int sides) {
+    mpr(text);
+    damage_player(dice_roll_sum(you.burden_state + dice, sides), NO_MONSTER, death_falling_down_stairs);
+}
+
+void delete_special_level_file() {
+    std::remove(make_level_filename(name_of_player(), you.depth, you.branch, you.level_type).c_str());
+}
+
+int level_type_entered_by(int feature) {
+    switch (feature) {
+    case 81: return LEVEL_LABYRINTH;
+    case 96: return LEVEL_ABYSS;
+    case 99: return LEVEL_PANDEMONIUM;
+    case 160: return LEVEL_PORTAL_VAULT;
+    default: return -1;
+    }
+}
+
+void down_arrival_messages(int stair, int loader_stair, bool forced, int old_level_type) {
+    if (you.level_type == LEVEL_ABYSS) {
+        if (!forced)
+            mpr("You enter the Abyss!");
+        mpr("To return, you must find a gate leading back.");
+    } else if (you.level_type == LEVEL_PANDEMONIUM && old_level_type == LEVEL_PANDEMONIUM) {
+        mpr("You pass into a different region of Pandemonium.");
+    } else if (you.level_type == LEVEL_PANDEMONIUM) {
+        mpr("You enter the halls of Pandemonium!");
+        mpr("To return, you must find a gate leading back.");
+    } else if (you.level_type == LEVEL_LABYRINTH) {
+        mpr("You enter a dark and forbidding labyrinth.");
+    } else {
+        stair_messages(loader_stair, false, old_level_type);
+    }
+    hatch_closes_message(stair, false);
+}
+
+void settle_on_new_level() {
+    you.turn_is_over = true;
+    save_game_after_level_change();
+    announce_new_level();
+    draw_view_window(true, true);
+    // TODO: "You sense a powerful magical force warping space." (warning channel) when the
+    // player has Translocations and teleport_control_allowed is false, once it exists.
+    // TODO: reset_travel_state (true), and the travel cache's stair records both ways.
+}
+
+void populate_special_arrival(int pandemonium_arrivals) {
+    if (you.level_type == LEVEL_ABYSS) {
+        current_level.feature_grid(you.position()) = feat::floor;
+        choose_pandemonium_monster_set();
+    } else if (you.level_type == LEVEL_PANDEMONIUM) {
+        choose_pandemonium_monster_set();
+        for (int i = 0; i < pandemonium_arrivals; ++i)
+            create_pandemonium_monster();
+    }
+}
+
+bool is_labyrinth_or_portal(int type) { return type == LEVEL_LABYRINTH || type == LEVEL_PORTAL_VAULT; }
+bool is_abyss_or_pandemonium(int type) { return type == LEVEL_ABYSS || type == LEVEL_PANDEMONIUM; }
+
+// Steps 1 to 3 of the descent: false with the reason when the stair cannot be taken.
+bool descent_allowed(int stair, bool forced) {
+    if (feature_stair_direction(stair) != cmd_go_downstairs) {
+        nothing_here(stair, "You can't go down here!");
+        return false;
+    }
+    if (stair >= feat::enter_labyrinth && stair <= feat::rock_stairs_down && you.branch == BRANCH_VESTIBULE_OF_HELL) {
+        mpr("A mysterious force prevents you from descending the staircase.");
+        return false;
+    }
+    if (!forced && you.flight_mode() == uncontrolled_levitation) {
+        mpr("You're floating high up above the floor!");
+        return false;
+    }
+    return true;
+}
+
+// Steps 11 to 14: the new branch and level type; the branch row entered, or -1.
+int change_place_going_down(int stair) {
+    if (stair == feat::enter_hell) {
+        you.branch = BRANCH_VESTIBULE_OF_HELL;
+        you.hell_exit = static_cast<unsigned char>(you.depth);
+        you.depth = hell_vestibule_depth;
+    }
+    const int entered = branch_entered_by(stair);
+    if (entered >= 0)
+        you.branch = branches[entered].id;
+    if (stair == feat::enter_labyrinth)
+        current_level.feature_grid(you.position()) = feat::floor;  // TODO: on_terrain_changed.
+    const int special = level_type_entered_by(stair);
+    if (special >= 0) {
+        you.level_type = special;
+        delete_special_level_file();
+    }
+    return entered;
+}
+
+}  // namespace
+
+int branch_entered_by(int feature) {
+    for (int row = 0; row < NUM_BRANCHES; ++row)
+        if (branches[row].entry_stairs == feature)
+            return row;
+    return -1;
+}
+
+int runes_carried() {
+    int runes = 0;
+    for (const item_record& item : you.inventory)
+        if (item.item_class == ICLASS_MISC && item.kind == rune_kind && item.quantity > 0)
+            runes += item.quantity;
+    return runes;
+}
+
+void climb_down_command() {
+    const int feature = feature_here();
+    if (feature_stair_direction(feature) != cmd_go_downstairs) {
+        nothing_here(feature, "You can't go down here!");
+        return;
+    }
+    if (held_in_net())
+        return;
+    mark_followers();
+    // TODO: start_activity (descending stairs, 1 when unencumbered else 2, the depth, 0) once
+    // the activity queue exists; its end calls go_downstairs. Until then the descent is at once.
+    go_downstairs(static_cast<signed char>(you.depth));
+}
+
+void climb_up_command() {
+    const int feature = feature_here();
+    if (feature == feat::exit_abyss) {
+        climb_down_command();
+        return;
+    }
+    if (held_in_net())
+        return;
+    if (feature == feat::enter_shop) {
+        if (you.duration[DURATION_BERSERK])
+            print_canned_message(MSG_TOO_BERSERK);
+        else
+            enter_shop_here();
+        return;
+    }
+    if (feature_stair_direction(feature) != cmd_go_upstairs) {
+        nothing_here(feature, "You can't go up here!");
+        return;
+    }
+    mark_followers();
+    // TODO: start_activity (ascending stairs, 1 when unencumbered else 2, 0, 0) once the
+    // activity queue exists; its end calls go_upstairs. Until then the ascent is at once.
+    go_upstairs();
+}
+
+void go_downstairs(signed char old_depth, int forced_stair) {
+    const int stair = forced_stair ? forced_stair : feature_here();
+    const int old_level_type = you.level_type;
+    const int old_branch = you.branch;
+    if (!descent_allowed(stair, forced_stair != 0))
+        return;
+    const level_change_snapshot before;
+    note_stair_departure();
+    if (is_labyrinth_or_portal(old_level_type))
+        --you.depth;
+    if (stair == enter_vav && runes_carried() < runes_for_vav) {
+        mpr_fmt("You need at least %d Runes to enter this place.", runes_for_vav);
+        before.restore();
+        return;
+    }
+    // TODO: the travel cache notes the stair taken on an ordinary level.
+    // TODO: save_abyss_monsters when leaving the Abyss.
+    if (!(you.level_type == LEVEL_PANDEMONIUM && stair == feat::transit_pandemonium))
+        you.level_type = LEVEL_DUNGEON;
+    forget_targets();
+    const int entered = change_place_going_down(stair);
+    if (stair == feat::exit_abyss || stair == feat::exit_pandemonium) {
+        mpr("You pass through the gate.");
+        more_prompt();
+    }
+    if (you.level_type == LEVEL_DUNGEON && old_level_type != LEVEL_DUNGEON)
+        mpr_fmt("Welcome back to %s!", branches[you.branch].long_name);
+    if (you.is_confused() && !you.is_airborne() && is_down_stair(stair) && random2(100) > you.dex)
+        trip_on_stairs("In your confused state, you trip and fall down the stairs.", 6, 10);
+    if (you.level_type == LEVEL_DUNGEON)
+        ++you.depth;
+    const int loader_stair = you.level_type == LEVEL_ABYSS ? int{feat::floor}
+                             : you.level_type == LEVEL_PANDEMONIUM ? int{feat::transit_pandemonium}
+                                                                   : stair;
+    down_arrival_messages(stair, loader_stair, forced_stair != 0, old_level_type);
+    if (entered >= 0) {
+        const char* message = branches[entered].entry_message;
+        if (message && *message)
+            mpr(message);
+        else
+            mpr_fmt("Welcome to %s!", branches[entered].long_name);
+    }
+    if (stair == feat::enter_hell) {
+        mpr("Welcome to Hell!");
+        mpr("Please enjoy your stay.");
+        if (!forced_stair)  // TODO: also not while running, once running state is reachable.
+            more_prompt();
+    }
+    bool built = false;
+    if (!enter_level(before, loader_stair, old_level_type, old_depth, old_branch, built))
+        return;
+    if (built)
+        xom_react_to_interest(xom_interest_new_level);
+    const int pandemonium_arrivals = random2avg(pandemonium_regions, 3);
+    if (is_labyrinth_or_portal(you.level_type))
+        ++you.depth;
+    else if (is_abyss_or_pandemonium(you.level_type) && !is_abyss_or_pandemonium(old_level_type))
+        --you.depth;
+    populate_special_arrival(pandemonium_arrivals);
+    settle_on_new_level();
+}
+
+void go_upstairs(int forced_stair) {
+    int stair = forced_stair ? forced_stair : feature_here();
+    const int old_branch = you.branch;
+    const int old_level_type = you.level_type;
+    if (stair == feat::enter_shop) {
+        enter_shop_here();
+        return;
+    }
+    if (feature_stair_direction(stair) != cmd_go_upstairs) {
+        nothing_here(stair, "You can't go up here.");
+        return;
+    }
+    if (you.is_confused() && !you.is_airborne() && is_up_stair(stair) && you.dex < random2(100)) {
+        trip_on_stairs("In your confused state, you trip and fall back down the stairs.", 3, 5);
+        you.turn_is_over = true;
+        return;
+    }
+    if (you.burden_state == overloaded) {
+        mpr("You are carrying too much to climb upwards.");
+        you.turn_is_over = true;
+        return;
+    }
+    if (you.depth == 0 && !ask_yes_no("Are you sure you want to leave the Dungeon?", false, 'n')) {
+        mpr("Alright, then stay!");
+        return;
+    }
+    const level_change_snapshot before;
+    note_stair_departure();
+    const signed char old_depth = static_cast<signed char>(you.depth);
+    // TODO: the travel cache notes the stair taken on an ordinary level.
+    if (is_labyrinth_or_portal(you.level_type))
+        you.level_type = LEVEL_DUNGEON;
+    if (--you.depth < 0) {
+        mpr("You have escaped!");
+        for (const item_record& item : you.inventory)
+            if (item.item_class == ICLASS_ORB && item.quantity > 0)
+                damage_player(-9999, NO_MONSTER, death_winning);
+        damage_player(-9999, NO_MONSTER, death_leaving);
+        return;
+    }
+    forget_targets();
+    if (you.branch == BRANCH_VESTIBULE_OF_HELL) {
+        mpr("Thank you for visiting Hell. Please come again soon.");
+        you.branch = BRANCH_DUNGEON;
+        you.depth = you.hell_exit;
+        stair = feat::stone_stairs_up_i;
+    } else if (you.branch >= BRANCH_DIS && you.branch <= BRANCH_UNUSED_20) {
+        you.branch = BRANCH_VESTIBULE_OF_HELL;
+        you.depth = hell_branch_depth;
+    }
+    for (const branch_info& row : branches)
+        if (row.exit_stairs == stair) {
+            you.branch = row.parent;
+            if (row.start_depth == -1)
+                you.depth += 2;
+            break;
+        }
+    if (you.is_airborne())
+        mpr(you.flight_mode() == 1 ? "You fly upwards." : "You float upwards... And bob straight up to the ceiling!");
+    else
+        stair_messages(stair, true, old_level_type);
+    hatch_closes_message(stair, true);
+    if (you.branch != old_branch && you.level_type == LEVEL_DUNGEON)
+        mpr_fmt("Welcome back to %s!", branches[you.branch].long_name);
+    bool built = false;
+    if (enter_level(before, stair, old_level_type, old_depth, old_branch, built))
+        settle_on_new_level();
+}

@@ -1,0 +1,127 @@
+// A whole game taking the stairs: down, up and down again, with a follower, and a level
+// change that fails on a damaged level file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../support/game_session.h"
+#include "../support/printed_messages.h"
+#include "../support/temp_directory.h"
+#include "core/level_state.h"
+#include "monsters/monster.h"
+#include "monsters/monster_stats.h"
+#include "player/player.h"
+#include "save/level_files.h"
+
+namespace {
+
+constexpr int orc = 52;
+constexpr int stairs_down = 82;
+constexpr int stairs_up = 86;
+constexpr int fountain = 200;
+const coord_def start(55, 55);
+
+using feature_grid = std::vector<int>;
+
+feature_grid features() {
+    feature_grid grid;
+    for (int x = 0; x < hex_array_size; ++x)
+        for (int y = 0; y < hex_array_size; ++y)
+            grid.push_back(current_level.feature_grid[x][y]);
+    return grid;
+}
+
+class stairs_game : public testing::Test {
+protected:
+    void SetUp() override {
+        levels_seen[0][0] = true;  // as the new game's first load marks it
+        current_level.feature_grid(start) = static_cast<dungeon_feature_type>(stairs_down);
+        current_level.feature_grid(coord_def(57, 55)) = static_cast<dungeon_feature_type>(fountain);
+        current_level.monster_grid.init(NO_MONSTER);
+        current_level.item_grid.init(NO_ITEM);
+    }
+
+    // A hostile orc next to the player, hunting it: it will follow.
+    static void orc_at(const coord_def& cell) {
+        monsters& m = current_level.mons[0];
+        m.type = orc;
+        m.number = 250;
+        init_monster_stats(m);
+        m.x = static_cast<unsigned char>(cell.x);
+        m.y = static_cast<unsigned char>(cell.y);
+        m.behaviour = BEH_SEEK;
+        m.foe = FOE_PLAYER;
+        m.energy = 100;
+        current_level.monster_grid(cell) = 0;
+    }
+    static int orcs_near_player() {
+        int count = 0;
+        for (const monsters& m : current_level.mons)
+            count += m.is_alive() && m.type == orc && hex_distance(m.position(), you.position()) <= 6;
+        return count;
+    }
+    static bool printed(const std::string& text) {
+        for (const std::string& message : printed_messages())
+            if (message == text)
+                return true;
+        return false;
+    }
+    std::string level_file(int depth) const {
+        return make_level_filename("Tester", depth, 0, 0);
+    }
+
+    game_session game;
+};
+
+TEST_F(stairs_game, each_level_is_found_as_it_was_left_and_a_follower_comes_along) {
+    orc_at(coord_def(56, 55));
+    const feature_grid first = features();
+
+    game.type(">");
+    ASSERT_EQ(you.depth, 1);
+    EXPECT_TRUE(printed("You climb downwards."));
+    EXPECT_EQ(current_level.feature_grid(you.position()), stairs_up);
+    EXPECT_EQ(orcs_near_player(), 1);
+    EXPECT_TRUE(std::filesystem::exists(level_file(0)));
+    EXPECT_TRUE(std::filesystem::exists(game.dir.path + "saves/Tester.sav"));
+    const feature_grid second = features();
+    const coord_def second_arrival = you.position();
+
+    game.type("<");
+    ASSERT_EQ(you.depth, 0);
+    EXPECT_TRUE(printed("You climb upwards."));
+    EXPECT_EQ(you.position(), start);
+    EXPECT_EQ(features(), first);
+
+    game.type(">");
+    ASSERT_EQ(you.depth, 1);
+    EXPECT_EQ(you.position(), second_arrival);
+    EXPECT_EQ(features(), second);
+}
+
+TEST_F(stairs_game, a_damaged_next_level_leaves_the_player_and_the_saved_game_as_they_were) {
+    game.type(">");
+    game.type("<");
+    ASSERT_EQ(you.depth, 0) << testing::PrintToString(printed_messages());
+    const std::string sav = game.dir.path + "saves/Tester.sav";
+    const std::vector<unsigned char> saved = file_bytes(sav);
+    write_file_bytes(level_file(1), {3, 2, 0, 4, 0, 0, 0, 1, 0});
+    orc_at(coord_def(56, 55));
+    const feature_grid here = features();
+
+    game.type(">");
+    EXPECT_EQ(you.depth, 0);
+    EXPECT_EQ(you.position(), start);
+    EXPECT_EQ(features(), here);
+    EXPECT_EQ(current_level.mons[0].type, orc);  // the follower stayed too
+    EXPECT_EQ(current_level.monster_grid(coord_def(56, 55)), 0);
+    EXPECT_EQ(file_bytes(sav), saved);
+    EXPECT_EQ(file_bytes(level_file(1)), (std::vector<unsigned char>{3, 2, 0, 4, 0, 0, 0, 1, 0}));
+    const std::vector<std::string> said = printed_messages();
+    ASSERT_FALSE(said.empty());
+    EXPECT_NE(said.back().find("is damaged"), std::string::npos) << said.back();
+}
+
+}  // namespace
