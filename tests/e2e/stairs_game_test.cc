@@ -37,7 +37,10 @@ class stairs_game : public testing::Test {
 protected:
     void SetUp() override {
         levels_seen[0][0] = true;  // as the new game's first load marks it
+        // The test's own corner of the level: the player on a down staircase with floor east.
+        you.grid_pos = start;
         current_level.feature_grid(start) = static_cast<dungeon_feature_type>(stairs_down);
+        current_level.feature_grid(coord_def(56, 55)) = static_cast<dungeon_feature_type>(67);
         current_level.feature_grid(coord_def(57, 55)) = static_cast<dungeon_feature_type>(fountain);
         current_level.monster_grid.init(NO_MONSTER);
         current_level.item_grid.init(NO_ITEM);
@@ -108,15 +111,18 @@ TEST_F(stairs_game, a_damaged_next_level_leaves_the_player_and_the_saved_game_as
     const std::string sav = game.dir.path + "saves/Tester.sav";
     const std::vector<unsigned char> saved = file_bytes(sav);
     write_file_bytes(level_file(1), {3, 2, 0, 4, 0, 0, 0, 1, 0});
-    orc_at(coord_def(56, 55));
+    const coord_def here_at = you.position();
+    const coord_def orc_cell = (hex_pos(here_at) + hex_dir_east).cell;
+    current_level.feature_grid(orc_cell) = static_cast<dungeon_feature_type>(67);
+    orc_at(orc_cell);
     const feature_grid here = features();
 
     game.type(">");
     EXPECT_EQ(you.depth, 0);
-    EXPECT_EQ(you.position(), start);
+    EXPECT_EQ(you.position(), here_at);
     EXPECT_EQ(features(), here);
     EXPECT_EQ(current_level.mons[0].type, orc);  // the follower stayed too
-    EXPECT_EQ(current_level.monster_grid(coord_def(56, 55)), 0);
+    EXPECT_EQ(current_level.monster_grid(orc_cell), 0);
     EXPECT_EQ(file_bytes(sav), saved);
     EXPECT_EQ(file_bytes(level_file(1)), (std::vector<unsigned char>{3, 2, 0, 4, 0, 0, 0, 1, 0}));
     const std::vector<std::string> said = printed_messages();
