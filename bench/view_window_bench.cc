@@ -6,6 +6,7 @@
 #include "core/level_state.h"
 #include "core/random.h"
 #include "game/game_state.h"
+#include "headless_view_session.h"
 #include "monsters/monster_species.h"
 #include "monsters/monster_stats.h"
 #include "options/option_values.h"
@@ -43,15 +44,8 @@ void build_level() {
 }
 
 void view_window_redraw(benchmark::State& state) {
-    headless_host host(80, 24);
-    console_host* previous = install_console_host(&host);
-    console_init();
-    init_view_geometry(view_geometry);
-    load_charset_symbols(CSET_ASCII);
-    build_feature_display_table();
-    init_monster_glyphs();
-    precompute_rays();
-    seed_rng(5);
+    headless_view_session session;
+    headless_host& host = session.host;
     build_level();
     const bool step = state.range(0) != 0;
     const coord_def cells[2] = {coord_def(55, 55), coord_def(56, 55)};
@@ -67,13 +61,6 @@ void view_window_redraw(benchmark::State& state) {
         written = host.cells_written();
     }
     state.counters["cells_written"] = static_cast<double>(written);
-    console_shutdown();
-    install_console_host(previous);
-    reset_current_level();
-    reset_feature_display();
-    view_geometry = screen_layout();
-    game_state = game_state_record{};
-    you = player{};
 }
 BENCHMARK(view_window_redraw)->ArgName("step")->Arg(1)->Arg(0);
 

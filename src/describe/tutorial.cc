@@ -1,6 +1,7 @@
 // The tutorial's hints, as the rest of the game raises them.
 #include "describe/tutorial.h"
 
+#include "monsters/monster_species.h"
 #include "options/option_values.h"
 
 void tutorial_event(int hint, int, int) {
@@ -14,3 +15,13 @@ void tutorial_death_advice() {
 }
 
 bool tutorial_active() { return current_options.tutorial_left != 0; }
+
+bool tutorial_feature_worth_a_look(int feature) {
+    return (feature >= 180 && feature <= 193) || (feature >= 110 && feature <= 126) || feature == 7 ||
+           feature == 21 || feature == 75 || feature == 76 || (feature >= 82 && feature <= 89);
+}
+
+bool tutorial_monster_worth_a_look(int monster_type) {
+    constexpr int player_ghost = 400;
+    return monster_type == player_ghost || monster_type_is_unique(monster_type);
+}

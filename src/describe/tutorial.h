@@ -7,6 +7,12 @@ void tutorial_event(int hint, int x = 0, int y = 0);
 void tutorial_death_advice();
 // A tutorial game is being played.
 bool tutorial_active();
+// The altars 180-193, the branch stairs 110-126, the orcish idol, the silver statue, the
+// mechanical and magical traps and the staircases 82-89 deserve a "press v" hint.
+bool tutorial_feature_worth_a_look(int feature);
+// A unique or a ghost deserves a "press v" hint.
+// TODO: also an unusual colour and, outside special levels, a monster deep for the level.
+bool tutorial_monster_worth_a_look(int monster_type);
 
 // Tutorial events the view raises for features it shows.
 constexpr int TUT_SEEN_STAIRS = 14;

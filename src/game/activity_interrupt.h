@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/activity_kinds.h"
+#include "player/player_activity.h"
 
 class monsters;
 
@@ -32,3 +33,12 @@ struct interrupt_detail {
 
 // True when an activity was stopped or queued activities were discarded.
 bool interrupt_activity(int interrupt, const interrupt_detail& detail = interrupt_detail());
+
+// Whether the interrupt stops this activity: the Lua hooks, else force or the options' table.
+bool activity_stopped_by(const activity& current, int interrupt, const interrupt_detail& detail);
+// 1 stop, -1 keep going, 0 no opinion; 1 for everything without a Lua state or for force.
+int ask_lua_about_interrupt(const activity& current, int interrupt, const interrupt_detail& detail);
+// The messages when a monster stops a run, rest or travel.
+void interrupt_activity_for(int interrupt, const interrupt_detail& detail, int activity_kind);
+// Switches automatic prayer and pickup off when an unseen monster fights the player.
+void autotoggle_for_unseen_attacker(int interrupt, const interrupt_detail& detail);

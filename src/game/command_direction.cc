@@ -26,3 +26,10 @@ hex_vec command_direction(command_id command) {
         return {0, 0, 0};
     return block_directions[(command - first_direction_command) % 8];
 }
+
+command_id move_command_for(const hex_vec& direction) {
+    for (int place = 0; place < 8; ++place)
+        if ((place == 0 || place > 2) && block_directions[place] == direction)
+            return static_cast<command_id>(first_direction_command + place);
+    return cmd_no_command;
+}

@@ -8,3 +8,5 @@
 bool is_direction_command(command_id command);
 // Its direction; the zero vector for any other command.
 hex_vec command_direction(command_id command);
+// The one-step move command of one of the six directions; cmd_no_command for any other vector.
+command_id move_command_for(const hex_vec& direction);

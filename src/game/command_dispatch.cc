@@ -6,9 +6,12 @@
 #include "core/hex_geometry.h"
 #include "describe/tutorial.h"
 #include "game/command_direction.h"
+#include "game/door_commands.h"
 #include "game/equipment_lists.h"
 #include "game/experience_screen.h"
+#include "game/help_screens.h"
 #include "game/letter_adjustment.h"
+#include "game/movement_commands.h"
 #include "game/quit_game.h"
 #include "game/searching.h"
 #include "game/stairs_commands.h"
@@ -37,7 +40,10 @@
 #include "ui/redraw_everything.h"
 #include "ui/tagged_wrap.h"
 #include "ui/yes_no_prompt.h"
+#include "view/character_overview.h"
+#include "view/level_map.h"
 #include "view/map_memory.h"
+#include "view/targeting.h"
 #include "view/view_geometry.h"
 
 namespace {
@@ -71,7 +77,7 @@ void rest_command() {
     if (safe_to_rest(false))
         mpr(you.hp == you.hp_max && you.magic_points == you.max_magic_points ? "You start searching."
                                                                            : "You start resting.");
-    // TODO: start_running (zero vector, mode 100), which checks safety again with messages.
+    start_running(hex_vec(), 100);
 }
 
 void throw_or_fire(command_id command) {
@@ -103,8 +109,18 @@ void level_map_command() {
         mpr("It would help if you knew where you were, first.");
         return;
     }
-    // TODO: level_map_screen and travel_to_cell with the chosen cell.
+    int x = -1;
+    int y = -1;
+    level_map_screen(x, y, true);
+    // TODO: travel_to_cell (x, y) when a cell was chosen (x is then not -1).
     redraw_everything();
+}
+
+void look_around_command() {
+    mpr("Move the cursor around to observe a square (v - describe square, ? - help)", MSGCH_PROMPT);
+    target_result chosen;
+    choose_target(chosen, TARG_MODE_TARGET, TARG_ANY, true, true);
+    // TODO: travel_to_cell (chosen.target ()) when chosen is valid, a cell and not cancelled.
 }
 
 void clear_level_map_command() {
@@ -158,8 +174,12 @@ void unknown_command() {
 
 void move_group(command_id command) {
     const hex_vec direction = command_direction(command);
-    (void)direction;
-    // TODO: move_player, start_running (mode 2) and open_door_command (true) with direction.
+    if (command <= cmd_move_southeast)
+        move_player(direction);
+    else if (command <= cmd_run_southeast)
+        start_running(direction, 2);
+    else
+        open_door_command(direction, true);
 }
 
 // Commands that only show or redraw something.
@@ -179,17 +199,20 @@ bool information_command(command_id command) {
     case cmd_level_map: level_map_command(); break;
     case cmd_clear_level_map: clear_level_map_command(); break;
     case cmd_help:
-        // TODO: show_tutorial_help in tutorial mode, else list_commands (0).
+        if (tutorial_active())
+            show_tutorial_help();
+        else
+            list_commands(0);
         redraw_everything();
         break;
     case cmd_char_dump: char_dump_command(); break;
     case cmd_inventory: case cmd_list_equipped: case cmd_show_mutations: case cmd_show_skills:
     case cmd_dungeon_overview: case cmd_religion: case cmd_status: case cmd_list_spells:
-    case cmd_character_overview:
         // TODO: show_inventory (-1, -4), show_mutations, skills_screen, dungeon_overview_screen,
-        // show_religion_screen, show_status_lines, list_spells_command and
-        // character_overview_screen, each once its owner has it.
+        // show_religion_screen, show_status_lines and list_spells_command, each once its owner
+        // has it.
         break;
+    case cmd_character_overview: show_character_overview(); break;
     case cmd_nothing: break;
     default: return false;
     }
@@ -236,14 +259,14 @@ bool other_command(command_id command) {
         current_options.tut_stashes = false;
         // TODO: stash_search_command.
         break;
+    case cmd_open_door: open_door_command(hex_vec(), true); break;
+    case cmd_close_door: close_door_command(); break;
+    case cmd_look_around: look_around_command(); break;
     case cmd_go_upstairs: climb_up_command(); break;
     case cmd_go_downstairs: climb_down_command(); break;
-    case cmd_open_door: case cmd_close_door:
-    case cmd_look_around: case cmd_mark_stash: case cmd_ignore_stash: case cmd_auto_explore:
+    case cmd_mark_stash: case cmd_ignore_stash: case cmd_auto_explore:
     case cmd_waypoint: case cmd_mouse_move: case cmd_mouse_click:
-        // TODO: open_door_command (zero vector, true), close_door_command, the look-around
-        // prompt with choose_target and travel_to_cell,
-        // stash_add_here and stash_toggle_ignore_here (stash_tracking >= 1),
+        // TODO: stash_add_here and stash_toggle_ignore_here (stash_tracking >= 1),
         // begin_auto_explore (explore_greedy), waypoint_command, show_cell_summary and the
         // mouse click's travel_to_cell or describe_cell.
         break;

@@ -5,14 +5,16 @@
 #include <string>
 
 #include "core/end_program.h"
-#include "core/file_name_text.h"
 #include "core/level_state.h"
 #include "core/random.h"
 #include "game/game_state.h"
+#include "game/new_game_name_screen.h"
+#include "game/new_game_setup.h"
 #include "items/identification.h"
 #include "items/item_tables.h"
 #include "items/level_items.h"
 #include "leveldesign/level_design_lua.h"
+#include "levelgen/level_builder.h"
 #include "leveldesign/map_registry.h"
 #include "lua/lua_state_manager.h"
 #include "monsters/monster_slot.h"
@@ -28,6 +30,8 @@
 #include "player/player.h"
 #include "player/player_helpers.h"
 #include "records/notes.h"
+#include "save/level_change.h"
+#include "save/save_game.h"
 #include "save/tag_marshall.h"
 #include "ui/console/console.h"
 #include "ui/console_session.h"
@@ -41,6 +45,10 @@ namespace {
 
 constexpr int player_glyph = '@';
 constexpr int player_colour = 7;
+// A new game comes down the first stone staircase, so it starts on an up staircase.
+constexpr int stone_stairs_down_i = 82;
+// The level type "left" when no level was: none of the real ones.
+constexpr int no_level_before = 5;
 
 void build_display_tables() {
     load_charset_symbols(current_options.char_set);
@@ -62,9 +70,10 @@ void empty_level_slots() {
 
 // The character: a new one from character creation, or the saved game of the chosen name.
 bool choose_character() {
-    // TODO: create_character, and restore_game when it answers false; the restored name
-    // then passes restored_name_is_usable before the level file is named from it.
-    return true;
+    if (create_character())
+        return true;
+    restore_game();
+    return false;
 }
 
 // Items whose origin was never recorded are marked as of unknown origin.
@@ -77,10 +86,12 @@ void mark_unknown_origins() {
 }
 
 void load_first_level(bool new_game) {
-    (void)new_game;
-    // TODO: load_level (entry_feature and mode 2 while entering_level is set, else stone
-    // stairs down 82 and mode 0 for a new game or 1 for a restore; old level type 5, old
-    // depth -1, the current branch).
+    // A game saved in the middle of a level change enters that level again by its stair.
+    if (you.entering_level) {
+        load_level(you.entry_feature, llm_level_change, no_level_before, -1, you.branch);
+        return;
+    }
+    load_level(stone_stairs_down_i, new_game ? llm_new_game : llm_restore, no_level_before, -1, you.branch);
 }
 
 void draw_start_status() {
@@ -105,9 +116,11 @@ void reread_options_keeping_name() {
 }  // namespace
 
 bool restored_name_is_usable(const char* name) {
-    const std::string text(name, strnlen(name, PLAYER_NAME_SIZE));
-    // TODO: check_player_name (name, false, false) once the name screen has it.
-    return !text.empty() && strip_unsafe_filename_chars(text) == text;
+    std::string text(name, strnlen(name, PLAYER_NAME_SIZE));
+    const std::string read_back = text;
+    // The typed-name rules, which keep path separators and device names out; a saved name
+    // that they would change is refused too.
+    return check_player_name(text, false, false) && text == read_back;
 }
 
 void prepare_game_session() {

@@ -12,8 +12,8 @@ void prepare_game_session();
 // user's start hook, the second options reading and the first view.
 void finish_game_session(bool new_game);
 
-// A restored character's name must pass the same filter as a typed one before any file
-// name is built from it; false ends the start with a message.
+// A restored character's name must pass the same check as a typed one, unchanged, before
+// any file name is built from it; false ends the start with a message.
 bool restored_name_is_usable(const char* name);
 
 // The welcome lines, the god's greeting and, for a new game, the notes of the start.

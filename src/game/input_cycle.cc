@@ -3,11 +3,13 @@
 #include <ctime>
 
 #include "describe/tutorial.h"
+#include "game/activity_queue.h"
 #include "game/command_dispatch.h"
 #include "game/game_state.h"
 #include "game/key_command_map.h"
 #include "game/lua_key_macro.h"
 #include "game/turn_requests.h"
+#include "game/world_turn.h"
 #include "items/autopickup.h"
 #include "items/item_origin.h"
 #include "options/option_values.h"
@@ -31,7 +33,7 @@ constexpr long longest_counted_wait = 300;
 
 // The world turn after every timed action.
 cycle_end advance_world() {
-    // TODO: world_turn once the world turn exists.
+    run_world_turn();
     return cycle_end::world_advanced;
 }
 
@@ -63,13 +65,8 @@ void run_pending_pickup() {
 void count_command_turn() {
     if (you.real_time == -1)
         return;
-    // TODO: resting when the last activity of the queue is a rest, once the queue exists.
-    you.count_turn_in_place_stats(false);
-}
-
-bool activity_in_progress_now() {
-    // TODO: activity_in_progress once the activity queue exists.
-    return false;
+    const bool resting = !you.activity_queue.empty() && you.activity_queue.back().kind == ACT_REST;
+    you.count_turn_in_place_stats(resting);
 }
 
 // Steps 12 to 19: the key wait and the command.
@@ -95,7 +92,8 @@ cycle_end read_and_dispatch() {
         autoinscribe_all();
     cycle_end end = cycle_end::view_redrawn;
     if (you.turn_is_over) {
-        // TODO: apply_berserk_urge when did_not_attack is set, once the world turn has it.
+        if (did_not_attack)
+            apply_berserk_urge();
         end = advance_world();
     } else {
         draw_view_window(true, false);
@@ -126,10 +124,10 @@ cycle_end run_one_cycle() {
         return advance_world();
     }
     run_pending_pickup();
-    // TODO: continue_activity: running, resting, travel and the other activities go on here.
+    continue_activity();
     const coord_def cursor = grid_to_view(you.grid_pos);
     console_goto(cursor.x, cursor.y);
-    if (activity_in_progress_now())
+    if (activity_in_progress())
         return advance_world();
     // TODO: check_autoprayer once automatic prayer exists.
     if (you.turn_is_over)

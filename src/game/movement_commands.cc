@@ -3,7 +3,9 @@
 
 #include "core/level_state.h"
 #include "core/random.h"
+#include "game/activity_queue.h"
 #include "game/door_commands.h"
+#include "game/turn_requests.h"
 #include "items/item_origin.h"
 #include "monsters/monster.h"
 #include "monsters/monster_queries.h"
@@ -130,6 +132,8 @@ void move_player(hex_vec direction) {
 void start_running(const hex_vec& direction, int mode) {
     if (mode == 2 && current_options.tutorial_events[tutorial_run_hint])
         current_options.tutorial_events[tutorial_run_hint] = false;
-    if (safe_to_rest(true))
-        start_run(you.auto_move, direction, mode);
+    if (!safe_to_rest(true))
+        return;
+    start_run(you.auto_move, direction, mode);
+    start_activity(mode == 100 ? ACT_REST : ACT_RUN, 1, 0, 0);
 }

@@ -7,6 +7,7 @@
 #include "core/random.h"
 #include "core/text_helpers.h"
 #include "game/new_game_choices.h"
+#include "game/help_screens.h"
 #include "game/new_game_screen_text.h"
 #include "options/option_values.h"
 #include "player/player.h"
@@ -199,7 +200,7 @@ bool species_screen() {
         const bool from_option = o.race != 0;
         int key = from_option ? static_cast<unsigned char>(o.race) : read_raw_screen_key();
         if (key == '?') {
-            // TODO: list_commands ('1'), the help at the species section, once it exists.
+            list_commands('1');
             draw = true;
             continue;
         }
@@ -257,7 +258,7 @@ bool class_screen() {
         const bool from_option = o.cls != 0;
         int key = from_option ? static_cast<unsigned char>(o.cls) : read_raw_screen_key();
         if (key == '?') {
-            // TODO: list_commands ('2'), the help at the classes section, once it exists.
+            list_commands('2');
             draw = true;
             continue;
         }

@@ -14,6 +14,7 @@
 #include "levelgen/hex_scattered_rooms.h"
 #include "levelgen/liquid_features.h"
 #include "levelgen/plain_layouts.h"
+#include "levelgen/random_vaults.h"
 #include "levelgen/room_chains.h"
 #include "levelgen/special_levels.h"
 #include "levelgen/special_rooms.h"
@@ -82,8 +83,11 @@ int builder_special_level(int level_number, int level_type) {
 }
 
 int builder_branch(int level_number) {
-    // TODO: choose_place_map (want_minivault off; an "entry" map on the first Dungeon level)
-    // with the vault placement; a map found is built by build_main_level_map and gives 1.
+    const int map = choose_place_map(false);
+    if (map >= 0) {
+        build_main_level_map(level_number, map);
+        return 1;
+    }
     if (player_in_branch(BRANCH_ORCISH_MINES)) {
         if (one_chance_in(3))
             build_hex_caves(level_number, true);
@@ -108,9 +112,9 @@ int builder_branch(int level_number) {
 }
 
 int builder_normal(int level_number, int /*level_type*/, special_room& room) {
-    // TODO: choose_place_map (want_minivault off) with the vault placement, before the
-    // random level vault.
-    const int map = random_level_vault();
+    int map = choose_place_map(false);
+    if (map < 0)
+        map = random_level_vault();
     if (map >= 0) {
         build_main_level_map(level_number, map);
         return 1;
@@ -159,10 +163,9 @@ int builder_basic(int level_number) {
 }
 
 void builder_extras(int level_number, int /*level_type*/) {
-    if (one_chance_in(15)) {
-        // TODO: place_entry_vault (enter_labyrinth, "lab_entry", level_number, no_fallback
-        // on) with the vault placement: an entrance only inside a map made for it.
-    }
+    // A labyrinth entrance only inside a map made for it.
+    if (one_chance_in(15))
+        place_entry_vault(feat::enter_labyrinth, "lab_entry", level_number, true);
     if (level_number > 6 && one_chance_in(10)) {
         place_lakes(level_number <= 10 || coinflip() ? feat::deep_water : feat::lava);
         return;

@@ -19,6 +19,9 @@
 #include "levelgen/level_colours.h"
 #include "levelgen/level_finishing.h"
 #include "levelgen/level_passes.h"
+#include "levelgen/level_population.h"
+#include "levelgen/level_traps.h"
+#include "levelgen/random_vaults.h"
 #include "levelgen/shoals_layout.h"
 #include "levelgen/special_levels.h"
 #include "player/player.h"
@@ -74,11 +77,13 @@ bool lay_out_level(int level_number, int level_type) {
 }
 
 // Steps 10 to 15: the vaults of the vault phase; false when they vetoed the try.
-bool place_phase_vaults(int /*level_number*/, int /*level_type*/) {
+bool place_phase_vaults(int level_number, int level_type) {
     const int vaults_before = static_cast<int>(placed_vaults.size());
     vault_phase = true;
-    // TODO: with the vault placement: unless in the Shoals place_random_minivaults ("", -1,
-    // -1, force off); place_entry_vaults (level_number, level_type); place_extra_vault ().
+    if (!player_in_branch(BRANCH_SHOALS))
+        place_random_minivaults("", -1, -1, false);
+    place_entry_vaults(level_number, level_type);
+    place_extra_vault();
     check_separate_areas(vaults_before);
     return !level_veto;
 }
@@ -87,10 +92,10 @@ bool branch_has_shops() { return your_branch().bazaars != 0; }
 
 // Steps 16 to 26: population and the finishing passes.
 void populate_and_finish(int level_number, int level_type) {
-    // TODO: with the level population: unless in the Temple place_random_traps
-    // (level_number); generate_level_items (level_number, level_type, item_count_for_level
-    // (level_number)); generate_level_monsters (level_number, level_type,
-    // monster_count_for_level (level_type)).
+    if (!player_in_branch(BRANCH_TEMPLE))
+        place_random_traps(level_number);
+    generate_level_items(level_number, level_type, item_count_for_level(level_number));
+    generate_level_monsters(level_number, level_type, monster_count_for_level(level_type));
     if (level_type == LEVEL_DUNGEON && branch_has_shops())
         place_shops(level_number, 0);
     apply_wall_material();

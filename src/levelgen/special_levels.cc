@@ -15,8 +15,10 @@
 #include "levelgen/grid_primitives.h"
 #include "levelgen/labyrinth_maze.h"
 #include "levelgen/layout_support.h"
-#include "levelgen/map_fitting.h"
 #include "levelgen/plain_layouts.h"
+#include "levelgen/random_vaults.h"
+#include "levelgen/shop_placement.h"
+#include "levelgen/vault_builder.h"
 #include "player/player.h"
 #include "travel/level_identity.h"
 
@@ -75,9 +77,8 @@ bool find_shop_floor(coord_def& cell) {
 hex_region labyrinth_area(int minotaur_map) {
     int x = 12, y = 12, w = 56, h = 46;
     if (minotaur_map >= 0) {
-        map_glyph_grid scratch;
         vault_placement fitted;
-        fit_map_on_level(scratch, fitted, minotaur_map, false, false);
+        fit_map_simple(minotaur_map, fitted);
         widen_maze_span(fitted.size.x / 4, x, w);
         widen_maze_span(fitted.size.y / 4, y, h);
     }
@@ -90,8 +91,11 @@ bool place_minotaur_map(int level_number, int map, coord_def& end) {
         return false;
     const vault_placement& vault = placed_vaults.back();
     const hex_region rect = hex_region(vault.pos.x, vault.pos.y, vault.size.x, vault.size.y, -1);
-    // TODO: a treasure pile (place_treasure_pile) on each rock_stairs_up of the rectangle
-    // when the map has the tag "generate_loot", once random item creation exists.
+    if (vault.map.map_has_tag("generate_loot"))
+        for (int x = vault.pos.x; x < vault.pos.x + vault.size.x; ++x)
+            for (int y = vault.pos.y; y < vault.pos.y + vault.size.y; ++y)
+                if (feature_at(x, y) == feat::rock_stairs_up)
+                    place_treasure_pile(coord_def(x, y));
     ring_region(rect, 1, feat::floor);
     end = vault.pos + coord_def(vault.size.x / 2, vault.size.y / 2);
     return true;
@@ -99,17 +103,13 @@ bool place_minotaur_map(int level_number, int map, coord_def& end) {
 
 }  // namespace
 
-bool build_main_level_map(int /*level_number*/, int /*map*/) {
-    // TODO: build_vaults (level_number, map, -1, build_only off, no collision check,
-    // generating_level on, clobber off, no_exits off, (-1, -1)) with the vault placement;
-    // until then a chosen main map is not placed and vetoes the try.
-    return note_main_vault_result(false);
+bool build_main_level_map(int level_number, int map) {
+    return note_main_vault_result(
+        build_vaults(level_number, map, -1, false, false, true, false, false, coord_def(-1, -1)));
 }
 
-bool build_level_minivault(int /*level_number*/, int /*map*/) {
-    // TODO: build_minivaults (level_number, map, generating_level on, clobber off, no_exits
-    // off, (0, 0)) with the vault placement; until then no minivault fits.
-    return false;
+bool build_level_minivault(int level_number, int map) {
+    return build_minivaults(level_number, map, true, false, false, coord_def(0, 0));
 }
 
 int draw_demon_lord(const std::function<bool(int)>& present) {
@@ -151,7 +151,7 @@ void bazaar_builder(int level_number) {
         map = choose_map_by_tag("bazaar", false, false);
     if (map < 0) {
         layout_by_kind(level_number, 0);
-        // TODO: place_random_minivaults ("bazaar", 1, 1, force on) with the vault placement.
+        place_random_minivaults("bazaar", 1, 1, true);
         if (placed_vaults.empty())
             place_shops(level_number, random_range(5, 15));
     } else {
@@ -186,13 +186,11 @@ void place_shops(int level_number, int count) {
             return;
         if (bazaar_allowed && level_number >= 10 && level_number <= 26 &&
             one_chance_in(30 - level_number)) {
-            // TODO: place_entry_vault (enter_portal_vault, "bzr_entry", level_number,
-            // no_fallback on) with the vault placement.
+            place_entry_vault(feat::enter_portal_vault, "bzr_entry", level_number, true);
             bazaar_allowed = false;
             continue;
         }
-        // TODO: place_shop (level_number, cell, 255 for a random type, representative off)
-        // with the shops of the level population.
+        place_shop(level_number, cell.x, cell.y, random_shop_type, false);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "lua/lua_file_library.h"
 
 #include <lua.hpp>
+#include <utility>
 
 #include "lua/lua_state_manager.h"
 #include "save/file_writer.h"
@@ -67,15 +68,21 @@ void open_file_library(lua_State* ls) {
     lua_pop(ls, 1);
 }
 
-bool lua_save_persist(lua_state_manager& lua, const std::string& path) {
+bool lua_save_text(lua_state_manager& lua, const std::string& path, std::string& text) {
     if (!lua.has_state())
-        return true;
+        return false;
     lua_persist_file handle{path, {}, false};
     {
         const live_handle_scope live(lua.manager_state(), &handle);
         lua.call_lua_function("c_save", "u", static_cast<const void*>(&handle));
     }
-    if (!handle.written || write_file_atomically(path, handle.text))
+    text = std::move(handle.text);
+    return handle.written;
+}
+
+bool lua_save_persist(lua_state_manager& lua, const std::string& path) {
+    std::string text;
+    if (!lua_save_text(lua, path, text) || write_file_atomically(path, text))
         return true;
     mpr_fmt_channel(MSGCH_WARN, "Could not write the Lua data of the save to %s.", path.c_str());
     return false;

@@ -27,7 +27,9 @@ void open_file_library(lua_State* ls);
 // when it wrote nothing, no file is touched. False (with a warning, the old file whole)
 // when the file could not be written.
 bool lua_save_persist(lua_state_manager& lua, const std::string& path);
+// The text "c_save" writes for path, without touching the file; false when there is no
+// interpreter, no hook, or the hook wrote nothing.
+bool lua_save_text(lua_state_manager& lua, const std::string& path, std::string& text);
 
-// TODO: the restore of a saved game calls this with the side file's path.
 // Runs the side file as untrusted code; 0 when it ran, else the owner's error text is set.
 int lua_restore_persist(lua_state_manager& lua, const std::string& path);

@@ -1,4 +1,4 @@
-// The player's stealth score, the time one step takes, and whether the body armour is light.
+// The player's stealth score and the time one step takes.
 #include "player/movement_speed.h"
 
 #include <algorithm>
@@ -6,6 +6,7 @@
 #include "items/item_kinds.h"
 #include "items/item_properties.h"
 #include "player/mutation_type.h"
+#include "player/player_armour_weight.h"
 #include "player/player.h"
 #include "player/player_burden.h"
 #include "player/player_equipment.h"

@@ -18,6 +18,7 @@ void player::reset() {
     held_still = false;
     banished = false;
     banished_by.clear();
+    activity_queue.clear();
     autoprayed = false;
     previous_target = 201;
     std::memset(player_name, 0, sizeof(player_name));

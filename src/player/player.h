@@ -2,6 +2,7 @@
 #pragma once
 
 #include <ctime>
+#include <deque>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "core/hex_geometry.h"
 #include "items/item_record.h"
 #include "player/actor.h"
+#include "player/player_activity.h"
 #include "player/place_stats.h"
 #include "records/kill_records.h"
 #include "travel/run_state.h"
@@ -72,7 +74,6 @@ enum attribute_type : int {
 
 // The player character. Every field has its default in reset(); copies are member by member,
 // the kill records included (see owned_kill_records).
-// TODO: the activity queue, with the multi-turn activities.
 class player : public actor {
 public:
     player();
@@ -184,6 +185,8 @@ public:
     short travel_x = 0;
     short travel_y = 0;
     run_state auto_move;
+    // The first entry is the current activity; not saved with the game.
+    std::deque<activity> activity_queue;
     unsigned char special_wield = 0;
     double elapsed_time = 0;
     unsigned char synch_time = 0;

@@ -9,7 +9,7 @@
 #include "player/hit_points.h"
 #include "player/hunger.h"
 #include "player/player.h"
-#include "player/movement_speed.h"
+#include "player/player_armour_weight.h"
 #include "player/player_body_size.h"
 #include "player/player_rot.h"
 #include "player/player_water.h"

@@ -24,3 +24,4 @@ int sum_artefact_property(int property, bool count_unidentified) {
     }
     return sum;
 }
+

@@ -17,7 +17,7 @@
 #include "monsters/monster.h"
 #include "player/damage.h"
 #include "player/death_type.h"
-#include "player/movement_speed.h"
+#include "player/player_armour_weight.h"
 #include "player/nets.h"
 #include "player/player.h"
 #include "player/player_equipment.h"

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include <sys/stat.h>
@@ -63,7 +64,7 @@ void safe_file_writer::discard() {
     temporary.clear();
 }
 
-bool safe_file_writer::commit() {
+bool safe_file_writer::finish() {
     if (!file || !why_failed.empty()) {
         fail("the file was not written");
         discard();
@@ -82,13 +83,55 @@ bool safe_file_writer::commit() {
         fail(system_error_text("cannot close the file"));
         ok = false;
     }
-    if (ok && std::rename(temporary.c_str(), target.c_str()) != 0) {
-        fail(system_error_text(("cannot rename the file to " + target).c_str()));
-        ok = false;
+    if (!ok)
+        discard();
+    return ok;
+}
+
+bool safe_file_writer::publish() {
+    if (file || temporary.empty() || !why_failed.empty()) {
+        fail("the file was not finished");
+        discard();
+        return false;
     }
-    if (ok)
-        temporary.clear();
-    discard();
+    if (std::rename(temporary.c_str(), target.c_str()) != 0) {
+        fail(system_error_text(("cannot rename the file to " + target).c_str()));
+        discard();
+        return false;
+    }
+    temporary.clear();
+    return true;
+}
+
+bool safe_file_writer::commit() { return finish() && publish(); }
+
+void file_set_writer::add(const std::string& path, const std::function<void(std::FILE*)>& fill) {
+    auto& writer = *writers.emplace_back(std::make_unique<safe_file_writer>(path));
+    if (!writer.stream())
+        return;
+    try {
+        fill(writer.stream());
+    } catch (const save_format_error& e) {
+        writer.fail(e.what());
+    }
+}
+
+bool file_set_writer::commit(std::string* error) {
+    for (auto& writer : writers)
+        if (!writer->finish()) {
+            if (error)
+                *error = writer->error();
+            writers.clear();  // every temporary file goes; no target was touched
+            return false;
+        }
+    bool ok = true;
+    for (auto& writer : writers)
+        if (!writer->publish() && ok) {
+            ok = false;
+            if (error)
+                *error = writer->error();
+        }
+    writers.clear();
     return ok;
 }
 

@@ -3,7 +3,9 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 // A file being written under a fresh temporary name in the target's directory. Nothing
 // reaches the target until commit succeeds; a writer dropped without a commit removes its
@@ -20,6 +22,10 @@ public:
     // Checks the stream, flushes, syncs and closes it, then renames it over the target.
     // False, with error() set and the target untouched, when any step failed.
     bool commit();
+    // The two halves of commit: the temporary file is checked, synced and closed, then
+    // renamed over the target. A failed half removes the temporary file.
+    bool finish();
+    bool publish();
     // Marks the writing as failed; commit then only cleans up.
     void fail(const std::string& why);
     const std::string& error() const { return why_failed; }
@@ -31,6 +37,20 @@ private:
     std::string temporary;
     std::FILE* file = nullptr;
     std::string why_failed;
+};
+
+// Several files that appear together: each is written to its temporary file as it is added,
+// and only when every one was written completely are they renamed over their targets. A
+// failure before the renames leaves every target as it was.
+class file_set_writer {
+public:
+    // A file that cannot be created counts as a failure at commit.
+    void add(const std::string& path, const std::function<void(std::FILE*)>& fill);
+    // False, with the first reason in error, when any file failed.
+    bool commit(std::string* error = nullptr);
+
+private:
+    std::vector<std::unique_ptr<safe_file_writer>> writers;
 };
 
 // Runs fill on the stream of a safe_file_writer and commits it. A save_format_error or a

@@ -172,16 +172,21 @@ void count_place_stats(level_load_mode mode, bool built, int old_level_type, int
 
 }  // namespace
 
-void save_level(int absolute_depth, int level_type, int branch) {
-    const std::string path = level_file_of(absolute_depth, branch, level_type);
+void stage_level_save(file_set_writer& files, int absolute_depth, int level_type, int branch) {
     you.previous_target = NO_MONSTER;
     set_item_positions_from_chains();
+    files.add(level_file_of(absolute_depth, branch, level_type), [](std::FILE* file) {
+        write_tagged_file(file, TAG_MAJOR_VERSION, TAG_MINOR_VERSION, TAGTYPE_LEVEL);
+    });
+}
+
+void save_level(int absolute_depth, int level_type, int branch) {
+    file_set_writer files;
+    stage_level_save(files, absolute_depth, level_type, branch);
     std::string error;
-    const bool written = write_file_with(
-        path, [](std::FILE* file) { write_tagged_file(file, TAG_MAJOR_VERSION, TAG_MINOR_VERSION, TAGTYPE_LEVEL); },
-        &error);
-    if (!written)
-        end_program(-1, false, "Unable to open \"%s\" for writing: %s", path.c_str(), error.c_str());
+    if (!files.commit(&error))
+        end_program(-1, false, "Unable to open \"%s\" for writing: %s",
+                    level_file_of(absolute_depth, branch, level_type).c_str(), error.c_str());
 }
 
 bool load_level(int stair, level_load_mode mode, int old_level_type, signed char old_depth, int old_branch) {

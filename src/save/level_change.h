@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "save/file_writer.h"
+
 // A level change that cannot go on: the next level's file is damaged, or it has no cell to
 // arrive on. Nothing of the next level has been written.
 struct level_change_failure : std::runtime_error {
@@ -25,6 +27,8 @@ bool load_level(int stair, level_load_mode mode, int old_level_type, signed char
 
 // Writes the current level to the file of that place; ends the program when it cannot.
 void save_level(int absolute_depth, int level_type, int branch);
+// The same level file as one of a set of files that appear together.
+void stage_level_save(file_set_writer& files, int absolute_depth, int level_type, int branch);
 
 // Reads only the map chunk of the normal level's file at that place into current_level;
 // false, current_level as it was or partly replaced, when the file is missing or damaged.

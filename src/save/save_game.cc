@@ -11,7 +11,7 @@
 #include "player/player.h"
 #include "records/kills_file.h"
 #include "records/notes_file.h"
-#include "save/character_file.h"
+#include "save/file_marshall.h"
 #include "save/file_writer.h"
 #include "save/level_change.h"
 #include "save/save_paths.h"
@@ -42,15 +42,18 @@ std::string save_file_path(const char* extension) {
     return get_savedir_filename(you.player_name, "", extension);
 }
 
-// Through a temporary file, so a side file that fails half-way keeps its old content.
-void write_side_file(const side_file& side) {
+void stage_side_file(file_set_writer& files, const side_file& side) {
     const std::string path = save_file_path(side.extension);
     if (std::string(side.extension) == "lua") {
-        lua_save_persist(user_lua, path);
+        std::string text;
+        if (lua_save_text(user_lua, path, text))
+            files.add(path, [&text](std::FILE* file) {
+                file_write_bytes(file, text.data(), static_cast<int>(text.size()));
+            });
         return;
     }
     if (side.write)
-        write_file_with(path, side.write);
+        files.add(path, side.write);
 }
 
 void read_side_file(const side_file& side) {
@@ -69,26 +72,27 @@ void read_side_file(const side_file& side) {
     std::fclose(file);
 }
 
-// The old character file stays whole when the write fails.
-void write_character_file_or_end() {
-    const std::string path = save_file_path("sav");
-    std::string error;
-    if (!write_character_file(path, &error))
-        end_program(-1, false, "Unable to open \"%s\" for writing! %s\n", path.c_str(), error.c_str());
-}
-
 }  // namespace
 
 void save_game(bool leave_game, const char* farewell) {
     const saved_bool_guard saving(game_state.saving_game, true);
+    // Every file goes to a temporary one first; they replace the old save together, so a
+    // save that fails part-way leaves the previous one whole.
+    file_set_writer files;
     for (const side_file& side : side_files)
-        write_side_file(side);
-    write_character_file_or_end();
+        stage_side_file(files, side);
+    const std::string path = save_file_path("sav");
+    files.add(path, [](std::FILE* file) {
+        write_tagged_file(file, TAG_MAJOR_VERSION, TAG_MINOR_VERSION, TAGTYPE_PLAYER);
+    });
+    // A game saved while a level is being entered repeats the entry when restored.
+    if (leave_game && !you.entering_level)
+        stage_level_save(files, you.depth, you.level_type, you.branch);
+    std::string error;
+    if (!files.commit(&error))
+        end_program(-1, false, "Unable to open \"%s\" for writing! %s\n", path.c_str(), error.c_str());
     if (!leave_game)
         return;
-    // A game saved while a level is being entered repeats the entry when restored.
-    if (!you.entering_level)
-        save_level(you.depth, you.level_type, you.branch);
     console_clear();
     if (farewell)
         end_program(0, false, "%s", farewell);

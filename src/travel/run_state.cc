@@ -6,6 +6,7 @@
 #include "player/player.h"
 #include "player/terrain_features.h"
 #include "ui/console/console.h"
+#include "ui/message.h"
 #include "view/view_drawing.h"
 
 namespace {
@@ -125,3 +126,17 @@ void stop_run(run_state& run) {
 }
 
 void halt_travel() { stop_run(you.auto_move); }
+
+void check_rest_hp(run_state& run) {
+    if (run.is_resting() && you.hp >= you.hp_max && run.start_hp < you.hp_max) {
+        mpr("HP restored.");
+        stop_run(run);
+    }
+}
+
+void check_rest_magic(run_state& run) {
+    if (run.is_resting() && you.magic_points >= you.max_magic_points && run.start_magic < you.max_magic_points) {
+        mpr("Magic restored.");
+        stop_run(run);
+    }
+}

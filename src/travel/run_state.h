@@ -60,3 +60,7 @@ inline int run_step_decision(run_state& run) { return check_run_step(run); }
 void stop_run(run_state& run);
 // Stops running, resting, travel and exploration at once.
 void halt_travel();
+// While resting: "HP restored." (or "Magic restored.") and the rest stops once the points are
+// at their maximum and were below it when the rest began.
+void check_rest_hp(run_state& run);
+void check_rest_magic(run_state& run);

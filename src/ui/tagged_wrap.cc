@@ -104,6 +104,17 @@ std::string wrapped_tagged_text(const std::string& text, int width) {
     return copy;
 }
 
+std::string escape_tags(const std::string& text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        escaped += c;
+        if (c == '<')
+            escaped += '<';
+    }
+    return escaped;
+}
+
 void mpr_tagged(const std::string& text, int width, int channel) {
     std::string wrapped = text;
     wrap_tagged_text(wrapped, width);

@@ -13,6 +13,10 @@ int wrap_tagged_text(std::string& text, int width);
 // the text alone.
 int wrap_tagged_text_between(std::string& text, int soft, int hard);
 
+// Outside text (a name, an inscription) made safe to splice into tagged text: every '<'
+// doubled, so it can open no tag.
+std::string escape_tags(const std::string& text);
+
 std::string wrapped_tagged_text(const std::string& text, int width);
 
 // Prints each wrapped line, empty ones too, as a message of its own on the channel.

@@ -513,17 +513,31 @@ TEST_F(terminal_host_run, the_game_draws_its_first_screen_answers_keys_and_resto
     probe_session s;
     s.program = QUARN_GAME_BINARY;
     ASSERT_TRUE(s.start(80, 24, false, "-dir '" + std::string(QUARN_SOURCE_DIR) + "/dat'"));
-    ASSERT_TRUE(s.wait_until([&] { return s.screen().find_first_not_of(" \n") != std::string::npos; }, 60))
-        << s.screen();
+    ASSERT_TRUE(s.wait_for_screen("What is your name today?")) << s.screen();
     EXPECT_EQ(s.pane("#{alternate_on}"), "1");
-    // Escape leaves a choice screen and Enter goes past "--more--": between them they answer
-    // every prompt on the way out of the game, whatever screen comes first.
+    // A human fighter with the first weapon offered.
+    s.keys({"Bob", "Enter"});
+    ASSERT_TRUE(s.wait_for_screen("Which one?")) << s.screen();
+    s.keys({"a"});
+    ASSERT_TRUE(s.wait_for_screen("Fighter")) << s.screen();
+    s.keys({"a"});
+    ASSERT_TRUE(s.wait_for_screen("Which weapon?")) << s.screen();
+    s.keys({"a"});
+    ASSERT_TRUE(s.wait_for_screen("Welcome, Bob the Human Fighter.")) << s.screen();
+    EXPECT_NE(s.screen().find('@'), std::string::npos) << s.screen();
+    s.keys({"V"});
+    ASSERT_TRUE(s.wait_for_screen("This is Dungeon Quarn Emberwell Hex 0.3-3")) << s.screen();
+    s.keys({"Q"});
+    ASSERT_TRUE(s.wait_for_screen("Are you sure you want to quit")) << s.screen();
+    s.keys({"yes", "Enter"});
+    // Enter goes past the closing screens.
     int status = -1;
-    for (int presses = 0; presses < 40 && !fs::exists(s.dir / "status"); ++presses) {
-        s.keys({presses % 2 == 0 ? "Escape" : "Enter"});
+    for (int presses = 0; presses < 20 && !fs::exists(s.dir / "status"); ++presses) {
+        s.keys({"Enter"});
         s.wait_until([&] { return fs::exists(s.dir / "status"); }, 1);
     }
     ASSERT_TRUE(s.wait_for_end(status)) << s.screen();
     EXPECT_EQ(status, 0) << read_file(s.dir / "stderr");
     expect_restored(s);
+    EXPECT_TRUE(fs::exists(s.dir / "saves" / "scores"));
 }

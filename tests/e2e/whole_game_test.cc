@@ -8,6 +8,8 @@
 #include "../support/ending_child.h"
 #include "../support/game_session.h"
 #include "../support/printed_messages.h"
+#include "core/hex_geometry.h"
+#include "core/level_state.h"
 #include "game/game_state.h"
 #include "records/notes.h"
 
@@ -31,6 +33,8 @@ TEST(whole_game, a_new_game_starts_greeted_on_its_level) {
     EXPECT_EQ(note_list[0].name, "Tester, the Human Fighter, began the quest for the Orb.");
     EXPECT_EQ(note_list[1].name, "HP: 18/18 MP: 1/1");
     EXPECT_EQ(you.glyph, '@');
+    // The first level was built from the seed, and the player came down its first staircase.
+    EXPECT_EQ(current_level.feature_grid(you.grid_pos), 86);
 }
 
 TEST(whole_game, information_keys_show_their_lines_and_take_no_time) {
@@ -80,4 +84,23 @@ TEST(whole_game, quitting_asks_for_yes_in_any_case) {
     for (int tries = 0; tries < 12 && code == -1; ++tries)
         code = child.exit_code();
     EXPECT_EQ(code, 0);
+}
+
+TEST(whole_game, a_direction_key_walks_the_player_onto_the_floor_beside_it) {
+    game_session game;
+    const struct {
+        char key;
+        hex_vec direction;
+    } rows[] = {{'h', -hex_dir_east},      {'l', hex_dir_east},       {'y', hex_dir_northwest},
+                {'b', hex_dir_southwest},  {'u', -hex_dir_southwest}, {'n', -hex_dir_northwest}};
+    for (const auto& row : rows) {
+        const coord_def target = (hex_pos(you.grid_pos) + row.direction).cell;
+        if (current_level.feature_grid(target) != 67 || current_level.monster_grid(target) != NO_MONSTER)
+            continue;
+        SCOPED_TRACE(row.key);
+        game.type(std::string(1, row.key));
+        EXPECT_EQ(you.grid_pos, target);
+        return;
+    }
+    FAIL() << "no floor next to the start";
 }

@@ -11,9 +11,9 @@ TEST(game_start, a_restored_name_must_make_a_plain_file_name) {
         const char* name;
         bool usable;
     } rows[] = {
-        {"Tester", true},     {"Ann-Marie_2", true}, {"", false},         {"../../etc/x", false},
-        {"a/b", false},       {"back\\slash", false}, {"semi;colon", false}, {"two words", false},
-        {"line\nbreak", false},
+        {"Tester", true},   {"Ann-Marie_2", true},   {"two words", true},  {"", false},
+        {".", false},       {"../../etc/x", false},  {"a/b", false},       {"back\\slash", false},
+        {"semi;colon", false}, {"line\nbreak", false}, {"bones", false},  {"CON", false},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/turn_requests.h"
 #include "items/item_origin.h"
 #include "options/option_values.h"
 #include "travel/run_state.h"

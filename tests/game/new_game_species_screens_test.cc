@@ -113,6 +113,22 @@ TEST_F(species_screens, random_choices) {
     EXPECT_EQ(creation_choices.species_key, '*');
 }
 
+TEST_F(species_screens, help_opens_and_the_screen_comes_back) {
+    type("?");
+    console.host.push_char(27);  // leaves the help
+    type("a");
+    ASSERT_TRUE(species_screen());
+    EXPECT_EQ(you.species, SPECIES_HUMAN);
+    EXPECT_TRUE(shows("You can be:"));
+
+    type("?");
+    console.host.push_char(27);
+    type("b");
+    EXPECT_TRUE(class_screen());
+    EXPECT_EQ(you.char_class, CLASS_WIZARD);
+    EXPECT_EQ(console.host.pending_input(), 0u);
+}
+
 TEST_F(species_screens, options_that_cannot_meet_end_the_program) {
     current_options.race = 'm';  // a Troll
     current_options.cls = 'b';   // cannot be a Wizard

@@ -4,25 +4,14 @@
 
 #include "game/door_commands.h"
 #include "game/movement_commands.h"
-#include "options/option_values.h"
-#include "player/trap_effects.h"
 #include "travel/run_state.h"
 #include "view/view_drawing.h"
-#include "../support/walking_level.h"
+#include "corridor_walk.h"
 
 namespace {
 
-class walk_scenario_test : public walking_level {
+class walk_scenario_test : public corridor_walk {
 protected:
-    void SetUp() override {
-        walking_level::SetUp();
-        draw_level(fixture_file_rows("corridor_walk.txt"), 50, 50);
-        you.grid_pos = coord_def(51, 51);
-        put_trap(0, hex_pos(56, 51), TRAP_DART, 75);
-        current_options.easy_open = true;
-        draw_view_window(true, false);
-    }
-
     // One command as the main loop would give it: a fresh turn, then the view redrawn.
     static void step(const hex_vec& direction) {
         you.turn_is_over = false;

@@ -72,7 +72,10 @@ TEST_F(level_builder, every_branch_level_is_built_within_the_tries_with_its_fix_
                 EXPECT_EQ(count_range(82, 89), 0) << render_level();
             } else if (last && place.branch != BRANCH_VESTIBULE_OF_HELL) {
                 EXPECT_EQ(count_range(82, 85), 0) << render_level();
-                EXPECT_GE(count_features(89), 1) << "the ways down lead up";
+                // The Dungeon's last level has its ways down turned into the gates to Vav.
+                if (place.branch != BRANCH_DUNGEON) {
+                    EXPECT_GE(count_features(89), 1) << "the ways down lead up";
+                }
             }
             if (place.depth == 1 && b.exit_stairs != NO_BRANCH_STAIRS &&
                 place.branch != BRANCH_HALL_OF_BLADES) {
@@ -85,10 +88,13 @@ TEST_F(level_builder, every_branch_level_is_built_within_the_tries_with_its_fix_
 
 TEST_F(level_builder, same_seed_same_level) {
     go_to(BRANCH_DUNGEON, 5);
+    // Uniques placed on the first build are remembered by the player.
+    const player before = you;
     seed_rng(7);
     build_level(you.depth, LEVEL_DUNGEON);
     const std::string first = render_level();
     fresh_level();
+    you = before;
     seed_rng(7);
     build_level(you.depth, LEVEL_DUNGEON);
     EXPECT_EQ(render_level(), first);

@@ -79,6 +79,8 @@ std::string build_catalogue() {
     for (const catalogue_place& place : places)
         for (unsigned seed : seeds) {
             reset_level();
+            // Each level on its own: no uniques or maps remembered from the one before.
+            you = player{};
             you.branch = place.branch;
             you.depth = absolute_depth(place.branch, place.depth);
             you.level_type = place.level_type;

@@ -46,4 +46,40 @@ TEST(file_writer, a_failed_write_is_reported_and_keeps_the_old_file) {
     EXPECT_NE(error.find("cannot create a file beside"), std::string::npos) << error;
 }
 
+TEST(file_writer, a_set_of_files_appears_together_or_not_at_all) {
+    temp_directory dir;
+    const std::string a = dir.path + "x.sav";
+    const std::string b = dir.path + "x.kil";
+    ASSERT_TRUE(write_file_atomically(a, "old a"));
+    ASSERT_TRUE(write_file_atomically(b, "old b"));
+    const auto text = [](const char* t) { return [t](std::FILE* f) { file_write_bytes(f, t, 5); }; };
+
+    // The second file fails after the first was written: neither changes, nothing is left over.
+    {
+        file_set_writer files;
+        files.add(a, text("new a"));
+        files.add(b, [](std::FILE*) { throw save_format_error("the save buffer is full"); });
+        std::string error;
+        EXPECT_FALSE(files.commit(&error));
+        EXPECT_EQ(error, "the save buffer is full");
+    }
+    {
+        file_set_writer files;
+        files.add(a, text("new a"));
+        files.add(dir.path + "missing/x.nts", text("never"));
+        EXPECT_FALSE(files.commit());
+    }
+    EXPECT_EQ(text_of(a), "old a");
+    EXPECT_EQ(text_of(b), "old b");
+    EXPECT_EQ(dir.file_names().size(), 2u);
+
+    file_set_writer files;
+    files.add(a, text("new a"));
+    files.add(b, text("new b"));
+    EXPECT_TRUE(files.commit());
+    EXPECT_EQ(text_of(a), "new a");
+    EXPECT_EQ(text_of(b), "new b");
+    EXPECT_EQ(dir.file_names().size(), 2u);
+}
+
 }  // namespace

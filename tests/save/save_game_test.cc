@@ -103,6 +103,7 @@ TEST_F(save_game_files, a_damaged_character_file_ends_the_program_with_its_messa
         ending_child child([] { restore_game(); }, false);
         EXPECT_NE(child.read_until(c.message).find(c.message), std::string::npos) << c.what;
         EXPECT_EQ(child.exit_code(), 255) << c.what;
+        EXPECT_EQ(file_bytes(file("sav")), c.bytes(saved)) << c.what << ": the file stays as it was";
     }
 }
 

@@ -1,6 +1,6 @@
 // A whole game on the headless console: started from a fixed seed with a fixture character
-// on a small fixture level, played by typed keys (through the key maps) or by commands
-// applied directly. Everything it touched is put back at the end.
+// on the first level the seed builds, played by typed keys (through the key maps) or by
+// commands applied directly. Everything it touched is put back at the end.
 #pragma once
 
 #include <cstring>
@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/activity_queue.h"
 #include "game/command_dispatch.h"
 #include "game/game_start.h"
 #include "game/input_cycle.h"
@@ -16,7 +17,6 @@
 #include "global_reset.h"
 #include "headless_console.h"
 #include "temp_directory.h"
-#include "core/hex_region.h"
 #include "core/random.h"
 #include "options/command_line.h"
 #include "options/options_file.h"
@@ -41,15 +41,6 @@ inline void make_fixture_character() {
     you.grid_pos = coord_def(55, 55);
 }
 
-// Rock everywhere, floor within hex radius 4 of the centre, and no clouds.
-inline void make_fixture_level() {
-    current_level.feature_grid.init(static_cast<dungeon_feature_type>(1));
-    current_level.cloud_grid.init(NO_CLOUD);
-    const hex_pos centre(55, 55);
-    for (const hex_vec& offset : hex_disc(4))
-        current_level.feature_grid((centre + offset).cell) = static_cast<dungeon_feature_type>(67);
-}
-
 class game_session : public headless_console {
 public:
     static constexpr unsigned default_seed = 31;
@@ -69,7 +60,6 @@ public:
         prepare_game_session();
         seed_rng(seed);
         make_fixture_character();
-        make_fixture_level();
         finish_game_session(true);
         // No "--more--" waits for keys the test did not type.
         current_options.show_more_prompts = false;
@@ -87,6 +77,17 @@ public:
                 run_one_cycle();
         } catch (const headless_input_exhausted&) {
             // A command waited for more keys than were typed; the test reads what it showed.
+        }
+    }
+
+    // Runs main-loop cycles (at most 20) until no activity is queued, for activities such as
+    // taking the stairs that end a turn or two after their key.
+    void finish_activities() {
+        try {
+            for (int i = 0; i < 20 && activity_in_progress(); ++i)
+                run_one_cycle();
+        } catch (const headless_input_exhausted&) {
+            // The activity's end asked for keys the test did not type.
         }
     }
 

@@ -1,0 +1,43 @@
+// A headless console with the view machinery ready (geometry, ASCII glyphs, rays, a seeded
+// generator) for benchmarks that draw the view; the destructor puts every global it touched back.
+#pragma once
+
+#include "core/level_state.h"
+#include "core/random.h"
+#include "game/game_state.h"
+#include "monsters/monster_species.h"
+#include "platform/headless_host.h"
+#include "player/player.h"
+#include "ui/console/console.h"
+#include "view/feature_display.h"
+#include "view/ray_set.h"
+#include "view/view_geometry.h"
+
+class headless_view_session {
+public:
+    headless_view_session() : previous(install_console_host(&host)) {
+        console_init();
+        init_view_geometry(view_geometry);
+        load_charset_symbols(CSET_ASCII);
+        build_feature_display_table();
+        init_monster_glyphs();
+        precompute_rays();
+        seed_rng(5);
+    }
+    ~headless_view_session() {
+        console_shutdown();
+        install_console_host(previous);
+        reset_current_level();
+        reset_feature_display();
+        view_geometry = screen_layout();
+        game_state = game_state_record{};
+        you = player{};
+    }
+    headless_view_session(const headless_view_session&) = delete;
+    headless_view_session& operator=(const headless_view_session&) = delete;
+
+    headless_host host{80, 24};
+
+private:
+    console_host* previous;
+};

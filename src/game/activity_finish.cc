@@ -1,0 +1,209 @@
+#include "game/activity_finish.h"
+
+#include "core/level_state.h"
+#include "game/activity_kinds.h"
+#include "game/activity_queue.h"
+#include "game/stairs_commands.h"
+#include "items/artefact.h"
+#include "items/identification.h"
+#include "items/item_name.h"
+#include "items/item_properties.h"
+#include "magic/spell_letters.h"
+#include "player/mutation_type.h"
+#include "player/natural_claws.h"
+#include "player/player.h"
+#include "player/skill_names.h"
+#include "player/species.h"
+#include "ui/message.h"
+#include "view/view_drawing.h"
+
+namespace {
+
+constexpr int mut_fangs = 60;
+
+bool valid_pack_slot(int slot) { return slot >= 0 && slot < ENDOFPACK; }
+
+void mark_armour_redraws() {
+    you.redraw_armour_class = true;
+    you.redraw_evasion = true;
+}
+
+void finish_eating(const activity& finished) {
+    mpr(you.species == SPECIES_VAMPIRE ? "You finish drinking." : "You finish eating.");
+    if (finished.parm1 == 0)
+        return;
+    const int share = finished.parm1 * 100 / 1000;
+    if (share <= 14)
+        mpr("That was extremely unsatisfying.");
+    else if (share <= 34)
+        mpr("That was not very filling.");
+}
+
+void finish_armour_off(int slot) {
+    if (!valid_pack_slot(slot))
+        return;
+    mpr("You finish taking off " + item_display_name(you.inventory[slot], 5) + ".");
+    const int eq = armour_slot(you.inventory[slot]);
+    if (eq == EQ_BODY_ARMOUR)
+        you.equipment[EQ_BODY_ARMOUR] = -1;
+    else if (eq >= 1 && eq <= 5 && you.equipment[eq] == slot)
+        you.equipment[eq] = -1;
+    // TODO: unwear_armour_effects (slot) once the armour code has it.
+    mark_armour_redraws();
+}
+
+// The butchering acts only on a corpse that still lies under the player: an index reused by
+// another corpse elsewhere on the level is left alone.
+item_record* corpse_under_player(int index) {
+    if (index < 0 || index >= MAX_ITEMS)
+        return nullptr;
+    item_record& item = current_level.items[index];
+    if (!item_record_in_use(item) || item.item_class != ICLASS_CORPSE || item.x != you.grid_pos.x ||
+        item.y != you.grid_pos.y)
+        return nullptr;
+    return &item;
+}
+
+void finish_butchering(const activity& finished) {
+    if (item_record* corpse = corpse_under_player(finished.parm1)) {
+        const bool ripping = claws_usable() || you.mutation[mut_fangs] >= 3;
+        mpr(std::string("You finish ") + (ripping ? "ripping" : "chopping") + " the corpse into pieces.");
+        // TODO: "What a waste." for a Vampire unless the god takes corpse offerings during a
+        // prayer; then butcher_corpse on the item, once the player's butchering exists.
+        (void)corpse;
+        if (you.duration[DURATION_BERSERK] && you.berserk_penalty != -1) {
+            mpr("You enjoyed that.");
+            you.berserk_penalty = 0;
+        }
+    } else {
+        mpr("You stop butchering the corpse.");
+    }
+    // TODO: stash_note_items_here once the stash tracker exists.
+}
+
+void finish_memorising(int spell) {
+    mpr("You finish memorising.");
+    add_known_spell(spell);
+}
+
+void finish_passwall() {
+    mpr("You finish merging with the rock.");
+    more_prompt();
+    // TODO: the target cell's wall (petrifying damage) or door (opened), the monster there
+    // displaced, and the player moved there, once the magic code offers them.
+}
+
+void finish_by_kind(const activity& finished) {
+    switch (finished.kind) {
+    case ACT_EAT: finish_eating(finished); break;
+    case ACT_ARMOUR_ON: finish_armour_on(finished.parm1); break;
+    case ACT_ARMOUR_OFF: finish_armour_off(finished.parm1); break;
+    case ACT_MEMORISE: finish_memorising(finished.parm1); break;
+    case ACT_BUTCHER: finish_butchering(finished); break;
+    case ACT_PASSWALL: finish_passwall(); break;
+    case ACT_ASCENDING_STAIRS: go_upstairs(); break;
+    case ACT_DESCENDING_STAIRS: go_downstairs(static_cast<signed char>(finished.parm1)); break;
+    // TODO: put_on_jewellery_command (parm1, false), finish_weapon_swap (parm1), the leap and
+    // the drop of parm2 items of pack slot parm1 once their owners offer them.
+    case ACT_JEWELLERY_ON:
+    case ACT_WEAPON_SWAP:
+    case ACT_LEAP_FROM_SHADOWS:
+    case ACT_DROP_ITEM:
+    case ACT_INTERRUPTIBLE:
+    case ACT_UNINTERRUPTIBLE: break;
+    default: mpr("You finish doing something."); break;
+    }
+}
+
+const char* ego_message(int ego) {
+    switch (ego) {
+    case 2: return "You feel resistant to fire.";
+    case 3: return "You feel resistant to cold.";
+    case 4: return "You feel healthy.";
+    case 5: return "You feel perceptive.";
+    case 11: return "You feel rather light.";
+    case 12: return "You feel resistant to magic.";
+    case 13: return "You feel protected.";
+    case 14: return "You feel stealthy.";
+    case 15: return "You feel resistant to extremes of temperature.";
+    case 16: return "Your life-force is being protected.";
+    default: return nullptr;
+    }
+}
+
+void wear_in_slot(int eq, int slot) {
+    if (eq == EQ_BODY_ARMOUR && you.duration[DURATION_ICY_ARMOUR]) {
+        mpr("Your icy armour melts away.", MSGCH_DURATION);
+        you.redraw_armour_class = true;
+        you.duration[DURATION_ICY_ARMOUR] = 0;
+    }
+    if (eq == EQ_SHIELD && you.duration[DURATION_ICY_SHIELD]) {
+        mpr("Your icy shield evaporates.", MSGCH_DURATION);
+        you.duration[DURATION_ICY_SHIELD] = 0;
+    }
+    if (eq >= 1 && eq <= EQ_BODY_ARMOUR)
+        you.equipment[eq] = static_cast<signed char>(slot);
+}
+
+void announce_ego(int ego) {
+    if (const char* text = ego_message(ego)) {
+        mpr(text);
+        return;
+    }
+    switch (ego) {
+    case 1:
+        if (you.species != SPECIES_NAGA && !you.mutation[MUT_HOOVES])
+            mpr("You feel quick on your feet.");
+        else
+            mpr("You feel quick.");
+        break;
+    case 6:
+        if (!you.duration[DURATION_INVISIBLE])
+            mpr("You become transparent for a moment.");
+        break;
+    case 10:
+        mpr("You feel rather ponderous.");
+        you.redraw_evasion = true;
+        break;
+    case 17:
+        mpr(you.skills[SKILL_SPELLCASTING] ? "You feel extremely powerful." : "You feel strangely numb.");
+        break;
+    // TODO: modify_stat (+3, not quiet) for the strength, dexterity and intelligence egos
+    // (7-9) once the stat changes offer it.
+    default: break;
+    }
+}
+
+bool same_activity(const activity& a, const activity& b) {
+    return a.kind == b.kind && a.duration == b.duration && a.parm1 == b.parm1 && a.parm2 == b.parm2;
+}
+
+}  // namespace
+
+void finish_armour_on(int slot) {
+    if (!valid_pack_slot(slot))
+        return;
+    item_record& armour = you.inventory[slot];
+    set_ident_bits(armour, 0xf);
+    mpr("You finish putting on " + item_display_name(armour, 5) + ".");
+    wear_in_slot(armour_slot(armour), slot);
+    announce_ego(armour_ego(armour));
+    // TODO: use_artefact_armour (slot) for artefacts, and tutorial_event (33) with
+    // xom_react_to_interest (128) for cursed armour, once their owners offer them.
+    if (item_is_cursed(armour))
+        mpr("Oops, that feels deathly cold.");
+    // TODO: warn_shield_penalties for a shield once the item code has it.
+    mark_armour_redraws();
+}
+
+void finish_activity(const activity& finished) {
+    const activity copy = finished;  // the queue may change under the reference
+    finish_by_kind(copy);
+    you.wield_change = true;
+    update_status_panel();
+    // A message of the finish may have halted this activity already; popping again would
+    // drop the next one unfinished.
+    if (!you.activity_queue.empty() && same_activity(you.activity_queue.front(), copy))
+        pop_activity();
+    continue_activity();
+}

@@ -1,0 +1,105 @@
+// A game saved on leaving and started again under the same name comes back as it was left.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "core/level_state.h"
+#include "game/game_start.h"
+#include "options/command_line.h"
+#include "options/options_file.h"
+#include "player/player.h"
+#include "records/notes.h"
+#include "save/save_game.h"
+#include "../support/ending_child.h"
+#include "../support/game_session.h"
+#include "../support/item_builder.h"
+
+namespace {
+
+// One step onto free floor beside the player, by its key; false when there is none.
+bool step_onto_floor(game_session& game) {
+    const struct {
+        char key;
+        hex_vec direction;
+    } rows[] = {{'h', -hex_dir_east},     {'l', hex_dir_east},       {'y', hex_dir_northwest},
+                {'b', hex_dir_southwest}, {'u', -hex_dir_southwest}, {'n', -hex_dir_northwest}};
+    for (const auto& row : rows) {
+        const coord_def target = (hex_pos(you.grid_pos) + row.direction).cell;
+        if (current_level.feature_grid(target) != 67 || current_level.monster_grid(target) != NO_MONSTER)
+            continue;
+        game.type(std::string(1, row.key));
+        return you.grid_pos == target;
+    }
+    return false;
+}
+
+// What the test compares across the save: the player, the pack and the level.
+struct game_snapshot {
+    coord_def position;
+    int hp = 0;
+    int gold = 0;
+    int items_in_pack = 0;
+    std::string first_item;
+    int monsters = 0;
+    int floor_cells = 0;
+    std::size_t notes = 0;
+
+    static game_snapshot take() {
+        game_snapshot s;
+        s.position = you.grid_pos;
+        s.hp = you.hp;
+        s.gold = you.gold;
+        for (const item_record& item : you.inventory)
+            if (item_record_in_use(item)) {
+                if (s.items_in_pack++ == 0)
+                    s.first_item = std::to_string(item.item_class) + "/" + std::to_string(item.kind);
+            }
+        for (const auto& monster : current_level.mons)
+            if (monster.type != -1)
+                ++s.monsters;
+        for (int x = 0; x < hex_array_size; ++x)
+            for (int y = 0; y < hex_array_size; ++y)
+                if (current_level.feature_grid[x][y] == 67)
+                    ++s.floor_cells;
+        s.notes = note_list.size();
+        return s;
+    }
+    bool operator==(const game_snapshot&) const = default;
+};
+
+TEST(save_and_restore, a_game_left_with_a_save_comes_back_as_it_was) {
+    game_session game;
+    ASSERT_TRUE(step_onto_floor(game));
+    you.inventory[0] = make_item(ICLASS_WEAPON, 1);
+    you.gold = 77;
+    record_note(note_record(nk_user_note, 0, 0, "before the save"), true);
+    const game_snapshot before = game_snapshot::take();
+    ASSERT_GT(before.items_in_pack, 0);
+    {
+        ending_child child([] { save_game(true); }, false);
+        EXPECT_NE(child.read_until("Tester!").find("See you soon, Tester!"), std::string::npos);
+        ASSERT_EQ(child.exit_code(), 0);
+    }
+
+    // A new run of the program: everything from the start, then the saved game of that name.
+    const std::string rc = startup_environment.rc_file;
+    const std::string data = startup_environment.data_dir;
+    reset_all_globals();
+    startup_environment.rc_file = rc;
+    startup_environment.data_dir = data;
+    find_and_read_options_file(false);
+    prepare_game_session();
+    std::strcpy(you.player_name, "Tester");
+    restore_game();
+    finish_game_session(false);
+
+    EXPECT_STREQ(you.player_name, "Tester");
+    EXPECT_TRUE(game_snapshot::take() == before);
+    ASSERT_FALSE(note_list.empty());
+    EXPECT_EQ(note_list.back().name, "before the save");
+    // The game goes on from there.
+    EXPECT_TRUE(step_onto_floor(game));
+}
+
+}  // namespace

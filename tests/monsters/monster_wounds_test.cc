@@ -1,0 +1,61 @@
+#include "monsters/monster_wounds.h"
+
+#include <gtest/gtest.h>
+
+#include "../support/view_level.h"
+#include "../support/printed_messages.h"
+#include "ui/message_channel.h"
+#include "ui/message_state.h"
+
+namespace {
+
+constexpr int orc = 14;
+constexpr int wraith = 48;
+constexpr int small_skeleton = 107;  // a type without wound texts
+
+}  // namespace
+
+// The console is up, so messages are printed, and the monster is in view.
+class monster_wounds : public view_level {
+protected:
+    void SetUp() override {
+        view_level::SetUp();
+        current_level.view_objects.init(1);
+    }
+};
+
+TEST_F(monster_wounds, the_degree_follows_the_share_of_hit_points_left) {
+    const struct {
+        int type;
+        int hp;  // of 60
+        const char* text;  // empty: nothing printed
+        int degree;
+    } cases[] = {
+        {orc, 60, "", 0},
+        {orc, 0, "", 0},
+        {orc, 46, "The orc is lightly wounded.", 1},
+        {orc, 45, "The orc is moderately wounded.", 2},
+        {orc, 20, "The orc is heavily wounded.", 3},
+        {orc, 10, "The orc is almost dead.", 5},
+        {wraith, 30, "The wraith is moderately damaged.", 2},
+        {wraith, 1, "The wraith is almost destroyed.", 5},
+        {small_skeleton, 1, "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.hp));
+        monsters& m = make(0, c.type, coord_def(57, 55));
+        m.max_hit_points = 60;
+        m.hit_points = c.hp;
+        messages.history.clear();
+        print_monster_wounds(m);
+        const std::vector<std::string> printed = printed_messages();
+        if (c.text[0] == '\0') {
+            EXPECT_TRUE(printed.empty());
+            continue;
+        }
+        ASSERT_EQ(printed.size(), 1u);
+        EXPECT_EQ(printed[0], c.text);
+        EXPECT_EQ(messages.history.at(0).channel, MSGCH_MONSTER_DAMAGE);
+        EXPECT_EQ(messages.history.at(0).param, c.degree);
+    }
+}
