@@ -3,6 +3,7 @@
 #include "core/level_state.h"
 #include "game/activity_kinds.h"
 #include "game/activity_queue.h"
+#include "game/stairs_commands.h"
 #include "items/artefact.h"
 #include "items/identification.h"
 #include "items/item_name.h"
@@ -100,14 +101,14 @@ void finish_by_kind(const activity& finished) {
     case ACT_MEMORISE: finish_memorising(finished.parm1); break;
     case ACT_BUTCHER: finish_butchering(finished); break;
     case ACT_PASSWALL: finish_passwall(); break;
-    // TODO: put_on_jewellery_command (parm1, false), finish_weapon_swap (parm1), the leap, the drop of parm2 items of pack slot parm1, and go_upstairs /
-    // go_downstairs (parm1) once their owners offer them.
+    case ACT_ASCENDING_STAIRS: go_upstairs(); break;
+    case ACT_DESCENDING_STAIRS: go_downstairs(static_cast<signed char>(finished.parm1)); break;
+    // TODO: put_on_jewellery_command (parm1, false), finish_weapon_swap (parm1), the leap and
+    // the drop of parm2 items of pack slot parm1 once their owners offer them.
     case ACT_JEWELLERY_ON:
     case ACT_WEAPON_SWAP:
     case ACT_LEAP_FROM_SHADOWS:
     case ACT_DROP_ITEM:
-    case ACT_ASCENDING_STAIRS:
-    case ACT_DESCENDING_STAIRS:
     case ACT_INTERRUPTIBLE:
     case ACT_UNINTERRUPTIBLE: break;
     default: mpr("You finish doing something."); break;

@@ -7,6 +7,7 @@
 #include "core/place.h"
 #include "core/player_surroundings.h"
 #include "core/random.h"
+#include "game/activity_queue.h"
 #include "game/command_ids.h"
 #include "game/stair_texts.h"
 #include "items/shop_screen.h"
@@ -40,6 +41,8 @@ constexpr int death_winning = 12;
 constexpr int death_falling_down_stairs = 28;
 constexpr int xom_interest_new_level = 49;
 constexpr int pandemonium_regions = 28;
+
+int stair_duration() { return you.burden_state == 0 ? 1 : 2; }
 
 int feature_here() { return current_level.feature_grid(you.position()); }
 
@@ -238,9 +241,7 @@ void climb_down_command() {
     if (held_in_net())
         return;
     mark_followers();
-    // TODO: start_activity (descending stairs, 1 when unencumbered else 2, the depth, 0) once
-    // the activity queue exists; its end calls go_downstairs. Until then the descent is at once.
-    go_downstairs(static_cast<signed char>(you.depth));
+    start_activity(ACT_DESCENDING_STAIRS, stair_duration(), you.depth, 0);
 }
 
 void climb_up_command() {
@@ -263,9 +264,7 @@ void climb_up_command() {
         return;
     }
     mark_followers();
-    // TODO: start_activity (ascending stairs, 1 when unencumbered else 2, 0, 0) once the
-    // activity queue exists; its end calls go_upstairs. Until then the ascent is at once.
-    go_upstairs();
+    start_activity(ACT_ASCENDING_STAIRS, stair_duration(), 0, 0);
 }
 
 void go_downstairs(signed char old_depth, int forced_stair) {

@@ -6,6 +6,7 @@
 #include "core/level_state.h"
 #include "core/random.h"
 #include "game/activity_queue.h"
+#include "game/searching.h"
 #include "game/timed_effects.h"
 #include "game/turn_stealth.h"
 #include "monsters/monster.h"
@@ -41,9 +42,8 @@ void count_turn() {
 void search_surroundings() {
     if (you.duration[DURATION_PARALYSED] || you.mutation[MUT_BLURRY_VISION])
         return;
-    if (you.mutation[MUT_ACUTE_EYESIGHT] >= 2 || random2(50) < you.skills[SKILL_TRAPS_DOORS]) {
-        // TODO: search_nearby (0) once the player's searching exists.
-    }
+    if (you.mutation[MUT_ACUTE_EYESIGHT] >= 2 || random2(50) < you.skills[SKILL_TRAPS_DOORS])
+        search_nearby();
 }
 
 void random_teleportation() {

@@ -46,11 +46,11 @@ TEST(look_and_screens, looking_around_describes_the_cells_under_the_cursor) {
 TEST(look_and_screens, escape_ends_looking_and_takes_no_turn) {
     game_session game;
     const int turns = you.num_turns;
-    const coord_def start = you.grid_pos;
+    const coord_def at = you.grid_pos;
     game.type("xll\x1b");
     EXPECT_FALSE(has(game.screen(), "Unknown command")) << game.screen();
     EXPECT_EQ(you.num_turns, turns);
-    EXPECT_EQ(you.grid_pos, start);
+    EXPECT_EQ(you.grid_pos, at);
 }
 
 TEST(look_and_screens, the_level_map_shows_the_remembered_level_and_leaves_on_escape) {

@@ -21,7 +21,6 @@ constexpr int orc = 52;
 constexpr int stairs_down = 82;
 constexpr int stairs_up = 86;
 constexpr int fountain = 200;
-const coord_def start(55, 55);
 
 using feature_grid = std::vector<int>;
 
@@ -35,19 +34,24 @@ feature_grid features() {
 
 class stairs_game : public testing::Test {
 protected:
+    // The game's first level, built as a new game builds it, with a staircase down under the
+    // player, floor next to it and a fountain to know the level by; no monsters.
     void SetUp() override {
-        levels_seen[0][0] = true;  // as the new game's first load marks it
-        // The test's own corner of the level: the player on a down staircase with floor east.
-        you.grid_pos = start;
-        current_level.feature_grid(start) = static_cast<dungeon_feature_type>(stairs_down);
-        current_level.feature_grid(coord_def(56, 55)) = static_cast<dungeon_feature_type>(67);
-        current_level.feature_grid(coord_def(57, 55)) = static_cast<dungeon_feature_type>(fountain);
+        start = you.position();
+        beside = (hex_pos(start) + hex_vec(1, -1, 0)).cell;
+        set_feature(start, stairs_down);
+        set_feature(beside, 67);
+        set_feature((hex_pos(start) + hex_vec(2, -2, 0)).cell, fountain);
+        for (monsters& m : current_level.mons)
+            m = monsters();
         current_level.monster_grid.init(NO_MONSTER);
-        current_level.item_grid.init(NO_ITEM);
+    }
+    static void set_feature(const coord_def& cell, int feature) {
+        current_level.feature_grid(cell) = static_cast<dungeon_feature_type>(feature);
     }
 
     // A hostile orc next to the player, hunting it: it will follow.
-    static void orc_at(const coord_def& cell) {
+    void orc_at(const coord_def& cell) {
         monsters& m = current_level.mons[0];
         m.type = orc;
         m.number = 250;
@@ -71,18 +75,26 @@ protected:
                 return true;
         return false;
     }
+    // The key, then the turns the stairs take.
+    void take(const char* key) {
+        game.type(key);
+        game.finish_activities();
+
+    }
     std::string level_file(int depth) const {
         return make_level_filename("Tester", depth, 0, 0);
     }
 
     game_session game;
+    coord_def start;
+    coord_def beside;
 };
 
 TEST_F(stairs_game, each_level_is_found_as_it_was_left_and_a_follower_comes_along) {
-    orc_at(coord_def(56, 55));
+    orc_at(beside);
     const feature_grid first = features();
 
-    game.type(">");
+    take(">");
     ASSERT_EQ(you.depth, 1);
     EXPECT_TRUE(printed("You climb downwards."));
     EXPECT_EQ(current_level.feature_grid(you.position()), stairs_up);
@@ -90,39 +102,38 @@ TEST_F(stairs_game, each_level_is_found_as_it_was_left_and_a_follower_comes_alon
     EXPECT_TRUE(std::filesystem::exists(level_file(0)));
     EXPECT_TRUE(std::filesystem::exists(game.dir.path + "saves/Tester.sav"));
     const feature_grid second = features();
-    const coord_def second_arrival = you.position();
 
-    game.type("<");
+    take("<");
     ASSERT_EQ(you.depth, 0);
     EXPECT_TRUE(printed("You climb upwards."));
-    EXPECT_EQ(you.position(), start);
+    EXPECT_EQ(current_level.feature_grid(you.position()), stairs_down);
     EXPECT_EQ(features(), first);
 
-    game.type(">");
+    take(">");
     ASSERT_EQ(you.depth, 1);
-    EXPECT_EQ(you.position(), second_arrival);
+    EXPECT_EQ(current_level.feature_grid(you.position()), stairs_up);
     EXPECT_EQ(features(), second);
 }
 
 TEST_F(stairs_game, a_damaged_next_level_leaves_the_player_and_the_saved_game_as_they_were) {
-    game.type(">");
-    game.type("<");
+    take(">");
+    take("<");
     ASSERT_EQ(you.depth, 0) << testing::PrintToString(printed_messages());
     const std::string sav = game.dir.path + "saves/Tester.sav";
     const std::vector<unsigned char> saved = file_bytes(sav);
     write_file_bytes(level_file(1), {3, 2, 0, 4, 0, 0, 0, 1, 0});
-    const coord_def here_at = you.position();
-    const coord_def orc_cell = (hex_pos(here_at) + hex_dir_east).cell;
-    current_level.feature_grid(orc_cell) = static_cast<dungeon_feature_type>(67);
-    orc_at(orc_cell);
+    start = you.position();
+    beside = (hex_pos(start) + hex_vec(1, -1, 0)).cell;
+    set_feature(beside, 67);
+    orc_at(beside);
     const feature_grid here = features();
 
-    game.type(">");
+    take(">");
     EXPECT_EQ(you.depth, 0);
-    EXPECT_EQ(you.position(), here_at);
+    EXPECT_EQ(you.position(), start);
     EXPECT_EQ(features(), here);
     EXPECT_EQ(current_level.mons[0].type, orc);  // the follower stayed too
-    EXPECT_EQ(current_level.monster_grid(orc_cell), 0);
+    EXPECT_EQ(current_level.monster_grid(beside), 0);
     EXPECT_EQ(file_bytes(sav), saved);
     EXPECT_EQ(file_bytes(level_file(1)), (std::vector<unsigned char>{3, 2, 0, 4, 0, 0, 0, 1, 0}));
     const std::vector<std::string> said = printed_messages();

@@ -68,11 +68,15 @@ TEST(stairs_commands, each_refusal_says_why_and_keeps_the_player_in_place) {
         const int depth = you.depth;
         const coord_def at = you.position();
         messages.history.clear();
-        // The commands themselves: a turn's start would weigh the pack again.
-        if (r.command == cmd_go_upstairs)
+        // The key, then the stair activity's end (none after a refusal at the key). The load
+        // is weighed again at each turn's start, so the overloaded climb is the end alone.
+        if (you.burden_state == 5)
+            go_upstairs();
+        else if (r.command == cmd_go_upstairs)
             climb_up_command();
         else
             climb_down_command();
+        game.finish_activities();
         EXPECT_EQ(printed_messages(), std::vector<std::string>{r.message});
         EXPECT_EQ(you.depth, depth);
         EXPECT_EQ(you.position(), at);
@@ -83,7 +87,9 @@ TEST(stairs_commands, each_refusal_says_why_and_keeps_the_player_in_place) {
 TEST(stairs_commands, climbing_out_of_the_dungeon_asks_first) {
     game_session game;
     stand_on(86);
-    game.type("<n");
+    game.type("<");
+    game.host.push_text("n");
+    game.finish_activities();
     const std::vector<std::string> said = printed_messages();
     ASSERT_GE(said.size(), 2u);
     EXPECT_EQ(said[said.size() - 2], "Are you sure you want to leave the Dungeon?");
@@ -105,7 +111,11 @@ TEST(stairs_commands, leaving_the_dungeon_ends_the_game_as_a_departure_or_a_win)
             you.inventory[0].item_class = ICLASS_ORB;
             you.inventory[0].quantity = 1;
         }
-        ending_child child([&] { game.type("<Y"); });
+        ending_child child([&] {
+            game.type("<");
+            game.host.push_text("Y");
+            game.finish_activities();
+        });
         child.type("\n\n\n\n");
         EXPECT_NE(child.exit_code(), 99) << child.all_written();
         std::ifstream log(game.dir.path + "saves/logfile");

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/activity_queue.h"
 #include "game/command_dispatch.h"
 #include "game/game_start.h"
 #include "game/input_cycle.h"
@@ -97,6 +98,17 @@ public:
                 run_one_cycle();
         } catch (const headless_input_exhausted&) {
             // A command waited for more keys than were typed; the test reads what it showed.
+        }
+    }
+
+    // Runs main-loop cycles (at most 20) until no activity is queued, for activities such as
+    // taking the stairs that end a turn or two after their key.
+    void finish_activities() {
+        try {
+            for (int i = 0; i < 20 && activity_in_progress(); ++i)
+                run_one_cycle();
+        } catch (const headless_input_exhausted&) {
+            // The activity's end asked for keys the test did not type.
         }
     }
 
