@@ -63,6 +63,12 @@ struct game_snapshot {
 
 TEST(save_and_restore, a_game_left_with_a_save_comes_back_as_it_was) {
     game_session game;
+    // Down a staircase laid under the player, so the save holds two levels.
+    const coord_def top_stair = you.grid_pos;
+    current_level.feature_grid(top_stair) = static_cast<dungeon_feature_type>(82);
+    game.type(">");
+    game.finish_activities();
+    ASSERT_EQ(you.depth, 1);
     ASSERT_TRUE(step_onto_floor(game));
     you.inventory[0] = make_item(ICLASS_WEAPON, 1);
     you.gold = 77;
@@ -88,11 +94,17 @@ TEST(save_and_restore, a_game_left_with_a_save_comes_back_as_it_was) {
     finish_game_session(false);
 
     EXPECT_STREQ(you.player_name, "Tester");
+    EXPECT_EQ(you.depth, 1);
     EXPECT_TRUE(game_snapshot::take() == before);
     ASSERT_FALSE(note_list.empty());
     EXPECT_EQ(note_list.back().name, "before the save");
-    // The game goes on from there.
+    // The game goes on from there, and the level above is there as it was left.
     EXPECT_TRUE(step_onto_floor(game));
+    current_level.feature_grid(you.grid_pos) = static_cast<dungeon_feature_type>(86);
+    game.type("<");
+    game.finish_activities();
+    EXPECT_EQ(you.depth, 0);
+    EXPECT_EQ(current_level.feature_grid(top_stair), 82);
 }
 
 }  // namespace
