@@ -20,22 +20,28 @@
 
 namespace {
 
-// A side file handed to its owner; a null writer or reader is an owner not built yet.
+// A side file handed to its owner; a null writer or reader is an owner not built yet. The
+// user scripts' file goes through the Lua interpreter instead.
 struct side_file {
     const char* extension;
     void (*write)(std::FILE*);
     void (*read)(std::FILE*);
+    bool user_lua = false;
 };
 
 void write_kills(std::FILE* file) { kills_save(*you.kills, file); }
 void read_kills(std::FILE* file) { kills_load(*you.kills, file); }
 
-// In the order they are written and read. The Lua file is the user scripts' own.
+// In the order they are written and read.
 // TODO: the stash tracker ("st"), the travel cache ("tc") and the tutorial state ("tut")
 // once their owners write and read them.
 constexpr side_file side_files[] = {
-    {"st", nullptr, nullptr},   {"lua", nullptr, nullptr},          {"kil", write_kills, read_kills},
-    {"tc", nullptr, nullptr},   {"nts", save_notes, load_notes},    {"tut", nullptr, nullptr},
+    {"st", nullptr, nullptr},
+    {"lua", nullptr, nullptr, true},
+    {"kil", write_kills, read_kills},
+    {"tc", nullptr, nullptr},
+    {"nts", save_notes, load_notes},
+    {"tut", nullptr, nullptr},
 };
 
 std::string save_file_path(const char* extension) {
@@ -44,7 +50,7 @@ std::string save_file_path(const char* extension) {
 
 void stage_side_file(file_set_writer& files, const side_file& side) {
     const std::string path = save_file_path(side.extension);
-    if (std::string(side.extension) == "lua") {
+    if (side.user_lua) {
         std::string text;
         if (lua_save_text(user_lua, path, text))
             files.add(path, [&text](std::FILE* file) {
@@ -58,7 +64,7 @@ void stage_side_file(file_set_writer& files, const side_file& side) {
 
 void read_side_file(const side_file& side) {
     const std::string path = save_file_path(side.extension);
-    if (std::string(side.extension) == "lua") {
+    if (side.user_lua) {
         if (file_exists(path))
             lua_restore_persist(user_lua, path);
         return;
