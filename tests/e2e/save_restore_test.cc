@@ -19,12 +19,12 @@ namespace {
 
 // One step onto free floor beside the player, by its key; false when there is none.
 bool step_onto_floor(game_session& game) {
-    const char key = key_towards_free_floor();
-    if (key == 0)
+    const direction_key* row = key_towards_free_floor();
+    if (!row)
         return false;
-    const coord_def before = you.grid_pos;
-    game.type(std::string(1, key));
-    return you.grid_pos != before;
+    const coord_def target = (hex_pos(you.grid_pos) + row->direction).cell;
+    game.type(std::string(1, row->key));
+    return you.grid_pos == target;
 }
 
 // What the test compares across the save: the player, the pack and the level.

@@ -88,14 +88,10 @@ TEST(whole_game, quitting_asks_for_yes_in_any_case) {
 
 TEST(whole_game, a_direction_key_walks_the_player_onto_the_floor_beside_it) {
     game_session game;
-    for (const direction_key& row : direction_keys) {
-        const coord_def target = (hex_pos(you.grid_pos) + row.direction).cell;
-        if (row.key != key_towards_free_floor())
-            continue;
-        SCOPED_TRACE(row.key);
-        game.type(std::string(1, row.key));
-        EXPECT_EQ(you.grid_pos, target);
-        return;
-    }
-    FAIL() << "no floor next to the start";
+    const direction_key* row = key_towards_free_floor();
+    ASSERT_NE(row, nullptr) << "no floor next to the start";
+    SCOPED_TRACE(row->key);
+    const coord_def target = (hex_pos(you.grid_pos) + row->direction).cell;
+    game.type(std::string(1, row->key));
+    EXPECT_EQ(you.grid_pos, target);
 }

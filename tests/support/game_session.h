@@ -52,14 +52,14 @@ inline constexpr direction_key direction_keys[] = {
     {'h', -hex_dir_east},     {'l', hex_dir_east},       {'y', hex_dir_northwest},
     {'b', hex_dir_southwest}, {'u', -hex_dir_southwest}, {'n', -hex_dir_northwest}};
 
-// The first direction key whose step lands on free floor beside the player, or 0.
-inline char key_towards_free_floor() {
+// The first direction key whose step lands on free floor beside the player, or null.
+inline const direction_key* key_towards_free_floor() {
     for (const direction_key& row : direction_keys) {
         const coord_def target = (hex_pos(you.grid_pos) + row.direction).cell;
         if (current_level.feature_grid(target) == 67 && current_level.monster_grid(target) == NO_MONSTER)
-            return row.key;
+            return &row;
     }
-    return 0;
+    return nullptr;
 }
 
 class game_session : public headless_console {
