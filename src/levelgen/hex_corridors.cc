@@ -22,6 +22,7 @@ struct hex_path_node {
     int g = 0;
     int h = 0;
     hex_path_node* parent = nullptr;
+    bool closed = false;
 };
 
 bool is_open(const hex_pos& p) { return feature_is_traversable(current_level.feature_grid(p)); }
@@ -81,7 +82,7 @@ public:
             std::pop_heap(open_.begin(), open_.end(), larger_f);
             hex_path_node* n = open_.back();
             open_.pop_back();
-            closed_.push_back(n);
+            n->closed = true;
             if (n->pos == to_)
                 return n;
             for (const hex_vec& d : hex_neighbour_steps)
@@ -103,21 +104,21 @@ private:
         n->h = 2 * pos.distance(to_);
         n->f = g + n->h;
         n->parent = parent;
+        node_at(pos) = n;
         return n;
     }
 
-    static hex_path_node* find_in(const std::vector<hex_path_node*>& list, const hex_pos& pos) {
-        for (hex_path_node* n : list)
-            if (n->pos == pos)
-                return n;
-        return nullptr;
+    // Each cell is reached by one node at most, open or closed: a lookup by cell, not a scan.
+    hex_path_node*& node_at(const hex_pos& pos) {
+        return node_at_cell_[static_cast<std::size_t>(pos.cell.y * hex_array_size + pos.cell.x)];
     }
 
     void consider(hex_path_node* parent, const jump_end& end) {
         if (end.pos == parent->pos)
             return;
         const int g = parent->g + end.cost;
-        if (hex_path_node* known = find_in(open_, end.pos)) {
+        hex_path_node* known = node_at(end.pos);
+        if (known && !known->closed) {
             if (known->g > g) {
                 known->g = g;
                 known->f = g + known->h;
@@ -126,7 +127,7 @@ private:
             }
             return;
         }
-        if (find_in(closed_, end.pos))
+        if (known)
             return;
         open_.push_back(make_node(end.pos, g, parent));
         std::push_heap(open_.begin(), open_.end(), larger_f);
@@ -136,7 +137,8 @@ private:
     int mask_;
     std::vector<std::unique_ptr<hex_path_node>> nodes_;
     std::vector<hex_path_node*> open_;
-    std::vector<hex_path_node*> closed_;
+    std::vector<hex_path_node*> node_at_cell_ =
+        std::vector<hex_path_node*>(static_cast<std::size_t>(hex_array_size * hex_array_size), nullptr);
 };
 
 void dig_path(const hex_path_node* target) {

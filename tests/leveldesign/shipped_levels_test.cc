@@ -3,6 +3,7 @@
 // for, and the Orb and every rune placed.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,15 +11,154 @@
 #include "../support/global_reset.h"
 #include "../support/level_fixture.h"
 #include "../support/level_render.h"
+#include "combat/cloud.h"
 #include "core/branch.h"
 #include "core/level_state.h"
 #include "core/random.h"
 #include "des_test_support.h"
+#include "game/new_game_setup.h"
+#include "items/item_kinds.h"
+#include "items/item_record.h"
+#include "leveldesign/feature_names.h"
+#include "levelgen/abyss_shift.h"
 #include "levelgen/builder_state.h"
 #include "levelgen/level_builder.h"
+#include "levelgen/special_levels.h"
 #include "player/player.h"
+#include "player/terrain_features.h"
+#include "travel/level_identity.h"
+#include "ui/message_channel.h"
+#include "ui/message_state.h"
 
 namespace {
+
+// The rune each rune branch keeps on its deepest level.
+struct branch_rune {
+    int branch;
+    int rune;
+};
+constexpr branch_rune branch_runes[] = {
+    {BRANCH_ELVEN_HALLS, RUNE_ELVEN},  {BRANCH_SWAMP, RUNE_DECAYING},   {BRANCH_SHOALS, RUNE_BARNACLED},
+    {BRANCH_SLIME_PITS, RUNE_SLIMY},   {BRANCH_SNAKE_PIT, RUNE_SERPENTINE}, {BRANCH_VAULTS, RUNE_SILVER},
+    {BRANCH_TOMB, RUNE_GOLDEN},        {BRANCH_DIS, RUNE_IRON},          {BRANCH_GEHENNA, RUNE_OBSIDIAN},
+    {BRANCH_COCYTUS, RUNE_ICY},        {BRANCH_TARTARUS, RUNE_BONE},
+};
+
+// The rune each demon lord's level holds, by the lord's map tag.
+struct lord_rune {
+    const char* tag;
+    int rune;
+};
+constexpr lord_rune lord_runes[] = {
+    {"mnoleg", RUNE_GLOWING}, {"lom_lobon", RUNE_MAGICAL}, {"cerebov", RUNE_FIERY}, {"gloorx_vloq", RUNE_DARK}};
+
+// A gate the builder asks a tagged map for on a level.
+struct gate {
+    int feature;
+    std::string tag;
+};
+
+bool is_last_level(int branch, int depth) { return depth == branches[branch].depth; }
+
+// -1 when the level keeps no rune.
+int rune_of_level(int branch, int depth) {
+    for (const branch_rune& r : branch_runes)
+        if (r.branch == branch && is_last_level(branch, depth))
+            return r.rune;
+    return -1;
+}
+
+// Levels laid out round the map of their place: the Temple, the Vestibule, Vav's bottom and
+// the rune branches' bottoms but the Shoals', whose rune comes in an island's minivault.
+bool built_from_place_map(int branch, int depth) {
+    if (branch == BRANCH_TEMPLE || branch == BRANCH_VESTIBULE_OF_HELL)
+        return true;
+    if (branch == BRANCH_VAV && is_last_level(branch, depth))
+        return true;
+    return branch != BRANCH_SHOALS && rune_of_level(branch, depth) != -1;
+}
+
+std::string entry_tag(const branch_info& b) {
+    std::string tag = b.abbreviation;
+    for (char& c : tag)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return tag + "_entry";
+}
+
+// The branch gates drawn at their start depths (the game's own draw), and the Dungeon's
+// gates to Hell (D:21 to D:27), Pandemonium (always on D:24) and the Abyss (always on D:25).
+std::vector<gate> gates_of_level(int branch, int depth) {
+    std::vector<gate> gates;
+    for (const branch_info& b : branches)
+        if (b.entry_stairs != NO_BRANCH_STAIRS && b.parent == branch && b.start_depth == depth)
+            gates.push_back({b.entry_stairs, entry_tag(b)});
+    if (branch != BRANCH_DUNGEON)
+        return gates;
+    if (depth >= 21)
+        gates.push_back({feat::enter_hell, "hell_entry"});
+    if (depth == 24)
+        gates.push_back({feat::enter_pandemonium, "pan_entry"});
+    if (depth == 25)
+        gates.push_back({feat::enter_abyss, "abyss_entry"});
+    return gates;
+}
+
+// What lies on the floor of the level: the kinds of its runes and its Orbs.
+struct floor_treasure {
+    std::vector<int> runes;
+    std::vector<coord_def> rune_cells;
+    int orbs = 0;
+    coord_def orb_cell;
+};
+
+floor_treasure treasure_on_floor() {
+    floor_treasure found;
+    for (int x = 0; x < hex_array_size; ++x)
+        for (int y = 0; y < hex_array_size; ++y)
+            for (int i = current_level.item_grid[x][y]; i != NO_ITEM; i = current_level.items[i].link) {
+                const item_record& item = current_level.items[i];
+                if (item.item_class == ICLASS_MISC && item.kind == MISC_RUNE_OF_ZOT) {
+                    found.runes.push_back(item.plus);
+                    found.rune_cells.emplace_back(x, y);
+                } else if (item.item_class == ICLASS_ORB) {
+                    ++found.orbs;
+                    found.orb_cell = coord_def(x, y);
+                }
+            }
+    return found;
+}
+
+// The first up staircase of the level, (0, 0) when none: Dis keeps no first up staircase.
+coord_def way_in() {
+    for (int f = feat::stone_stairs_up_i; f <= feat::rock_stairs_up; ++f) {
+        const coord_def cell = find_cell(f);
+        if (cell != coord_def())
+            return cell;
+    }
+    return coord_def();
+}
+
+// The other cell is reached from the cell over ground that is not solid and through doors,
+// hidden ones too.
+bool walkable_between(const coord_def& from, const coord_def& to) {
+    reset_travel_point_distance();
+    hex_flood_fill(hex_pos(from), 1, ignore_cell(), [](const hex_pos& p) {
+        const int f = current_level.feature_grid(p);
+        return !feature_is_solid(f) || f == feat::closed_door || f == feat::secret_door;
+    });
+    const bool reached = travel_point_distance(to) == 1;
+    reset_travel_point_distance();
+    return reached;
+}
+
+// The texts on the diagnostics channel: the builder's complaints about maps it did not find.
+std::vector<std::string> diagnostics() {
+    std::vector<std::string> texts;
+    for (int i = 0; i < messages.history.total(); ++i)
+        if (messages.history.at(i).channel == MSGCH_DIAGNOSTICS)
+            texts.push_back(messages.history.at(i).text);
+    return texts;
+}
 
 class shipped_levels_test : public des_test {
 protected:
@@ -32,9 +172,19 @@ protected:
     }
     void TearDown() override { reset_all_globals(); }
 
+    // A new game: its seed, its branch depths and no map used yet.
+    static void new_game(unsigned seed) {
+        reset_branches();
+        you.uniq_map_names.clear();
+        you.uniq_map_tags.clear();
+        seed_rng(seed);
+        randomise_branch_depths();
+    }
+
     // Builds the level as the game does when the player first arrives; the accepted try.
     static int build(int branch, int depth_in_branch, int level_type = LEVEL_DUNGEON, const char* name = "") {
         clear_level_for_building();
+        reset_message_state();
         you.branch = branch;
         you.depth = absolute_depth(branch, depth_in_branch);
         you.level_type = level_type;
@@ -48,69 +198,175 @@ protected:
                 return true;
         return false;
     }
-};
 
-// TODO: once the builder places the maps it chooses (build_vaults, build_minivaults and
-// place_entry_vault in levelgen/layout_dispatch.cc and special_levels.cc, still TODOs there),
-// check here on every level: a rune on the deepest level of each rune branch and on each
-// lord's level and none elsewhere, one Orb in the whole game (Vav's deepest level), the
-// level built from its place map (the Temple, the Vestibule, the branch bottoms, Vav's
-// bottom) or from an "entry" map on D:1, the branch gates at their start depths, a "pan"
-// room on each plain Pandemonium level, and a "minotaur" and a "bazaar" map on the portal
-// levels. A bazaar level cannot be built yet with the shipped maps: its chosen "bazaar"
-// map vetoes every try until build_vaults is wired in.
+    // A map that is no minivault: what a portal level is laid out round.
+    static bool placed_level_map(const std::string& tag) {
+        for (const vault_placement& vault : placed_vaults)
+            if (vault.map.map_has_tag(tag) && !vault.map.is_minivault())
+                return true;
+        return false;
+    }
 
-TEST_F(shipped_levels_test, every_level_of_every_branch_builds_with_the_shipped_maps) {
-    // One game, level by level: the used-map sets carry over. Then the first and the last
-    // level of every branch, where the maps matter most, in two more games.
-    struct game {
-        unsigned seed;
-        bool every_level;
-    };
-    for (const game& g : {game{1, true}, game{2, false}, game{3, false}}) {
-        you.uniq_map_names.clear();
-        you.uniq_map_tags.clear();
-        seed_rng(g.seed);
-        for (const branch_info& b : branches) {
-            if (b.depth < 1)
-                continue;
-            for (int depth = 1; depth <= b.depth; ++depth) {
-                if (!g.every_level && depth != 1 && depth != b.depth)
-                    continue;
-                SCOPED_TRACE(std::string(b.short_name) + ":" + std::to_string(depth) + " seed " +
-                             std::to_string(g.seed));
-                ASSERT_GE(build(b.id, depth), 1) << render_level();
-                EXPECT_TRUE(valid_dungeon_level(you.depth, LEVEL_DUNGEON));
-                // The islands of the Shoals' bottom draw place minivaults until the rune's comes up.
-                if (b.id == BRANCH_SHOALS && depth == b.depth) {
-                    EXPECT_TRUE(placed("has_rune")) << render_level();
+    static bool placed_place_map() {
+        for (const vault_placement& vault : placed_vaults)
+            if (vault.map.place == current_level_id())
+                return true;
+        return false;
+    }
+
+    // Every check of a built level of a branch; the count of Orbs found there.
+    static int expect_level_as_designed(int branch, int depth) {
+        EXPECT_TRUE(valid_dungeon_level(you.depth, LEVEL_DUNGEON));
+        EXPECT_EQ(diagnostics(), std::vector<std::string>{});
+        expect_maps_of_level(branch, depth);
+        for (const gate& g : gates_of_level(branch, depth)) {
+            SCOPED_TRACE("gate " + g.tag);
+            EXPECT_GE(count_features(g.feature), 1);
+            EXPECT_TRUE(placed(g.tag)) << "the gate fell back to a bare feature";
+        }
+        return expect_treasure_of_level(branch, depth);
+    }
+
+    static void expect_maps_of_level(int branch, int depth) {
+        if (built_from_place_map(branch, depth)) {
+            EXPECT_TRUE(placed_place_map()) << "not built from its place's map";
+        }
+        if (branch == BRANCH_DUNGEON && depth == 1) {
+            EXPECT_TRUE(placed("entry"));
+        }
+        if (branch == BRANCH_SHOALS && is_last_level(branch, depth)) {
+            EXPECT_TRUE(placed("has_rune"));
+        }
+        if (branch == BRANCH_TEMPLE) {
+            for (int altar = feat::altar_zin; altar < feat::altar_zin + 14; ++altar)
+                EXPECT_EQ(count_features(altar), 1) << "altar " << altar;
+        }
+        if (branch == BRANCH_VESTIBULE_OF_HELL) {
+            EXPECT_GE(count_features(feat::exit_hell), 1);
+            for (const branch_info& hell : branches) {
+                if (hell.parent == BRANCH_VESTIBULE_OF_HELL) {
+                    EXPECT_GE(count_features(hell.entry_stairs), 1) << hell.short_name << "'s gate";
                 }
             }
         }
     }
-    // More draws of the Shoals' bottom, whose islands depend most on the maps; each in a game
-    // of its own, since its rune's map is used once per game.
+
+    static int expect_treasure_of_level(int branch, int depth) {
+        const floor_treasure found = treasure_on_floor();
+        const int rune = rune_of_level(branch, depth);
+        EXPECT_EQ(found.runes, rune == -1 ? std::vector<int>{} : std::vector<int>{rune});
+        const bool orb_here = branch == BRANCH_VAV && is_last_level(branch, depth);
+        EXPECT_EQ(found.orbs, orb_here ? 1 : 0);
+        if (found.rune_cells.empty() && found.orbs == 0)
+            return 0;
+        const coord_def arrival = way_in();
+        EXPECT_NE(arrival, coord_def()) << "no way in";
+        for (const coord_def& cell : found.rune_cells)
+            EXPECT_TRUE(walkable_between(arrival, cell)) << "the rune cannot be reached";
+        if (found.orbs == 1) {
+            EXPECT_TRUE(walkable_between(arrival, found.orb_cell)) << "the Orb cannot be reached";
+        }
+        return found.orbs;
+    }
+
+    static std::string where(const branch_info& b, int depth, unsigned seed) {
+        return std::string(b.short_name) + ":" + std::to_string(depth) + " seed " + std::to_string(seed);
+    }
+};
+
+TEST_F(shipped_levels_test, every_level_of_a_game_is_built_from_its_maps_with_the_orb_once) {
+    new_game(1);
+    int orbs = 0;
+    for (const branch_info& b : branches)
+        for (int depth = 1; depth <= b.depth; ++depth) {
+            SCOPED_TRACE(where(b, depth, 1));
+            ASSERT_GE(build(b.id, depth), 1) << render_level();
+            orbs += expect_level_as_designed(b.id, depth);
+        }
+    EXPECT_EQ(orbs, 1);
+}
+
+TEST_F(shipped_levels_test, the_levels_that_ask_for_maps_are_built_from_them_in_more_games) {
+    // D:1, the branches' bottoms and the levels with gates, in games whose branch depths differ.
+    for (unsigned seed : {2u, 3u}) {
+        new_game(seed);
+        for (const branch_info& b : branches)
+            for (int depth = 1; depth <= b.depth; ++depth) {
+                const bool asks = (b.id == BRANCH_DUNGEON && depth == 1) || is_last_level(b.id, depth) ||
+                                  !gates_of_level(b.id, depth).empty();
+                if (!asks)
+                    continue;
+                SCOPED_TRACE(where(b, depth, seed));
+                ASSERT_GE(build(b.id, depth), 1) << render_level();
+                expect_level_as_designed(b.id, depth);
+            }
+    }
+    // More draws of the Shoals' bottom, whose islands depend most on the maps.
     for (unsigned seed : {4u, 5u, 6u}) {
         SCOPED_TRACE("Shoals' bottom, seed " + std::to_string(seed));
-        you.uniq_map_names.clear();
-        you.uniq_map_tags.clear();
-        seed_rng(seed);
+        new_game(seed);
         ASSERT_GE(build(BRANCH_SHOALS, branches[BRANCH_SHOALS].depth), 1) << render_level();
-        EXPECT_TRUE(placed("has_rune"));
+        expect_level_as_designed(BRANCH_SHOALS, branches[BRANCH_SHOALS].depth);
     }
 }
 
-TEST_F(shipped_levels_test, pandemonium_and_labyrinths_build_again_and_again) {
-    seed_rng(5);
-    for (int visit = 0; visit < 6; ++visit) {
+TEST_F(shipped_levels_test, pandemonium_levels_hold_a_lord_and_his_rune_or_a_pan_room) {
+    // Levels made anew on each visit, until every lord has been met: a used lord's map or
+    // "pan" room never ends the game.
+    constexpr int visit_limit = 60;
+    seed_rng(4);
+    std::set<std::string> lords_met;
+    for (int visit = 0; visit < visit_limit && lords_met.size() < std::size(lord_runes); ++visit) {
         SCOPED_TRACE("Pandemonium visit " + std::to_string(visit));
         ASSERT_GE(build(BRANCH_DUNGEON, 21, LEVEL_PANDEMONIUM), 1);
+        EXPECT_EQ(diagnostics(), std::vector<std::string>{});
+        std::vector<int> runes_wanted;
+        for (const lord_rune& lord : lord_runes)
+            if (placed(lord.tag)) {
+                runes_wanted.push_back(lord.rune);
+                lords_met.insert(lord.tag);
+            }
+        if (runes_wanted.empty()) {
+            EXPECT_TRUE(placed("pan"));
+        }
+        EXPECT_EQ(treasure_on_floor().runes, runes_wanted);
     }
+    EXPECT_EQ(lords_met.size(), std::size(lord_runes));
+}
+
+TEST_F(shipped_levels_test, labyrinths_and_bazaars_are_built_from_their_maps_again_and_again) {
+    seed_rng(5);
     for (int visit = 0; visit < 3; ++visit) {
         SCOPED_TRACE("labyrinth visit " + std::to_string(visit));
         ASSERT_GE(build(BRANCH_DUNGEON, 12, LEVEL_LABYRINTH), 1);
-        EXPECT_GE(count_features(89), 1) << "the way out";
+        EXPECT_TRUE(placed("minotaur"));
+        EXPECT_GE(count_features(feat::rock_stairs_up), 1) << "the way out";
     }
+    for (int visit = 0; visit < 3; ++visit) {
+        SCOPED_TRACE("bazaar visit " + std::to_string(visit));
+        ASSERT_GE(build(BRANCH_DUNGEON, 12, LEVEL_PORTAL_VAULT, "bazaar"), 1);
+        EXPECT_TRUE(placed_level_map("bazaar")) << "the bazaar fell back to a plain layout";
+        EXPECT_GE(count_features(feat::enter_shop), 1);
+    }
+}
+
+TEST_F(shipped_levels_test, the_abyss_makes_its_rune_in_the_areas_it_makes_anew) {
+    // One floor cell in 200 of a new area gets an item, one item in 200 is the rune: it turns
+    // up after a few shifts.
+    constexpr int shift_limit = 60;
+    seed_rng(7);
+    ASSERT_GE(build(BRANCH_DUNGEON, 24, LEVEL_ABYSS), 1);
+    clear_all_clouds();
+    bool found = false;
+    for (int shift = 0; shift < shift_limit && !found; ++shift) {
+        you.grid_pos = coord_def(45, 15);
+        abyss_shift_area();
+        for (int rune : treasure_on_floor().runes) {
+            EXPECT_EQ(rune, RUNE_ABYSSAL);
+            found = true;
+        }
+    }
+    EXPECT_TRUE(found);
 }
 
 }  // namespace

@@ -241,7 +241,8 @@ TEST_F(shipped_maps_test, every_gate_has_a_map_wherever_its_entrance_may_be_draw
             EXPECT_TRUE(usable) << "no map at depth " << depth;
         }
     }
-    // The planes' gates, where the builder may ask for them.
+    // The planes' gates, where the builder may ask for them: on several levels of one game,
+    // so a gate map used once must stay eligible.
     struct plane_gate {
         const char* tag;
         int first, last;
@@ -250,6 +251,8 @@ TEST_F(shipped_maps_test, every_gate_has_a_map_wherever_its_entrance_may_be_draw
                                    plane_gate{"abyss_entry", 21, 27}, plane_gate{"bzr_entry", 11, 27},
                                    plane_gate{"lab_entry", 1, 27}}) {
         SCOPED_TRACE(gate.tag);
+        for (const map_def* map : maps_tagged(gate.tag))
+            EXPECT_TRUE(map->map_has_tag("allow_dup")) << map->name;
         for (int depth = gate.first; depth <= gate.last; ++depth) {
             bool usable = false;
             for (const map_def* map : maps_tagged(gate.tag))
