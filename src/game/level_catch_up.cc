@@ -5,12 +5,15 @@
 #include "combat/cloud.h"
 #include "core/level_state.h"
 #include "core/random.h"
+#include "items/level_item_rot.h"
 #include "leveldesign/dungeon_events.h"
 #include "monsters/monster.h"
 #include "monsters/monster_enchantment_timeouts.h"
 #include "monsters/monster_habitat.h"
+#include "monsters/monster_items.h"
 #include "monsters/monster_move_near.h"
 #include "monsters/monster_queries.h"
+#include "monsters/monster_spell_checks.h"
 #include "monsters/monster_state.h"
 #include "player/player.h"
 
@@ -22,8 +25,7 @@ constexpr int floor_habitat = 67;
 constexpr int longest_walk = 50;
 constexpr int ground_above = 66;
 
-// TODO: monster_has_ranged_spell or monster_has_ranged_weapon, once they exist.
-bool attacks_at_range(const monsters&) { return false; }
+bool attacks_at_range(const monsters& mon) { return monster_has_ranged_spell(mon) || monster_has_ranged_weapon(mon); }
 
 void heal_while_away(monsters& mon, int turns) {
     const bool fast = monster_type_trait(mon.type, fast_regeneration_trait) || mon.type == player_ghost_type;
@@ -123,7 +125,7 @@ void catch_up_monster(monsters& mon, int turns) {
 
 void catch_up_level(double elapsed) {
     const int turns = static_cast<int>(elapsed / 10);
-    // TODO: rot_floor_items (elapsed), once item rotting exists.
+    rot_level_items(elapsed);
     dungeon_events.fire_catch_up_event(turns * 10);
     for (monsters& mon : current_level.mons)
         if (mon.type != -1 && !(mon.flags & MF_JUST_SUMMONED))

@@ -6,6 +6,7 @@
 #include "core/level_state.h"
 #include "core/random.h"
 #include "game/activity_queue.h"
+#include "game/periodic_world_effects.h"
 #include "game/searching.h"
 #include "game/timed_effects.h"
 #include "game/turn_stealth.h"
@@ -76,7 +77,7 @@ void slow_world_update() {
         you.synch_time = static_cast<unsigned char>(you.synch_time - you.time_taken);
         return;
     }
-    // TODO: periodic_world_effects (time_taken - counter + 200) once the slow update exists.
+    periodic_world_effects(you.time_taken - you.synch_time + slow_update_interval);
     you.synch_time = slow_update_interval;
     check_abyss_exile();
 }

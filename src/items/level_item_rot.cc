@@ -18,12 +18,6 @@ constexpr int refilled_fountain = 202;
 constexpr int first_dry_fountain = 203;
 constexpr int last_dry_fountain = 209;
 
-bool rots(const item_record& item) {
-    if (item.item_class == ICLASS_CORPSE)
-        return item.kind == CORPSE_BODY || item.kind == CORPSE_SKELETON;
-    return item.item_class == ICLASS_FOOD && item.kind == FOOD_CHUNK;
-}
-
 void rot_item(int index, int rot) {
     item_record& item = current_level.items[index];
     if (item.special > rot || item_is_being_butchered(&item)) {
@@ -56,13 +50,19 @@ void refill_fountains(int tries) {
 
 }  // namespace
 
+bool item_rots(const item_record& item) {
+    if (item.item_class == ICLASS_CORPSE)
+        return item.kind == CORPSE_BODY || item.kind == CORPSE_SKELETON;
+    return item.item_class == ICLASS_FOOD && item.kind == FOOD_CHUNK;
+}
+
 void rot_level_items(double elapsed_time) {
     if (elapsed_time <= 0)
         return;
     const long time = static_cast<long>(elapsed_time);
     const int rot = static_cast<int>(time / rot_time_unit);
     for (int i = 0; i < MAX_ITEMS; ++i)
-        if (item_record_in_use(current_level.items[i]) && rots(current_level.items[i]))
+        if (item_record_in_use(current_level.items[i]) && item_rots(current_level.items[i]))
             rot_item(i, rot);
     int tries = static_cast<int>(time / fountain_time_unit);
     if (random2(fountain_time_unit) < time % fountain_time_unit)

@@ -8,6 +8,8 @@ struct item_record;
 item_record* monster_inventory_item(const monsters& monster, int slot);
 // The weapon-slot item when it is a launcher, else the alternate-slot item when that is one.
 item_record* monster_launcher(const monsters& monster);
+// Missiles in the missile slot that its launcher fires or that it can throw by hand.
+bool monster_has_ranged_weapon(const monsters& monster);
 
 // The monster takes the level item into the slot of its class; true when it did. Without
 // forced only a wandering monster that is not indifferent picks anything up.

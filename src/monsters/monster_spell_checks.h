@@ -7,3 +7,5 @@ class monsters;
 
 // The Fiend, or a slot holding Smiting, Symbol of Torment or Hellfire Burst.
 bool monster_has_smite_spells(const monsters& monster);
+// A slot holds a spell cast at a foe, or a smiting spell.
+bool monster_has_ranged_spell(const monsters& monster);

@@ -15,6 +15,8 @@ enum mutation_type : int {
     MUT_DEFORMED = 26,
     MUT_SENSE_SURROUNDINGS = 29,
     MUT_HORNS = 32,
+    MUT_FORGETFULNESS = 35,
+    MUT_DETERIORATION = 38,
     MUT_BLURRY_VISION = 39,
     MUT_FRAIL = 41,
     MUT_ROBUST = 42,

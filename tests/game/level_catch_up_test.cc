@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "../support/monster_level.h"
+#include "../support/item_builder.h"
 #include "core/hex_geometry.h"
+#include "items/item_kinds.h"
 
 namespace {
 
@@ -19,6 +21,14 @@ protected:
         m.target_x = static_cast<unsigned char>(target.x);
         m.target_y = static_cast<unsigned char>(target.y);
         return m;
+    }
+
+    // A bow in the weapon slot and arrows in the missile slot, from the level items at index.
+    static void arm_with_bow(monsters& m, int index) {
+        current_level.items[index] = make_item(ICLASS_WEAPON, WPN_BOW);
+        current_level.items[index + 1] = make_item(ICLASS_MISSILE, MI_ARROW);
+        m.inventory[MSLOT_WEAPON] = static_cast<short>(index);
+        m.inventory[MSLOT_MISSILE] = static_cast<short>(index + 1);
     }
 };
 
@@ -53,6 +63,17 @@ TEST_F(level_catch_up, monsters_heal_and_walk_toward_their_target_at_most_fifty_
     EXPECT_EQ(sleeper.position(), coord_def(20, 90));
     EXPECT_EQ(arrived.position(), coord_def(20, 100));
     EXPECT_EQ(arrived.hit_points, 1);
+}
+
+TEST_F(level_catch_up, archers_keep_their_distance_instead_of_walking_up) {
+    monsters& far = wanderer(0, coord_def(40, 40), 10, coord_def(80, 40));
+    arm_with_bow(far, 0);
+    monsters& close = wanderer(1, coord_def(70, 80), 10, coord_def(71, 80));
+    arm_with_bow(close, 2);
+    catch_up_level(2000);
+    EXPECT_LE(hex_distance(far.position(), coord_def(40, 40)), 1);
+    EXPECT_EQ(close.behaviour, BEH_FLEE);
+    EXPECT_GT(hex_distance(close.position(), coord_def(71, 80)), 40);
 }
 
 }  // namespace

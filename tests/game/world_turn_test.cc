@@ -128,6 +128,23 @@ TEST_F(world_turn_test, the_turn_counts_and_a_long_action_runs_the_slow_update_a
     EXPECT_EQ(you.num_turns, -1);
 }
 
+TEST_F(world_turn_test, the_slow_update_is_given_the_time_since_the_last_one) {
+    item_record& chunk = you.inventory[0];
+    chunk.item_class = ICLASS_FOOD;
+    chunk.kind = FOOD_CHUNK;
+    chunk.quantity = 1;
+    chunk.special = 300;
+    you.synch_time = 50;
+    you.time_taken = 30;
+    run_world_turn();
+    EXPECT_EQ(chunk.special, 300);
+    you.synch_time = 20;
+    you.time_taken = 45;  // 25 units past the update: 225 units since the last
+    run_world_turn();
+    EXPECT_EQ(chunk.special, 300 - 225 / 20);
+    EXPECT_EQ(you.synch_time, 200);
+}
+
 TEST_F(world_turn_test, a_banishment_is_carried_out_once_unless_already_in_the_abyss) {
     you.banished = true;
     you.banished_by = "a sorcerer";

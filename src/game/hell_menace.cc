@@ -1,0 +1,136 @@
+// The Hells' menace during the slow world update: voices and dread, miscasts and demons.
+#include "game/hell_menace.h"
+
+#include "core/branch.h"
+#include "core/random.h"
+#include "monsters/monster.h"
+#include "monsters/monster_family_pickers.h"
+#include "monsters/monster_placement.h"
+#include "monsters/monster_setup.h"
+#include "monsters/monster_species.h"
+#include "player/player.h"
+#include "player/player_species.h"
+#include "ui/message.h"
+
+namespace {
+
+constexpr int menace_messages = 17;
+constexpr int greater_demons = 2;
+constexpr int fiend = 31;
+constexpr int ice_fiend = 126;
+constexpr int shadow_fiend = 127;
+constexpr int extra_summons = 4;
+
+// Miscast schools.
+constexpr int school_conjuration = 1;
+constexpr int school_enchantment = 2;
+constexpr int school_fire = 4;
+constexpr int school_ice = 8;
+constexpr int school_necromancy = 32;
+constexpr int school_summoning = 64;
+constexpr int school_earth = 1024;
+
+// Messages 0-6 are voices, 7-9 plain, 10-14 warnings, 15 and 16 sounds.
+constexpr const char* menace_texts[menace_messages] = {
+    "\"You will not leave this place.\"",
+    "\"Die, mortal!\"",
+    "\"We do not forgive those who trespass against us!\"",
+    "\"Trespassers are not welcome here!\"",
+    "\"You do not belong in this place!\"",
+    "\"Leave now, before it is too late!\"",
+    "\"We have you now!\"",
+    "You smell brimstone.",
+    "You feel lost and a long, long way from home...",
+    "You shiver with fear.",
+    "You feel a terrible foreboding...",
+    "Something frightening happens.",
+    "You sense an ancient evil watching you...",
+    "You suddenly feel all small and vulnerable.",
+    "You sense a hostile presence.",
+    "A gut-wrenching scream fills the air!",
+    "You hear words spoken in a strange and terrible language...",
+};
+
+int menace_channel(int roll) {
+    if (roll <= 6)
+        return MSGCH_TALK;
+    if (roll <= 9)
+        return MSGCH_PLAIN;
+    return roll <= 14 ? MSGCH_WARN : MSGCH_SOUND;
+}
+
+// The level and failure are drawn now, so the rolls after them stay where they are.
+void hell_miscast([[maybe_unused]] int school) {
+    [[maybe_unused]] const int level = random2(6) + 4;
+    [[maybe_unused]] const int failure = random2avg(97, 3);
+    // TODO: miscast_effect (school, level, failure, 100, "the effects of Hell") once miscasts exist.
+}
+
+int random_hell_school() {
+    const int roll = random2(8);
+    if (roll >= 4)
+        return school_necromancy;
+    if (roll >= 2)
+        return school_summoning;
+    return roll == 1 ? school_conjuration : school_enchantment;
+}
+
+// Permanent and hostile, after the player, with nothing extra.
+void summon_hell_monster(int type) {
+    summon_monster_near(type, 0, beh_hostile, you.grid_pos.x, you.grid_pos.y, FOE_PLAYER, MONS_PROGRAM_BUG, false,
+                        false, false);
+}
+
+int branch_demon() {
+    switch (you.branch) {
+    case BRANCH_DIS: return random_demon_type(greater_demons);
+    case BRANCH_COCYTUS: return ice_fiend;
+    case BRANCH_TARTARUS: return shadow_fiend;
+    default: return fiend;
+    }
+}
+
+int branch_school() {
+    switch (you.branch) {
+    case BRANCH_DIS: return school_earth;
+    case BRANCH_GEHENNA: return school_fire;
+    case BRANCH_COCYTUS: return school_ice;
+    default: return school_necromancy;
+    }
+}
+
+void miscast_or_demon() {
+    const int roll = random2(27);
+    if (roll >= 18)
+        hell_miscast(random_hell_school());
+    else if (roll >= 8 && random2(5) >= 3)
+        summon_hell_monster(branch_demon());
+    else if (roll >= 8)
+        hell_miscast(branch_school());
+}
+
+void summon_hell_monsters() {
+    if (!one_chance_in(3))
+        return;
+    summon_hell_monster(random_monster_request);
+    for (int i = 0; i < extra_summons; ++i)
+        if (one_chance_in(3))
+            summon_hell_monster(random_monster_request);
+}
+
+}  // namespace
+
+menace_message hell_menace_message(int roll, bool smells) {
+    if (roll == 7 && !smells)
+        return {"Brimstone rains from above.", MSGCH_PLAIN};
+    return {menace_texts[roll], menace_channel(roll)};
+}
+
+void hell_menace() {
+    if (!player_in_hell_subbranch() || !coinflip())
+        return;
+    const menace_message message = hell_menace_message(random2(menace_messages), has_sense_of_smell());
+    mpr(message.text, message.channel);
+    miscast_or_demon();
+    summon_hell_monsters();
+}

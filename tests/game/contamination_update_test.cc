@@ -1,0 +1,76 @@
+// Contamination in the slow update: what makes it grow or fade, and its release from 5 on.
+#include "game/contamination_update.h"
+
+#include <algorithm>
+
+#include "ui/message_channel.h"
+#include "../support/printed_messages.h"
+#include "../support/walking_level.h"
+
+namespace {
+
+constexpr const char* shudder = "Your body shudders with the violent release of wild energies!";
+
+class contamination_update : public walking_level {};
+
+TEST_F(contamination_update, invisibility_and_haste_add_while_nothing_lets_it_fade) {
+    const struct { const char* name; bool invisible, hasted, berserk; int least, most; } rows[] = {
+        {"neither", false, false, false, -1, 0},
+        {"invisible", true, false, false, 0, 1},
+        {"invisible and hasted", true, true, false, 0, 2},
+        {"hasted but berserk", false, true, true, 0, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        you.duration[DURATION_INVISIBLE] = row.invisible ? 50 : 0;
+        you.duration[DURATION_HASTE] = row.hasted ? 50 : 0;
+        you.duration[DURATION_BERSERK] = row.berserk ? 50 : 0;
+        int least = 99, most = -99;
+        for (int call = 0; call < 60; ++call) {
+            you.magic_contamination = 100;
+            gain_contamination();
+            least = std::min(least, you.magic_contamination - 100);
+            most = std::max(most, you.magic_contamination - 100);
+        }
+        EXPECT_EQ(least, row.least);
+        EXPECT_EQ(most, row.most);
+    }
+}
+
+TEST_F(contamination_update, the_release_needs_five_and_lowers_by_up_to_a_quarter) {
+    const struct { int contamination, lowest_after; bool releases; } rows[] = {
+        {4, 4, false}, {5, 4, true}, {100, 75, true}, {250, 188, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.contamination);
+        int releases = 0;
+        for (int call = 0; call < 100; ++call) {
+            forget_said();
+            you.magic_contamination = static_cast<unsigned char>(row.contamination);
+            release_contamination();
+            if (said().empty()) {
+                EXPECT_EQ(you.magic_contamination, row.contamination);
+                continue;
+            }
+            ++releases;
+            EXPECT_EQ(said(), shudder);
+            EXPECT_EQ(last_printed_channel(), MSGCH_WARN);
+            EXPECT_GE(you.magic_contamination, row.lowest_after);
+            EXPECT_LT(you.magic_contamination, row.contamination);
+        }
+        EXPECT_EQ(releases > 0, row.releases);
+    }
+}
+
+TEST_F(contamination_update, high_contamination_releases_about_every_other_time) {
+    int releases = 0;
+    for (int call = 0; call < 200; ++call) {
+        forget_said();
+        you.magic_contamination = 60;
+        release_contamination();
+        releases += !said().empty();
+    }
+    EXPECT_GT(releases, 75);
+    EXPECT_LT(releases, 125);
+}
+
+}  // namespace
