@@ -13,15 +13,20 @@
 #include "items/shop_screen.h"
 #include "leveldesign/dungeon_events.h"
 #include "leveldesign/feature_names.h"
+#include "levelgen/abyss_transit.h"
 #include "levelgen/pandemonium_monsters.h"
+#include "magic/teleport_control.h"
 #include "monsters/monster_transit.h"
 #include "player/damage.h"
 #include "player/player.h"
+#include "player/skill_names.h"
+#include "player/terrain_change.h"
 #include "player/terrain_features.h"
 #include "religion/god_reactions.h"
 #include "save/level_change.h"
 #include "save/level_files.h"
 #include "save/save_game.h"
+#include "travel/travel_state_reset.h"
 #include "ui/canned_messages.h"
 #include "ui/message.h"
 #include "ui/yes_no_prompt.h"
@@ -74,7 +79,7 @@ void note_stair_departure() {
 
 void forget_targets() {
     you.previous_target = NO_MONSTER;
-    // TODO: the allies' target (pet_target) becomes none once it exists.
+    you.pet_target = NO_MONSTER;
 }
 
 // The place and the levels in memory as they were, put back when the next level fails.
@@ -159,9 +164,10 @@ void settle_on_new_level() {
     save_game_after_level_change();
     announce_new_level();
     draw_view_window(true, true);
-    // TODO: "You sense a powerful magical force warping space." (warning channel) when the
-    // player has Translocations and teleport_control_allowed is false, once it exists.
-    // TODO: reset_travel_state (true), and the travel cache's stair records both ways.
+    if (you.skills[SKILL_TRANSLOCATIONS] > 0 && !allow_control_teleport(true))
+        mpr("You sense a powerful magical force warping space.", MSGCH_WARN);
+    reset_travel_state(true);
+    // TODO: the travel cache's stair records both ways (update_stair), once the cache exists.
 }
 
 void populate_special_arrival(int pandemonium_arrivals) {
@@ -206,7 +212,7 @@ int change_place_going_down(int stair) {
     if (entered >= 0)
         you.branch = branches[entered].id;
     if (stair == feat::enter_labyrinth)
-        current_level.feature_grid(you.position()) = feat::floor;  // TODO: on_terrain_changed.
+        on_terrain_changed(you.position(), feat::floor, false, false, false);
     const int special = level_type_entered_by(stair);
     if (special >= 0) {
         you.level_type = special;
@@ -283,7 +289,8 @@ void go_downstairs(signed char old_depth, int forced_stair) {
         return;
     }
     // TODO: the travel cache notes the stair taken on an ordinary level.
-    // TODO: save_abyss_monsters when leaving the Abyss.
+    if (old_level_type == LEVEL_ABYSS)
+        banish_kept_monsters();
     if (!(you.level_type == LEVEL_PANDEMONIUM && stair == feat::transit_pandemonium))
         you.level_type = LEVEL_DUNGEON;
     forget_targets();
@@ -312,7 +319,7 @@ void go_downstairs(signed char old_depth, int forced_stair) {
     if (stair == feat::enter_hell) {
         mpr("Welcome to Hell!");
         mpr("Please enjoy your stay.");
-        if (!forced_stair)  // TODO: also not while running, once running state is reachable.
+        if (!forced_stair && you.auto_move.mode() == RMODE_NOT_RUNNING)
             more_prompt();
     }
     bool built = false;

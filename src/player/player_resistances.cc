@@ -2,11 +2,11 @@
 
 #include "items/identification.h"
 #include "player/player.h"
+#include "items/item_kinds.h"
+#include "player/mutation_type.h"
 #include "player/player_equipment.h"
 
 namespace {
-
-constexpr int RING_SUSTAIN_ABILITIES = 12;
 
 bool worn_kind(int slot, int kind, bool count_unidentified) {
     const item_record* item = player_equipped_item(slot);
@@ -26,6 +26,13 @@ int player_electricity_resistance(bool) { return you.electricity_resistance(); }
 int player_sustain_abilities(bool count_unidentified) {
     return worn_kind(EQ_LEFT_RING, RING_SUSTAIN_ABILITIES, count_unidentified) +
            worn_kind(EQ_RIGHT_RING, RING_SUSTAIN_ABILITIES, count_unidentified);
+}
+
+bool player_teleport_control(bool count_unidentified) {
+    return you.duration[DURATION_TELEPORT_CONTROL] > 0 ||
+           worn_kind(EQ_LEFT_RING, RING_TELEPORT_CONTROL, count_unidentified) ||
+           worn_kind(EQ_RIGHT_RING, RING_TELEPORT_CONTROL, count_unidentified) ||
+           you.mutation[MUT_TRANSLOCATION_CONTROL] > 0;
 }
 
 // TODO: the same effects from elsewhere (clarity from mutation 36, controlled flight from

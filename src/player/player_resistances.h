@@ -13,5 +13,7 @@ int player_negative_energy_resistance(bool count_unidentified);
 int player_electricity_resistance(bool count_unidentified);
 // The number of worn rings of sustain abilities.
 int player_sustain_abilities(bool count_unidentified);
+// The teleport control duration, a worn ring of teleport control or the mutation.
+bool player_teleport_control(bool count_unidentified);
 // The worn amulet has that kind (35 to 44); unidentified amulets count only when asked.
 bool amulet_effect_active(int amulet_kind, bool count_unidentified);

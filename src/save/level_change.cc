@@ -9,6 +9,7 @@
 #include "combat/cloud.h"
 #include "core/end_program.h"
 #include "core/level_state.h"
+#include "core/number_helpers.h"
 #include "core/random.h"
 #include "core/saved_value_guard.h"
 #include "game/level_catch_up.h"
@@ -17,12 +18,16 @@
 #include "levelgen/level_builder.h"
 #include "monsters/monster_teleport.h"
 #include "monsters/monster_transit.h"
+#include "player/movement_speed.h"
 #include "player/player.h"
+#include "player/species.h"
+#include "player/square_move.h"
 #include "save/bones_file.h"
 #include "save/file_writer.h"
 #include "save/followers.h"
 #include "save/level_files.h"
 #include "save/tagged_file.h"
+#include "view/view_drawing.h"
 #include "view/view_geometry.h"
 
 namespace {
@@ -30,6 +35,7 @@ namespace {
 constexpr int status_light_mask = 0x7FFF03;
 constexpr int event_enter_level = 16;
 const coord_def abyss_storage_cell(45, 35);
+constexpr int centaur_arrival_time = 15;
 
 struct file_closer {
     void operator()(std::FILE* file) const { std::fclose(file); }
@@ -127,7 +133,7 @@ bool read_or_build_level(const std::string& path, level_load_mode mode) {
 
 void arrive(int old_branch, int stair, level_load_mode mode) {
     if (you.level_type == LEVEL_ABYSS) {
-        you.set_position(abyss_storage_cell);  // TODO: player::set_square_xy with its event.
+        player_set_square_xy(abyss_storage_cell.x, abyss_storage_cell.y);
         return;
     }
     try {
@@ -148,13 +154,25 @@ void teleport_monster_under_player() {
         teleport_monster(current_level.mons[index], true, true);
 }
 
+// A quiet arrival costs less time; a new level, not yet stirred, half the step.
+int arrival_delay(bool built) {
+    int delay = you.species == SPECIES_CENTAUR ? centaur_arrival_time : player_movement_time();
+    if (built)
+        delay /= 2;
+    return delay - diminishing_value(player_stealth(), 50, 50, 150, 150) / 10;
+}
+
 void settle_after_level_change(bool built) {
-    // TODO: print the welcome messages of the maps placed on a level built now.
+    if (built)
+        show_welcome_messages();
     current_level.markers.activate_all(true);
     if (!built)
         catch_up_level(you.elapsed_time - current_level.last_visit_time);
-    // TODO: the arrival delay from player_movement_time and player_stealth, which gives the
-    // monsters their turns through run_monster_turns.
+    if (const int delay = arrival_delay(built); delay >= 1) {
+        you.time_taken = delay;
+        draw_view_window(true, false);
+        // TODO: run_monster_turns, once the monster turn exists.
+    }
 }
 
 void count_place_stats(level_load_mode mode, bool built, int old_level_type, int old_branch) {

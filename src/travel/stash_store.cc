@@ -11,6 +11,11 @@ stash_store stash_tracker;
 
 void reset_stash_tracker() { stash_tracker.clear(); }
 
+void forget_special_level_stashes() {
+    stash_tracker.forget_level_type(LEVEL_PANDEMONIUM);
+    stash_tracker.forget_level_type(LEVEL_PORTAL_VAULT);
+}
+
 void shop_info::reset() {
     items.clear();
     visited = true;
@@ -52,3 +57,7 @@ level_stashes* stash_store::find_level(const level_id& id) {
 }
 
 shop_info& stash_store::get_shop(int x, int y) { return current_level().get_shop(x, y); }
+
+void stash_store::forget_level_type(int level_type) {
+    std::erase_if(levels, [level_type](const auto& entry) { return entry.first.level_type == level_type; });
+}

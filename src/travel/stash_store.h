@@ -48,6 +48,8 @@ public:
     // get_shop of the current level's record.
     shop_info& get_shop(int x, int y);
     void clear() { levels.clear(); }
+    // Drops the record of every level of that type.
+    void forget_level_type(int level_type);
 
 private:
     std::map<level_id, level_stashes, level_id_order> levels;
@@ -56,3 +58,5 @@ private:
 extern stash_store stash_tracker;
 // Forgets every level, for a new game.
 void reset_stash_tracker();
+// Drops the records of the Pandemonium and portal-vault kinds of level.
+void forget_special_level_stashes();

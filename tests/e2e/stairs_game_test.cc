@@ -10,10 +10,12 @@
 #include "../support/printed_messages.h"
 #include "../support/temp_directory.h"
 #include "core/level_state.h"
+#include "leveldesign/des_parser.h"
 #include "monsters/monster.h"
 #include "monsters/monster_stats.h"
 #include "player/player.h"
 #include "save/level_files.h"
+#include "ui/message_state.h"
 
 namespace {
 
@@ -139,6 +141,33 @@ TEST_F(stairs_game, a_damaged_next_level_leaves_the_player_and_the_saved_game_as
     const std::vector<std::string> said = printed_messages();
     ASSERT_FALSE(said.empty());
     EXPECT_NE(said.back().find("is damaged"), std::string::npos) << said.back();
+}
+
+// A map written for the second level, with its words of welcome.
+constexpr const char* dusty_hall = R"(NAME: test_dusty_hall
+PLACE: D:2
+ORIENT: float
+WELCOME: The air here smells of old dust.
+MAP
+xxxxx@xxxxx
+x.........x
+@.........@
+x.........x
+xxxxx@xxxxx
+ENDMAP
+)";
+
+TEST_F(stairs_game, a_new_level_welcomes_with_its_maps_words_only_when_built) {
+    ASSERT_EQ(parse_des_text_checked("dusty_hall.des", dusty_hall), "");
+    const char* const welcome = "The air here smells of old dust.";
+    take(">");
+    ASSERT_EQ(you.depth, 1);
+    EXPECT_TRUE(printed(welcome)) << testing::PrintToString(printed_messages());
+    take("<");
+    messages.history.clear();
+    take(">");
+    ASSERT_EQ(you.depth, 1);
+    EXPECT_FALSE(printed(welcome));
 }
 
 }  // namespace

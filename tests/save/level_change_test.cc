@@ -13,6 +13,7 @@
 #include "monsters/monster_species.h"
 #include "options/option_values.h"
 #include "player/player.h"
+#include "player/species.h"
 #include "save/level_files.h"
 #include "../support/ending_child.h"
 #include "../support/global_reset.h"
@@ -230,6 +231,41 @@ TEST_F(level_change, the_map_of_another_level_is_read_softly) {
     current_level.feature_grid.init(dungeon_feature_type{1});
     EXPECT_TRUE(load_level_map(BRANCH_DUNGEON, 3));
     EXPECT_EQ(read_level(20, 21, 3, 1), std::vector<std::string>{".>."});
+}
+
+// The arrival costs a step, half of one on a level nobody has stirred yet, less what stealth
+// saves; a delay below 1 leaves the time of the last action alone.
+TEST_F(level_change, the_arrival_costs_a_step_less_what_stealth_saves) {
+    struct row {
+        const char* name;
+        int species;
+        int dex;
+        bool new_level;
+        int time_taken;
+    };
+    const row rows[] = {
+        {"a new level", SPECIES_HUMAN, 0, true, 5},
+        {"a level seen before", SPECIES_HUMAN, 0, false, 10},
+        {"a centaur", SPECIES_CENTAUR, 0, true, 7},
+        {"some stealth", SPECIES_HUMAN, 10, false, 10 - 3},
+        {"so quiet that no time passes", SPECIES_HUMAN, 30, true, 77},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        TearDown();
+        SetUp();
+        enter_first_level();
+        if (!r.new_level) {
+            ASSERT_TRUE(take_stairs(feat::stone_stairs_down_i, 1));
+            draw_level({"<"}, 60, 60);
+        }
+        you.species = r.species;
+        you.dex = r.dex;
+        you.time_taken = 77;
+        EXPECT_EQ(r.new_level ? take_stairs(feat::stone_stairs_down_i, 1) : take_stairs(feat::stone_stairs_up_i, 0),
+                  r.new_level);
+        EXPECT_EQ(you.time_taken, r.time_taken);
+    }
 }
 
 }  // namespace
