@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "items/artefact.h"
+#include "player/player_equipment.h"
 #include "ui/message_channel.h"
 #include "../support/printed_messages.h"
 #include "../support/walking_level.h"
@@ -35,6 +37,26 @@ TEST_F(contamination_update, invisibility_and_haste_add_while_nothing_lets_it_fa
         EXPECT_EQ(least, row.least);
         EXPECT_EQ(most, row.most);
     }
+}
+
+TEST_F(contamination_update, a_mutagenic_artefact_makes_it_grow_without_invisibility_or_haste) {
+    int row = 1;
+    while (row < NUM_UNRANDOM_ARTEFACTS && unrandom_artefact_table[row].properties[ARTP_MUTAGENIC] <= 0)
+        ++row;
+    ASSERT_LT(row, NUM_UNRANDOM_ARTEFACTS);
+    item_record& artefact = you.inventory[0];
+    ASSERT_TRUE(make_unrandom_artefact(artefact, row));
+    artefact.quantity = 1;
+    you.magic_contamination = 100;
+    for (int call = 0; call < 100; ++call)
+        gain_contamination();
+    EXPECT_LT(static_cast<int>(you.magic_contamination), 100) << "left alone it fades";
+    you.equipment[artefact.item_class == ICLASS_WEAPON ? EQ_WEAPON : EQ_CLOAK] = 0;
+    ASSERT_GT(sum_artefact_property(ARTP_MUTAGENIC, true), 0);
+    you.magic_contamination = 100;
+    for (int call = 0; call < 100; ++call)
+        gain_contamination();
+    EXPECT_GT(static_cast<int>(you.magic_contamination), 105);
 }
 
 TEST_F(contamination_update, the_release_needs_five_and_lowers_by_up_to_a_quarter) {
