@@ -18,6 +18,7 @@
 #include "core/level_state.h"
 #include "core/place.h"
 #include "game/command_ids.h"
+#include "leveldesign/plain_map_markers.h"
 #include "monsters/monster.h"
 #include "monsters/monster_transit.h"
 #include "options/option_values.h"
@@ -272,6 +273,17 @@ TEST(stairs_commands, each_way_to_another_level_says_where_it_leads) {
          BRANCH_DUNGEON, LEVEL_DUNGEON},
         {"into a Hell", [] { place_player(BRANCH_VESTIBULE_OF_HELL, 26, LEVEL_DUNGEON); }, 92, false,
          {"Welcome to the Iron City of Dis!"}, BRANCH_DIS, LEVEL_DUNGEON},
+        {"into a bazaar",
+         [&] {
+             in_dungeon();
+             auto* gate = new map_wiz_props_marker(you.position());
+             gate->set_property("dst", "bazaar");
+             current_level.markers.add(gate);
+         },
+         160, false, {"The world spins around you as you enter the gateway."}, BRANCH_DUNGEON, LEVEL_PORTAL_VAULT},
+        // A special level left says nothing of the way out.
+        {"out of a portal vault", [] { place_player(BRANCH_DUNGEON, 3, LEVEL_PORTAL_VAULT); }, 161, true, {},
+         BRANCH_DUNGEON, LEVEL_DUNGEON},
         {"confused down", [&] { in_dungeon(); you.duration[DURATION_CONFUSED] = 5; you.dex = 0; you.hp = you.hp_max = 500; },
          82, false, {"In your confused state, you trip and fall down the stairs.", "You climb downwards."},
          BRANCH_DUNGEON, LEVEL_DUNGEON},
