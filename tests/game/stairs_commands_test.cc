@@ -303,6 +303,27 @@ TEST(stairs_commands, each_way_to_another_level_says_where_it_leads) {
     }
 }
 
+// Every branch entrance of the table leads into its branch with its own words of welcome.
+TEST(stairs_commands, every_branch_entrance_welcomes_into_its_branch) {
+    game_session game;
+    const player start = you;
+    for (const branch_info& row : branches) {
+        if (row.entry_stairs == NO_BRANCH_STAIRS || row.depth < 1)
+            continue;
+        SCOPED_TRACE(row.long_name);
+        you = start;
+        you.inventory[0] = runes(3);  // for Vav
+        place_player(row.parent, absolute_depth(row.parent, std::max(row.start_depth, 1)), LEVEL_DUNGEON);
+        stand_on(row.entry_stairs);
+        take_stair_here(false);
+        const std::string welcome =
+            row.entry_message ? row.entry_message : std::string("Welcome to ") + row.long_name + "!";
+        EXPECT_TRUE(printed_anywhere(welcome)) << testing::PrintToString(printed_messages());
+        EXPECT_EQ(you.branch, row.id);
+        EXPECT_EQ(current_depth_in_branch(), 1);
+    }
+}
+
 TEST(stairs_commands, a_banished_player_is_not_told_of_entering_the_abyss) {
     game_session game;
     place_player(BRANCH_DUNGEON, 3, LEVEL_DUNGEON);
