@@ -14,6 +14,7 @@
 #include "monsters/monster_teleport.h"
 #include "monsters/monster_transit.h"
 #include "player/player.h"
+#include "player/square_move.h"
 #include "player/terrain_features.h"
 #include "save/level_change.h"
 #include "travel/level_identity.h"
@@ -148,9 +149,8 @@ void place_player_on_arrival(int old_branch, int stair) {
         cell = nearest_free_arrival_cell(you.position());
     if (cell.x < 0)
         throw level_change_failure("There is no room to arrive on that level.");
-    // TODO: player::set_square, which also re-centres the view and fires the player-moved
-    // event; the level load re-centres the view itself.
-    you.set_position(cell);
+    // The level load re-centres the view itself.
+    player_set_square_xy(cell.x, cell.y);
 }
 
 void seal_gates_for_ascent() {

@@ -105,6 +105,7 @@ void save_game(bool leave_game, const char* farewell) {
     end_program(0, false, "See you soon, %s!", you.player_name);
 }
 
+// TODO: then, when the game state asks to leave, save again and leave; no such request exists yet.
 void save_game_after_level_change() { save_game(false); }
 
 void restore_game() {

@@ -18,6 +18,7 @@
 #include "core/level_state.h"
 #include "core/place.h"
 #include "game/command_ids.h"
+#include "leveldesign/plain_map_markers.h"
 #include "monsters/monster.h"
 #include "monsters/monster_transit.h"
 #include "options/option_values.h"
@@ -272,6 +273,17 @@ TEST(stairs_commands, each_way_to_another_level_says_where_it_leads) {
          BRANCH_DUNGEON, LEVEL_DUNGEON},
         {"into a Hell", [] { place_player(BRANCH_VESTIBULE_OF_HELL, 26, LEVEL_DUNGEON); }, 92, false,
          {"Welcome to the Iron City of Dis!"}, BRANCH_DIS, LEVEL_DUNGEON},
+        {"into a bazaar",
+         [&] {
+             in_dungeon();
+             auto* gate = new map_wiz_props_marker(you.position());
+             gate->set_property("dst", "bazaar");
+             current_level.markers.add(gate);
+         },
+         160, false, {"The world spins around you as you enter the gateway."}, BRANCH_DUNGEON, LEVEL_PORTAL_VAULT},
+        // A special level left says nothing of the way out.
+        {"out of a portal vault", [] { place_player(BRANCH_DUNGEON, 3, LEVEL_PORTAL_VAULT); }, 161, true, {},
+         BRANCH_DUNGEON, LEVEL_DUNGEON},
         {"confused down", [&] { in_dungeon(); you.duration[DURATION_CONFUSED] = 5; you.dex = 0; you.hp = you.hp_max = 500; },
          82, false, {"In your confused state, you trip and fall down the stairs.", "You climb downwards."},
          BRANCH_DUNGEON, LEVEL_DUNGEON},
@@ -288,6 +300,27 @@ TEST(stairs_commands, each_way_to_another_level_says_where_it_leads) {
         EXPECT_TRUE(printed_in_order(r.expected)) << testing::PrintToString(printed_messages());
         EXPECT_EQ(you.branch, r.branch);
         EXPECT_EQ(you.level_type, r.level_type);
+    }
+}
+
+// Every branch entrance of the table leads into its branch with its own words of welcome.
+TEST(stairs_commands, every_branch_entrance_welcomes_into_its_branch) {
+    game_session game;
+    const player start = you;
+    for (const branch_info& row : branches) {
+        if (row.entry_stairs == NO_BRANCH_STAIRS || row.depth < 1)
+            continue;
+        SCOPED_TRACE(row.long_name);
+        you = start;
+        you.inventory[0] = runes(3);  // for Vav
+        place_player(row.parent, absolute_depth(row.parent, std::max(row.start_depth, 1)), LEVEL_DUNGEON);
+        stand_on(row.entry_stairs);
+        take_stair_here(false);
+        const std::string welcome =
+            row.entry_message ? row.entry_message : std::string("Welcome to ") + row.long_name + "!";
+        EXPECT_TRUE(printed_anywhere(welcome)) << testing::PrintToString(printed_messages());
+        EXPECT_EQ(you.branch, row.id);
+        EXPECT_EQ(current_depth_in_branch(), 1);
     }
 }
 
