@@ -23,7 +23,8 @@ void abyss_lose_monster(monsters& monster) {
 }
 
 void banish_kept_monsters() {
+    // A follower comes along with the player; kept here too, it would exist twice.
     for (const monsters& m : current_level.mons)
-        if (m.is_alive())
+        if (m.is_alive() && !(m.flags & MF_FOLLOWS_PLAYER))
             keep_in_abyss(m);
 }

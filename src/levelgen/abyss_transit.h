@@ -7,5 +7,6 @@ class monsters;
 // is emptied either way.
 void abyss_lose_monster(monsters& monster);
 
-// Every live kept monster is copied into the Abyss's transit list; the slots stay as they are.
+// Every live kept monster that does not follow the player is copied into the Abyss's transit
+// list; the slots stay as they are.
 void banish_kept_monsters();

@@ -46,6 +46,7 @@ TEST_F(abyss_transit, a_lost_monster_waits_only_when_kept_and_its_slot_empties) 
 TEST_F(abyss_transit, leaving_the_abyss_copies_the_kept_monsters_and_leaves_the_slots) {
     make(3, 253, coord_def(50, 50));
     make(4, 220, coord_def(52, 50));
+    make(5, 253, coord_def(54, 50)).flags |= MF_FOLLOWS_PLAYER;  // comes along instead
     banish_kept_monsters();
     EXPECT_EQ(waiting(), 1u);
     EXPECT_EQ(current_level.mons[3].type, 253);
