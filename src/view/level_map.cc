@@ -156,7 +156,10 @@ key_outcome act_on_key(map_screen& s, int key, int& x, int& y, hex_vec& move) {
         return key_outcome::go_on;
     case console_mouse_click_key: {
         const mouse_event event = pop_mouse_event();
-        const coord_def cell = event.position + coord_def(s.origin.cell.x - 1, s.origin.cell.y - top_row());
+        // The same screen-to-cell mapping as the drawing; a click between cells picks none.
+        const coord_def offset = event.position - coord_def(1, top_row());
+        const coord_def cell = view_offset_is_cell(offset) ? (s.origin + view_offset_to_hex(offset)).cell
+                                                           : coord_def(-1, -1);
         if (event.is_left() && in_bounds(cell)) {
             x = cell.x;
             y = cell.y;

@@ -130,3 +130,24 @@ TEST_F(level_map, the_feature_list_cycles_in_order_and_wraps) {
     EXPECT_FALSE(cycle_in_list(features, '_', false, state, found));
     EXPECT_EQ(state.count, 0);
 }
+
+// A click picks the cell drawn under it: the player's own, or the one two columns to its right.
+TEST_F(level_map, a_left_click_chooses_the_cell_drawn_under_it) {
+    current_options.mouse_input = true;
+    struct case_row {
+        int columns_right;
+        hex_vec step;
+    };
+    for (const case_row& row : {case_row{0, hex_vec()}, case_row{2, hex_dir_east}}) {
+        int x = -1;
+        int y = -1;
+        keys(".");  // draws the map once, so that the player's column can be found
+        level_map_screen(x, y, false);
+        const int screen_row = player_row() - 1;
+        ASSERT_GE(screen_row, 0);
+        const int column = static_cast<int>(host().row_text(screen_row).find('@'));
+        host().push_mouse(column + row.columns_right, screen_row, mouse_button_left);
+        level_map_screen(x, y, false);
+        EXPECT_EQ(coord_def(x, y), (hex_pos(you.grid_pos) + row.step).cell) << row.columns_right;
+    }
+}
