@@ -71,12 +71,6 @@ protected:
             count += m.is_alive() && m.type == orc && hex_distance(m.position(), you.position()) <= 6;
         return count;
     }
-    static bool printed(const std::string& text) {
-        for (const std::string& message : printed_messages())
-            if (message == text)
-                return true;
-        return false;
-    }
     // The key, then the turns the stairs take.
     void take(const char* key) {
         game.type(key);
@@ -98,7 +92,7 @@ TEST_F(stairs_game, each_level_is_found_as_it_was_left_and_a_follower_comes_alon
 
     take(">");
     ASSERT_EQ(you.depth, 1);
-    EXPECT_TRUE(printed("You climb downwards."));
+    EXPECT_TRUE(was_printed("You climb downwards."));
     EXPECT_EQ(current_level.feature_grid(you.position()), stairs_up);
     EXPECT_EQ(orcs_near_player(), 1);
     EXPECT_TRUE(std::filesystem::exists(level_file(0)));
@@ -107,7 +101,7 @@ TEST_F(stairs_game, each_level_is_found_as_it_was_left_and_a_follower_comes_alon
 
     take("<");
     ASSERT_EQ(you.depth, 0);
-    EXPECT_TRUE(printed("You climb upwards."));
+    EXPECT_TRUE(was_printed("You climb upwards."));
     EXPECT_EQ(current_level.feature_grid(you.position()), stairs_down);
     EXPECT_EQ(features(), first);
 
@@ -162,12 +156,12 @@ TEST_F(stairs_game, a_new_level_welcomes_with_its_maps_words_only_when_built) {
     const char* const welcome = "The air here smells of old dust.";
     take(">");
     ASSERT_EQ(you.depth, 1);
-    EXPECT_TRUE(printed(welcome)) << testing::PrintToString(printed_messages());
+    EXPECT_TRUE(was_printed(welcome)) << testing::PrintToString(printed_messages());
     take("<");
     messages.history.clear();
     take(">");
     ASSERT_EQ(you.depth, 1);
-    EXPECT_FALSE(printed(welcome));
+    EXPECT_FALSE(was_printed(welcome));
 }
 
 }  // namespace

@@ -13,21 +13,10 @@
 #include "game/game_state.h"
 #include "records/notes.h"
 
-namespace {
-
-bool printed(const std::string& text) {
-    for (const std::string& message : printed_messages())
-        if (message == text)
-            return true;
-    return false;
-}
-
-}  // namespace
-
 TEST(whole_game, a_new_game_starts_greeted_on_its_level) {
     game_session game;
     EXPECT_TRUE(game_state.game_started);
-    EXPECT_TRUE(printed("Welcome, Tester the Human Fighter."));
+    EXPECT_TRUE(was_printed("Welcome, Tester the Human Fighter."));
     EXPECT_NE(game.screen().find("Tester"), std::string::npos) << game.screen();
     ASSERT_EQ(note_list.size(), 2u);
     EXPECT_EQ(note_list[0].name, "Tester, the Human Fighter, began the quest for the Orb.");
@@ -41,10 +30,10 @@ TEST(whole_game, information_keys_show_their_lines_and_take_no_time) {
     game_session game;
     const int turns_before = you.global_info.turns;
     game.type("V");
-    EXPECT_TRUE(printed("This is Dungeon Quarn Emberwell Hex 0.3-3 (hexquarn) (Nov 19 2007)."));
-    EXPECT_TRUE(printed("Features: Stash-tracking, Lua user scripts, Glob patterns and Sound support"));
+    EXPECT_TRUE(was_printed("This is Dungeon Quarn Emberwell Hex 0.3-3 (hexquarn) (Nov 19 2007)."));
+    EXPECT_TRUE(was_printed("Features: Stash-tracking, Lua user scripts, Glob patterns and Sound support"));
     game.type("C");
-    EXPECT_TRUE(printed("You are a level 1 Human Fighter."));
+    EXPECT_TRUE(was_printed("You are a level 1 Human Fighter."));
     // The equipment lists are not kept in the history; the message window shows them.
     game.type("(");
     EXPECT_NE(game.screen().find("Current   :     empty hands"), std::string::npos) << game.screen();
@@ -65,7 +54,7 @@ TEST(whole_game, commands_apply_without_the_key_map) {
     EXPECT_TRUE(you.held_still);
     EXPECT_FALSE(game.apply(cmd_version));
     EXPECT_FALSE(game.apply(cmd_char_dump));
-    EXPECT_TRUE(printed("Char dumped successfully."));
+    EXPECT_TRUE(was_printed("Char dumped successfully."));
     EXPECT_TRUE(std::filesystem::exists(game.dir.path + "morgue/Tester.txt"));
 }
 
@@ -73,7 +62,7 @@ TEST(whole_game, quitting_asks_for_yes_in_any_case) {
     {
         game_session game;
         game.type("Qy\r");
-        EXPECT_TRUE(printed("Okay, then."));
+        EXPECT_TRUE(was_printed("Okay, then."));
         EXPECT_TRUE(game_state.game_started);
     }
     ending_child child([] {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -184,29 +183,6 @@ TEST(stairs_commands, runes_count_by_quantity_and_branch_entries_name_their_rows
     }
 }
 
-// The texts appear in this order among everything the level change printed.
-bool printed_in_order(const std::vector<std::string>& expected) {
-    const std::vector<std::string> said = printed_messages();
-    auto at = said.begin();
-    for (const std::string& text : expected) {
-        at = std::find(at, said.end(), text);
-        if (at == said.end())
-            return false;
-        ++at;
-    }
-    return true;
-}
-
-bool printed_anywhere(const std::string& text) { return printed_in_order({text}); }
-
-// The channel of the first kept message with the text; -1 when none.
-int channel_of(const std::string& text) {
-    for (int i = 0; i < messages.history.total(); ++i)
-        if (messages.history.at(i).text == text)
-            return messages.history.at(i).channel;
-    return -1;
-}
-
 void place_player(int branch, int depth, int level_type) {
     you.branch = branch;
     you.depth = depth;
@@ -318,7 +294,7 @@ TEST(stairs_commands, every_branch_entrance_welcomes_into_its_branch) {
         take_stair_here(false);
         const std::string welcome =
             row.entry_message ? row.entry_message : std::string("Welcome to ") + row.long_name + "!";
-        EXPECT_TRUE(printed_anywhere(welcome)) << testing::PrintToString(printed_messages());
+        EXPECT_TRUE(was_printed(welcome)) << testing::PrintToString(printed_messages());
         EXPECT_EQ(you.branch, row.id);
         EXPECT_EQ(current_depth_in_branch(), 1);
     }
@@ -330,8 +306,8 @@ TEST(stairs_commands, a_banished_player_is_not_told_of_entering_the_abyss) {
     messages.history.clear();
     go_downstairs(static_cast<signed char>(you.depth), 96);
     EXPECT_EQ(you.level_type, LEVEL_ABYSS);
-    EXPECT_FALSE(printed_anywhere("You enter the Abyss!"));
-    EXPECT_TRUE(printed_anywhere("To return, you must find a gate leading back."));
+    EXPECT_FALSE(was_printed("You enter the Abyss!"));
+    EXPECT_TRUE(was_printed("To return, you must find a gate leading back."));
 }
 
 TEST(stairs_commands, a_confused_climber_may_fall_back_and_stay) {
@@ -364,7 +340,7 @@ TEST(stairs_commands, a_translocator_senses_where_control_fails) {
         you.skills[SKILL_TRANSLOCATIONS] = static_cast<unsigned char>(r.skill);
         stand_on(r.feature);
         take_stair_here(false);
-        EXPECT_EQ(channel_of(warning), r.warned ? MSGCH_WARN : -1);
+        EXPECT_EQ(printed_channel(warning), r.warned ? MSGCH_WARN : -1);
     }
 }
 

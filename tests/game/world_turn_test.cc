@@ -7,6 +7,7 @@
 #include "game/movement_commands.h"
 #include "player/player_rates.h"
 #include "player/skill_names.h"
+#include "../support/item_builder.h"
 #include "../support/walking_level.h"
 
 namespace {
@@ -129,10 +130,7 @@ TEST_F(world_turn_test, the_turn_counts_and_a_long_action_runs_the_slow_update_a
 }
 
 TEST_F(world_turn_test, the_slow_update_is_given_the_time_since_the_last_one) {
-    item_record& chunk = you.inventory[0];
-    chunk.item_class = ICLASS_FOOD;
-    chunk.kind = FOOD_CHUNK;
-    chunk.quantity = 1;
+    item_record& chunk = you.inventory[0] = make_item(ICLASS_FOOD, FOOD_CHUNK);
     chunk.special = 300;
     you.synch_time = 50;
     you.time_taken = 30;

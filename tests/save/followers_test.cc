@@ -14,6 +14,7 @@
 #include "../support/global_reset.h"
 #include "../support/headless_console.h"
 #include "../support/item_builder.h"
+#include "../support/printed_messages.h"
 
 namespace {
 
@@ -42,13 +43,6 @@ protected:
     static std::size_t waiting_here() {
         const monster_transit_list* list = monster_transit_list_for(current_level_id());
         return list ? list->size() : 0;
-    }
-
-    static bool printed(const std::string& text) {
-        for (int i = 0; i < messages.history.total(); ++i)
-            if (messages.history.at(i).text == text)
-                return true;
-        return false;
     }
 };
 
@@ -111,10 +105,10 @@ TEST_F(followers, only_a_ghost_below_half_its_hit_points_fades) {
     ghost.max_hit_points = 20;
     ghost.hit_points = 10;
     collect_followers();
-    EXPECT_FALSE(printed("The ghost fades into the shadows."));
+    EXPECT_FALSE(was_printed("The ghost fades into the shadows."));
     ghost.hit_points = 9;
     collect_followers();
-    EXPECT_TRUE(printed("The ghost fades into the shadows."));
+    EXPECT_TRUE(was_printed("The ghost fades into the shadows."));
 }
 
 TEST_F(followers, the_stair_taken_decides_the_arrival_feature) {
@@ -169,10 +163,6 @@ TEST_F(followers, carrying_the_orb_seals_the_gates_except_in_pandemonium) {
     EXPECT_EQ(current_level.feature_grid[31][30], feat::stone_stairs_down_i);
     EXPECT_EQ(current_level.markers.size(), 0);
 }
-
-}  // namespace
-
-namespace {
 
 // Without the wanted staircase or any floor the player lands on the free ground nearest its
 // old cell; with no ground at all the level cannot be entered.
