@@ -3,6 +3,7 @@
 #include "core/level_state.h"
 #include "game/activity_kinds.h"
 #include "game/activity_queue.h"
+#include "game/butchering.h"
 #include "game/stairs_commands.h"
 #include "items/artefact.h"
 #include "items/identification.h"
@@ -50,18 +51,6 @@ void finish_armour_off(int slot) {
         you.equipment[eq] = -1;
     // TODO: unwear_armour_effects (slot) once the armour code has it.
     mark_armour_redraws();
-}
-
-// The butchering acts only on a corpse that still lies under the player: an index reused by
-// another corpse elsewhere on the level is left alone.
-item_record* corpse_under_player(int index) {
-    if (index < 0 || index >= MAX_ITEMS)
-        return nullptr;
-    item_record& item = current_level.items[index];
-    if (!item_record_in_use(item) || item.item_class != ICLASS_CORPSE || item.x != you.grid_pos.x ||
-        item.y != you.grid_pos.y)
-        return nullptr;
-    return &item;
 }
 
 void finish_butchering(const activity& finished) {

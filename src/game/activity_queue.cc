@@ -2,6 +2,7 @@
 
 #include "core/level_state.h"
 #include "game/activity_finish.h"
+#include "game/butchering.h"
 #include "game/command_direction.h"
 #include "game/command_dispatch.h"
 #include "game/lua_key_macro.h"
@@ -52,10 +53,8 @@ void print_continue_message(const activity& current) {
 
 // The corpse must still be a corpse under the player, else the butchering finishes now.
 void butcher_step(activity& current) {
-    const bool valid_index = current.parm1 >= 0 && current.parm1 < MAX_ITEMS;
-    item_record* corpse = valid_index ? &current_level.items[current.parm1] : nullptr;
-    if (!corpse || !item_record_in_use(*corpse) || corpse->item_class != ICLASS_CORPSE ||
-        corpse->x != you.grid_pos.x || corpse->y != you.grid_pos.y) {
+    item_record* corpse = corpse_under_player(current.parm1);
+    if (!corpse) {
         current.duration = 0;
         return;
     }
@@ -83,7 +82,7 @@ void halt_butchering(bool swap_behind, int swap_slot) {
         mpr("You stop butchering the corpse.");
         return;
     }
-    const std::string weapon = swap_slot == -1 || swap_slot < 0 || swap_slot >= ENDOFPACK
+    const std::string weapon = swap_slot < 0 || swap_slot >= ENDOFPACK
                                    ? std::string("unarmed combat")
                                    : "your " + item_display_name(you.inventory[swap_slot], 10);
     mpr("You stop butchering the corpse; not switching back to " + weapon + ".", MSGCH_WARN);

@@ -1,4 +1,4 @@
-// Whether the player's current activity is butchering a given floor item.
+// Whether the player's current activity is butchering a given floor item, and its corpse.
 #include "game/butchering.h"
 
 #include "core/level_state.h"
@@ -10,4 +10,14 @@ bool item_is_being_butchered(const item_record* item) {
         return false;
     const int index = you.activity_queue.front().parm1;
     return index >= 0 && index < MAX_ITEMS && &current_level.items[index] == item;
+}
+
+item_record* corpse_under_player(int index) {
+    if (index < 0 || index >= MAX_ITEMS)
+        return nullptr;
+    item_record& item = current_level.items[index];
+    if (!item_record_in_use(item) || item.item_class != ICLASS_CORPSE || item.x != you.grid_pos.x ||
+        item.y != you.grid_pos.y)
+        return nullptr;
+    return &item;
 }

@@ -13,6 +13,7 @@
 #include "items/identification.h"
 #include "items/item_tables.h"
 #include "items/level_items.h"
+#include "leveldesign/feature_names.h"
 #include "leveldesign/level_design_lua.h"
 #include "levelgen/level_builder.h"
 #include "leveldesign/map_registry.h"
@@ -45,8 +46,6 @@ namespace {
 
 constexpr int player_glyph = '@';
 constexpr int player_colour = 7;
-// A new game comes down the first stone staircase, so it starts on an up staircase.
-constexpr int stone_stairs_down_i = 82;
 // The level type "left" when no level was: none of the real ones.
 constexpr int no_level_before = 5;
 
@@ -91,7 +90,8 @@ void load_first_level(bool new_game) {
         load_level(you.entry_feature, llm_level_change, no_level_before, -1, you.branch);
         return;
     }
-    load_level(stone_stairs_down_i, new_game ? llm_new_game : llm_restore, no_level_before, -1, you.branch);
+    // A new game comes down the first stone staircase, so it starts on an up staircase.
+    load_level(feat::stone_stairs_down_i, new_game ? llm_new_game : llm_restore, no_level_before, -1, you.branch);
 }
 
 void draw_start_status() {
@@ -105,7 +105,7 @@ void draw_start_status() {
 // The second reading of the options file, which may depend on the character but never
 // renames it.
 void reread_options_keeping_name() {
-    std::string kept(you.player_name, strnlen(you.player_name, sizeof you.player_name));
+    std::string kept = you.name_text();
     find_and_read_options_file(true);
     check_game_dirs(current_options);
     kept.resize(std::min(kept.size(), sizeof you.player_name - 1));

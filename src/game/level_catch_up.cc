@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/cloud.h"
+#include "core/hex_geometry.h"
 #include "core/level_state.h"
 #include "core/random.h"
 #include "items/level_item_rot.h"
@@ -68,8 +69,7 @@ bool ranged_monster_takes_stand(monsters& mon) {
 }
 
 bool is_ground(const coord_def& cell) {
-    return cell.x >= 0 && cell.y >= 0 && cell.x < hex_array_size && cell.y < hex_array_size &&
-           current_level.feature_grid(cell) > ground_above;
+    return inside_array_margin(cell.x, cell.y, 0) && current_level.feature_grid(cell) > ground_above;
 }
 
 coord_def walk(const monsters& mon, int length) {

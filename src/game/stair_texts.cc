@@ -1,5 +1,6 @@
 #include "game/stair_texts.h"
 
+#include "core/place.h"
 #include "leveldesign/feature_names.h"
 #include "player/player.h"
 #include "player/terrain_features.h"
@@ -7,11 +8,9 @@
 
 namespace {
 
-constexpr int controlled_flight = 1;
-
 // "fly", "float" or the walker's own verb.
 const char* movement_verb(const char* on_foot) {
-    if (you.flight_mode() == controlled_flight)
+    if (you.flight_mode() == FL_FLY)
         return "fly";
     return you.is_airborne() ? "float" : on_foot;
 }
@@ -19,7 +18,7 @@ const char* movement_verb(const char* on_foot) {
 }  // namespace
 
 void stair_messages(int feature, bool going_up, int old_level_type) {
-    if (old_level_type != 0)
+    if (old_level_type != LEVEL_DUNGEON)
         return;
     if (feature == feat::enter_portal_vault || feature == feat::exit_portal_vault)
         mpr("The world spins around you as you enter the gateway.");

@@ -10,6 +10,7 @@
 #include "game/activity_queue.h"
 #include "game/command_ids.h"
 #include "game/stair_texts.h"
+#include "items/item_properties.h"
 #include "items/shop_screen.h"
 #include "leveldesign/dungeon_events.h"
 #include "leveldesign/feature_names.h"
@@ -34,10 +35,8 @@
 
 namespace {
 
-constexpr int rune_kind = 21;
 constexpr int enter_vav = 117;
 constexpr int runes_for_vav = 3;
-constexpr int uncontrolled_levitation = 2;
 constexpr int overloaded = 5;
 constexpr int hell_vestibule_depth = 26;
 constexpr int hell_branch_depth = 27;
@@ -66,8 +65,6 @@ bool held_in_net() {
     mpr("You're held in a net!");
     return true;
 }
-
-std::string name_of_player() { return std::string(you.player_name, strnlen(you.player_name, sizeof you.player_name)); }
 
 // The cell's "dst" marker names the kind of level entered; then the level hears of the climb.
 void note_stair_departure() {
@@ -128,15 +125,15 @@ void trip_on_stairs(const char* text, int dice, int sides) {
 }
 
 void delete_special_level_file() {
-    std::remove(make_level_filename(name_of_player(), you.depth, you.branch, you.level_type).c_str());
+    std::remove(make_level_filename(you.name_text(), you.depth, you.branch, you.level_type).c_str());
 }
 
 int level_type_entered_by(int feature) {
     switch (feature) {
-    case 81: return LEVEL_LABYRINTH;
-    case 96: return LEVEL_ABYSS;
-    case 99: return LEVEL_PANDEMONIUM;
-    case 160: return LEVEL_PORTAL_VAULT;
+    case feat::enter_labyrinth: return LEVEL_LABYRINTH;
+    case feat::enter_abyss: return LEVEL_ABYSS;
+    case feat::enter_pandemonium: return LEVEL_PANDEMONIUM;
+    case feat::enter_portal_vault: return LEVEL_PORTAL_VAULT;
     default: return -1;
     }
 }
@@ -181,9 +178,6 @@ void populate_special_arrival(int pandemonium_arrivals) {
     }
 }
 
-bool is_labyrinth_or_portal(int type) { return type == LEVEL_LABYRINTH || type == LEVEL_PORTAL_VAULT; }
-bool is_abyss_or_pandemonium(int type) { return type == LEVEL_ABYSS || type == LEVEL_PANDEMONIUM; }
-
 // Steps 1 to 3 of the descent: false with the reason when the stair cannot be taken.
 bool descent_allowed(int stair, bool forced) {
     if (feature_stair_direction(stair) != cmd_go_downstairs) {
@@ -194,7 +188,7 @@ bool descent_allowed(int stair, bool forced) {
         mpr("A mysterious force prevents you from descending the staircase.");
         return false;
     }
-    if (!forced && you.flight_mode() == uncontrolled_levitation) {
+    if (!forced && you.flight_mode() == FL_LEVITATE) {
         mpr("You're floating high up above the floor!");
         return false;
     }
@@ -233,7 +227,7 @@ int branch_entered_by(int feature) {
 int runes_carried() {
     int runes = 0;
     for (const item_record& item : you.inventory)
-        if (item.item_class == ICLASS_MISC && item.kind == rune_kind && item.quantity > 0)
+        if (item_is_rune(item) && item.quantity > 0)
             runes += item.quantity;
     return runes;
 }
@@ -281,7 +275,7 @@ void go_downstairs(signed char old_depth, int forced_stair) {
         return;
     const level_change_snapshot before;
     note_stair_departure();
-    if (is_labyrinth_or_portal(old_level_type))
+    if (is_labyrinth_or_portal_level(old_level_type))
         --you.depth;
     if (stair == enter_vav && runes_carried() < runes_for_vav) {
         mpr_fmt("You need at least %d Runes to enter this place.", runes_for_vav);
@@ -328,9 +322,9 @@ void go_downstairs(signed char old_depth, int forced_stair) {
     if (built)
         xom_react_to_interest(xom_interest_new_level);
     const int pandemonium_arrivals = random2avg(pandemonium_regions, 3);
-    if (is_labyrinth_or_portal(you.level_type))
+    if (is_labyrinth_or_portal_level(you.level_type))
         ++you.depth;
-    else if (is_abyss_or_pandemonium(you.level_type) && !is_abyss_or_pandemonium(old_level_type))
+    else if (is_abyss_or_pandemonium_level(you.level_type) && !is_abyss_or_pandemonium_level(old_level_type))
         --you.depth;
     populate_special_arrival(pandemonium_arrivals);
     settle_on_new_level();
@@ -366,7 +360,7 @@ void go_upstairs(int forced_stair) {
     note_stair_departure();
     const signed char old_depth = static_cast<signed char>(you.depth);
     // TODO: the travel cache notes the stair taken on an ordinary level.
-    if (is_labyrinth_or_portal(you.level_type))
+    if (is_labyrinth_or_portal_level(you.level_type))
         you.level_type = LEVEL_DUNGEON;
     if (--you.depth < 0) {
         mpr("You have escaped!");
@@ -394,7 +388,7 @@ void go_upstairs(int forced_stair) {
             break;
         }
     if (you.is_airborne())
-        mpr(you.flight_mode() == 1 ? "You fly upwards." : "You float upwards... And bob straight up to the ceiling!");
+        mpr(you.flight_mode() == FL_FLY ? "You fly upwards." : "You float upwards... And bob straight up to the ceiling!");
     else
         stair_messages(stair, true, old_level_type);
     hatch_closes_message(stair, true);

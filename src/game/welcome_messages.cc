@@ -17,10 +17,6 @@
 
 namespace {
 
-std::string player_name_text() {
-    return std::string(you.player_name, strnlen(you.player_name, sizeof you.player_name));
-}
-
 std::string species_text() { return species_name(you.species, you.experience_level, false, false); }
 
 // A new Wanderer whose skills add up to at most 2 starts in a daze.
@@ -34,7 +30,7 @@ bool starts_in_a_daze() {
 }
 
 void record_start_notes() {
-    const std::string quest = player_name_text() + ", the " + species_text() + " " +
+    const std::string quest = you.name_text() + ", the " + species_text() + " " +
                               player_class_text() + ", began the quest for the Orb.";
     record_note(note_record(nk_user_note, 0, 0, quest.c_str()));
     const std::string points = "HP: " + std::to_string(you.hp) + "/" + std::to_string(you.hp_max) +
@@ -70,7 +66,7 @@ void god_greeting(bool new_game) {
 
 void greet_player(bool new_game) {
     if (new_game || current_options.always_greet) {
-        message_stream(MSGCH_PLAIN) << "Welcome, " << player_name_text() << " the " << species_text()
+        message_stream(MSGCH_PLAIN) << "Welcome, " << you.name_text() << " the " << species_text()
                                     << " " << player_class_text() << "." << std::endl;
         current_level.markers.activate_all(true);
         if (new_game && starts_in_a_daze())

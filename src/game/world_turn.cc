@@ -4,6 +4,7 @@
 
 #include "combat/cloud.h"
 #include "core/level_state.h"
+#include "core/place.h"
 #include "core/random.h"
 #include "game/activity_queue.h"
 #include "game/periodic_world_effects.h"
@@ -30,7 +31,6 @@ namespace {
 
 constexpr int slow_update_interval = 200;
 constexpr int first_rod_kind = 13;
-constexpr int level_type_abyss = 2;
 
 void count_turn() {
     if (you.num_turns == -1)
@@ -155,7 +155,7 @@ void check_abyss_exile() {
     if (!you.banished)
         return;
     you.banished = false;
-    if (you.level_type != level_type_abyss) {
+    if (you.level_type != LEVEL_ABYSS) {
         mpr("You are cast into the Abyss!");
         // TODO: banish_player (enter_abyss 96, banished_by) once the level change offers it.
     }

@@ -68,6 +68,7 @@ inline constexpr dungeon_feature_type altar_makhleb{187};
 inline constexpr dungeon_feature_type altar_sif_muna{188};
 inline constexpr dungeon_feature_type altar_trog{189};
 inline constexpr dungeon_feature_type altar_elyvilon{191};
+inline constexpr dungeon_feature_type altar_lugonu{192};
 inline constexpr dungeon_feature_type altar_beogh{193};
 inline constexpr dungeon_feature_type blue_fountain{200};
 inline constexpr dungeon_feature_type sparkling_fountain{202};

@@ -22,7 +22,6 @@
 
 namespace {
 
-constexpr int altar_lugonu = 192;
 constexpr int relocate_draws = 100;
 constexpr int kept_radius = 10;
 constexpr int fresh_monsters = 15;
@@ -81,7 +80,7 @@ void new_abyss_area() {
     abyss_generate_area(10, 10, 102, 102);
     set_feature(you.position(), feat::floor);
     if (one_chance_in(5))
-        place_feature_near(you.position(), 8, feat::floor, altar_lugonu, 50);
+        place_feature_near(you.position(), 8, feat::floor, feat::altar_lugonu, 50);
     place_transit_monsters();
 }
 
@@ -112,10 +111,6 @@ struct kept_cell {
     int cloud;
 };
 
-bool in_array(const coord_def& c) {
-    return c.x >= 0 && c.y >= 0 && c.x < hex_array_size && c.y < hex_array_size;
-}
-
 // Every source is read and emptied before any destination is written, since the two discs
 // may share cells.
 std::vector<kept_cell> take_kept_disc(const coord_def& player) {
@@ -123,7 +118,7 @@ std::vector<kept_cell> take_kept_disc(const coord_def& player) {
     for (const hex_vec& v : hex_disc(kept_radius)) {
         const coord_def src = (hex_pos(player) + v).cell;
         const coord_def dst = (hex_pos(abyss_anchor) + v).cell;
-        if (!in_array(src) || !in_array(dst))
+        if (!inside_array_margin(src.x, src.y, 0) || !inside_array_margin(dst.x, dst.y, 0))
             continue;
         kept.push_back({dst, current_level.feature_grid(src), current_level.item_grid(src),
                         current_level.monster_grid(src), current_level.cloud_grid(src)});

@@ -13,8 +13,6 @@
 namespace {
 
 constexpr int wiped = 0;
-constexpr int exit_abyss = 97;
-constexpr int altar_lugonu = 192;
 constexpr int area_item_limit = 150;
 constexpr int colour_draw_limit = 1000;
 
@@ -105,7 +103,7 @@ int draw_abyss_altar() {
         if (altar != feat::altar_zin && altar != feat::altar_shining_one && altar != feat::altar_elyvilon)
             break;
     }
-    return coinflip() ? altar_lugonu : altar;
+    return coinflip() ? int{feat::altar_lugonu} : altar;
 }
 
 void fill_and_sprinkle(int x1, int y1, int x2, int y2, const std::array<int, 5>& table) {
@@ -114,7 +112,7 @@ void fill_and_sprinkle(int x1, int y1, int x2, int y2, const std::array<int, 5>&
             if (feature_at(x, y) == wiped)
                 set_feature(x, y, table[random2(5)]);
             if (one_chance_in(7500))
-                set_feature(x, y, exit_abyss);
+                set_feature(x, y, feat::exit_abyss);
             if (one_chance_in(10000))
                 set_feature(x, y, draw_abyss_altar());
         }
@@ -135,7 +133,7 @@ void generate_abyss() {
             set_feature(x, y, chaos_feature(random2(4000)));
     set_feature(abyss_anchor, feat::floor);
     if (one_chance_in(5))
-        place_feature_near(abyss_anchor, 8, feat::floor, altar_lugonu, 50);
+        place_feature_near(abyss_anchor, 8, feat::floor, feat::altar_lugonu, 50);
 }
 
 bool place_feature_near(const coord_def& centre, int radius, int on, int value, int tries) {

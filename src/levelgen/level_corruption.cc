@@ -33,8 +33,6 @@
 namespace {
 
 constexpr int corruption_flash = 40;
-constexpr int altar_lugonu = 192;
-constexpr int exit_abyss = 97;
 constexpr int no_monster_type = 250;
 constexpr int spawn_tries = 30;
 constexpr int seed_draw_limit = 100000;
@@ -90,7 +88,7 @@ int corrupted_feature(const coord_def& c, const level_state& abyss) {
     if (is_altar(old)) {
         if (one_chance_in(3))
             return 0;
-        f = altar_lugonu;
+        f = feat::altar_lugonu;
     }
     if ((f >= feat::trap_mechanical && f <= feat::undiscovered_trap) || f == feat::secret_door ||
         f == 0)
@@ -102,7 +100,7 @@ int corrupted_feature(const coord_def& c, const level_state& abyss) {
     if (!open_now && open_after &&
         neighbours_where(c, feature_is_opaque) == in_bounds_neighbours(c))
         return 0;
-    return f == exit_abyss ? int{feat::enter_abyss} : f;
+    return f == feat::exit_abyss ? int{feat::enter_abyss} : f;
 }
 
 void corrupt_cell(const coord_def& c, const level_state& abyss) {

@@ -3,6 +3,7 @@
 #include "core/branch.h"
 #include "core/level_state.h"
 #include "core/place.h"
+#include "items/item_properties.h"
 #include "leveldesign/feature_names.h"
 #include "monsters/monster.h"
 #include "player/player.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr int rune_kind = 21;
 constexpr int royal_jelly = 279;
 constexpr int orb_carried = 2;
 constexpr int fountain_margin = 5;
@@ -60,7 +60,7 @@ bool monster_type_on_level(int type) {
 
 bool player_has_rune(int rune) {
     for (const item_record& item : you.inventory)
-        if (item.quantity > 0 && item.item_class == ICLASS_MISC && item.kind == rune_kind && item.plus == rune)
+        if (item.quantity > 0 && item_is_rune(item) && item.plus == rune)
             return true;
     return false;
 }

@@ -100,7 +100,7 @@ std::string monster_speech_tokens(const std::string& input, const monsters& mons
         text = replace_all(text, "@The_monster@", "Your @the_monster@");
     }
     text = ground_tokens(text, monster);
-    text = replace_all(text, "@player_name@", std::string(you.player_name, strnlen(you.player_name, PLAYER_NAME_SIZE)));
+    text = replace_all(text, "@player_name@", you.name_text());
     text = something_tokens(text, monster, lower, upper);
     text = name_tokens(text, monster, lower, upper);
     // TODO: "@imp_taunt@" and "@demon_taunt@" from make_short_insult and make_insult_line,

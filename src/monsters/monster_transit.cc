@@ -100,21 +100,18 @@ void monster_send_to_level(const monsters& monster, const level_id& destination)
 void queue_monster_for_level(const level_id& destination, const monster_in_transit& traveller) {
     monster_transit_list& list = monster_transit_lists[destination];
     list.push_back(traveller);
-    const int count = static_cast<int>(list.size());
-    if (count > max_transit_monsters)
-        trim_transit_list(list, count);
+    trim_transit_list(list);
 }
 
-void trim_transit_list(monster_transit_list& list, int count) {
-    for (auto it = list.begin(); it != list.end() && count > max_transit_monsters;) {
-        if (monster_type_is_unique(it->monster.type)) {
+void trim_transit_list(monster_transit_list& list) {
+    const auto too_many = [&list] { return list.size() > static_cast<std::size_t>(max_transit_monsters); };
+    for (auto it = list.begin(); it != list.end() && too_many();) {
+        if (monster_type_is_unique(it->monster.type))
             ++it;
-            continue;
-        }
-        it = list.erase(it);
-        --count;
+        else
+            it = list.erase(it);
     }
-    for (; count > max_transit_monsters && !list.empty(); --count)
+    while (too_many())
         list.pop_front();
 }
 

@@ -32,8 +32,8 @@ void reset_monster_transit_lists();
 void monster_send_to_level(const monsters& monster, const level_id& destination);
 // Appends the monster and its copied items to the destination's list, then trims the list.
 void queue_monster_for_level(const level_id& destination, const monster_in_transit& traveller);
-// Drops monsters from the oldest while count is above 100: ordinary ones first, then uniques.
-void trim_transit_list(monster_transit_list& list, int count);
+// Drops monsters from the oldest while the list holds more than 100: ordinary ones first, then uniques.
+void trim_transit_list(monster_transit_list& list);
 // The list waiting for a level, or null when there is none.
 monster_transit_list* monster_transit_list_for(const level_id& destination);
 

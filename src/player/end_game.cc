@@ -22,10 +22,6 @@
 
 namespace {
 
-std::string player_name_text() {
-    return std::string(you.player_name, strnlen(you.player_name, sizeof you.player_name));
-}
-
 void identify_pack() {
     for (item_record& item : you.inventory) {
         if (!item_record_in_use(item))
@@ -50,7 +46,7 @@ void write_dump(const score_entry& entry, bool dead) {
 
 void show_final_screen(const score_entry& entry) {
     console_clear();
-    console_printf("Goodbye, %s.", player_name_text().c_str());
+    console_printf("Goodbye, %s.", you.name_text().c_str());
     console_write_string("\n\n    ");
     const std::string text = long_entry_text(entry, true);
     console_write_string(text);
@@ -65,7 +61,7 @@ void show_final_screen(const score_entry& entry) {
 
 std::string morgue_file_name(std::time_t when) {
     // The name becomes a file name: it passes the same filter as the save files' names.
-    std::string name = "morgue-" + strip_unsafe_filename_chars(player_name_text());
+    std::string name = "morgue-" + strip_unsafe_filename_chars(you.name_text());
     std::tm local{};
     if (localtime_r(&when, &local)) {
         char stamp[64];
@@ -78,7 +74,7 @@ std::string morgue_file_name(std::time_t when) {
 
 void end_game(const score_entry& entry) {
     const bool dead = death_type_is_death(entry.death_kind);
-    const std::string name = player_name_text();
+    const std::string name = you.name_text();
     delete_level_files(name);
     delete_saved_game(name);
 

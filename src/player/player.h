@@ -1,6 +1,7 @@
 // The player character record and its one global object.
 #pragma once
 
+#include <cstring>
 #include <ctime>
 #include <deque>
 #include <set>
@@ -180,6 +181,8 @@ public:
     bool autoprayed = false;
     unsigned char previous_target = 201;
     char player_name[PLAYER_NAME_SIZE] = {};
+    // The name as text: up to its first NUL, or the whole field when it has none.
+    std::string name_text() const { return std::string(player_name, strnlen(player_name, sizeof player_name)); }
     int species = 100;
     int char_class = 100;
     short travel_x = 0;

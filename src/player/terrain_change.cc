@@ -5,10 +5,13 @@
 
 #include "core/level_state.h"
 #include "core/player_surroundings.h"
+#include "items/item_chains.h"
 #include "items/item_kinds.h"
+#include "items/item_properties.h"
 #include "items/level_item_removal.h"
 #include "items/level_items.h"
 #include "leveldesign/dungeon_events.h"
+#include "leveldesign/feature_names.h"
 #include "monsters/monster.h"
 #include "monsters/monster_teleport.h"
 #include "monsters/monster_terrain_effects.h"
@@ -23,26 +26,12 @@
 
 namespace {
 
-constexpr int floor_feature = 67;
-constexpr int enter_shop = 80;
-constexpr int orb_class = ICLASS_ORB;
-constexpr int rune_kind = MISC_RUNE_OF_ZOT;
-// Runes of these kinds are decorations, not runes that count.
-constexpr int fake_rune_a = 50;
-constexpr int fake_rune_b = 51;
 constexpr int kill_credit_misc = 6;
 
 int feature_at(const coord_def& cell) { return current_level.feature_grid(cell); }
 
 bool swallows_items(int feature) {
     return feature_is_solid(feature) || feature_is_lava_or_deep_water(feature);
-}
-
-bool must_be_kept(const item_record& item) {
-    if (item.item_class == orb_class)
-        return true;
-    return item.item_class == ICLASS_MISC && item.kind == rune_kind && item.plus != fake_rune_a &&
-           item.plus != fake_rune_b;
 }
 
 void move_shop_record(const coord_def& from, const coord_def& to) {
@@ -87,7 +76,7 @@ coord_def find_nearest_position(const coord_def& start, cell_test target, cell_t
 }
 
 bool is_free_floor_square(const coord_def& cell) {
-    return feature_at(cell) == floor_feature && !dungeon_events.has_listeners_at(cell);
+    return feature_at(cell) == feat::floor && !dungeon_events.has_listeners_at(cell);
 }
 
 bool is_safe_item_square(const coord_def& cell) {
@@ -102,7 +91,7 @@ bool relocate_special_feature(const coord_def& pos) {
     const coord_def d = find_nearest_position(pos, is_free_floor_square, nullptr);
     if (in_bounds(d) && !(d == pos)) {
         current_level.feature_grid(d) = static_cast<dungeon_feature_type>(feature);
-        if (feature == enter_shop)
+        if (feature == feat::enter_shop)
             move_shop_record(pos, d);
         current_level.markers.move(pos, d);
         dungeon_events.move_listeners(pos, d);
@@ -122,17 +111,14 @@ void update_items_on_changed_square(const coord_def& pos, bool keep_all) {
     if (!swallows_items(feature))
         return;
     bool lost = false;
-    int index = current_level.item_grid(pos);
-    for (int steps = 0; index >= 0 && index < MAX_ITEMS && steps < MAX_ITEMS; ++steps) {
-        const int next = current_level.items[index].link;
-        if (keep_all || must_be_kept(current_level.items[index])) {
+    for_each_cell_item(pos.x, pos.y, [&](int index) {
+        if (keep_all || item_is_critical(current_level.items[index])) {
             relocate_item(pos, index);
         } else {
             destroy_level_item(index, false);
             lost = true;
         }
-        index = next;
-    }
+    });
     if (lost && hearing_possible(pos))
         mpr(splash_sound(feature), MSGCH_SOUND);
 }

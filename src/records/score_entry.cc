@@ -118,7 +118,7 @@ void score_entry::fill_points() {
 
 void score_entry::fill_from_player() {
     version = score_version;
-    character_name.assign(you.player_name, strnlen(you.player_name, sizeof you.player_name));
+    character_name = you.name_text();
     user_id = 0;
     fill_points();
     species = static_cast<signed char>(you.species);

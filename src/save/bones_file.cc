@@ -2,8 +2,6 @@
 #include "save/bones_file.h"
 
 #include <cstdio>
-#include <memory>
-
 #include "core/level_state.h"
 #include "monsters/monster_ghost.h"
 #include "monsters/monster_slot.h"
@@ -11,6 +9,7 @@
 #include "save/file_writer.h"
 #include "save/ghost_records.h"
 #include "save/level_files.h"
+#include "save/owned_file.h"
 #include "save/save_paths.h"
 #include "save/tagged_file.h"
 #include "ui/message.h"
@@ -19,11 +18,6 @@ namespace {
 
 // The last slots stay free of ghosts.
 constexpr int ghost_slots = 190;
-
-struct file_closer {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using owned_file = std::unique_ptr<std::FILE, file_closer>;
 
 void place_level_ghosts() {
     for (int slot = 0; slot < ghost_slots && !level_ghosts.empty(); ++slot) {

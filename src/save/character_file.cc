@@ -1,28 +1,22 @@
 #include "save/character_file.h"
 
 #include <cstdio>
-#include <memory>
 
 #include "core/string_util.h"
 #include "save/file_writer.h"
+#include "save/owned_file.h"
 #include "save/tagged_file.h"
 
-namespace {
-
-struct file_closer {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
-}  // namespace
+void write_character_tags(std::FILE* file) {
+    write_tagged_file(file, TAG_MAJOR_VERSION, TAG_MINOR_VERSION, TAGTYPE_PLAYER);
+}
 
 bool write_character_file(const std::string& path, std::string* error) {
-    return write_file_with(
-        path, [](std::FILE* file) { write_tagged_file(file, TAG_MAJOR_VERSION, TAG_MINOR_VERSION, TAGTYPE_PLAYER); },
-        error);
+    return write_file_with(path, write_character_tags, error);
 }
 
 std::string read_character_file(const std::string& path) {
-    const std::unique_ptr<std::FILE, file_closer> file(std::fopen(path.c_str(), "rb"));
+    const owned_file file(std::fopen(path.c_str(), "rb"));
     if (!file)
         return "Unable to open " + path + " for reading.";
     return read_character_stream(file.get(), path);

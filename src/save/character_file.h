@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <string>
 
+// The file's contents, written to an open stream; a format error throws.
+void write_character_tags(std::FILE* file);
 // Writes the file through the safe writer. False, with the reason in error, when anything
 // failed; the previous file is then untouched.
 bool write_character_file(const std::string& path, std::string* error = nullptr);

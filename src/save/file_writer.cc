@@ -137,18 +137,9 @@ bool file_set_writer::commit(std::string* error) {
 
 bool write_file_with(const std::string& path, const std::function<void(std::FILE*)>& fill,
                      std::string* error) {
-    safe_file_writer writer(path);
-    if (writer.stream()) {
-        try {
-            fill(writer.stream());
-        } catch (const save_format_error& e) {
-            writer.fail(e.what());
-        }
-    }
-    const bool ok = writer.commit();
-    if (!ok && error)
-        *error = writer.error();
-    return ok;
+    file_set_writer files;
+    files.add(path, fill);
+    return files.commit(error);
 }
 
 bool write_file_atomically(const std::string& path, const std::string& contents) {

@@ -9,6 +9,7 @@
 #include "leveldesign/feature_names.h"
 #include "levelgen/arrival_position.h"
 #include "monsters/monster_death.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_slot.h"
 #include "monsters/monster_species.h"
 #include "monsters/monster_teleport.h"
@@ -26,18 +27,12 @@ constexpr int orb_carried = 2;
 // The search visits each cell once, so it ends within the grid's cells.
 using visited_grid = FixedArray<bool, hex_array_size, hex_array_size>;
 
-monsters* monster_at(const coord_def& cell) {
-    if (!in_bounds(cell))
-        return nullptr;
-    const int index = current_level.monster_grid(cell);
-    return index < MAX_MONSTERS ? &current_level.mons[index] : nullptr;
-}
-
 void fade_weak_ghosts() {
     const coord_def at = you.position();
     for (int x = at.x - 1; x <= at.x + 1; ++x)
         for (int y = at.y - 1; y <= at.y + 1; ++y) {
-            monsters* mon = coord_def(x, y) == at ? nullptr : monster_at(coord_def(x, y));
+            const coord_def cell(x, y);
+            monsters* mon = cell == at || !in_bounds(cell) ? nullptr : monster_at(cell);
             if (!mon || mon->type != MONS_PLAYER_GHOST || mon->hit_points >= mon->max_hit_points / 2)
                 continue;
             mpr("The ghost fades into the shadows.");

@@ -135,7 +135,7 @@ void set_ghost_spells_from_player(ghost_record& ghost) {
 
 ghost_record ghost_from_player() {
     ghost_record ghost;
-    ghost.name.assign(you.player_name, strnlen(you.player_name, sizeof you.player_name));
+    ghost.name = you.name_text();
     auto& v = ghost.values;
     v[GVAL_MAX_HP] = static_cast<short>(std::min(you.hp_max, max_ghost_hit_points));
     // TODO: player_evasion and player_armour_class; the actor's forms stand in until they exist.

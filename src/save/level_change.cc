@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <string>
 
 #include "combat/cloud.h"
@@ -16,6 +15,7 @@
 #include "items/item_chains.h"
 #include "leveldesign/dungeon_events.h"
 #include "levelgen/level_builder.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_teleport.h"
 #include "monsters/monster_transit.h"
 #include "player/movement_speed.h"
@@ -26,6 +26,7 @@
 #include "save/file_writer.h"
 #include "save/followers.h"
 #include "save/level_files.h"
+#include "save/owned_file.h"
 #include "save/tagged_file.h"
 #include "view/view_drawing.h"
 #include "view/view_geometry.h"
@@ -37,15 +38,8 @@ constexpr int event_enter_level = 16;
 const coord_def abyss_storage_cell(45, 35);
 constexpr int centaur_arrival_time = 15;
 
-struct file_closer {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-using owned_file = std::unique_ptr<std::FILE, file_closer>;
-
-std::string player_name() { return std::string(you.player_name, strnlen(you.player_name, sizeof you.player_name)); }
-
 std::string level_file_of(int depth, int branch, int level_type) {
-    return make_level_filename(player_name(), depth, branch, level_type);
+    return make_level_filename(you.name_text(), depth, branch, level_type);
 }
 
 bool* seen_flag(int depth, int branch) {
@@ -149,9 +143,8 @@ void teleport_monster_under_player() {
     const coord_def at = you.position();
     if (!in_bounds(at))
         return;
-    const int index = current_level.monster_grid(at);
-    if (index < MAX_MONSTERS)
-        teleport_monster(current_level.mons[index], true, true);
+    if (monsters* mon = monster_at(at))
+        teleport_monster(*mon, true, true);
 }
 
 // A quiet arrival costs less time; a new level, not yet stirred, half the step.

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int max_inscription = 80;
 constexpr int appearance_rows = 5;
 constexpr int appearance_kinds = 50;
 
@@ -23,7 +22,7 @@ void write_pack_item(tag_cursor& th, const item_record& item) {
     marshall_short(th, item.plus2);
     marshall_short(th, item.origin_place);
     marshall_short(th, item.origin_source);
-    marshall_string(th, item.inscription, max_inscription);
+    marshall_string(th, item.inscription, saved_inscription_length);
 }
 
 void read_pack_item(tag_cursor& th, item_record& item, int slot) {
@@ -37,7 +36,7 @@ void read_pack_item(tag_cursor& th, item_record& item, int slot) {
     item.plus2 = static_cast<short>(unmarshall_short(th));
     item.origin_place = static_cast<short>(unmarshall_short(th));
     item.origin_source = static_cast<short>(unmarshall_short(th));
-    item.inscription = unmarshall_string(th, max_inscription);
+    item.inscription = unmarshall_string(th, saved_inscription_length);
     // In the pack: no cell, its own slot as link, the slot's letter.
     item.x = item.y = -1;
     item.link = static_cast<short>(slot);

@@ -64,7 +64,7 @@ void update_real_time() {
 }
 
 void write_identity_and_place(tag_cursor& th) {
-    marshall_string(th, std::string(you.player_name, strnlen(you.player_name, sizeof you.player_name)),
+    marshall_string(th, you.name_text(),
                     PLAYER_NAME_SIZE);
     marshall_byte(th, you.religion);
     marshall_byte(th, you.piety);

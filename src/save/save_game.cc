@@ -11,6 +11,7 @@
 #include "player/player.h"
 #include "records/kills_file.h"
 #include "records/notes_file.h"
+#include "save/character_file.h"
 #include "save/file_marshall.h"
 #include "save/file_writer.h"
 #include "save/level_change.h"
@@ -88,9 +89,7 @@ void save_game(bool leave_game, const char* farewell) {
     for (const side_file& side : side_files)
         stage_side_file(files, side);
     const std::string path = save_file_path("sav");
-    files.add(path, [](std::FILE* file) {
-        write_tagged_file(file, TAG_MAJOR_VERSION, TAG_MINOR_VERSION, TAGTYPE_PLAYER);
-    });
+    files.add(path, write_character_tags);
     // A game saved while a level is being entered repeats the entry when restored.
     if (leave_game && !you.entering_level)
         stage_level_save(files, you.depth, you.level_type, you.branch);

@@ -58,7 +58,7 @@ void read_flight(status_panel_values& v) {
 
 status_panel_values current_status_values() {
     status_panel_values v;
-    v.name = std::string(you.player_name, strnlen(you.player_name, PLAYER_NAME_SIZE));
+    v.name = you.name_text();
     // TODO: player_title (the title of the best skill) once the skill titles exist.
     v.species = species_name(you.species, you.experience_level, false, false);
     v.wizard = you.wizard;

@@ -61,7 +61,7 @@ TEST_F(monster_transit, uniques_go_from_the_front_when_nothing_else_is_left) {
     monster_transit_list list;
     for (int i = 0; i < 103; ++i)
         list.push_back(traveller(unique_type, 0, i + 1));
-    trim_transit_list(list, 103);
+    trim_transit_list(list);
     ASSERT_EQ(list.size(), 100u);
     EXPECT_EQ(list.front().monster.hit_points, 4);
 }
