@@ -22,6 +22,5 @@ bool tutorial_feature_worth_a_look(int feature) {
 }
 
 bool tutorial_monster_worth_a_look(int monster_type) {
-    constexpr int player_ghost = 400;
-    return monster_type == player_ghost || monster_type_is_unique(monster_type);
+    return monster_type == MONS_PLAYER_GHOST || monster_type_is_unique(monster_type);
 }

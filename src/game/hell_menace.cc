@@ -16,9 +16,6 @@ namespace {
 
 constexpr int menace_messages = 17;
 constexpr int greater_demons = 2;
-constexpr int fiend = 31;
-constexpr int ice_fiend = 126;
-constexpr int shadow_fiend = 127;
 constexpr int extra_summons = 4;
 
 // Miscast schools.
@@ -84,9 +81,9 @@ void summon_hell_monster(int type) {
 int branch_demon() {
     switch (you.branch) {
     case BRANCH_DIS: return random_demon_type(greater_demons);
-    case BRANCH_COCYTUS: return ice_fiend;
-    case BRANCH_TARTARUS: return shadow_fiend;
-    default: return fiend;
+    case BRANCH_COCYTUS: return MONS_ICE_FIEND;
+    case BRANCH_TARTARUS: return MONS_SHADOW_FIEND;
+    default: return MONS_FIEND;
     }
 }
 

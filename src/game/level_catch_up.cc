@@ -16,12 +16,12 @@
 #include "monsters/monster_queries.h"
 #include "monsters/monster_spell_checks.h"
 #include "monsters/monster_state.h"
+#include "monsters/monster_type_ids.h"
 #include "player/player.h"
 
 namespace {
 
 constexpr int fast_regeneration_trait = 1;
-constexpr int player_ghost_type = 400;
 constexpr int floor_habitat = 67;
 constexpr int longest_walk = 50;
 constexpr int ground_above = 66;
@@ -29,7 +29,7 @@ constexpr int ground_above = 66;
 bool attacks_at_range(const monsters& mon) { return monster_has_ranged_spell(mon) || monster_has_ranged_weapon(mon); }
 
 void heal_while_away(monsters& mon, int turns) {
-    const bool fast = monster_type_trait(mon.type, fast_regeneration_trait) || mon.type == player_ghost_type;
+    const bool fast = monster_type_trait(mon.type, fast_regeneration_trait) || mon.type == MONS_PLAYER_GHOST;
     heal_monster(mon, fast ? turns : turns / 10, false);
 }
 

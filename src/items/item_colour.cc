@@ -37,16 +37,6 @@ enum console_colour : int {
     WHITE = 15,
 };
 
-// The monsters whose hides make armour.
-constexpr int MONS_DRAGON = 29;
-constexpr int MONS_TROLL = 45;
-constexpr int MONS_ICE_DRAGON = 75;
-constexpr int MONS_STEAM_DRAGON = 101;
-constexpr int MONS_MOTTLED_DRAGON = 122;
-constexpr int MONS_STORM_DRAGON = 132;
-constexpr int MONS_GOLDEN_DRAGON = 146;
-constexpr int MONS_SWAMP_DRAGON = 171;
-
 bool is_dwarven(const item_record& item) { return item_race_bits(item) == ISFLAG_DWARVEN; }
 
 int cyan_by_make(const item_record& item) { return is_dwarven(item) ? CYAN : LIGHTCYAN; }

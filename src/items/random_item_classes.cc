@@ -13,7 +13,7 @@ namespace {
 
 // Loops that redraw until a kind is acceptable end after this many draws.
 constexpr int redraw_limit = 10000;
-constexpr int chunk_fallback_rat = 17;
+constexpr int chunk_fallback_rat = MONS_RAT;
 
 void set_kind(item_record& item, int kind) {
     item.kind = static_cast<unsigned char>(kind);

@@ -13,8 +13,6 @@
 namespace {
 
 constexpr int no_type = 250;
-constexpr int hydra_type = 106;
-constexpr int spectral_thing = 367;
 constexpr int plain_mimic = 390;
 
 struct named_type {
@@ -43,7 +41,7 @@ constexpr named_type fixed_names[] = {
     {"large zombie", 51},
     {"small skeleton", 107},
     {"large skeleton", 108},
-    {"spectral thing", spectral_thing},
+    {"spectral thing", MONS_SPECTRAL_THING},
     {"small simulacrum", 191},
     {"large simulacrum", 192},
     {"small abomination", 23},
@@ -92,7 +90,7 @@ monster_choice hydra_choice(const std::string& name) {
     else if (heads > 19)
         heads = 19;
     monster_choice choice;
-    choice.type = hydra_type;
+    choice.type = MONS_HYDRA;
     choice.number = heads;
     return choice;
 }
@@ -113,7 +111,7 @@ bool undead_form(const std::string& name, monster_choice& choice) {
     if (name.starts_with("spectral ")) {
         const int base_type = monster_type_by_name(name.substr(9), true);
         const int size = base_type == no_type ? 0 : monster_type_zombie_size(base_type);
-        choice.type = size == 1 || size == 2 ? spectral_thing : no_type;
+        choice.type = size == 1 || size == 2 ? MONS_SPECTRAL_THING : no_type;
         choice.number = base_type;
         return true;
     }

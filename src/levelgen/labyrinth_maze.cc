@@ -16,12 +16,12 @@
 #include "levelgen/layout_support.h"
 #include "levelgen/map_fitting.h"
 #include "levelgen/themed_rooms.h"
+#include "monsters/monster_type_ids.h"
 #include "player/player.h"
 
 namespace {
 
 constexpr int far_floor_draws = 2000;
-constexpr int minotaur = 74;
 constexpr int no_race = 250;
 // By random2(11): weapons, armour, missiles, wands, miscellaneous, scrolls, jewellery, books,
 // staves, weapons, armour.
@@ -114,7 +114,7 @@ void place_treasure_pile(const coord_def& cell) {
 
 void place_labyrinth_centre(const coord_def& cell) {
     place_treasure_pile(cell);
-    place_sleeping_monster(minotaur, cell.x, cell.y);
+    place_sleeping_monster(MONS_MINOTAUR, cell.x, cell.y);
     set_feature(cell, feat::rock_stairs_up);
 }
 

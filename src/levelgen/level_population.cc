@@ -11,13 +11,13 @@
 #include "leveldesign/feature_names.h"
 #include "levelgen/builder_state.h"
 #include "monsters/monster_placement.h"
+#include "monsters/monster_type_ids.h"
 #include "player/player.h"
 
 namespace {
 
 constexpr int no_base_type = 250;
 constexpr int no_race = 250;
-constexpr int curse_skull = 361;
 constexpr int salamander = 423, water_elemental = 434, swamp_worm = 435;
 constexpr int knife = 41;
 
@@ -59,8 +59,8 @@ int fresh_unique_for_level(int level_number) {
 }
 
 void place_curse_skull() {
-    place_monster_at(curse_skull, 0, NO_MONSTER, false, 0, 0, you.level_type, PROX_ANYWHERE, no_base_type, 0,
-                     false);
+    place_monster_at(MONS_CURSE_SKULL, 0, NO_MONSTER, false, 0, 0, you.level_type, PROX_ANYWHERE, no_base_type,
+                     0, false);
 }
 
 int count_cells(bool (*holds)(int feature)) {

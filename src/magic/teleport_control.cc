@@ -6,13 +6,13 @@
 #include "items/item_properties.h"
 #include "leveldesign/feature_names.h"
 #include "monsters/monster.h"
+#include "monsters/monster_type_ids.h"
 #include "player/player.h"
 #include "player/player_resistances.h"
 #include "ui/message.h"
 
 namespace {
 
-constexpr int royal_jelly = 279;
 constexpr int orb_carried = 2;
 constexpr int fountain_margin = 5;
 
@@ -31,7 +31,7 @@ bool control_allowed_here() {
         return false;
     switch (you.branch) {
     case BRANCH_ELVEN_HALLS: return !(on_last_level_of_branch() && sparkling_fountain_on_level());
-    case BRANCH_SLIME_PITS: return !monster_type_on_level(royal_jelly);
+    case BRANCH_SLIME_PITS: return !monster_type_on_level(MONS_ROYAL_JELLY);
     case BRANCH_TOMB: return player_has_rune(BRANCH_TOMB);
     case BRANCH_DIS:
     case BRANCH_GEHENNA:

@@ -9,11 +9,11 @@ void mimic_disguise_item(const monsters& monster, item_record& item) {
     item.reset();
     item.quantity = 1;
     switch (monster.type) {
-    case 389: item.item_class = ICLASS_GOLD; break;
-    case 390: item.item_class = ICLASS_WEAPON; break;
-    case 391: item.item_class = ICLASS_ARMOUR; break;
-    case 392: item.item_class = ICLASS_SCROLL; break;
-    case 393: item.item_class = ICLASS_POTION; break;
+    case MONS_PILE_OF_GOLD_COINS: item.item_class = ICLASS_GOLD; break;
+    case MONS_WEAPON_MIMIC: item.item_class = ICLASS_WEAPON; break;
+    case MONS_ARMOUR_MIMIC: item.item_class = ICLASS_ARMOUR; break;
+    case MONS_SCROLL_MIMIC: item.item_class = ICLASS_SCROLL; break;
+    case MONS_POTION_MIMIC: item.item_class = ICLASS_POTION; break;
     default: item.item_class = ICLASS_NONE; break;
     }
 }

@@ -248,9 +248,7 @@ bool monsters::is_asleep() const { return behaviour == BEH_SLEEP; }
 bool monsters::is_glowing() const { return has(*this, ench_backlight); }
 
 int monsters::holy_aura_strength() const {
-    constexpr int mons_daeva = 366;
-    constexpr int mons_angel = 26;
-    return type == mons_daeva || type == mons_angel ? hit_dice : 0;
+    return type == MONS_DAEVA || type == MONS_ANGEL ? hit_dice : 0;
 }
 
 bool monsters::perceptible_to_player() const {

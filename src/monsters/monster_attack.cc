@@ -3,14 +3,14 @@
 #include "core/random.h"
 #include "monsters/monster.h"
 #include "monsters/monster_queries.h"
+#include "monsters/monster_type_ids.h"
 
 namespace {
 
-constexpr int mons_hydra = 106;
 constexpr int random_flavour = 22;
 constexpr int random_flavours[] = {16, 20, 8, 10, 3, 2};
 
-bool is_simulacrum(int type) { return type == 191 || type == 192; }
+bool is_simulacrum(int type) { return type == MONS_SMALL_SIMULACRUM || type == MONS_LARGE_SIMULACRUM; }
 
 // A zombie hits plainly and a little weaker.
 void weaken_for_zombie(monster_attack_record& attack, int type) {
@@ -25,9 +25,9 @@ void weaken_for_zombie(monster_attack_record& attack, int type) {
 }  // namespace
 
 monster_attack_record get_monster_attack(const monsters& monster, int n) {
-    if (n < 0 || n > 3 || monster.type == mons_hydra)
+    if (n < 0 || n > 3 || monster.type == MONS_HYDRA)
         n = 0;
-    if (monster.type == MONS_PLAYER_GHOST || monster.type == MONS_PANDEMONIUM_DEMON) {
+    if (monster.type == MONS_PLAYER_GHOST || monster.type == MONS_PANDEMONIUM_LORD) {
         if (n != 0)
             return {};
         return {monster.ghost ? monster.ghost->values[GVAL_DAMAGE] : 0, 1, 0};

@@ -5,6 +5,7 @@
 #include "core/branch.h"
 #include "core/random.h"
 #include "monsters/monster_family_pickers.h"
+#include "monsters/monster_type_ids.h"
 #include "player/player.h"
 
 namespace {
@@ -14,78 +15,78 @@ int r(int n) { return random2(n); }
 // Leaders whose band needs more than their type.
 monster_band conditional_band(int type, int power, int level_type) {
     switch (type) {
-    case 2: case 376:  // centaur, centaur warrior
+    case MONS_CENTAUR: case MONS_CENTAUR_WARRIOR:
         return power >= 10 && one_chance_in(3) ? monster_band{17, 2 + r(4)} : monster_band{};
-    case 14:  // orc
+    case MONS_ORC:
         return coinflip() ? monster_band{} : monster_band{2, 2 + r(3)};
-    case 28:  // cyclops
+    case MONS_CYCLOPS:
         return one_chance_in(5) || you.branch == BRANCH_SHOALS ? monster_band{36, 2 + r(3)} : monster_band{};
-    case 53:  // kobold demonologist
+    case MONS_KOBOLD_DEMONOLOGIST:
         return coinflip() ? monster_band{30, 3 + r(6)} : monster_band{};
-    case 58:  // big kobold
+    case MONS_BIG_KOBOLD:
         return power >= 4 ? monster_band{1, 2 + r(6)} : monster_band{};
-    case 133: case 377:  // yaktaur, yaktaur captain
+    case MONS_YAKTAUR: case MONS_YAKTAUR_CAPTAIN:
         return coinflip() ? monster_band{18, 2 + r(3)} : monster_band{};
-    case 227:  // hellwing
+    case MONS_HELLWING:
         return coinflip() ? monster_band{26, 1 + r(4)} : monster_band{};
-    case 230:  // Executioner
+    case MONS_EXECUTIONER:
         return coinflip() ? monster_band{25, 1 + r(3)} : monster_band{};
-    case 264:
+    case MONS_DEEP_ELF_FIGHTER:
         return coinflip() ? monster_band{27, 3 + r(4)} : monster_band{};
-    case 265:
+    case MONS_DEEP_ELF_KNIGHT:
         return coinflip() ? monster_band{28, 3 + r(4)} : monster_band{};
-    case 270:
+    case MONS_DEEP_ELF_HIGH_PRIEST:
         return coinflip() ? monster_band{29, 3 + r(4)} : monster_band{};
     default:
         break;
     }
-    if (type >= 313 && type <= 320)  // coloured draconians
+    if (type >= MONS_BLACK_DRACONIAN && type <= MONS_PALE_DRACONIAN)  // coloured draconians
         return power >= 19 && one_chance_in(3) && level_type == 0 ? monster_band{45, random_range(2, 4)}
                                                                   : monster_band{};
-    if (type >= 321 && type <= 327)  // draconian classes
+    if (type >= MONS_DRACONIAN_CALLER && type <= MONS_DRACONIAN_SCORCHER)  // draconian classes
         return power >= 21 && level_type == 0 ? monster_band{45, random_range(3, 6)} : monster_band{};
     return {-1, 0};
 }
 
 monster_band plain_band(int type) {
     switch (type) {
-    case 9: return {10, 1 + r(3)};
-    case 10: return {4, 2 + r(4)};
-    case 52: return {2, 2 + r(3)};
-    case 20: return {8, 2 + r(4)};
-    case 50: return {7, 2 + r(4)};
-    case 55: return {3, 3 + r(4)};
-    case 262: { const int first = 5 + r(5); return {3, first + 3 + r(4)}; }
-    case 72: return {5, 2 + r(4)};
-    case 73: return {9, 2 + r(3)};
-    case 76: return {6, 2 + r(4)};
-    case 109: case 309: return {11, 4 + r(4)};
-    case 110: case 294: case 363: return {22, 4 + r(4)};
-    case 113: return {12, 4 + r(4)};
-    case 115: return {13, coinflip() ? 3 : 2};
-    case 134: return {21, 2 + r(4)};
-    case 138: return {16, 2 + r(4)};
-    case 140: return {19, 4 + r(5)};
-    case 142: return {20, 4 + r(4)};
-    case 150: return {32, 2 + r(4)};
-    case 151: return {33, 4 + r(6)};
-    case 152: return {34, 4 + r(6)};
-    case 153: return {35, 3 + r(4)};
-    case 155: return {36, 3 + r(5)};
-    case 156: return {37, 2 + r(3)};
-    case 157: return {39, 1 + r(3)};
-    case 158: return {41, 1 + r(3)};
-    case 168: return {38, 3 + r(3)};
-    case 181: return {43, 2 + r(3)};
-    case 233: return {23, 2 + r(3)};
-    case 234: return {24, 1 + r(3)};
-    case 260: case 261: return {31, 3 + r(4)};
-    case 310: return {21, 3 + r(3)};
-    case 329: { const int first = random_range(3, 6); return {45, first + random_range(3, 6) + 2}; }
-    case 394: return {40, 1 + r(3)};
-    case 396: return {42, 2 + r(3)};
-    case 399: return {44, 2 + r(3)};
-    case 401: return {46, random_range(1, 3)};
+    case MONS_JACKAL: return {10, 1 + r(3)};
+    case MONS_KILLER_BEE: return {4, 2 + r(4)};
+    case MONS_ORC_WARRIOR: return {2, 2 + r(3)};
+    case MONS_UGLY_THING: return {8, 2 + r(4)};
+    case MONS_YAK: return {7, 2 + r(4)};
+    case MONS_ORC_KNIGHT: return {3, 3 + r(4)};
+    case MONS_ORC_WARLORD: { const int first = 5 + r(5); return {3, first + 3 + r(4)}; }
+    case MONS_FLYING_SKULL: return {5, 2 + r(4)};
+    case MONS_HELL_HOUND: return {9, 2 + r(3)};
+    case MONS_SLIME_CREATURE: return {6, 2 + r(4)};
+    case MONS_HELL_KNIGHT: case MONS_MARGERY: return {11, 4 + r(4)};
+    case MONS_NECROMANCER: case MONS_JOSEPHINE: case MONS_VAMPIRE_MAGE: return {22, 4 + r(4)};
+    case MONS_ORC_HIGH_PRIEST: return {12, 4 + r(4)};
+    case MONS_GNOLL: return {13, coinflip() ? 3 : 2};
+    case MONS_DEATH_YAK: return {21, 2 + r(4)};
+    case MONS_BUMBLEBEE: return {16, 2 + r(4)};
+    case MONS_INSUBSTANTIAL_WISP: return {19, 4 + r(5)};
+    case MONS_OGRE_MAGE: return {20, 4 + r(4)};
+    case MONS_WAR_DOG: return {32, 2 + r(4)};
+    case MONS_GREY_RAT: return {33, 4 + r(6)};
+    case MONS_GREEN_RAT: return {34, 4 + r(6)};
+    case MONS_ORANGE_RAT: return {35, 3 + r(4)};
+    case MONS_SHEEP: return {36, 3 + r(5)};
+    case MONS_GHOUL: return {37, 2 + r(3)};
+    case MONS_HOG: return {39, 1 + r(3)};
+    case MONS_GIANT_MOSQUITO: return {41, 1 + r(3)};
+    case MONS_DEEP_TROLL: return {38, 3 + r(3)};
+    case MONS_BLINK_FROG: return {43, 2 + r(3)};
+    case MONS_BALRUG: return {23, 2 + r(3)};
+    case MONS_CACODEMON: return {24, 1 + r(3)};
+    case MONS_NAGA_MAGE: case MONS_NAGA_WARRIOR: return {31, 3 + r(4)};
+    case MONS_POLYPHEMUS: return {21, 3 + r(3)};
+    case MONS_TIAMAT: { const int first = random_range(3, 6); return {45, first + random_range(3, 6) + 2}; }
+    case MONS_HELL_HOG: return {40, 1 + r(3)};
+    case MONS_BOGGART: return {42, 2 + r(3)};
+    case MONS_SKELETAL_WARRIOR: return {44, 2 + r(3)};
+    case MONS_PANDEMONIUM_LORD: return {46, random_range(1, 3)};
     default: return {};
     }
 }

@@ -25,12 +25,6 @@
 
 namespace {
 
-constexpr int mons_glowing_shapeshifter = 98;
-constexpr int mons_shapeshifter = 99;
-constexpr int mons_dancing_weapon = 144;
-constexpr int mons_air_elemental = 125;
-constexpr int mons_electrical_eel = 432;
-constexpr int mons_lava_snake = 422;
 constexpr int polymorph_power = 2;
 
 // Damage of one turn spread over the monster's actions, the remainder by chance.
@@ -108,7 +102,7 @@ bool surfaces_by_chance(const monsters& monster, int odds, int scale, int stay_o
 void submerged_action(monsters& monster) {
     if (current_level.cloud_grid[monster.x][monster.y] != NO_CLOUD)
         return;
-    if (monster.type == mons_air_elemental) {
+    if (monster.type == MONS_AIR_ELEMENTAL) {
         heal_monster(monster, 1, one_chance_in(5));
         if (one_chance_in(5))
             monster_remove_enchantment(monster, ench_submerged, false);
@@ -120,7 +114,7 @@ void submerged_action(monsters& monster) {
         surface = true;
     else if (monster.hit_points <= monster.max_hit_points / 2)
         surface = false;
-    else if (monster.type == mons_electrical_eel || monster.type == mons_lava_snake)
+    else if (monster.type == MONS_ELECTRICAL_EEL || monster.type == MONS_LAVA_SNAKE)
         surface = surfaces_by_chance(monster, 1000, 20, 10);
     else
         surface = surfaces_by_chance(monster, 2000, 10, 5);
@@ -156,7 +150,7 @@ void tear_at_net(monsters& monster, int net, int size, int state) {
     int damage = 0;
     if (size >= random2(6 - size))
         ++damage;
-    if (monster.type == mons_dancing_weapon) {
+    if (monster.type == MONS_DANCING_WEAPON) {
         damage += one_chance_in(3);
         damage += weapon_cuts(monster);
     }
@@ -192,7 +186,8 @@ void held_action(monsters& monster, const monster_enchantment& record) {
         return;
     const int size = monster.body_size(0, false);
     const int state = current_level.items[net].plus;
-    if (random2(5) > size && !monster_has_enchantment(monster, ench_berserk) && monster.type != mons_dancing_weapon)
+    if (random2(5) > size && !monster_has_enchantment(monster, ench_berserk) &&
+            monster.type != MONS_DANCING_WEAPON)
         wriggle_in_net(monster, record, size, state);
     else
         tear_at_net(monster, net, size, state);
@@ -217,10 +212,10 @@ void timeout_one(monsters& monster, const monster_enchantment& record) {
     case ench_berserk: berserk_action(monster, record); break;
     case ench_rot: rot_action(monster, record); break;
     case ench_sticky_fire: sticky_fire_action(monster, record, speed); break;
-    case ench_glowing_shapeshifter: shapeshift_action(monster, mons_glowing_shapeshifter, 250); break;
+    case ench_glowing_shapeshifter: shapeshift_action(monster, MONS_GLOWING_SHAPESHIFTER, 250); break;
     case ench_shapeshifter:
         // Hit dice of 0 must not divide.
-        shapeshift_action(monster, mons_shapeshifter, 1000 / std::max(1, monster.hit_dice * 3));
+        shapeshift_action(monster, MONS_SHAPESHIFTER, 1000 / std::max(1, monster.hit_dice * 3));
         break;
     case ench_teleport:
         if (monster_decay_enchantment(monster, record, true))

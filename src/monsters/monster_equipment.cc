@@ -148,7 +148,7 @@ void give_launcher_ammunition(monsters& monster, const item_record& launcher, in
     item_record& ammunition = current_level.items[index];
     if (ammunition.kind == MI_NEEDLE)
         ammunition.special = poisoned_needle_curare_chance(level) ? SPMSL_CURARE : SPMSL_POISONED;
-    if (monster.type == 331)  // deep elf master archer
+    if (monster.type == MONS_DEEP_ELF_MASTER_ARCHER)
         ammunition.quantity = static_cast<short>(ammunition.quantity * 2);
     give_item_to_monster(monster, index, false);
 }
@@ -184,44 +184,49 @@ armour_order barding_or_gold(int barding, int chance, bool always_robe, bool rob
 }
 
 armour_order choose_armour(int type, int& level) {
-    if (monster_type_among(type, {330, 331}))  // deep elf blademaster, master archer
+    if (monster_type_among(type, {MONS_DEEP_ELF_BLADEMASTER, MONS_DEEP_ELF_MASTER_ARCHER}))
         return {.kind = ARM_LEATHER_ARMOUR, .race = MAKE_ELVEN};
-    if (type >= 263 && type <= 274)  // deep elves
+    if (type >= MONS_DEEP_ELF_SOLDIER && type <= MONS_DEEP_ELF_DEATH_MAGE)  // deep elves
         return light_armour(MAKE_ELVEN);
-    if (monster_type_among(type, {14, 103, 112, 113, 282}))
+    if (monster_type_among(type, {MONS_ORC, MONS_ORC_SORCERER, MONS_ORC_PRIEST, MONS_ORC_HIGH_PRIEST,
+            MONS_IJYB}))
         return light_armour(MAKE_ORCISH);
-    if (monster_type_among(type, {280, 286, 291, 293, 294, 295, 296, 297}))
+    if (monster_type_among(type, {MONS_TERENCE, MONS_PSYCHE, MONS_JOSEPH, MONS_ERICA, MONS_JOSEPHINE,
+            MONS_HAROLD, MONS_NORBERT, MONS_JOZEF}))
         return light_armour(make_random);
-    if (monster_type_among(type, {285, 289, 303, 304, 305}))
+    if (monster_type_among(type, {MONS_EDMUND, MONS_URUG, MONS_RUPERT, MONS_WAYNE, MONS_DUANE}))
         return {.kind = ARM_LEATHER_ARMOUR + random2(4)};
-    if (type == 262 && one_chance_in(3))  // orc warlord, then as an orc knight
+    if (type == MONS_ORC_WARLORD && one_chance_in(3))  // orc warlord, then as an orc knight
         level = good_item_level;
-    if (monster_type_among(type, {52, 55, 262}))
+    if (monster_type_among(type, {MONS_ORC_WARRIOR, MONS_ORC_KNIGHT, MONS_ORC_WARLORD}))
         return mail(MAKE_ORCISH);
-    if (monster_type_among(type, {109, 299, 300, 308, 309, 360, 362}))
+    if (monster_type_among(type, {MONS_HELL_KNIGHT, MONS_MAUD, MONS_LOUISE, MONS_FREDERICK, MONS_MARGERY,
+            MONS_VAULT_GUARD, MONS_VAMPIRE_KNIGHT}))
         return mail(make_random);
-    if (monster_type_among(type, {26, 60, 283}))  // Angel, wight, Sigmund
+    if (monster_type_among(type, {MONS_ANGEL, MONS_WIGHT, MONS_SIGMUND}))
         return {.race = make_none, .colour = white};
     switch (type) {
-    case 2: return barding_or_gold(ARM_CENTAUR_BARDING, 1000, false, false);
-    case 376: return barding_or_gold(ARM_CENTAUR_BARDING, 500, false, false);
-    case 133: return barding_or_gold(ARM_CENTAUR_BARDING, 300, false, false);
-    case 377: return barding_or_gold(ARM_CENTAUR_BARDING, 200, false, false);
-    case 161: return barding_or_gold(ARM_NAGA_BARDING, 800, false, true);
-    case 260: return barding_or_gold(ARM_NAGA_BARDING, 200, false, true);
-    case 261: return barding_or_gold(ARM_NAGA_BARDING, 300, false, true);
-    case 368: return barding_or_gold(ARM_NAGA_BARDING, 100, true, true);
+    case MONS_CENTAUR: return barding_or_gold(ARM_CENTAUR_BARDING, 1000, false, false);
+    case MONS_CENTAUR_WARRIOR: return barding_or_gold(ARM_CENTAUR_BARDING, 500, false, false);
+    case MONS_YAKTAUR: return barding_or_gold(ARM_CENTAUR_BARDING, 300, false, false);
+    case MONS_YAKTAUR_CAPTAIN: return barding_or_gold(ARM_CENTAUR_BARDING, 200, false, false);
+    case MONS_NAGA: return barding_or_gold(ARM_NAGA_BARDING, 800, false, true);
+    case MONS_NAGA_MAGE: return barding_or_gold(ARM_NAGA_BARDING, 200, false, true);
+    case MONS_NAGA_WARRIOR: return barding_or_gold(ARM_NAGA_BARDING, 300, false, true);
+    case MONS_GREATER_NAGA: return barding_or_gold(ARM_NAGA_BARDING, 100, true, true);
     default: break;
     }
-    if (monster_type_among(type, {53, 111, 142, 281, 288, 329}) || (type >= 312 && type <= 327))
+    if (monster_type_among(type, {MONS_KOBOLD_DEMONOLOGIST, MONS_WIZARD, MONS_OGRE_MAGE, MONS_JESSICA,
+            MONS_DONALD, MONS_TIAMAT}) || (type >= MONS_DRACONIAN && type <= MONS_DRACONIAN_SCORCHER))
         return {.race = make_none};
-    if (monster_type_among(type, {54, 284}))  // orc wizard, Blork the orc
+    if (monster_type_among(type, {MONS_ORC_WIZARD, MONS_BLORK_THE_ORC}))
         return {.race = MAKE_ORCISH};
-    if (type == 311) {  // Zadir
+    if (type == MONS_ZADIR) {
         level = good_item_level;
         return {.colour = dark_grey};
     }
-    if (monster_type_among(type, {110, 298, 301, 302, 363}))
+    if (monster_type_among(type, {MONS_NECROMANCER, MONS_AGNES, MONS_FRANCIS, MONS_FRANCES,
+            MONS_VAMPIRE_MAGE}))
         return {.colour = dark_grey};
     return {.any = false};
 }
@@ -309,20 +314,20 @@ void give_monster_missiles(monsters& monster, int item_level, int race) {
         return;
     }
     switch (monster.type) {
-    case 14:  // orc
+    case MONS_ORC:
         if (one_chance_in(20))
             give_thrown_weapons(monster, item_level, 2, 5);
         break;
-    case 52:  // orc warrior
+    case MONS_ORC_WARRIOR:
         if (one_chance_in(player_in_branch(branch_orcish_mines) ? 9 : 20))
             give_thrown_weapons(monster, item_level, 4, 8);
         break;
-    case 115: case 175: case 326:  // gnoll, hill giant, draconian knight
-    case 295: case 297:            // Harold and Jozef, always
-        if (monster.type == 295 || monster.type == 297 || one_chance_in(20))
+    case MONS_GNOLL: case MONS_HILL_GIANT: case MONS_DRACONIAN_KNIGHT:
+    case MONS_HAROLD: case MONS_JOZEF:  // Harold and Jozef, always
+        if (monster.type == MONS_HAROLD || monster.type == MONS_JOZEF || one_chance_in(20))
             give_fixed_missiles(monster, MI_THROWING_NET, item_level, race, roll_net_count);
         break;
-    case 289:  // Urug
+    case MONS_URUG:
         give_fixed_missiles(monster, MI_JAVELIN, item_level, MAKE_ORCISH, roll_javelin_count);
         break;
     default: break;

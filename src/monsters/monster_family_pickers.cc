@@ -61,7 +61,6 @@ constexpr weighted_type dragons[] = {
 };
 static_assert(total_weight(drakes) == 100 && total_weight(draconians) == 70 && total_weight(dragons) == 90);
 
-constexpr int mons_pandemonium_lord = 401;
 
 }  // namespace
 
@@ -93,7 +92,7 @@ int random_dragon_type(int dragon_class) {
 
 int random_ascent_monster_type() {
     if (one_chance_in(11))
-        return mons_pandemonium_lord;
+        return MONS_PANDEMONIUM_LORD;
     const int r = random2(276);
     if (r >= 185)
         return 220 + random2(15);

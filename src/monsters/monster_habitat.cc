@@ -13,11 +13,10 @@ constexpr int feat_shallow_water = 65;
 constexpr int feat_floor = 67;
 constexpr int feat_blue_fountain = 200;
 
-constexpr int first_lava_creature = 420;
-constexpr int last_lava_creature = 423;
-constexpr int first_water_creature = 430;
-constexpr int last_water_creature = 435;
-constexpr int mons_water_elemental = 434;
+constexpr int first_lava_creature = MONS_LAVA_WORM;
+constexpr int last_lava_creature = MONS_SALAMANDER;
+constexpr int first_water_creature = MONS_BIG_FISH;
+constexpr int last_water_creature = MONS_SWAMP_WORM;
 
 constexpr int flight_none = 0;
 constexpr int flight_flying = 1;
@@ -70,7 +69,7 @@ bool monster_type_can_stand_on(int type, int feature, int flight, bool paralysed
         return true;
     if (monster_type_flag(type, mf_amphibious) && habitat_ok(feat_deep_water, feature, false))
         return true;
-    return type == mons_water_elemental && habitat_ok(feat_floor, feature, false);
+    return type == MONS_WATER_ELEMENTAL && habitat_ok(feat_floor, feature, false);
 }
 
 bool monster_can_stand_on(const monsters& monster, int feature) {

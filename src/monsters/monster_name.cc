@@ -16,14 +16,12 @@
 
 namespace {
 
-constexpr int mons_gold_mimic = 389;
-constexpr int mons_dancing_weapon = 144;
-constexpr int mons_spectral_thing = 367;
-constexpr int first_draconian_class = 321;
-constexpr int last_draconian_class = 327;
-constexpr int first_draconian_colour = 313;
+constexpr int first_draconian_class = MONS_DRACONIAN_CALLER;
+constexpr int last_draconian_class = MONS_DRACONIAN_SCORCHER;
+constexpr int first_draconian_colour = MONS_BLACK_DRACONIAN;
 
-constexpr int female_uniques[] = {281, 286, 287, 293, 294, 298, 299, 300, 302, 309, 329};
+constexpr int female_uniques[] = {MONS_JESSICA, MONS_PSYCHE, MONS_EROLCHA, MONS_ERICA, MONS_JOSEPHINE,
+        MONS_AGNES, MONS_MAUD, MONS_LOUISE, MONS_FRANCES, MONS_MARGERY, MONS_TIAMAT};
 
 enum gender : int { neuter, male, female };
 
@@ -51,7 +49,8 @@ std::string unseen_name(int level) {
 
 int base_type_of(const monsters& monster) {
     switch (monster.type) {
-    case 25: case 51: case 107: case 108: case 191: case 192: case mons_spectral_thing:
+    case MONS_SMALL_ZOMBIE: case MONS_LARGE_ZOMBIE: case MONS_SMALL_SKELETON: case MONS_LARGE_SKELETON:
+    case MONS_SMALL_SIMULACRUM: case MONS_LARGE_SIMULACRUM: case MONS_SPECTRAL_THING:
         return monster.number;
     default:
         return monster.type;
@@ -60,9 +59,9 @@ int base_type_of(const monsters& monster) {
 
 const char* kind_suffix(int type) {
     switch (type) {
-    case 107: case 108: return " skeleton";
-    case 25: case 51: return " zombie";
-    case 191: case 192: return " simulacrum";
+    case MONS_SMALL_SKELETON: case MONS_LARGE_SKELETON: return " skeleton";
+    case MONS_SMALL_ZOMBIE: case MONS_LARGE_ZOMBIE: return " zombie";
+    case MONS_SMALL_SIMULACRUM: case MONS_LARGE_SIMULACRUM: return " simulacrum";
     default: return "";
     }
 }
@@ -73,7 +72,7 @@ std::string built_name(const monsters& monster, int level) {
         const int colour = monster.number - first_draconian_colour;
         if (colour >= 0 && colour < static_cast<int>(std::size(draconian_colours)))
             text += draconian_colours[colour];
-    } else if (monster.type == mons_spectral_thing) {
+    } else if (monster.type == MONS_SPECTRAL_THING) {
         text += "spectral ";
     }
     const monster_type_record* base = monster_record(base_type_of(monster));
@@ -96,20 +95,20 @@ std::string monster_name_base(const monsters& monster, int level, bool force_vis
         return "";
     if (!force_visible && !player_monster_visible(monster))
         return unseen_name(level);
-    if (monster_type_is_mimic(monster.type) && monster.type != mons_gold_mimic) {
+    if (monster_type_is_mimic(monster.type) && monster.type != MONS_PILE_OF_GOLD_COINS) {
         item_record item;
         mimic_disguise_item(monster, item);
         return item_display_name(item, level);
     }
     const int weapon = monster.inventory[MSLOT_WEAPON];
-    if (monster.type == mons_dancing_weapon && weapon >= 0 && weapon < MAX_ITEMS) {
+    if (monster.type == MONS_DANCING_WEAPON && weapon >= 0 && weapon < MAX_ITEMS) {
         item_record item = current_level.items[weapon];
         item.flags &= ~(IFLAG_CURSE_KNOWN | IFLAG_PLUSES_KNOWN);
         return item_display_name(item, level);
     }
     if (monster.type == MONS_PLAYER_GHOST)
         return (monster.ghost ? monster.ghost->name : std::string()) + "'s ghost";
-    if (monster.type == MONS_PANDEMONIUM_DEMON)
+    if (monster.type == MONS_PANDEMONIUM_LORD)
         return monster.ghost ? monster.ghost->name : std::string();
     return built_name(monster, level);
 }

@@ -31,8 +31,6 @@ constexpr int max_ring = 6;
 
 int feature_at(const coord_def& cell) { return static_cast<int>(current_level.feature_grid(cell)); }
 
-constexpr int mons_dancing_weapon = 144;
-constexpr int mons_illusory_rakshasa = 78;
 constexpr int trap_teleport = 4;
 constexpr int last_band_leader_slot = 170;
 constexpr int wandering_slot_limit = 150;
@@ -80,7 +78,7 @@ int resolve_random_type(int type, int power, int& out_power) {
     if (type != random_monster_request)
         return type;
     if (you.branch == BRANCH_HALL_OF_BLADES && you.level_type == LEVEL_DUNGEON)
-        return mons_dancing_weapon;
+        return MONS_DANCING_WEAPON;
     return choose_random_monster_type(current_level_id(), power, out_power);
 }
 
@@ -300,7 +298,7 @@ int summon_monster_near(int type, int summon_degree, int behaviour, int x, int y
             add_charm(monster);
         alert_to_player(monster);
     }
-    if (monster.type == mons_illusory_rakshasa && !one_chance_in(3))
+    if (monster.type == MONS_ILLUSORY_RAKSHASA && !one_chance_in(3))
         monster_add_enchantment(monster, monster_enchantment(ench_invisible, 0, ench_source_other, 0));
     return slot;
 }

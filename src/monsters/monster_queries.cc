@@ -14,18 +14,10 @@
 
 namespace {
 
-constexpr int mons_tiamat = 329;
-constexpr int mons_abomination = 23;
-constexpr int mons_large_abomination = 49;
-constexpr int mons_geryon = 340;
-constexpr int mons_skeletal_warrior = 399;
-constexpr int mons_queen_bee = 42;
-constexpr int mons_killer_bee = 10;
-constexpr int mons_killer_bee_larva = 11;
-constexpr int mons_gnoll = 115;
 constexpr int no_foe_distance = 30000;
 
-constexpr int zombie_kinds[] = {25, 51, 107, 108, 191, 192, 367};
+constexpr int zombie_kinds[] = {MONS_SMALL_ZOMBIE, MONS_LARGE_ZOMBIE, MONS_SMALL_SKELETON,
+        MONS_LARGE_SKELETON, MONS_SMALL_SIMULACRUM, MONS_LARGE_SIMULACRUM, MONS_SPECTRAL_THING};
 
 bool has(const monsters& monster, int kind) { return monster.enchantments.count(kind) != 0; }
 
@@ -104,16 +96,17 @@ bool monster_type_is_zombie_kind(int type) {
 
 bool monster_is_zombie_kind(const monsters& monster) { return monster_type_is_zombie_kind(monster.type); }
 bool monster_is_two_weapon(const monsters& monster) { return monster_type_is_two_weapon(monster.type); }
-bool monster_eats_corpses(const monsters& monster) { return monster.type == 13 || monster.type == 156; }
+bool monster_eats_corpses(const monsters& monster) { return monster.type == MONS_NECROPHAGE ||
+        monster.type == MONS_GHOUL; }
 
 bool monster_throws_large_rocks(const monsters& monster) {
-    return monster.type == 136 || monster.type == 28 || monster.type == 40 || monster.type == 310;
+    return monster.type == MONS_STONE_GIANT || monster.type == MONS_CYCLOPS || monster.type == MONS_OGRE ||
+            monster.type == MONS_POLYPHEMUS;
 }
 
 bool monster_is_animate(const monsters& monster) {
-    constexpr int mons_oklob_plant = 61;
     return !monster_type_flag(monster.type, mf_inanimate) && !monster_type_is_mimic(monster.type) &&
-           !monster_type_is_statue(monster.type) && monster.type != mons_oklob_plant;
+           !monster_type_is_statue(monster.type) && monster.type != MONS_OKLOB_PLANT;
 }
 
 bool monster_is_immobile(const monsters& monster) { return monster_type_is_immobile(monster.type); }
@@ -143,7 +136,7 @@ bool monster_is_incapacitated(const monsters& monster) {
 }
 
 int monster_species(const monsters& monster) {
-    if (monster.type == mons_tiamat) {
+    if (monster.type == MONS_TIAMAT) {
         const int species = tiamat_colour_species(monster.colour);
         return species ? species : monster_type_species(monster.type);
     }
@@ -154,7 +147,7 @@ int monster_species(const monsters& monster) {
 
 int monster_holiness(const monsters& monster) {
     const bool undead_abomination =
-        (monster.type == mons_abomination || monster.type == mons_large_abomination) &&
+        (monster.type == MONS_SMALL_ABOMINATION || monster.type == MONS_LARGE_ABOMINATION) &&
         (monster.number == 4 || monster.number == 6 || monster.number == 12);
     return undead_abomination ? MH_UNDEAD : monster_type_holiness(monster.type);
 }
@@ -176,7 +169,7 @@ bool monster_is_unbreathing(const monsters& monster) {
 
 bool monster_drowns(const monsters& monster) {
     const int genus = monster_type_genus(monster.type);
-    return !monster_is_unbreathing(monster) || genus == 38 || genus == 156 ||
+    return !monster_is_unbreathing(monster) || genus == MONS_MUMMY || genus == MONS_GHOUL ||
            monster_holiness(monster) == MH_DEMONIC;
 }
 
@@ -185,7 +178,7 @@ bool monster_has_keen_senses(const monsters& monster) { return monster_type_flag
 
 unsigned monster_resist_flags(const monsters& monster) {
     unsigned flags = monster_type_resist_flags(monster.type);
-    if (monster.type == mons_tiamat || is_draconian_class(monster.type)) {
+    if (monster.type == MONS_TIAMAT || is_draconian_class(monster.type)) {
         const int species = monster_species(monster);
         if (species != monster.type)
             flags |= monster_type_resist_flags(species);
@@ -218,20 +211,21 @@ bool monster_outranks(const monsters& a, const monsters& b) {
     const unsigned gb = static_cast<unsigned char>(monster_record(b.type)->glyph);
     if (is_digit(ga) && is_digit(gb))
         return ga < gb;
-    if (ga == '&' && is_digit(gb) && a.type != mons_geryon)
+    if (ga == '&' && is_digit(gb) && a.type != MONS_GERYON)
         return b.hit_dice < a.hit_dice;
-    if (a.type == mons_skeletal_warrior && (gb == 'z' || gb == 'Z'))
+    if (a.type == MONS_SKELETAL_WARRIOR && (gb == 'z' || gb == 'Z'))
         return b.hit_dice < a.hit_dice;
-    if (a.type == mons_queen_bee && (b.type == mons_killer_bee || b.type == mons_killer_bee_larva))
+    if (a.type == MONS_QUEEN_BEE && (b.type == MONS_KILLER_BEE || b.type == MONS_KILLER_BEE_LARVA))
         return true;
-    if (a.type == mons_killer_bee && b.type == mons_killer_bee_larva)
+    if (a.type == MONS_KILLER_BEE && b.type == MONS_KILLER_BEE_LARVA)
         return true;
-    return (a.type != mons_gnoll || b.type == mons_gnoll) && ga == gb && b.hit_dice < a.hit_dice;
+    return (a.type != MONS_GNOLL || b.type == MONS_GNOLL) && ga == gb && b.hit_dice < a.hit_dice;
 }
 
 bool monster_can_push_past(const monsters& monster) {
     const int type = monster.type;
-    if (invalid_monster_type(type) || type == 68 || type == 124 || type == 81 || type == 388)
+    if (invalid_monster_type(type) || type == MONS_EFREET || type == MONS_FIRE_ELEMENTAL ||
+            type == MONS_ROTTING_DEVIL || type == MONS_CURSE_TOE)
         return false;
     if (monster_has_smite_spells(monster))
         return false;

@@ -13,7 +13,7 @@ namespace {
 constexpr int magic_immune = 5000;
 
 bool ghost_like(const monsters& monster) {
-    return (monster.type == MONS_PLAYER_GHOST || monster.type == MONS_PANDEMONIUM_DEMON) && monster.ghost;
+    return (monster.type == MONS_PLAYER_GHOST || monster.type == MONS_PANDEMONIUM_LORD) && monster.ghost;
 }
 
 int ghost_field(const monsters& monster, int value) { return monster.ghost->values[value]; }
@@ -53,13 +53,14 @@ int monster_res_poison(const monsters& monster) {
 
 int monster_res_negative_energy(const monsters& monster) {
     const int holiness = monster_holiness(monster);
-    if ((holiness >= MH_UNDEAD && holiness <= MH_PLANT) || monster.type == 165 || monster.type == 173)
+    if ((holiness >= MH_UNDEAD && holiness <= MH_PLANT) || monster.type == MONS_SHADOW_DRAGON ||
+            monster.type == MONS_DEATH_DRAKE)
         return 3;
     return 0;
 }
 
 int monster_flight_mode(const monsters& monster) {
-    if (monster.type == MONS_PANDEMONIUM_DEMON && monster.ghost && ghost_field(monster, GVAL_FLIES))
+    if (monster.type == MONS_PANDEMONIUM_LORD && monster.ghost && ghost_field(monster, GVAL_FLIES))
         return 1;
     return monster_type_flight_mode(monster.type);
 }

@@ -26,21 +26,13 @@
 
 namespace {
 
-constexpr int mons_giant_bat = 1;
-constexpr int mons_manticore = 12;
-constexpr int mons_unseen_horror = 46;
-constexpr int mons_glowing_shapeshifter = 98;
-constexpr int mons_shapeshifter = 99;
-constexpr int mons_giant_blowfly = 169;
-constexpr int mons_ettin = 4;
-constexpr int mons_two_headed_ogre = 30;
-constexpr int mons_dancing_weapon = 144;
-constexpr int mons_deep_elf_blademaster = 330;
 constexpr int trap_teleport = 4;
 constexpr int follower_radius = 3;
 
 bool is_zombie_kind(int type) {
-    return type == 25 || type == 51 || type == 191 || type == 192 || type == 107 || type == 108 || type == 367;
+    return type == MONS_SMALL_ZOMBIE || type == MONS_LARGE_ZOMBIE || type == MONS_SMALL_SIMULACRUM ||
+            type == MONS_LARGE_SIMULACRUM || type == MONS_SMALL_SKELETON || type == MONS_LARGE_SKELETON ||
+            type == MONS_SPECTRAL_THING;
 }
 
 int first_free_slot() {
@@ -77,11 +69,11 @@ void add_starting_enchantments(monsters& monster) {
         add_starting_enchantment(monster, ench_invisible);
     if (monster_type_flag(type, mf_erratic))
         add_starting_enchantment(monster, ench_confusion);
-    if (type == mons_shapeshifter)
+    if (type == MONS_SHAPESHIFTER)
         add_starting_enchantment(monster, ench_shapeshifter);
-    if (type == mons_glowing_shapeshifter)
+    if (type == MONS_GLOWING_SHAPESHIFTER)
         add_starting_enchantment(monster, ench_glowing_shapeshifter);
-    if (type == mons_giant_bat || type == mons_unseen_horror || type == mons_giant_blowfly)
+    if (type == MONS_GIANT_BAT || type == MONS_UNSEEN_HORROR || type == MONS_GIANT_BLOWFLY)
         monster.flags |= MF_BATTY;
     if (liquid_native_on(type, static_cast<int>(current_level.feature_grid(monster.pos()))) && !one_chance_in(5))
         add_starting_enchantment(monster, ench_submerged);
@@ -89,7 +81,7 @@ void add_starting_enchantments(monsters& monster) {
 
 void give_starting_items(int slot, int extra, int power) {
     monsters& monster = current_level.mons[slot];
-    if (monster.type == mons_dancing_weapon) {
+    if (monster.type == MONS_DANCING_WEAPON) {
         if (extra == 1)
             return;
         give_monster_items(slot, power);
@@ -101,7 +93,8 @@ void give_starting_items(int slot, int extra, int power) {
     if (monster_type_item_use(monster.type) <= 2)
         return;
     give_monster_items(slot, power);
-    if (monster.type == mons_ettin || monster.type == mons_two_headed_ogre || monster.type == mons_deep_elf_blademaster)
+    if (monster.type == MONS_ETTIN || monster.type == MONS_TWO_HEADED_OGRE ||
+            monster.type == MONS_DEEP_ELF_BLADEMASTER)
         give_monster_items(slot, power);
     // TODO: monster_swap_weapons (the better weapon wielded, energy kept) with the monster
     // item rules.
@@ -150,12 +143,12 @@ void fill_slot(int slot, int type, int behaviour, int foe, const coord_def& cell
     add_starting_enchantments(monster);
     monster.flags |= MF_JUST_SUMMONED;
     give_starting_items(slot, extra, power);
-    if (type == mons_manticore)
+    if (type == MONS_MANTICORE)
         monster.number = 8 + random2(9);
     set_attitude(monster, behaviour);
     add_abjuration(monster, summon_degree);
     monster.foe = foe;
-    if (type == MONS_PANDEMONIUM_DEMON)
+    if (type == MONS_PANDEMONIUM_LORD)
         make_pandemonium_lord(monster);
     mark_monster_noteworthy(monster, behaviour);
     if (player_monster_visible(monster) && monster_near_foe(monster, FOE_PLAYER))
@@ -168,7 +161,7 @@ bool out_of_depth_here(int type) {
     const int level = monster_level_at(type, current_level_id());
     if (level < you.depth + current_options.ood_interesting || level > 98)
         return false;
-    if (type >= 123 && type <= 125)  // the earth, fire and air elementals
+    if (type >= MONS_EARTH_ELEMENTAL && type <= MONS_AIR_ELEMENTAL)  // the earth, fire and air elementals
         return false;
     return !(current_options.safe_zero_exp && monster_type_flag(type, mf_inanimate));
 }

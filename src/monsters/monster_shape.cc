@@ -73,21 +73,22 @@ int letter_shape(unsigned glyph) {
 // The letters whose shape depends on the type.
 int type_shape(unsigned glyph, int type) {
     switch (glyph) {
-    case ';': return type == 432 ? MON_SHAPE_SNAKE : MON_SHAPE_FISH;
+    case ';': return type == MONS_ELECTRICAL_EEL ? MON_SHAPE_SNAKE : MON_SHAPE_FISH;
     case 'D': return monster_type_flag(type, mf_flies) ? MON_SHAPE_QUADRUPED_WINGED : MON_SHAPE_QUADRUPED;
-    case 'Q': return type == 42 ? MON_SHAPE_INSECT_WINGED : MON_SHAPE_INSECT;
-    case 'W': return type == 367 ? MON_SHAPE_MISC : MON_SHAPE_HUMANOID;
-    case 'Y': return type == 155 ? MON_SHAPE_QUADRUPED_TAILLESS : MON_SHAPE_QUADRUPED;
-    case 'b': return type == 66 ? MON_SHAPE_INSECT_WINGED : MON_SHAPE_BAT;
+    case 'Q': return type == MONS_QUEEN_BEE ? MON_SHAPE_INSECT_WINGED : MON_SHAPE_INSECT;
+    case 'W': return type == MONS_SPECTRAL_THING ? MON_SHAPE_MISC : MON_SHAPE_HUMANOID;
+    case 'Y': return type == MONS_SHEEP ? MON_SHAPE_QUADRUPED_TAILLESS : MON_SHAPE_QUADRUPED;
+    case 'b': return type == MONS_BUTTERFLY ? MON_SHAPE_INSECT_WINGED : MON_SHAPE_BAT;
     case 'd': return draconian_like_shape(type);
-    case 'g': return type == 247 ? MON_SHAPE_HUMANOID_WINGED_TAILED : MON_SHAPE_HUMANOID;
+    case 'g': return type == MONS_GARGOYLE ? MON_SHAPE_HUMANOID_WINGED_TAILED : MON_SHAPE_HUMANOID;
     case 'm':
-        if (type == 74)
+        if (type == MONS_MINOTAUR)
             return MON_SHAPE_HUMANOID;
-        return type == 12 ? MON_SHAPE_QUADRUPED : MON_SHAPE_SNAIL;
-    case 'p': return type == 140 || type == MONS_PLAYER_GHOST ? MON_SHAPE_HUMANOID_TAILED : MON_SHAPE_HUMANOID;
-    case 's': return type == 159 ? MON_SHAPE_CENTIPEDE : MON_SHAPE_ARACHNID;
-    case 'z': return type == 399 ? MON_SHAPE_HUMANOID : MON_SHAPE_MISC;
+        return type == MONS_MANTICORE ? MON_SHAPE_QUADRUPED : MON_SHAPE_SNAIL;
+    case 'p': return type == MONS_INSUBSTANTIAL_WISP ||
+            type == MONS_PLAYER_GHOST ? MON_SHAPE_HUMANOID_TAILED : MON_SHAPE_HUMANOID;
+    case 's': return type == MONS_GIANT_CENTIPEDE ? MON_SHAPE_CENTIPEDE : MON_SHAPE_ARACHNID;
+    case 'z': return type == MONS_SKELETAL_WARRIOR ? MON_SHAPE_HUMANOID : MON_SHAPE_MISC;
     default: return MON_SHAPE_MISC;
     }
 }

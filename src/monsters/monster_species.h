@@ -4,16 +4,12 @@
 #include <array>
 #include <string>
 
+#include "monsters/monster_type_ids.h"
 #include "player/actor.h"
 
-// Monster types run 0 to 438.
+// Monster types run 0 to 438; MONS_PROGRAM_BUG (250) is the fallback: types without a record
+// of their own use its record.
 constexpr int NUM_MONSTERS = 439;
-// The fallback type: types without a record of their own use its record.
-constexpr int MONS_PROGRAM_BUG = 250;
-constexpr int MONS_ORC = 14;
-constexpr int MONS_PLAYER_GHOST = 400;
-constexpr int MONS_DRACONIAN = 312;
-constexpr int MONS_PANDEMONIUM_DEMON = 401;
 // Asks polymorph and creation for a random type.
 constexpr int RANDOM_MONSTER = 1000;
 

@@ -27,11 +27,11 @@ int monster_base_speed(int type) {
     if (!monster_record(type))
         return normal_speed;
     switch (type) {
-    case 23:
+    case MONS_SMALL_ABOMINATION:
         return random2avg(9, 2) + 7;
-    case 49:
+    case MONS_LARGE_ABOMINATION:
         return random2avg(7, 2) + 6;
-    case 88:
+    case MONS_BEAST:
         return random2(5) + 8;
     default:
         return monster_type_speed(type);

@@ -3,10 +3,10 @@
 #include "magic/spell_monster_hints.h"
 #include "monsters/monster.h"
 #include "monsters/monster_spell_sets.h"
+#include "monsters/monster_type_ids.h"
 
 bool monster_has_smite_spells(const monsters& monster) {
-    constexpr int mons_fiend = 31;
-    if (monster.type == mons_fiend)
+    if (monster.type == MONS_FIEND)
         return true;
     for (int spell : monster.spells)
         if (spell == SPELL_SMITING || spell == SPELL_SYMBOL_OF_TORMENT || spell == SPELL_HELLFIRE_BURST)

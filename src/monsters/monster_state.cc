@@ -63,7 +63,7 @@ void mark_monster_seen(monsters& monster) {
         return;
     monster.flags |= MF_SEEN;
     if (!(monster.flags & MF_INTERESTING) || monster_type_is_mimic(monster.type) ||
-        monster.type == MONS_PLAYER_GHOST || monster.type == MONS_PANDEMONIUM_DEMON)
+        monster.type == MONS_PLAYER_GHOST || monster.type == MONS_PANDEMONIUM_LORD)
         return;
     const std::string name = monster.name(3);
     record_note(note_record(nk_monster_noticed, monster.type, 0, name.c_str()));

@@ -29,16 +29,18 @@ struct rolled_stats {
     int number;
 };
 
-int draconian_colour_type() { return 313 + random2(8); }
+int draconian_colour_type() { return MONS_BLACK_DRACONIAN + random2(8); }
 
 void roll_spell_set(rolled_stats& s, int type) {
     switch (type) {
-    case 37: case 356: s.spell_set = 20 + random2(4); break;
-    case 54: case 263: case 264: case 265: s.spell_set = random2(3); break;
-    case 109: s.spell_set = coinflip() ? 58 : 59; break;
-    case 110: s.spell_set = coinflip() ? 60 : 61; break;
-    case 111: case 142: case 266: case 287: s.spell_set = 62 + random2(5); break;
-    case 268: s.spell_set = coinflip() ? 97 : 98; break;
+    case MONS_LICH: case MONS_ANCIENT_LICH: s.spell_set = 20 + random2(4); break;
+    case MONS_ORC_WIZARD: case MONS_DEEP_ELF_SOLDIER: case MONS_DEEP_ELF_FIGHTER: case MONS_DEEP_ELF_KNIGHT:
+        s.spell_set = random2(3); break;
+    case MONS_HELL_KNIGHT: s.spell_set = coinflip() ? 58 : 59; break;
+    case MONS_NECROMANCER: s.spell_set = coinflip() ? 60 : 61; break;
+    case MONS_WIZARD: case MONS_OGRE_MAGE: case MONS_DEEP_ELF_MAGE: case MONS_EROLCHA:
+        s.spell_set = 62 + random2(5); break;
+    case MONS_DEEP_ELF_CONJURER: s.spell_set = coinflip() ? 97 : 98; break;
     default: break;
     }
 }
@@ -64,43 +66,44 @@ int gila_colour() {
 void roll_exceptions(rolled_stats& s, const monsters& monster) {
     const int type = monster.type;
     switch (type) {
-    case 23:
+    case MONS_SMALL_ABOMINATION:
         s.hit_dice = 4 + random2(4);
         s.armour_class = 3 + random2(7);
         s.evasion = 7 + random2(6);
         if (s.number == not_chosen)
             s.colour = random_colour();
         break;
-    case 49:
+    case MONS_LARGE_ABOMINATION:
         s.hit_dice = 8 + random2(4);
         s.armour_class = 5 + random2avg(9, 2);
         s.evasion = 3 + random2(5);
         if (s.number == not_chosen)
             s.colour = random_colour();
         break;
-    case 25: s.hit_dice = coinflip() ? 1 : 2; break;
-    case 51: s.hit_dice = 3 + random2(5); break;
-    case 88:
+    case MONS_SMALL_ZOMBIE: s.hit_dice = coinflip() ? 1 : 2; break;
+    case MONS_LARGE_ZOMBIE: s.hit_dice = 3 + random2(5); break;
+    case MONS_BEAST:
         s.hit_dice = 4 + random2(4);
         s.armour_class = 2 + random2(5);
         s.evasion = 7 + random2(5);
         break;
-    case 114: case 147: case MONS_DRACONIAN:
+    case MONS_HUMAN: case MONS_ELF: case MONS_DRACONIAN:
         s.hit_dice += random2(10);
         s.armour_class += random2(5);
         s.evasion += random2(5);
         break;
-    case 106: s.number = random_range(4, 8); break;
-    case 321: case 322: case 323: case 324: case 325: s.number = draconian_colour_type(); break;
-    case 327:
+    case MONS_HYDRA: s.number = random_range(4, 8); break;
+    case MONS_DRACONIAN_CALLER: case MONS_DRACONIAN_MONK: case MONS_DRACONIAN_ZEALOT:
+    case MONS_DRACONIAN_SHIFTER: case MONS_DRACONIAN_ANNIHILATOR: s.number = draconian_colour_type(); break;
+    case MONS_DRACONIAN_SCORCHER:
         // A scorcher is never white.
         do
             s.number = draconian_colour_type();
-        while (s.number == 319);
+        while (s.number == MONS_WHITE_DRACONIAN);
         break;
-    case 326: roll_draconian_knight(s); break;
-    case 66: case 244: case 378: s.colour = random_colour(); break;
-    case 405: s.colour = gila_colour(); break;
+    case MONS_DRACONIAN_KNIGHT: roll_draconian_knight(s); break;
+    case MONS_BUTTERFLY: case MONS_SPATIAL_VORTEX: case MONS_KILLER_KLOWN: s.colour = random_colour(); break;
+    case MONS_GILA_MONSTER: s.colour = gila_colour(); break;
     default:
         if (monster_type_is_mimic(type))
             s.colour = mimic_disguise_colour(monster);

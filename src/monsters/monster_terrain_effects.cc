@@ -1,6 +1,7 @@
 #include "monsters/monster_terrain_effects.h"
 
 #include "monsters/monster.h"
+#include "monsters/monster_type_ids.h"
 
 namespace {
 
@@ -19,9 +20,9 @@ void monster_fall_in_pool(monsters&, int, int) {
 }
 
 bool monster_can_submerge_in(int type, int feature) {
-    if (type >= 420 && type <= 423)
+    if (type >= MONS_LAVA_WORM && type <= MONS_SALAMANDER)
         return feature == feat_lava;
-    if (type >= 430 && type <= 435)
+    if (type >= MONS_BIG_FISH && type <= MONS_SWAMP_WORM)
         return feature == feat_deep_water || feature == feat_blue_fountain;
     return false;
 }

@@ -9,20 +9,18 @@
 
 namespace {
 
-constexpr int mons_fungus = 5;
-constexpr int mons_plant = 41;
-constexpr int mons_oklob_plant = 61;
-constexpr int mons_curse_skull = 361;
-constexpr int mons_gold_mimic = 389;  // the pile of gold coins
-constexpr int mons_first_statue = 436;
-constexpr int mons_last_statue = 438;
-constexpr int mons_first_gargoyle = 247;
-constexpr int mons_last_gargoyle = 249;
+constexpr int mons_first_statue = MONS_ORANGE_CRYSTAL_STATUE;
+constexpr int mons_last_statue = MONS_ICE_STATUE;
+constexpr int mons_first_gargoyle = MONS_GARGOYLE;
+constexpr int mons_last_gargoyle = MONS_MOLTEN_GARGOYLE;
 constexpr int magic_immune = 5000;
 
-constexpr int ice_types[] = {34, 191, 192, 438};
-constexpr int insubstantial_types[] = {21, 32, 63, 64, 124, 125, 140, 141, 228, 240, 244, 380, 381, 400, 434};
-constexpr int two_weapon_types[] = {4, 30, 330};
+constexpr int ice_types[] = {MONS_ICE_BEAST, MONS_SMALL_SIMULACRUM, MONS_LARGE_SIMULACRUM, MONS_ICE_STATUE};
+constexpr int insubstantial_types[] = {MONS_FIRE_VORTEX, MONS_GIANT_SPORE, MONS_SHADOW, MONS_HUNGRY_GHOST,
+        MONS_FIRE_ELEMENTAL, MONS_AIR_ELEMENTAL, MONS_INSUBSTANTIAL_WISP, MONS_VAPOUR, MONS_SMOKE_DEMON,
+        MONS_SHADOW_WRAITH, MONS_SPATIAL_VORTEX, MONS_BALL_LIGHTNING, MONS_ORB_OF_FIRE, MONS_PLAYER_GHOST,
+        MONS_WATER_ELEMENTAL};
+constexpr int two_weapon_types[] = {MONS_ETTIN, MONS_TWO_HEADED_OGRE, MONS_DEEP_ELF_BLADEMASTER};
 
 template <std::size_t N>
 bool listed(const int (&types)[N], int type) {
@@ -32,14 +30,14 @@ bool listed(const int (&types)[N], int type) {
 }  // namespace
 
 bool monster_type_is_mimic(int type) {
-    return !invalid_monster_type(type) && monster_type_species(type) == mons_gold_mimic;
+    return !invalid_monster_type(type) && monster_type_species(type) == MONS_PILE_OF_GOLD_COINS;
 }
 
 bool monster_type_is_statue(int type) { return type >= mons_first_statue && type <= mons_last_statue; }
 
 bool monster_type_is_immobile(int type) {
-    return type == mons_fungus || type == mons_plant || type == mons_oklob_plant ||
-           type == mons_curse_skull || monster_type_is_statue(type) || monster_type_is_mimic(type);
+    return type == MONS_FUNGUS || type == MONS_PLANT || type == MONS_OKLOB_PLANT ||
+           type == MONS_CURSE_SKULL || monster_type_is_statue(type) || monster_type_is_mimic(type);
 }
 
 bool monster_type_made_of_ice(int type) { return listed(ice_types, type); }

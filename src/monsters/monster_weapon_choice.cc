@@ -21,7 +21,7 @@ constexpr int make_none = 100;
 constexpr int make_random = 250;
 constexpr int good_item_level = 351;
 constexpr int branch_hall_of_blades = 11;
-constexpr int draconian_genus = 312;
+constexpr int draconian_genus = MONS_DRACONIAN;
 
 enum console_colour : int { cyan = 3, red = 4, dark_grey = 8, white = 15 };
 
@@ -296,23 +296,27 @@ bool fixed_weapon(int type, item_record& weapon, monster_weapon_choice& choice) 
 
 // Types that take one of the kind tables.
 bool table_weapon(int type, item_record& weapon, monster_weapon_choice& choice) {
-    if (monster_type_among(type, {14, 112})) {  // orc, orc priest
+    if (monster_type_among(type, {MONS_ORC, MONS_ORC_PRIEST})) {
         roll_table_a(weapon);
         choice.race = make_orcish;
-    } else if (monster_type_among(type, {280, 312, 323})) {  // Terence, draconian, draconian zealot
+    } else if (monster_type_among(type, {MONS_TERENCE, MONS_DRACONIAN, MONS_DRACONIAN_ZEALOT})) {
         roll_table_a(weapon);
         choice.race = make_random;
-    } else if (monster_type_among(type, {52, 113, 284})) {  // orc warrior, orc high priest, Blork the orc
+    } else if (monster_type_among(type, {MONS_ORC_WARRIOR, MONS_ORC_HIGH_PRIEST, MONS_BLORK_THE_ORC})) {
         roll_table_b(weapon);
         choice.race = make_orcish;
-    } else if (monster_type_among(type, {144, 161, 260, 290, 291, 295, 300, 301, 302, 303, 304, 313, 314, 315, 316, 317, 318,
-                         319, 320, 329, 399})) {
+    } else if (monster_type_among(type, {MONS_DANCING_WEAPON, MONS_NAGA, MONS_NAGA_MAGE, MONS_MICHAEL,
+            MONS_JOSEPH, MONS_HAROLD, MONS_LOUISE, MONS_FRANCIS, MONS_FRANCES, MONS_RUPERT, MONS_WAYNE,
+            MONS_BLACK_DRACONIAN, MONS_MOTTLED_DRACONIAN, MONS_YELLOW_DRACONIAN, MONS_GREEN_DRACONIAN,
+            MONS_PURPLE_DRACONIAN, MONS_RED_DRACONIAN, MONS_WHITE_DRACONIAN, MONS_PALE_DRACONIAN, MONS_TIAMAT,
+            MONS_SKELETAL_WARRIOR})) {
         roll_table_b(weapon);
         choice.race = make_random;
-    } else if (type == 289) {  // Urug
+    } else if (type == MONS_URUG) {
         roll_table_c(weapon);
         choice.race = make_orcish;
-    } else if (monster_type_among(type, {296, 297, 326, 360, 362})) {  // Norbert, Jozef, draconian knight, vault guard, vampire knight
+    } else if (monster_type_among(type, {MONS_NORBERT, MONS_JOZEF, MONS_DRACONIAN_KNIGHT, MONS_VAULT_GUARD,
+            MONS_VAMPIRE_KNIGHT})) {
         roll_table_c(weapon);
         choice.race = make_random;
     } else {
@@ -327,26 +331,26 @@ monster_weapon_choice typed_weapon(const monsters& monster, item_record& weapon,
     if (fixed_weapon(type, weapon, choice) || table_weapon(type, weapon, choice))
         return choice;
     switch (type) {
-    case 2: case 376:  // centaur, centaur warrior
-        order_weapon(weapon, type == 376 && one_chance_in(3) ? WPN_LONGBOW : WPN_BOW);
+    case MONS_CENTAUR: case MONS_CENTAUR_WARRIOR:
+        order_weapon(weapon, type == MONS_CENTAUR_WARRIOR && one_chance_in(3) ? WPN_LONGBOW : WPN_BOW);
         return {make_none, false};
-    case 3:  // red devil
+    case MONS_RED_DEVIL:
         if (random2(3) >= 2)
             return {make_random, false};
         order_weapon(weapon, one_chance_in(3) ? WPN_DEMON_TRIDENT : WPN_TRIDENT);
         return {make_none, false};
-    case 4: case 30: {  // ettin, two-headed ogre
+    case MONS_ETTIN: case MONS_TWO_HEADED_OGRE: {
         roll_giant_club(weapon);
-        if (one_chance_in(10) || type == 4)
+        if (one_chance_in(10) || type == MONS_ETTIN)
             roll_big_flail_or_mace(weapon);
         return {make_none, false};
     }
-    case 40: case 175: case 287:  // ogre, hill giant, Erolcha
+    case MONS_OGRE: case MONS_HILL_GIANT: case MONS_EROLCHA:
         roll_giant_club(weapon);
         if (one_chance_in(10))
             roll_big_flail_or_mace(weapon);
         return {make_none, false};
-    case 6: {  // goblin
+    case MONS_GOBLIN: {
         const int race = roll_orcish_or_random();
         if (!second && one_chance_in(12) && level != 0) {
             order_weapon(weapon, WPN_SLING);
@@ -355,57 +359,63 @@ monster_weapon_choice typed_weapon(const monsters& monster, item_record& weapon,
         roll_dagger_or_club(weapon);
         return {race, false};
     }
-    case 33: {  // hobgoblin
+    case MONS_HOBGOBLIN: {
         const int race = roll_orcish_or_random();
         if (!nothing_times_in(2, 5))
             order_weapon(weapon, WPN_CLUB);
         return {race, false};
     }
-    case 36:  // kobold
+    case MONS_KOBOLD:
         if (level >= 2 && one_chance_in(10)) {
             order_weapon(weapon, WPN_BLOWGUN);
             return {make_random, false};
         }
         return big_kobold_weapon(weapon);
-    case 58: return big_kobold_weapon(weapon);
-    case 26: return angel_weapon(weapon);
-    case 60: case 307: return wight_weapon(weapon);  // wight, Norris
-    case 68: case 293: return efreet_weapon(weapon);  // efreet, Erica
-    case 83:  // reaper
+    case MONS_BIG_KOBOLD: return big_kobold_weapon(weapon);
+    case MONS_ANGEL: return angel_weapon(weapon);
+    case MONS_WIGHT: case MONS_NORRIS: return wight_weapon(weapon);
+    case MONS_EFREET: case MONS_ERICA: return efreet_weapon(weapon);
+    case MONS_REAPER:
         order_weapon(weapon, WPN_SCYTHE);
         level = good_item_level;
         return {make_none, false};
-    case 109: case 299: case 308: case 309: return hell_knight_weapon(weapon);
-    case 115: case 142: case 261: case 285: case 305: case 368: {  // gnoll and the spear carriers
+    case MONS_HELL_KNIGHT: case MONS_MAUD: case MONS_FREDERICK: case MONS_MARGERY:
+        return hell_knight_weapon(weapon);
+    case MONS_GNOLL: case MONS_OGRE_MAGE: case MONS_NAGA_WARRIOR: case MONS_EDMUND: case MONS_DUANE:
+    case MONS_GREATER_NAGA: {  // gnoll and the spear carriers
         if (random2(5) >= 4)
             return {make_none, false};
         static constexpr std::array<int, 5> kinds = {WPN_CLUB, WPN_HALBERD, WPN_FLAIL, WPN_SPEAR, WPN_SPEAR};
         order_weapon(weapon, kinds[static_cast<std::size_t>(random2(5))]);
         return {make_none, false};
     }
-    case 162: return fire_giant_weapon(weapon);
-    case 163: return frost_giant_weapon(weapon);
-    case 253: return fixed_artefact_weapon(weapon, SPWPN_SWORD_OF_CEREBOV);
-    case 341: return fixed_artefact_weapon(weapon, SPWPN_STAFF_OF_DISPATER);
-    case 342: return fixed_artefact_weapon(weapon, SPWPN_SCEPTRE_OF_ASMODEUS);
-    case 262:  // orc warlord
+    case MONS_FIRE_GIANT: return fire_giant_weapon(weapon);
+    case MONS_FROST_GIANT: return frost_giant_weapon(weapon);
+    case MONS_CEREBOV: return fixed_artefact_weapon(weapon, SPWPN_SWORD_OF_CEREBOV);
+    case MONS_DISPATER: return fixed_artefact_weapon(weapon, SPWPN_STAFF_OF_DISPATER);
+    case MONS_ASMODEUS: return fixed_artefact_weapon(weapon, SPWPN_SCEPTRE_OF_ASMODEUS);
+    case MONS_ORC_WARLORD:
         if (one_chance_in(3))
             level = good_item_level;
         return orc_knight_weapon(weapon, second);
-    case 55: return orc_knight_weapon(weapon, second);
-    case 263: case 264: case 265: case 269: case 270:  // deep elf fighters and priests
+    case MONS_ORC_KNIGHT: return orc_knight_weapon(weapon, second);
+    case MONS_DEEP_ELF_SOLDIER: case MONS_DEEP_ELF_FIGHTER: case MONS_DEEP_ELF_KNIGHT:
+    case MONS_DEEP_ELF_PRIEST: case MONS_DEEP_ELF_HIGH_PRIEST: // deep elf fighters and priests
         order_weapon(weapon, kind_by_draw(random2(100), deep_elf_fighter_weapons));
         return {make_elven, false};
-    case 266: case 267: case 268: case 271: case 272: case 273: case 274: case 321: case 324: case 325:
-    case 327:  // deep elf and draconian casters
+    case MONS_DEEP_ELF_MAGE: case MONS_DEEP_ELF_SUMMONER: case MONS_DEEP_ELF_CONJURER:
+    case MONS_DEEP_ELF_DEMONOLOGIST: case MONS_DEEP_ELF_ANNIHILATOR: case MONS_DEEP_ELF_SORCERER:
+    case MONS_DEEP_ELF_DEATH_MAGE: case MONS_DRACONIAN_CALLER: case MONS_DRACONIAN_SHIFTER:
+    case MONS_DRACONIAN_ANNIHILATOR:
+    case MONS_DRACONIAN_SCORCHER:  // deep elf and draconian casters
         order_weapon(weapon, deep_elf_caster_weapons[static_cast<std::size_t>(random2(6))]);
         return {monster_type_genus(type) == draconian_genus ? make_random : make_elven, false};
-    case 281: case 282:  // Jessica, Ijyb
+    case MONS_JESSICA: case MONS_IJYB:
         roll_dagger_or_club(weapon);
         return {make_random, false};
-    case 330: return blademaster_weapon(monster, weapon);
-    case 366: return daeva_weapon(weapon);
-    case 423: return salamander_weapon(weapon);
+    case MONS_DEEP_ELF_BLADEMASTER: return blademaster_weapon(monster, weapon);
+    case MONS_DAEVA: return daeva_weapon(weapon);
+    case MONS_SALAMANDER: return salamander_weapon(weapon);
     default: return {make_random, false};
     }
 }
@@ -422,7 +432,7 @@ bool monster_type_among(int type, std::initializer_list<int> types) {
 monster_weapon_choice choose_monster_weapon(const monsters& monster, item_record& weapon, int& level,
                                             bool second) {
     weapon.item_class = ICLASS_NONE;
-    if (monster.type == 144 && player_in_branch(branch_hall_of_blades))  // a dancing weapon
+    if (monster.type == MONS_DANCING_WEAPON && player_in_branch(branch_hall_of_blades))
         level = good_item_level;
     return typed_weapon(monster, weapon, level, second);
 }

@@ -15,11 +15,6 @@
 
 namespace {
 
-constexpr int pandemonium_lord = 401;
-constexpr int large_abomination = 49;
-constexpr int illusory_rakshasa = 78;
-constexpr int glowing_shapeshifter = 98;
-constexpr int shapeshifter = 99;
 // The hook may run this many instructions between two runs of the count hook.
 constexpr int kill_hook_throttle_unit = 500000;
 
@@ -127,7 +122,8 @@ const char* kill_category_title(int category) {
 }
 
 std::string kind_base_name(const monster_kind_key& key) {
-    std::string name = key.type == pandemonium_lord ? "demon lord" : monster_type_name(key.type, MONS_NAME_PLAIN);
+    std::string name =
+        key.type == MONS_PANDEMONIUM_LORD ? "demon lord" : monster_type_name(key.type, MONS_NAME_PLAIN);
     switch (key.modifier) {
     case km_zombie: name += " zombie"; break;
     case km_skeleton: name += " skeleton"; break;
@@ -135,9 +131,9 @@ std::string kind_base_name(const monster_kind_key& key) {
     case km_spectre: name = "spectral " + name; break;
     default: break;
     }
-    if (key.type == large_abomination)
+    if (key.type == MONS_LARGE_ABOMINATION)
         name = "large " + name;
-    else if (key.type == illusory_rakshasa)
+    else if (key.type == MONS_ILLUSORY_RAKSHASA)
         name = "illusory " + name;
     return name;
 }
@@ -148,7 +144,8 @@ std::string describe_kind_tally(const monster_kind_key& key, const kind_kill_tal
     const bool unique = monster_type_is_unique(key.type);
     if (!unique) {
         name = counted_kind_name(name, tally.kills);
-        if (key.modifier == km_shapeshifter && key.type != glowing_shapeshifter && key.type != shapeshifter)
+        if (key.modifier == km_shapeshifter && key.type != MONS_GLOWING_SHAPESHIFTER &&
+            key.type != MONS_SHAPESHIFTER)
             name += " (shapeshifter)";
     } else if (tally.kills >= 2) {
         name += repeat_count_text(tally.kills);

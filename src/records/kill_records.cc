@@ -13,9 +13,9 @@
 
 namespace {
 
-constexpr int first_mimic = 389;
-constexpr int last_mimic = 393;
-constexpr int counted_mimic = 390;
+constexpr int first_mimic = MONS_PILE_OF_GOLD_COINS;
+constexpr int last_mimic = MONS_POTION_MIMIC;
+constexpr int counted_mimic = MONS_WEAPON_MIMIC;
 
 int undead_modifier_of(int type) {
     switch (type) {

@@ -15,6 +15,7 @@
 #include "items/item_value.h"
 #include "monsters/monster_enchantments.h"
 #include "monsters/monster_name.h"
+#include "monsters/monster_type_ids.h"
 #include "options/option_values.h"
 #include "player/death_type.h"
 #include "player/hit_points.h"
@@ -39,7 +40,6 @@ namespace {
 
 constexpr unsigned max_score = 99999999;
 constexpr int rune_kinds_counted = 64;
-constexpr int dancing_weapon = 144;
 
 bool leaving_or_winning(int kind) { return kind == KILLED_BY_LEAVING || kind == KILLED_BY_WINNING; }
 
@@ -82,7 +82,7 @@ void score_entry::note_killing_weapon(const monsters& killer) {
     clear_item_flags(weapon, IFLAG_FULLY_KNOWN);
     set_ident_bits(weapon, IFLAG_KIND_KNOWN);
     set_item_cosmetic_bits(weapon, 0);
-    if (killer.type != dancing_weapon)
+    if (killer.type != MONS_DANCING_WEAPON)
         death_detail = item_display_name(weapon, DESC_NOCAP_A, false, false, true, false);
 }
 

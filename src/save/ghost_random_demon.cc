@@ -3,13 +3,13 @@
 
 #include "core/random.h"
 #include "items/item_appearance.h"
+#include "monsters/monster_type_ids.h"
 #include "player/player.h"
 #include "save/ghost_records.h"
 
 namespace {
 
 constexpr short no_spell = ghost_no_spell;
-constexpr int orc_species = 14;
 constexpr int undead_holiness = 2;
 constexpr int brand_draws = 1000;
 
@@ -24,7 +24,7 @@ short resistance(bool fire) {
 short random_brand() {
     if (one_chance_in(3))
         return 0;
-    const bool orc = you.as_monster_species() == orc_species;
+    const bool orc = you.as_monster_species() == MONS_ORC;
     const bool undead = you.holiness() == undead_holiness;
     // Eleven of the 17 numbers always qualify, so the bound is never reached in practice.
     for (int draw = 0; draw < brand_draws; ++draw) {

@@ -22,7 +22,7 @@ int chain_head_at(const item_record& item) {
     return current_level.item_grid[item.x][item.y];
 }
 
-bool holds_ghost_record(int type) { return type == MONS_PLAYER_GHOST || type == MONS_PANDEMONIUM_DEMON; }
+bool holds_ghost_record(int type) { return type == MONS_PLAYER_GHOST || type == MONS_PANDEMONIUM_LORD; }
 
 short item_index(tag_cursor& th) {
     const int index = unmarshall_short(th);

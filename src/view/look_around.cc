@@ -8,6 +8,7 @@
 #include "monsters/monster_items.h"
 #include "monsters/monster_queries.h"
 #include "monsters/monster_senses.h"
+#include "monsters/monster_type_ids.h"
 #include "monsters/monster_type_predicates.h"
 #include "monsters/monster_wounds.h"
 #include "player/cloud_names.h"
@@ -26,8 +27,6 @@ constexpr int feature_shallow_water = 65;
 constexpr int feature_deep_water = 62;
 constexpr int feature_floor = 67;
 constexpr int feature_floor_special = 68;
-constexpr int monster_dancing_weapon = 144;
-constexpr int monster_hydra = 106;
 constexpr int item_class_gold = 15;
 constexpr int level_a = 3;
 constexpr const char* tutorial_more_info = " (Press <w>v<lightgray> for more information.)";
@@ -84,7 +83,7 @@ std::string monster_weapon_phrase(const monsters& monster) {
 
 std::string monster_description_with_equipment(const monsters& monster, bool full, int level) {
     std::string text = monster.name(level);
-    const std::string weapons = monster.type == monster_dancing_weapon ? "" : monster_weapon_phrase(monster);
+    const std::string weapons = monster.type == MONS_DANCING_WEAPON ? "" : monster_weapon_phrase(monster);
     if (!weapons.empty()) {
         if (full)
             text += ",";
@@ -129,7 +128,7 @@ std::string enchantment_status_word(const monsters& monster, const monster_encha
 void describe_monster_status(const monsters& monster) {
     const int width = console_columns();
     mpr_tagged(escape_tags(monster_description_with_equipment(monster, true, 2) + "."), width, MSGCH_PLAIN);
-    if (monster.type == monster_hydra)
+    if (monster.type == MONS_HYDRA)
         mpr_fmt_channel(MSGCH_EXAMINE, "It has %d head%s.", monster.number, monster.number >= 2 ? "s" : "");
     print_monster_wounds(monster);
 

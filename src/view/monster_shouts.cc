@@ -36,7 +36,7 @@ bool player_sees(const monsters& monster) {
 }
 
 std::string name_key(const monsters& monster, std::string& default_key) {
-    if (monster.type == MONS_PANDEMONIUM_DEMON)
+    if (monster.type == MONS_PANDEMONIUM_LORD)
         return "pandemonium lord";
     if (monster.type == MONS_PLAYER_GHOST) {
         default_key = "player ghost";
