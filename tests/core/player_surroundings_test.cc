@@ -6,13 +6,12 @@
 #include "core/branch.h"
 #include "core/level_state.h"
 #include "monsters/monster.h"
+#include "monsters/monster_type_ids.h"
 #include "options/option_values.h"
 #include "view/feature_display.h"
 
 namespace {
 
-constexpr int giant_ant = 0;
-constexpr int fungus = 5;  // immobile and inanimate
 constexpr int feat_floor = 67;
 
 void fill_features(int feature) {
@@ -36,7 +35,7 @@ protected:
     }
 
     // A monster that seeks the player, with the energy to follow.
-    monsters& place(int slot, const hex_pos& p, int type = giant_ant) {
+    monsters& place(int slot, const hex_pos& p, int type = MONS_GIANT_ANT) {
         monsters& m = current_level.mons[slot];
         m.type = type;
         m.x = static_cast<unsigned char>(p.cell.x);
@@ -59,7 +58,7 @@ TEST_F(surroundings, seeking_neighbours_follow_when_able) {
     place(1, level_centre - hex_dir_east).energy = 49;
     place(2, level_centre + hex_dir_northwest).behaviour = 1;  // wandering
     place(3, level_centre - hex_dir_northwest).foe = 7;        // seeking another monster
-    place(4, level_centre + hex_dir_southwest, fungus);
+    place(4, level_centre + hex_dir_southwest, MONS_FUNGUS);  // immobile and inanimate
     place(5, level_centre - hex_dir_southwest, 400);  // a player ghost
     place(6, level_centre + hex_dir_east * 2);        // beyond the hostile neighbours' reach
 
@@ -154,7 +153,7 @@ TEST_F(surroundings, start_clears_animate_monsters_in_sight) {
     }
     place(0, seen);
     place(1, unseen);
-    place(2, fungus_cell, fungus);
+    place(2, fungus_cell, MONS_FUNGUS);
     place(3, level_centre);
 
     // An item under the seen monster stays unless the tutorial asks for a clear start.
@@ -170,9 +169,9 @@ TEST_F(surroundings, start_clears_animate_monsters_in_sight) {
     clear_monsters_near_start(player);
     EXPECT_EQ(current_level.mons[0].type, -1);
     EXPECT_EQ(current_level.monster_grid(seen), NO_MONSTER);
-    EXPECT_EQ(current_level.mons[1].type, giant_ant);
-    EXPECT_EQ(current_level.mons[2].type, fungus);
-    EXPECT_EQ(current_level.mons[3].type, giant_ant);
+    EXPECT_EQ(current_level.mons[1].type, MONS_GIANT_ANT);
+    EXPECT_EQ(current_level.mons[2].type, MONS_FUNGUS);
+    EXPECT_EQ(current_level.mons[3].type, MONS_GIANT_ANT);
     EXPECT_TRUE(item_record_in_use(potion));
 
     current_options.tutorial_events[0] = true;

@@ -13,13 +13,13 @@
 #include "leveldesign/des_parser.h"
 #include "monsters/monster.h"
 #include "monsters/monster_stats.h"
+#include "monsters/monster_type_ids.h"
 #include "player/player.h"
 #include "save/level_files.h"
 #include "ui/message_state.h"
 
 namespace {
 
-constexpr int orc = 52;
 constexpr int stairs_down = 82;
 constexpr int stairs_up = 86;
 constexpr int fountain = 200;
@@ -55,7 +55,7 @@ protected:
     // A hostile orc next to the player, hunting it: it will follow.
     void orc_at(const coord_def& cell) {
         monsters& m = current_level.mons[0];
-        m.type = orc;
+        m.type = MONS_ORC_WARRIOR;
         m.number = 250;
         init_monster_stats(m);
         m.x = static_cast<unsigned char>(cell.x);
@@ -68,7 +68,8 @@ protected:
     static int orcs_near_player() {
         int count = 0;
         for (const monsters& m : current_level.mons)
-            count += m.is_alive() && m.type == orc && hex_distance(m.position(), you.position()) <= 6;
+            count += m.is_alive() && m.type == MONS_ORC_WARRIOR &&
+                     hex_distance(m.position(), you.position()) <= 6;
         return count;
     }
     // The key, then the turns the stairs take.
@@ -128,7 +129,7 @@ TEST_F(stairs_game, a_damaged_next_level_leaves_the_player_and_the_saved_game_as
     EXPECT_EQ(you.depth, 0);
     EXPECT_EQ(you.position(), start);
     EXPECT_EQ(features(), here);
-    EXPECT_EQ(current_level.mons[0].type, orc);  // the follower stayed too
+    EXPECT_EQ(current_level.mons[0].type, MONS_ORC_WARRIOR);  // the follower stayed too
     EXPECT_EQ(current_level.monster_grid(beside), 0);
     EXPECT_EQ(file_bytes(sav), saved);
     EXPECT_EQ(file_bytes(level_file(1)), (std::vector<unsigned char>{3, 2, 0, 4, 0, 0, 0, 1, 0}));

@@ -7,6 +7,7 @@
 #include "game/movement_commands.h"
 #include "lua/lua_state_manager.h"
 #include "monsters/monster_enchantments.h"
+#include "monsters/monster_type_ids.h"
 #include "view/monsters_in_view.h"
 #include "view/view_drawing.h"
 #include "../support/printed_messages.h"
@@ -14,8 +15,6 @@
 #include "../support/walking_level.h"
 
 namespace {
-
-constexpr int goblin = 6;
 
 class activity_interrupt_test : public walking_level {
 protected:
@@ -107,7 +106,7 @@ TEST_F(activity_interrupt_test, c_interrupt_macro_decides_for_macros_and_stops_t
 }
 
 TEST_F(activity_interrupt_test, ch_stop_run_overrides_the_table_for_a_monster_seen_while_resting) {
-    monsters& m = make(0, goblin, beside(hex_dir_east).cell, BEH_SEEK);
+    monsters& m = make(0, MONS_GOBLIN, beside(hex_dir_east).cell, BEH_SEEK);
     start_run(you.auto_move, hex_zero, 100);
     const interrupt_detail seen(&m, "newly seen");
     const activity rest{ACT_REST, 1, 0, 0};
@@ -119,7 +118,7 @@ TEST_F(activity_interrupt_test, ch_stop_run_overrides_the_table_for_a_monster_se
 }
 
 TEST_F(activity_interrupt_test, a_monster_stopping_a_rest_comes_into_view_or_is_too_close) {
-    monsters& m = make(0, goblin, beside(hex_dir_east).cell, BEH_SEEK);
+    monsters& m = make(0, MONS_GOBLIN, beside(hex_dir_east).cell, BEH_SEEK);
     for (const bool was_in_view : {false, true}) {
         SCOPED_TRACE(was_in_view);
         forget_said();
@@ -140,7 +139,7 @@ TEST_F(activity_interrupt_test, a_monster_stopping_a_rest_comes_into_view_or_is_
 }
 
 TEST_F(activity_interrupt_test, an_unseen_attacker_switches_autopickup_and_autoprayer_off_once) {
-    monsters& m = make(0, goblin, beside(hex_dir_east).cell, BEH_SEEK);
+    monsters& m = make(0, MONS_GOBLIN, beside(hex_dir_east).cell, BEH_SEEK);
     monster_add_enchantment(m, monster_enchantment(ench_invisible, 1, ench_source_other, 50));
     current_options.autopickup_on = current_options.autoprayer_on = current_options.safe_autopickup = true;
     interrupt_activity(AI_MONSTER_ATTACKS, interrupt_detail(&m, ""));

@@ -6,12 +6,11 @@
 
 #include "core/branch.h"
 #include "monsters/monster.h"
+#include "monsters/monster_type_ids.h"
 #include "ui/message_channel.h"
 #include "../support/walking_level.h"
 
 namespace {
-
-constexpr int fiend = 31;
 
 class hell_menace_test : public walking_level {
 protected:
@@ -75,7 +74,7 @@ TEST_F(hell_menace_test, about_every_other_update_menaces_and_brings_hostile_mon
             if (m.type == -1)
                 continue;
             ++summoned;
-            fiends += m.type == fiend;
+            fiends += m.type == MONS_FIEND;
             EXPECT_EQ(m.attitude, ATT_HOSTILE);
         }
         clear_monsters();

@@ -6,15 +6,14 @@
 #include "../support/item_builder.h"
 #include "core/hex_geometry.h"
 #include "items/item_kinds.h"
+#include "monsters/monster_type_ids.h"
 
 namespace {
-
-constexpr int orc = 52;
 
 class level_catch_up : public monster_level {
 protected:
     static monsters& wanderer(int slot, coord_def cell, int speed, coord_def target) {
-        monsters& m = make(slot, orc, cell);
+        monsters& m = make(slot, MONS_ORC_WARRIOR, cell);
         m.speed = speed;
         m.behaviour = BEH_WANDER;
         m.hit_points = 1;

@@ -8,10 +8,9 @@
 
 #include "game/activity_queue.h"
 #include "../support/walking_level.h"
+#include "monsters/monster_type_ids.h"
 
 namespace {
-
-constexpr int goblin = 6;
 
 class rest_game_test : public walking_level {
 protected:
@@ -58,7 +57,7 @@ TEST_F(rest_game_test, resting_heals_turn_by_turn_until_hp_restored) {
 TEST_F(rest_game_test, a_monster_coming_into_view_stops_the_rest) {
     const int cycles = rest(1000, [this](int cycle) {
         if (cycle == 5) {
-            make(0, goblin, coord_def(57, 51), BEH_SEEK);
+            make(0, MONS_GOBLIN, coord_def(57, 51), BEH_SEEK);
             host().push_char(18);  // the cycle that stops the rest reads a key: a redraw
         }
     });

@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr int orc = 14, dragon = 29, small_zombie = 25, large_zombie = 51, small_skeleton = 107;
-constexpr int large_skeleton = 108, small_simulacrum = 191, spectral_thing = 367;
-
 class zombie_maker : public clean_globals {
 protected:
     monsters& slot(int i) { return current_level.mons[i]; }
@@ -27,9 +24,12 @@ TEST_F(zombie_maker, the_base_size_decides_the_kind) {
         int base, kind, type;
     };
     const row rows[] = {
-        {dragon, small_zombie, large_zombie},     {orc, large_zombie, small_zombie},
-        {dragon, small_skeleton, large_skeleton}, {orc, large_skeleton, small_skeleton},
-        {orc, 192, small_simulacrum},             {dragon, spectral_thing, spectral_thing},
+        {MONS_DRAGON, MONS_SMALL_ZOMBIE, MONS_LARGE_ZOMBIE},
+        {MONS_ORC, MONS_LARGE_ZOMBIE, MONS_SMALL_ZOMBIE},
+        {MONS_DRAGON, MONS_SMALL_SKELETON, MONS_LARGE_SKELETON},
+        {MONS_ORC, MONS_LARGE_SKELETON, MONS_SMALL_SKELETON},
+        {MONS_ORC, 192, MONS_SMALL_SIMULACRUM},
+        {MONS_DRAGON, MONS_SPECTRAL_THING, MONS_SPECTRAL_THING},
     };
     seed_rng(2);
     for (const row& r : rows) {
@@ -53,16 +53,16 @@ TEST_F(zombie_maker, a_random_base_fits_the_kind_or_the_kind_stands_alone) {
     for (int i = 0; i < 30; ++i) {
         monsters& m = slot(1);
         m = monsters();
-        create_zombie(1, MONS_PROGRAM_BUG, small_zombie, 5);
+        create_zombie(1, MONS_PROGRAM_BUG, MONS_SMALL_ZOMBIE, 5);
         // Only a base of zombie size 1 may make a small zombie; with no base found within the
         // bound the monster keeps the kind's own record.
-        EXPECT_EQ(m.type, small_zombie);
+        EXPECT_EQ(m.type, MONS_SMALL_ZOMBIE);
         if (m.number != MONS_PROGRAM_BUG) {
             EXPECT_EQ(monster_type_zombie_size(m.number), 1);
         }
     }
-    EXPECT_EQ(create_zombie(-1, orc, small_zombie, 5), 0);
-    EXPECT_EQ(create_zombie(MAX_MONSTERS, orc, small_zombie, 5), 0);
+    EXPECT_EQ(create_zombie(-1, MONS_ORC, MONS_SMALL_ZOMBIE, 5), 0);
+    EXPECT_EQ(create_zombie(MAX_MONSTERS, MONS_ORC, MONS_SMALL_ZOMBIE, 5), 0);
 }
 
 // The program ends with a failure code and the message alone, without a stray system error text.

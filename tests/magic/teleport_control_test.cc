@@ -14,13 +14,12 @@
 #include "core/level_state.h"
 #include "core/place.h"
 #include "items/item_kinds.h"
+#include "monsters/monster_type_ids.h"
 #include "player/mutation_type.h"
 #include "player/player.h"
 #include "ui/message_state.h"
 
 namespace {
-
-constexpr int royal_jelly = 279;
 constexpr int sparkling_fountain = 202;
 const char* const refusal = "A powerful magic prevents control of your teleportation.";
 
@@ -61,7 +60,7 @@ TEST_F(teleport_control, the_levels_that_forbid_control) {
          },
          true},
         {"Slime with the royal jelly",
-         [] { you.branch = BRANCH_SLIME_PITS; current_level.mons[3].type = royal_jelly; }, false},
+         [] { you.branch = BRANCH_SLIME_PITS; current_level.mons[3].type = MONS_ROYAL_JELLY; }, false},
         {"Slime without it", [] { you.branch = BRANCH_SLIME_PITS; }, true},
         {"Tomb without its rune", [] { you.branch = BRANCH_TOMB; }, false},
         {"Tomb with its rune", [] { you.branch = BRANCH_TOMB; carry_rune(BRANCH_TOMB); }, true},

@@ -4,14 +4,13 @@
 
 #include "core/level_state.h"
 #include "monsters/monster.h"
+#include "monsters/monster_type_ids.h"
 #include "player/player.h"
 #include "../support/global_reset.h"
 
 namespace {
 
 class monster_death : public clean_globals {};
-
-constexpr int orc = 14;
 
 }  // namespace
 
@@ -28,13 +27,14 @@ TEST_F(monster_death, a_death_is_recorded_for_its_killer_and_a_vanishing_is_not)
     for (const row& r : rows) {
         SCOPED_TRACE(r.killer);
         you.kills->clear();
-        current_level.mons[1].type = orc;
+        current_level.mons[1].type = MONS_ORC;
         current_level.mons[1].attitude = ATT_FRIENDLY;
-        current_level.mons[2].type = orc;
-        current_level.mons[0].type = orc;
+        current_level.mons[2].type = MONS_ORC;
+        current_level.mons[0].type = MONS_ORC;
         kill_monster(current_level.mons[0], r.killer, r.killer_index);
         EXPECT_EQ(current_level.mons[0].type, -1);
         for (int c = 0; c < num_kill_categories; ++c)
-            EXPECT_EQ(you.kills->categories[c].kinds.count({orc, km_none}), c == r.category ? 1u : 0u) << c;
+            EXPECT_EQ(you.kills->categories[c].kinds.count({MONS_ORC, km_none}), c == r.category ? 1u : 0u)
+                << c;
     }
 }

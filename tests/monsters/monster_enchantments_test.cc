@@ -7,11 +7,10 @@
 #include "items/item_kinds.h"
 #include "monsters/monster_enchantment_timeouts.h"
 #include "monsters/monster_queries.h"
+#include "monsters/monster_type_ids.h"
 #include "ui/message.h"
 
 namespace {
-
-constexpr int orc = 14, giant_ant = 0, fungus = 5, air_elemental = 125;
 
 class enchantments : public monster_level {};
 
@@ -22,7 +21,7 @@ monster_enchantment ench(int kind, int degree, int duration = 0) {
 }  // namespace
 
 TEST_F(enchantments, a_second_haste_merges_into_one_capped_record) {
-    monsters& m = make(0, orc);
+    monsters& m = make(0, MONS_ORC);
     ASSERT_TRUE(monster_add_enchantment(m, ench(ench_haste, 3)));
     const int first = monster_get_enchantment(m, ench_haste, 0).duration;
     ASSERT_TRUE(monster_add_enchantment(m, ench(ench_haste, 2)));
@@ -35,7 +34,7 @@ TEST_F(enchantments, a_second_haste_merges_into_one_capped_record) {
 }
 
 TEST_F(enchantments, abjuration_stops_at_six_and_sickness_never) {
-    monsters& m = make(0, orc);
+    monsters& m = make(0, MONS_ORC);
     for (int i = 0; i < 4; ++i) {
         monster_add_enchantment(m, ench(ench_abjuration, 2, 100));
         monster_add_enchantment(m, ench(ench_sick, 5, 100));
@@ -54,7 +53,7 @@ TEST_F(enchantments, slow_and_haste_change_speed_and_change_it_back) {
     const speed_case cases[] = {{ench_slow, 10, 5}, {ench_slow, 120, 110}, {ench_haste, 10, 20}, {ench_haste, 120, 140}};
     for (const speed_case& c : cases) {
         SCOPED_TRACE(testing::Message() << monster_enchantment_name(c.kind) << " at " << c.speed);
-        monsters& m = make(0, orc);
+        monsters& m = make(0, MONS_ORC);
         m.speed = c.speed;
         monster_add_enchantment(m, ench(c.kind, 1, 50));
         EXPECT_EQ(m.speed, c.during);
@@ -67,9 +66,9 @@ TEST_F(enchantments, slow_and_haste_change_speed_and_change_it_back) {
 TEST_F(enchantments, computed_durations_are_at_least_fifteen_and_never_divide_by_zero) {
     // Speed 0 with a last action of 0 too: nothing may divide by either.
     you.time_taken = 0;
-    monsters& still = make(0, fungus);
+    monsters& still = make(0, MONS_FUNGUS);
     still.speed = 0;
-    monsters& quick = make(1, orc);
+    monsters& quick = make(1, MONS_ORC);
     quick.speed = 130;
     quick.hit_dice = 27;
     for (int kind = ench_slow; kind < NUM_ENCHANTMENTS; ++kind) {
@@ -86,7 +85,7 @@ TEST_F(enchantments, computed_durations_are_at_least_fifteen_and_never_divide_by
 TEST_F(enchantments, weak_poison_hurts_about_every_other_action) {
     int harmless = 0;
     for (int trial = 0; trial < 400; ++trial) {
-        monsters& m = make(0, orc);
+        monsters& m = make(0, MONS_ORC);
         m.hit_points = m.max_hit_points = 100;
         monster_add_enchantment(m, ench(ench_poison, 1, 5000));
         monster_enchantment_timeouts(m);
@@ -100,7 +99,7 @@ TEST_F(enchantments, weak_poison_hurts_about_every_other_action) {
 }
 
 TEST_F(enchantments, deadly_poison_kills_and_frees_the_slot) {
-    monsters& m = make(0, orc);
+    monsters& m = make(0, MONS_ORC);
     m.hit_points = 1;
     monster_add_enchantment(m, monster_enchantment(ench_poison, 4, ench_source_player, 5000));
     monster_enchantment_timeouts(m);
@@ -109,7 +108,7 @@ TEST_F(enchantments, deadly_poison_kills_and_frees_the_slot) {
 }
 
 TEST_F(enchantments, an_ended_berserk_leaves_fatigue_and_slowness_of_one_duration) {
-    monsters& m = make(0, orc);
+    monsters& m = make(0, MONS_ORC);
     monster_add_enchantment(m, ench(ench_haste, 0, 500));
     monster_add_enchantment(m, ench(ench_berserk, 0, 5));
     monster_enchantment_timeouts(m);
@@ -124,7 +123,7 @@ TEST_F(enchantments, an_ended_berserk_leaves_fatigue_and_slowness_of_one_duratio
 }
 
 TEST_F(enchantments, a_degree_is_lost_once_the_duration_falls_behind) {
-    monsters& m = make(0, orc);
+    monsters& m = make(0, MONS_ORC);
     ASSERT_EQ(m.speed, 10);  // 10 units an action, no rounding draw
     m.enchantments[ench_fear] = monster_enchantment(ench_fear, 2, ench_source_other, 40);
     m.enchantments[ench_fear].maximum_duration = 100;
@@ -142,7 +141,7 @@ TEST_F(enchantments, a_degree_is_lost_once_the_duration_falls_behind) {
 }
 
 TEST_F(enchantments, look_ups_take_the_first_kind_of_a_range) {
-    monsters& m = make(0, orc);
+    monsters& m = make(0, MONS_ORC);
     EXPECT_FALSE(monster_add_enchantment(m, ench(ench_none, 1, 10)));
     monster_add_enchantment(m, ench(ench_rot, 2, 10));
     monster_add_enchantment(m, ench(ench_confusion, 1, 10));
@@ -157,7 +156,7 @@ TEST_F(enchantments, look_ups_take_the_first_kind_of_a_range) {
 }
 
 TEST_F(enchantments, charm_turns_the_monster_to_the_player_and_counts_as_friendly) {
-    monsters& m = make(0, orc);
+    monsters& m = make(0, MONS_ORC);
     m.foe = NO_MONSTER;
     monster_add_enchantment(m, ench(ench_charm, 1, 100));
     EXPECT_EQ(m.foe, FOE_PLAYER);
@@ -169,7 +168,7 @@ TEST_F(enchantments, charm_turns_the_monster_to_the_player_and_counts_as_friendl
 }
 
 TEST_F(enchantments, a_submerged_air_elemental_under_a_cloud_stays_and_does_not_heal) {
-    monsters& m = make(0, air_elemental);
+    monsters& m = make(0, MONS_AIR_ELEMENTAL);
     m.hit_points = 5;
     m.max_hit_points = 10;
     monster_add_enchantment(m, ench(ench_submerged, 0, 1000));
@@ -187,14 +186,14 @@ TEST_F(enchantments, a_submerged_air_elemental_under_a_cloud_stays_and_does_not_
 }
 
 TEST_F(enchantments, the_end_of_summoning_takes_the_monster_away) {
-    monsters& m = make(0, giant_ant);
+    monsters& m = make(0, MONS_GIANT_ANT);
     monster_add_enchantment(m, ench(ench_abjuration, 1, 5));
     monster_enchantment_timeouts(m);
     EXPECT_EQ(m.type, -1);
 }
 
 TEST_F(enchantments, catching_up_wears_degrees_and_clears_the_short_states) {
-    monsters& m = make(0, orc);
+    monsters& m = make(0, MONS_ORC);
     monster_add_enchantment(m, ench(ench_slow, 3, 100));
     monster_add_enchantment(m, ench(ench_haste, 0, 100));
     monster_add_enchantment(m, ench(ench_berserk, 0, 100));
@@ -220,7 +219,7 @@ class enchantment_messages : public monster_level, public headless_console {};
 }  // namespace
 
 TEST_F(enchantment_messages, endings_are_told_only_of_a_monster_in_sight) {
-    monsters& m = make(0, orc);
+    monsters& m = make(0, MONS_ORC);
     monster_add_enchantment(m, ench(ench_rot, 1, 5));
     monster_enchantment_timeouts(m);
     EXPECT_NE(message_history_text(3).find("The orc is no longer rotting."), std::string::npos);
@@ -249,7 +248,7 @@ int lay_net(const coord_def& cell) {
 }  // namespace
 
 TEST_F(enchantments, a_held_monster_tears_the_net_apart_or_goes_free_without_one) {
-    monsters& m = make(0, orc);
+    monsters& m = make(0, MONS_ORC);
     monster_add_enchantment(m, ench(ench_held, 0, 100000));
     monster_enchantment_timeouts(m);
     EXPECT_FALSE(monster_has_enchantment(m, ench_held));  // no net on the cell
@@ -268,7 +267,7 @@ TEST_F(enchantments, a_held_monster_tears_the_net_apart_or_goes_free_without_one
 }
 
 TEST_F(enchantments, berserk_sickness_and_rot_on_a_natural_monster) {
-    monsters& m = make(0, orc);
+    monsters& m = make(0, MONS_ORC);
     m.hit_points = m.max_hit_points = 20;
     monster_add_enchantment(m, ench(ench_slow, 1, 100));
     m.become_berserk(false);
@@ -290,7 +289,7 @@ TEST_F(enchantments, berserk_sickness_and_rot_on_a_natural_monster) {
     EXPECT_EQ(m.hit_points, 26);
     EXPECT_EQ(monster_get_enchantment(m, ench_rot, 0).degree, 4);
 
-    monsters& zombie = make(1, 25, coord_def(58, 55), orc);
+    monsters& zombie = make(1, 25, coord_def(58, 55), MONS_ORC);
     EXPECT_FALSE(zombie.sicken(10));
     zombie.become_berserk(false);
     EXPECT_FALSE(monster_has_enchantment(zombie, ench_berserk));

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int giant_ant = 0, orc = 14, small_zombie = 25, ant_larva = 177, deep_elf_mage = 266;
-
 class monster_experience : public monster_level {};
 
 }  // namespace
@@ -22,14 +20,14 @@ TEST(monster_exp_table, grows_by_the_rule) {
 }
 
 TEST_F(monster_experience, at_most_two_levels_a_kill) {
-    monsters& m = make(0, giant_ant);
+    monsters& m = make(0, MONS_GIANT_ANT);
     m.experience = 68;
     m.hit_dice = 3;
     monster_gain_experience(m, 49);
     EXPECT_EQ(m.hit_dice, 4);
     EXPECT_EQ(m.experience, 117u);
 
-    monsters& fast = make(1, giant_ant, coord_def(58, 55));
+    monsters& fast = make(1, MONS_GIANT_ANT, coord_def(58, 55));
     fast.hit_dice = 3;
     fast.experience = 68;
     const int before = fast.max_hit_points;
@@ -41,13 +39,13 @@ TEST_F(monster_experience, at_most_two_levels_a_kill) {
 }
 
 TEST_F(monster_experience, the_undead_and_the_overflowing_gain_nothing) {
-    monsters& z = make(0, small_zombie, coord_def(57, 55), orc);
+    monsters& z = make(0, MONS_SMALL_ZOMBIE, coord_def(57, 55), MONS_ORC);
     const int dice = z.hit_dice;
     monster_gain_experience(z, 1000);
     EXPECT_EQ(z.hit_dice, dice);
     EXPECT_EQ(z.experience, monster_exp_table[dice]);
 
-    monsters& o = make(1, orc, coord_def(58, 55));
+    monsters& o = make(1, MONS_ORC, coord_def(58, 55));
     o.experience = 4000000000u;
     o.hit_dice = 5;
     monster_gain_experience(o, 400000000u);
@@ -56,14 +54,14 @@ TEST_F(monster_experience, the_undead_and_the_overflowing_gain_nothing) {
 }
 
 TEST_F(monster_experience, a_larva_grows_into_its_adult_at_the_adult_hit_dice) {
-    monsters& larva = make(0, ant_larva);
+    monsters& larva = make(0, MONS_ANT_LARVA);
     larva.hit_dice = 1;
     larva.max_hit_points = larva.hit_points = 4;
     ASSERT_TRUE(monster_level_up(larva));
-    EXPECT_EQ(larva.type, ant_larva);
+    EXPECT_EQ(larva.type, MONS_ANT_LARVA);
     ASSERT_TRUE(monster_level_up(larva));
     EXPECT_EQ(larva.hit_dice, 3);
-    EXPECT_EQ(larva.type, giant_ant);
+    EXPECT_EQ(larva.type, MONS_GIANT_ANT);
     EXPECT_EQ(larva.speed, 12);
     EXPECT_EQ(larva.armour_class, 4);  // 0 of the larva's record, +4 of the ant's
     EXPECT_GE(larva.max_hit_points, 9);
@@ -74,14 +72,14 @@ TEST_F(monster_experience, a_larva_grows_into_its_adult_at_the_adult_hit_dice) {
 }
 
 TEST_F(monster_experience, upgrades_are_found_by_target_hit_dice_and_chance) {
-    EXPECT_EQ(find_upgrade(ant_larva, 2), nullptr);
-    ASSERT_NE(find_upgrade(ant_larva, 3), nullptr);
-    EXPECT_EQ(find_upgrade(ant_larva, 3)->to, giant_ant);
-    EXPECT_EQ(find_upgrade(orc, 27), nullptr);
+    EXPECT_EQ(find_upgrade(MONS_ANT_LARVA, 2), nullptr);
+    ASSERT_NE(find_upgrade(MONS_ANT_LARVA, 3), nullptr);
+    EXPECT_EQ(find_upgrade(MONS_ANT_LARVA, 3)->to, MONS_GIANT_ANT);
+    EXPECT_EQ(find_upgrade(MONS_ORC, 27), nullptr);
     // The mage's first entry comes up half of the time, else the second.
     int summoners = 0;
     for (int i = 0; i < 400; ++i) {
-        const monster_upgrade* u = find_upgrade(deep_elf_mage, monster_type_hit_dice(267));
+        const monster_upgrade* u = find_upgrade(MONS_DEEP_ELF_MAGE, monster_type_hit_dice(267));
         ASSERT_NE(u, nullptr);
         summoners += u->to == 267;
     }
@@ -90,7 +88,7 @@ TEST_F(monster_experience, upgrades_are_found_by_target_hit_dice_and_chance) {
 }
 
 TEST_F(monster_experience, a_monster_without_experience_starts_at_its_level) {
-    monsters& m = make(0, orc);
+    monsters& m = make(0, MONS_ORC);
     m.hit_dice = 0;
     init_monster_experience(m);
     EXPECT_EQ(m.hit_dice, 1);

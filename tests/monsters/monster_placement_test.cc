@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int orc = 14, orc_warlord = 262, gnoll = 115, dancing_weapon = 144, big_fish = 430, lava_worm = 420;
 constexpr int feat_rock = 1, feat_lava = 61, feat_deep_water = 62;
 
 class monster_placement : public monster_level {
@@ -34,7 +33,7 @@ protected:
     // Fills slots from the first free one on until count are in use.
     static void fill_slots(int count) {
         for (int i = 0; i < count; ++i) {
-            current_level.mons[i].type = orc;
+            current_level.mons[i].type = MONS_ORC;
             current_level.mons[i].x = 0;
             current_level.mons[i].y = 0;
         }
@@ -52,15 +51,15 @@ protected:
 
 TEST_F(monster_placement, full_levels_refuse_requests) {
     fill_slots(199);
-    EXPECT_EQ(place_monster_at(orc, 11, 201, true, 60, 60, 0, 0, 250, 0, false), -1);
-    EXPECT_EQ(summon_monster_near(orc, 2, 11, 60, 60, 202, 250, false, false, false), -1);
+    EXPECT_EQ(place_monster_at(MONS_ORC, 11, 201, true, 60, 60, 0, 0, 250, 0, false), -1);
+    EXPECT_EQ(summon_monster_near(MONS_ORC, 2, 11, 60, 60, 202, 250, false, false, false), -1);
 
     for (int in_use : {151, 198}) {
         SCOPED_TRACE(in_use);
         clear_level(feat_floor);
         fill_slots(in_use);
         EXPECT_EQ(place_monster_at(wandering_monster_request, 11, 201, false, 50, 50, 0, 0, 250, 0, false), -1);
-        EXPECT_GE(summon_monster_near(orc, 2, 11, 60, 60, 202, 250, false, false, false), 0);
+        EXPECT_GE(summon_monster_near(MONS_ORC, 2, 11, 60, 60, 202, 250, false, false, false), 0);
     }
     clear_level(feat_floor);
     fill_slots(150);
@@ -74,9 +73,9 @@ TEST_F(monster_placement, followers_stand_near_their_leader_on_free_cells) {
         seed_rng(seed);
         // A crowd around the leader's cell, and the player beside it.
         you.grid_pos = coord_def(61, 60);
-        make(0, orc, coord_def(59, 60));
+        make(0, MONS_ORC, coord_def(59, 60));
         int slot = -1;
-        ASSERT_TRUE(place_monster_full(slot, orc_warlord, 10, 0, 201, true, 60, 60, true, 0, 250, 0, 0));
+        ASSERT_TRUE(place_monster_full(slot, MONS_ORC_WARLORD, 10, 0, 201, true, 60, 60, true, 0, 250, 0, 0));
         const monsters& leader = current_level.mons[slot];
         EXPECT_TRUE(leader.flags & MF_BAND_MEMBER);
         int followers = 0;
@@ -100,7 +99,7 @@ TEST_F(monster_placement, followers_without_room_are_missing) {
     clear_level(feat_rock);
     current_level.feature_grid[70][70] = static_cast<dungeon_feature_type>(feat_floor);
     int slot = -1;
-    EXPECT_TRUE(place_monster_full(slot, orc_warlord, 10, 0, 201, true, 70, 70, true, 0, 250, 0, 0));
+    EXPECT_TRUE(place_monster_full(slot, MONS_ORC_WARLORD, 10, 0, 201, true, 70, 70, true, 0, 250, 0, 0));
     EXPECT_EQ(placed_here(), 1);
     EXPECT_EQ(current_level.mons[slot].pos(), coord_def(70, 70));
 }
@@ -109,9 +108,9 @@ TEST_F(monster_placement, followers_without_room_are_missing) {
 TEST_F(monster_placement, a_leader_in_a_high_slot_stays_without_its_band) {
     fill_slots(171);
     const int before = placed_here();
-    EXPECT_EQ(place_monster_at(gnoll, 0, 201, true, 60, 60, 0, 0, 250, 0, true), 171);
+    EXPECT_EQ(place_monster_at(MONS_GNOLL, 0, 201, true, 60, 60, 0, 0, 250, 0, true), 171);
     EXPECT_EQ(placed_here(), before + 1);
-    EXPECT_EQ(current_level.mons[171].type, gnoll);
+    EXPECT_EQ(current_level.mons[171].type, MONS_GNOLL);
     EXPECT_EQ(current_level.monster_grid[60][60], 171);
 }
 
@@ -119,15 +118,16 @@ TEST_F(monster_placement, random_placement_keeps_to_its_rules_and_bounds) {
     // Rock everywhere: 45 draws and then failure.
     clear_level(feat_rock);
     int slot = 0;
-    EXPECT_FALSE(place_monster_full(slot, orc, 5, 0, 201, false, 0, 0, false, 0, 250, 0, 0));
+    EXPECT_FALSE(place_monster_full(slot, MONS_ORC, 5, 0, 201, false, 0, 0, false, 0, 250, 0, 0));
     EXPECT_EQ(slot, -1);
 
     // A taken exact cell fails; a mask and a teleport trap keep monsters off their cells.
     clear_level(feat_floor);
-    make(0, orc, coord_def(60, 60));
-    EXPECT_FALSE(place_monster_full(slot, orc, 5, 0, 201, true, 60, 60, false, 0, 250, 0, 0));
+    make(0, MONS_ORC, coord_def(60, 60));
+    EXPECT_FALSE(place_monster_full(slot, MONS_ORC, 5, 0, 201, true, 60, 60, false, 0, 250, 0, 0));
     level_build_mask.init(BMASK_NO_MONSTERS);
-    EXPECT_FALSE(place_monster_full(slot, orc, 5, 0, 201, false, 0, 0, false, 0, 250, 0, BMASK_NO_MONSTERS));
+    EXPECT_FALSE(
+        place_monster_full(slot, MONS_ORC, 5, 0, 201, false, 0, 0, false, 0, 250, 0, BMASK_NO_MONSTERS));
     // The mask leaves a square of 100 cells, each under a teleport trap.
     for (int i = 0; i < MAX_TRAPS; ++i) {
         const int x = 30 + i % 10, y = 30 + i / 10;
@@ -135,11 +135,12 @@ TEST_F(monster_placement, random_placement_keeps_to_its_rules_and_bounds) {
         current_level.traps[i] = {static_cast<unsigned char>(x), static_cast<unsigned char>(y), 4};
     }
     for (int tries = 0; tries < 20; ++tries)
-        EXPECT_FALSE(place_monster_full(slot, orc, 5, 0, 201, false, 0, 0, false, 0, 250, 0, BMASK_NO_MONSTERS));
+        EXPECT_FALSE(
+            place_monster_full(slot, MONS_ORC, 5, 0, 201, false, 0, 0, false, 0, 250, 0, BMASK_NO_MONSTERS));
     for (trap_record& trap : current_level.traps)
         trap.type = 0;  // dart traps do not matter
     for (int tries = 0; tries < 50 && slot < 0; ++tries)
-        place_monster_full(slot, orc, 5, 0, 201, false, 0, 0, false, 0, 250, 0, BMASK_NO_MONSTERS);
+        place_monster_full(slot, MONS_ORC, 5, 0, 201, false, 0, 0, false, 0, 250, 0, BMASK_NO_MONSTERS);
     ASSERT_GE(slot, 0);
     EXPECT_TRUE(current_level.mons[slot].x >= 30 && current_level.mons[slot].x < 40);
     EXPECT_TRUE(current_level.mons[slot].y >= 30 && current_level.mons[slot].y < 40);
@@ -147,12 +148,14 @@ TEST_F(monster_placement, random_placement_keeps_to_its_rules_and_bounds) {
     // Close to the player and away from it.
     for (int i = 0; i < 30; ++i) {
         clear_level(feat_floor);
-        ASSERT_TRUE(place_monster_full(slot, orc, 5, 0, 201, false, 0, 0, false, PROX_AWAY_FROM_PLAYER, 250, 0, 0));
+        ASSERT_TRUE(
+            place_monster_full(slot, MONS_ORC, 5, 0, 201, false, 0, 0, false, PROX_AWAY_FROM_PLAYER, 250, 0, 0));
         EXPECT_GE(hex_distance_sq(55, 55, current_level.mons[slot].x, current_level.mons[slot].y), 64);
-        if (place_monster_full(slot, orc, 5, 0, 201, false, 0, 0, false, PROX_CLOSE_TO_PLAYER, 250, 0, 0)) {
+        if (place_monster_full(slot, MONS_ORC, 5, 0, 201, false, 0, 0, false, PROX_CLOSE_TO_PLAYER, 250, 0,
+                               0)) {
             EXPECT_LT(hex_distance_sq(55, 55, current_level.mons[slot].x, current_level.mons[slot].y), 64);
         }
-        if (place_monster_full(slot, orc, 5, 0, 201, false, 0, 0, false, PROX_ANYWHERE, 250, 0, 0)) {
+        if (place_monster_full(slot, MONS_ORC, 5, 0, 201, false, 0, 0, false, PROX_ANYWHERE, 250, 0, 0)) {
             EXPECT_GE(hex_distance(current_level.mons[slot].pos(), you.grid_pos), 2);
         }
     }
@@ -170,7 +173,7 @@ TEST_F(monster_placement, habitats_decide_the_cell) {
     int submerged = 0, placed = 0;
     for (int i = 0; i < 100; ++i) {
         int slot = -1;
-        if (!place_monster_full(slot, big_fish, 10, 0, 201, false, 0, 0, false, 0, 250, 0, 0))
+        if (!place_monster_full(slot, MONS_BIG_FISH, 10, 0, 201, false, 0, 0, false, 0, 250, 0, 0))
             continue;
         ++placed;
         EXPECT_EQ(current_level.feature_grid(current_level.mons[slot].pos()), feat_deep_water);
@@ -179,7 +182,7 @@ TEST_F(monster_placement, habitats_decide_the_cell) {
     EXPECT_GT(placed, 90);
     EXPECT_NEAR(submerged, placed * 4 / 5, 12);
     int slot = -1;
-    ASSERT_TRUE(place_monster_full(slot, lava_worm, 10, 0, 201, false, 0, 0, false, 0, 250, 0, 0));
+    ASSERT_TRUE(place_monster_full(slot, MONS_LAVA_WORM, 10, 0, 201, false, 0, 0, false, 0, 250, 0, 0));
     EXPECT_EQ(current_level.feature_grid(current_level.mons[slot].pos()), feat_lava);
 }
 
@@ -189,7 +192,7 @@ TEST_F(monster_placement, random_monsters_by_place) {
     for (int i = 0; i < 20; ++i) {
         const int slot = place_monster_at(random_monster_request, 0, 201, false, 0, 0, 0, 0, 250, 0, false);
         ASSERT_GE(slot, 0);
-        EXPECT_EQ(current_level.mons[slot].type, dancing_weapon);
+        EXPECT_EQ(current_level.mons[slot].type, MONS_DANCING_WEAPON);
     }
     clear_level(feat_floor);
     you.branch = BRANCH_DUNGEON;
@@ -225,7 +228,7 @@ TEST_F(monster_placement, requests_become_attitudes) {
     int x = 40;
     for (const row& r : rows) {
         SCOPED_TRACE(r.behaviour);
-        const int slot = place_monster_at(orc, r.behaviour, 201, true, x, 40, 0, 0, 250, 0, false);
+        const int slot = place_monster_at(MONS_ORC, r.behaviour, 201, true, x, 40, 0, 0, 250, 0, false);
         x += 2;
         ASSERT_GE(slot, 0);
         const monsters& m = current_level.mons[slot];
@@ -249,7 +252,7 @@ TEST_F(monster_placement, a_placed_monster_is_equipped_by_its_type) {
     // Orcs use weapons: over a few placements some get one; a rat never carries anything.
     int armed = 0;
     for (int i = 0; i < 10; ++i) {
-        const int slot = place_monster_at(orc, 0, 201, true, 20 + 2 * i, 40, 0, 0, 250, 0, false);
+        const int slot = place_monster_at(MONS_ORC, 0, 201, true, 20 + 2 * i, 40, 0, 0, 250, 0, false);
         ASSERT_GE(slot, 0);
         armed += current_level.mons[slot].inventory[MSLOT_WEAPON] != NO_ITEM;
     }
@@ -263,8 +266,8 @@ TEST_F(monster_placement, a_placed_monster_is_equipped_by_its_type) {
 }
 
 TEST_F(monster_placement, uniques_are_marked_placed) {
-    ASSERT_FALSE(monster_type_is_unique(orc));
-    EXPECT_GE(place_monster_at(orc, 0, 201, true, 40, 40, 0, 0, 250, 0, false), 0);
+    ASSERT_FALSE(monster_type_is_unique(MONS_ORC));
+    EXPECT_GE(place_monster_at(MONS_ORC, 0, 201, true, 40, 40, 0, 0, 250, 0, false), 0);
     for (bool flag : you.unique_creatures)
         EXPECT_FALSE(flag);
     // Whichever types are unique in the records today mark their flag.
@@ -280,34 +283,34 @@ TEST_F(monster_placement, uniques_are_marked_placed) {
 
 TEST_F(monster_placement, summons_look_for_room_near_the_cell) {
     // The exact flag takes a free, open cell even when others are free.
-    const int exact = summon_monster_near(orc, 3, 11, 58, 55, 202, 250, false, true, false);
+    const int exact = summon_monster_near(MONS_ORC, 3, 11, 58, 55, 202, 250, false, true, false);
     ASSERT_GE(exact, 0);
     EXPECT_EQ(current_level.mons[exact].pos(), coord_def(58, 55));
     EXPECT_TRUE(monster_has_enchantment(current_level.mons[exact], ench_abjuration));
     // Never the player's own cell, even when asked for exactly.
-    const int onto_player = summon_monster_near(orc, 3, 11, 55, 55, 202, 250, false, true, false);
+    const int onto_player = summon_monster_near(MONS_ORC, 3, 11, 55, 55, 202, 250, false, true, false);
     ASSERT_GE(onto_player, 0);
     EXPECT_NE(current_level.mons[onto_player].pos(), you.grid_pos);
     // Otherwise a cell within 2, never the player's own.
     for (int i = 0; i < 10; ++i) {
-        const int slot = summon_monster_near(orc, 0, 11, 55, 55, 202, 250, false, false, false);
+        const int slot = summon_monster_near(MONS_ORC, 0, 11, 55, 55, 202, 250, false, false, false);
         ASSERT_GE(slot, 0);
         EXPECT_LE(hex_distance(current_level.mons[slot].pos(), you.grid_pos), 2);
         EXPECT_NE(current_level.mons[slot].pos(), you.grid_pos);
     }
     // No room: nothing comes.
     clear_level(feat_rock);
-    EXPECT_EQ(summon_monster_near(orc, 3, 11, 58, 55, 202, 250, false, false, false), -1);
+    EXPECT_EQ(summon_monster_near(MONS_ORC, 3, 11, 58, 55, 202, 250, false, false, false), -1);
     EXPECT_EQ(placed_here(), 0);
 
     coord_def out(-5, -5);
     EXPECT_FALSE(find_free_spot(58, 55, feat_floor, 2, true, out));
     EXPECT_EQ(out, coord_def(-5, -5));
-    EXPECT_EQ(summon_spot_near(orc, 58, 55), coord_def(-1, -1));
+    EXPECT_EQ(summon_spot_near(MONS_ORC, 58, 55), coord_def(-1, -1));
 }
 
 TEST_F(monster_placement, a_holy_god_enrages_the_unholy) {
-    monsters& m = make(2, orc);
+    monsters& m = make(2, MONS_ORC);
     m.attitude = ATT_FRIENDLY;
     you.religion = 0;
     EXPECT_FALSE(holy_aura_enrage(m));
@@ -336,7 +339,7 @@ TEST_F(monster_placement, a_new_monster_starts_with_its_type_traits) {
         int type;
         bool batty;
     };
-    for (const row& r : {row{1, true}, row{46, true}, row{169, true}, row{orc, false}}) {
+    for (const row& r : {row{1, true}, row{46, true}, row{169, true}, row{MONS_ORC, false}}) {
         const int slot = place_monster_at(r.type, 0, 201, true, 40 + r.type % 50, 40, 0, 0, 250, 0, false);
         ASSERT_GE(slot, 0) << r.type;
         EXPECT_EQ((current_level.mons[slot].flags & MF_BATTY) != 0, r.batty) << r.type;
@@ -350,7 +353,7 @@ TEST_F(monster_placement, a_new_monster_starts_with_its_type_traits) {
     }
     // An extra number other than 250 is kept; a statue type wanders though asked to sleep.
     clear_level(feat_floor);
-    const int slot = place_monster_at(orc, 0, 201, true, 40, 40, 0, 0, 7, 0, false);
+    const int slot = place_monster_at(MONS_ORC, 0, 201, true, 40, 40, 0, 0, 7, 0, false);
     EXPECT_EQ(current_level.mons[slot].number, 7);
     const int statue = place_monster_at(437, 0, 201, true, 44, 40, 0, 0, 250, 0, false);
     EXPECT_EQ(current_level.mons[statue].behaviour, BEH_WANDER);
@@ -410,8 +413,8 @@ TEST_F(monster_placement, wild_numbers_are_refused_not_followed) {
             if (a != random_monster_request && a != wandering_monster_request && invalid_monster_type(a)) {
                 EXPECT_FALSE(place_monster_full(slot, a, 5, 0, 201, true, 40, 40, true, 0, 250, 0, 0));
             }
-            place_monster_at(orc, 0, 201, true, a, b, 0, 0, 250, 0, false);
-            summon_monster_near(orc, 2, 11, a, b, 202, 250, false, true, false);
+            place_monster_at(MONS_ORC, 0, 201, true, a, b, 0, 0, 250, 0, false);
+            summon_monster_near(MONS_ORC, 2, 11, a, b, 202, 250, false, true, false);
         }
     }
     for (const monsters& m : current_level.mons) {

@@ -9,10 +9,10 @@
 #include "monsters/monster_spell_sets.h"
 #include "../support/global_reset.h"
 #include "../support/item_builder.h"
+#include "monsters/monster_type_ids.h"
 
 namespace {
 
-constexpr int orc = 52;
 constexpr int none = -1;
 
 class monster_ranged_attacks : public clean_globals {
@@ -20,7 +20,7 @@ protected:
     static monsters& orc_holding(int weapon_kind, int missile_kind) {
         monsters& monster = current_level.mons[0];
         monster = monsters();
-        monster.type = orc;
+        monster.type = MONS_ORC_WARRIOR;
         if (weapon_kind != none)
             hold(monster, MSLOT_WEAPON, 0, make_item(ICLASS_WEAPON, weapon_kind));
         if (missile_kind != none)
@@ -61,7 +61,7 @@ TEST_F(monster_ranged_attacks, spells_cast_at_a_foe_and_smiting_are_ranged) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.spell);
         monsters monster;
-        monster.type = orc;
+        monster.type = MONS_ORC_WARRIOR;
         monster.spells[3] = row.spell;
         EXPECT_EQ(monster_has_ranged_spell(monster), row.ranged);
     }

@@ -228,23 +228,22 @@ TEST_F(monster_rarity, unlisted_levels_take_the_default) {
 }
 
 TEST_F(monster_rarity, places_choose_their_functions) {
-    const int goblin = 6, killer_bee = 10, dancing_weapon = 144;
     // The Temple, the Vaults and the vestibule share the Dungeon's.
     for (int branch : {BRANCH_TEMPLE, BRANCH_VAULTS, BRANCH_VESTIBULE_OF_HELL}) {
-        EXPECT_EQ(monster_rarity_at(goblin, place(branch, 1)), 99);
-        EXPECT_EQ(monster_level_at(goblin, place(branch, 1)), 1);
+        EXPECT_EQ(monster_rarity_at(MONS_GOBLIN, place(branch, 1)), 99);
+        EXPECT_EQ(monster_level_at(MONS_GOBLIN, place(branch, 1)), 1);
     }
     // The Hive: three types, every other at rarity 0 and level 99.
     int hive_types = 0;
     for (int type = 0; type < NUM_MONSTERS; ++type) {
         hive_types += monster_rarity_at(type, place(BRANCH_HIVE, 2)) > 0;
-        if (type != killer_bee && type != 41 && type != 11) {
+        if (type != MONS_KILLER_BEE && type != 41 && type != 11) {
             EXPECT_EQ(monster_level_at(type, place(BRANCH_HIVE, 2)), 99);
         }
     }
     EXPECT_EQ(hive_types, 3);
-    EXPECT_EQ(monster_level_at(killer_bee, place(BRANCH_HIVE, 2)), absolute_depth(BRANCH_HIVE, 1));
-    EXPECT_EQ(monster_rarity_at(dancing_weapon, place(BRANCH_HALL_OF_BLADES, 1)), 1000);
+    EXPECT_EQ(monster_level_at(MONS_KILLER_BEE, place(BRANCH_HIVE, 2)), absolute_depth(BRANCH_HIVE, 1));
+    EXPECT_EQ(monster_rarity_at(MONS_DANCING_WEAPON, place(BRANCH_HALL_OF_BLADES, 1)), 1000);
     // Vav counts from one level above its first.
     EXPECT_EQ(monster_level_at(386, place(BRANCH_VAV, 1)), absolute_depth(BRANCH_VAV, 1) - 1 + 2);
     // A moved branch entrance moves its levels.
@@ -254,23 +253,22 @@ TEST_F(monster_rarity, places_choose_their_functions) {
 }
 
 TEST_F(monster_rarity, special_levels_and_bad_numbers_read_zero) {
-    const int skeleton = 107, goblin = 6;
     const level_id abyss(BRANCH_DUNGEON, 3, LEVEL_ABYSS), pan(BRANCH_LAIR, 1, LEVEL_PANDEMONIUM);
     const level_id labyrinth(BRANCH_DUNGEON, 3, LEVEL_LABYRINTH), portal(BRANCH_DUNGEON, 3, LEVEL_PORTAL_VAULT);
-    EXPECT_EQ(monster_rarity_at(skeleton, abyss), 40);
-    EXPECT_EQ(monster_level_at(skeleton, abyss), 51);
-    EXPECT_EQ(monster_level_at(goblin, abyss), 0);
-    EXPECT_EQ(monster_level_at(skeleton, pan), 52);
-    EXPECT_EQ(monster_level_at(goblin, pan), 0);
+    EXPECT_EQ(monster_rarity_at(MONS_SMALL_SKELETON, abyss), 40);
+    EXPECT_EQ(monster_level_at(MONS_SMALL_SKELETON, abyss), 51);
+    EXPECT_EQ(monster_level_at(MONS_GOBLIN, abyss), 0);
+    EXPECT_EQ(monster_level_at(MONS_SMALL_SKELETON, pan), 52);
+    EXPECT_EQ(monster_level_at(MONS_GOBLIN, pan), 0);
     for (const level_id& id : {labyrinth, portal}) {
-        EXPECT_EQ(monster_level_at(goblin, id), 0);
-        EXPECT_EQ(monster_rarity_at(goblin, id), 0);
+        EXPECT_EQ(monster_level_at(MONS_GOBLIN, id), 0);
+        EXPECT_EQ(monster_rarity_at(MONS_GOBLIN, id), 0);
     }
     level_id outside(BRANCH_DUNGEON, 1, LEVEL_DUNGEON);
     for (int branch : {-1, int{BRANCH_UNUSED_19}, int{NUM_BRANCHES}, 1000}) {
         outside.branch = branch;
-        EXPECT_EQ(monster_rarity_at(goblin, outside), 0) << branch;
-        EXPECT_EQ(monster_level_at(goblin, outside), 0) << branch;
+        EXPECT_EQ(monster_rarity_at(MONS_GOBLIN, outside), 0) << branch;
+        EXPECT_EQ(monster_level_at(MONS_GOBLIN, outside), 0) << branch;
     }
     for (int type : {-1, NUM_MONSTERS, 100000}) {
         EXPECT_EQ(monster_rarity_at(type, place(BRANCH_DUNGEON, 1)), 0);
@@ -278,8 +276,8 @@ TEST_F(monster_rarity, special_levels_and_bad_numbers_read_zero) {
         EXPECT_FALSE(is_abyss_monster(type));
         EXPECT_FALSE(is_pandemonium_monster(type));
     }
-    EXPECT_EQ(branch_monster_rarity(-1, goblin), 0);
-    EXPECT_EQ(branch_monster_level(NUM_MONSTER_FUNCTIONS, goblin), 0);
+    EXPECT_EQ(branch_monster_rarity(-1, MONS_GOBLIN), 0);
+    EXPECT_EQ(branch_monster_level(NUM_MONSTER_FUNCTIONS, MONS_GOBLIN), 0);
 }
 
 // A type comes where its strength fits: deeper with more hit dice. Rows whose record still holds

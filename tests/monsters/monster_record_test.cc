@@ -10,11 +10,9 @@
 #include "monsters/monster_queries.h"
 #include "monsters/monster_slot.h"
 #include "monsters/monster_speed.h"
+#include "monsters/monster_type_ids.h"
 
 namespace {
-
-constexpr int giant_ant = 0, orc = 14, small_zombie = 25, dragon = 29, large_zombie = 51, hydra = 106;
-constexpr int tiamat = 329, pandemonium_lord = 401, black_draconian = 313, draconian_caller = 321;
 
 class monster_record : public monster_level {};
 
@@ -31,7 +29,7 @@ TEST_F(monster_record, a_new_slot_is_free_and_a_reset_one_sleeps_with_no_foe) {
     EXPECT_TRUE(invalid_monster(&fresh));
     EXPECT_TRUE(invalid_monster(nullptr));
 
-    monsters& m = make(3, orc);
+    monsters& m = make(3, MONS_ORC);
     m.speed = 17;
     monster_add_enchantment(m, monster_enchantment(ench_fear, 1, ench_source_other, 50));
     m.ghost.set(ghost_record());
@@ -48,7 +46,7 @@ TEST_F(monster_record, a_new_slot_is_free_and_a_reset_one_sleeps_with_no_foe) {
 
 TEST_F(monster_record, a_copied_lord_owns_its_own_ghost_record) {
     monsters lord;
-    lord.type = pandemonium_lord;
+    lord.type = MONS_PANDEMONIUM_LORD;
     ghost_record record;
     record.name = "Zyxx";
     record.values[GVAL_DAMAGE] = 21;
@@ -74,24 +72,24 @@ TEST_F(monster_record, a_copied_lord_owns_its_own_ghost_record) {
 }
 
 TEST_F(monster_record, attacks_of_hydras_and_zombies) {
-    monsters& hydra_monster = make(0, hydra);
+    monsters& hydra_monster = make(0, MONS_HYDRA);
     EXPECT_EQ(get_monster_attack(hydra_monster, 2).damage, 18);
     EXPECT_EQ(get_monster_attack(hydra_monster, 9).damage, 18);
 
     // A dragon's bite of 20 and its claws of 13, on a large zombie: every step that applies.
-    monsters& zombie = make(1, large_zombie, coord_def(58, 55), dragon);
+    monsters& zombie = make(1, MONS_LARGE_ZOMBIE, coord_def(58, 55), MONS_DRAGON);
     const monster_attack_record bite = get_monster_attack(zombie, 0);
     EXPECT_EQ(bite.damage, 16);
     EXPECT_EQ(bite.flavour, 0);
     EXPECT_EQ(get_monster_attack(zombie, 1).damage, 10);  // 13: -1, -1, -1
-    monsters& ant_zombie = make(2, small_zombie, coord_def(59, 55), giant_ant);
+    monsters& ant_zombie = make(2, MONS_SMALL_ZOMBIE, coord_def(59, 55), MONS_GIANT_ANT);
     const monster_attack_record sting = get_monster_attack(ant_zombie, 0);
     EXPECT_EQ(sting.damage, 6);  // 8: -1, -1
     EXPECT_EQ(sting.type, 2);
 }
 
 TEST_F(monster_record, speed_and_energy_are_kept_in_range) {
-    monsters& m = make(0, orc);
+    monsters& m = make(0, MONS_ORC);
     m.speed = 131;
     m.energy = 250;
     monster_check_speed(m);
@@ -103,7 +101,7 @@ TEST_F(monster_record, speed_and_energy_are_kept_in_range) {
     EXPECT_EQ(m.speed, 130);
     EXPECT_EQ(m.energy, 0);
 
-    monsters& zombie = make(1, small_zombie, coord_def(58, 55), orc);
+    monsters& zombie = make(1, MONS_SMALL_ZOMBIE, coord_def(58, 55), MONS_ORC);
     monster_add_enchantment(zombie, monster_enchantment(ench_haste, 1, ench_source_other, 50));
     monster_recompute_speed(zombie);
     EXPECT_EQ(zombie.speed, 16);  // (10 - 2) doubled
@@ -116,7 +114,7 @@ TEST_F(monster_record, speed_and_energy_are_kept_in_range) {
 }
 
 TEST_F(monster_record, evasion_against_a_caught_monster) {
-    monsters& m = make(0, orc);
+    monsters& m = make(0, MONS_ORC);
     m.evasion = 10;
     monster_add_enchantment(m, monster_enchantment(ench_held, 1, ench_source_other, 50));
     int zeros = 0;
@@ -132,7 +130,7 @@ TEST_F(monster_record, evasion_against_a_caught_monster) {
 }
 
 TEST_F(monster_record, species_of_tiamat_and_the_draconian_classes) {
-    monsters& t = make(0, tiamat);
+    monsters& t = make(0, MONS_TIAMAT);
     const std::pair<int, int> by_colour[] = {{2, 316}, {4, 318}, {5, 317}, {8, 313}, {15, 319}, {1, 312}};
     for (const auto& [colour, species] : by_colour) {
         t.colour = colour;
@@ -140,20 +138,20 @@ TEST_F(monster_record, species_of_tiamat_and_the_draconian_classes) {
     }
     t.colour = 8;
     EXPECT_EQ(monster_resist_flags(t), 0x2u | 0x1u);  // her own, and the black draconian's
-    monsters& caller = make(1, draconian_caller, coord_def(58, 55));
-    caller.number = black_draconian;
-    EXPECT_EQ(monster_species(caller), black_draconian);
+    monsters& caller = make(1, MONS_DRACONIAN_CALLER, coord_def(58, 55));
+    caller.number = MONS_BLACK_DRACONIAN;
+    EXPECT_EQ(monster_species(caller), MONS_BLACK_DRACONIAN);
     EXPECT_EQ(caller.electricity_resistance(), 1);
 }
 
 TEST_F(monster_record, the_shared_creature_operations) {
-    monsters& m = make(0, orc);
+    monsters& m = make(0, MONS_ORC);
     EXPECT_EQ(m.actor_kind(), ACTOR_KIND_MONSTER);
-    EXPECT_EQ(m.monster_type_id(), orc);
+    EXPECT_EQ(m.monster_type_id(), MONS_ORC);
     EXPECT_EQ(m.position(), coord_def(57, 55));
     EXPECT_EQ(m.body_size(0, false), 3);
     EXPECT_EQ(m.damage_type(0), 0x1000);
-    EXPECT_EQ(make(1, dragon, coord_def(58, 55)).damage_type(1), 0x7000);
+    EXPECT_EQ(make(1, MONS_DRAGON, coord_def(58, 55)).damage_type(1), 0x7000);
     EXPECT_EQ(m.shield_block_value(), -100);
     EXPECT_EQ(m.shield(), nullptr);
     EXPECT_EQ(m.weapon(0), nullptr);
@@ -176,13 +174,13 @@ TEST_F(monster_record, placement_near_the_player_takes_the_first_ring_with_room)
     current_level.feature_grid.init(static_cast<dungeon_feature_type>(1));  // rock everywhere
     current_level.feature_grid[57][55] = static_cast<dungeon_feature_type>(feat_floor);  // distance 2
     monsters& m = current_level.mons[4];
-    m.type = orc;
+    m.type = MONS_ORC;
     ASSERT_TRUE(place_monster_somewhere(m, true));
     EXPECT_EQ(m.pos(), coord_def(57, 55));
     EXPECT_EQ(current_level.monster_grid[57][55], 4);
 
     monsters& other = current_level.mons[5];
-    other.type = orc;
+    other.type = MONS_ORC;
     EXPECT_FALSE(place_monster_somewhere(other, true));  // 601 draws, all on rock
 }
 
@@ -213,7 +211,7 @@ TEST_F(monster_record, a_loaded_ghost_takes_its_record_values) {
 }
 
 TEST_F(monster_record, banishment_keeps_only_strong_or_marked_monsters) {
-    monsters& m = make(0, orc);
+    monsters& m = make(0, MONS_ORC);
     m.hit_dice = 8;  // random2 (25) + 8 is never below
     EXPECT_FALSE(monster_kept_on_banishment(m));
     m.flags |= MF_BANISHED;
@@ -259,10 +257,10 @@ TEST_F(monster_record, holiness_breathing_and_alignment) {
     abomination.number = 5;
     EXPECT_EQ(monster_holiness(abomination), monster_type_holiness(23));
 
-    monsters& z = make(1, small_zombie, coord_def(58, 55), orc);
+    monsters& z = make(1, MONS_SMALL_ZOMBIE, coord_def(58, 55), MONS_ORC);
     EXPECT_TRUE(monster_is_unbreathing(z));
     EXPECT_FALSE(monster_drowns(z));
-    EXPECT_TRUE(monster_drowns(make(2, orc, coord_def(59, 55))));
+    EXPECT_TRUE(monster_drowns(make(2, MONS_ORC, coord_def(59, 55))));
     EXPECT_TRUE(monster_is_unbreathing(make(3, 144, coord_def(60, 55))));  // nonliving
 
     current_level.mons[1].attitude = ATT_FRIENDLY;

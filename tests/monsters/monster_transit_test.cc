@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int orc = 52;
-constexpr int unique_type = 281;
 constexpr int rock = 1;
 const level_id destination(0, 3, 0);
 
@@ -18,8 +16,8 @@ class monster_transit : public monster_level {
 protected:
     void SetUp() override {
         monster_level::SetUp();
-        ASSERT_TRUE(monster_type_is_unique(unique_type));
-        ASSERT_FALSE(monster_type_is_unique(orc));
+        ASSERT_TRUE(monster_type_is_unique(MONS_JESSICA));
+        ASSERT_FALSE(monster_type_is_unique(MONS_ORC_WARRIOR));
     }
     void TearDown() override {
         reset_monster_transit_lists();
@@ -45,10 +43,10 @@ protected:
 };
 
 TEST_F(monster_transit, a_full_list_drops_its_oldest_ordinary_monster_first) {
-    queue_monster_for_level(destination, traveller(unique_type, 0, 1));
-    queue_monster_for_level(destination, traveller(unique_type, 0, 2));
+    queue_monster_for_level(destination, traveller(MONS_JESSICA, 0, 1));
+    queue_monster_for_level(destination, traveller(MONS_JESSICA, 0, 2));
     for (int i = 3; i <= 101; ++i)
-        queue_monster_for_level(destination, traveller(orc, 0, i));
+        queue_monster_for_level(destination, traveller(MONS_ORC_WARRIOR, 0, i));
     const monster_transit_list& list = *monster_transit_list_for(destination);
     ASSERT_EQ(list.size(), 100u);
     auto it = list.begin();
@@ -60,14 +58,14 @@ TEST_F(monster_transit, a_full_list_drops_its_oldest_ordinary_monster_first) {
 TEST_F(monster_transit, uniques_go_from_the_front_when_nothing_else_is_left) {
     monster_transit_list list;
     for (int i = 0; i < 103; ++i)
-        list.push_back(traveller(unique_type, 0, i + 1));
+        list.push_back(traveller(MONS_JESSICA, 0, i + 1));
     trim_transit_list(list);
     ASSERT_EQ(list.size(), 100u);
     EXPECT_EQ(list.front().monster.hit_points, 4);
 }
 
 TEST_F(monster_transit, a_follower_arrives_next_to_the_player_with_its_items) {
-    monster_in_transit t = traveller(orc);
+    monster_in_transit t = traveller(MONS_ORC_WARRIOR);
     t.items[0] = item_record();
     t.items[0].item_class = ICLASS_WEAPON;
     t.items[0].quantity = 1;
@@ -96,7 +94,7 @@ TEST_F(monster_transit, a_follower_with_no_room_nearby_lands_on_any_floor_of_the
         for (int y = 0; y < hex_array_size; ++y)
             if (hex_distance(coord_def(x, y), you.position()) <= 7 || x < 6 || y < 6 || x > 105 || y > 105)
                 current_level.feature_grid[x][y] = static_cast<dungeon_feature_type>(rock);
-    queue_monster_for_level(destination, traveller(orc));
+    queue_monster_for_level(destination, traveller(MONS_ORC_WARRIOR));
     place_arriving_followers(destination);
     const coord_def at = current_level.mons[0].position();
     EXPECT_EQ(current_level.feature_grid(at), 67);
@@ -106,7 +104,7 @@ TEST_F(monster_transit, a_follower_with_no_room_nearby_lands_on_any_floor_of_the
 
 TEST_F(monster_transit, without_a_slot_or_a_cell_the_monster_keeps_waiting) {
     clear_level(rock);
-    queue_monster_for_level(destination, traveller(orc));
+    queue_monster_for_level(destination, traveller(MONS_ORC_WARRIOR));
     place_arriving_followers(destination);
     EXPECT_EQ(live_monsters(), 0);
     EXPECT_EQ(current_level.monster_grid[20][20], NO_MONSTER);
@@ -114,7 +112,7 @@ TEST_F(monster_transit, without_a_slot_or_a_cell_the_monster_keeps_waiting) {
 
     clear_level(67);
     for (int slot = 0; slot < transit_arrival_slots; ++slot)
-        make(slot, orc, coord_def(10 + slot % 90, 10 + slot / 90));
+        make(slot, MONS_ORC_WARRIOR, coord_def(10 + slot % 90, 10 + slot / 90));
     place_arriving_followers(destination);
     EXPECT_EQ(live_monsters(), transit_arrival_slots);
     EXPECT_EQ(monster_transit_list_for(destination)->size(), 1u);
@@ -122,7 +120,7 @@ TEST_F(monster_transit, without_a_slot_or_a_cell_the_monster_keeps_waiting) {
 
 TEST_F(monster_transit, waiting_monsters_arrive_at_random_about_half_each_time) {
     for (int i = 0; i < 80; ++i)
-        queue_monster_for_level(destination, traveller(orc, 0));
+        queue_monster_for_level(destination, traveller(MONS_ORC_WARRIOR, 0));
     place_arriving_followers(destination);  // none of them follows the player
     EXPECT_EQ(live_monsters(), 0);
     place_transit_monsters_at_random(destination);

@@ -15,7 +15,6 @@ namespace {
 
 class monster_type_choice : public clean_globals {};
 
-constexpr int program_bug = 250;
 
 // Counts of the types chosen over draws, seeded.
 std::map<int, int> draw_many(const level_id& place, int power, int draws) {
@@ -60,7 +59,7 @@ TEST_F(monster_type_choice, random_types_come_from_the_places_tables) {
         EXPECT_GT(counts.size(), 3u);
         for (const auto& [type, n] : counts) {
             SCOPED_TRACE(type);
-            ASSERT_NE(type, program_bug);
+            ASSERT_NE(type, MONS_PROGRAM_BUG);
             EXPECT_GT(monster_rarity_at(type, r.place), 0);
             if (r.place.level_type == LEVEL_ABYSS)
                 continue;
@@ -78,7 +77,7 @@ TEST_F(monster_type_choice, special_places_and_bounds) {
     int out = -1;
     // A labyrinth never gets a random monster, and draws nothing.
     seed_rng(5);
-    EXPECT_EQ(choose_random_monster_type(level_id(BRANCH_DUNGEON, 1, LEVEL_LABYRINTH), 10, out, 0, 10), program_bug);
+    EXPECT_EQ(choose_random_monster_type(level_id(BRANCH_DUNGEON, 1, LEVEL_LABYRINTH), 10, out, 0, 10), MONS_PROGRAM_BUG);
     EXPECT_EQ(out, 10);
     // Pandemonium draws from the Abyss set.
     for (int i = 0; i < 200; ++i)
@@ -89,13 +88,13 @@ TEST_F(monster_type_choice, special_places_and_bounds) {
     for (int i = 0; i < 50; ++i) {
         const int type =
             choose_random_monster_type(level_id(BRANCH_HALL_OF_BLADES, 1, LEVEL_DUNGEON), 20, out, 0, 20);
-        EXPECT_TRUE(type == 144 || type == program_bug) << type;
+        EXPECT_TRUE(type == 144 || type == MONS_PROGRAM_BUG) << type;
     }
     // The Hells' depths pass 30; the power is capped there and handed out.
     choose_random_monster_type(level_id(BRANCH_DIS, 3, LEVEL_DUNGEON), 30 + 5, out, 0, 35);
     EXPECT_EQ(out, 30);
     // A branch without functions has no type with a rarity: the bounded search gives up.
-    EXPECT_EQ(choose_random_monster_type(level_id(BRANCH_UNUSED_19, 1, LEVEL_DUNGEON), 5, out, 0, 5), program_bug);
+    EXPECT_EQ(choose_random_monster_type(level_id(BRANCH_UNUSED_19, 1, LEVEL_DUNGEON), 5, out, 0, 5), MONS_PROGRAM_BUG);
     // A Dungeon power never leaves the window of 27 that the bump and the deeper roll keep to.
     for (int i = 0; i < 300; ++i) {
         choose_random_monster_type(level_id(BRANCH_DUNGEON, 20, LEVEL_DUNGEON), 27, out, 100000, 27);
@@ -124,7 +123,7 @@ TEST_F(monster_type_choice, every_branch_and_depth_has_monsters) {
             for (int i = 0; i < 10; ++i) {
                 int out = 0;
                 const int type = choose_random_monster_type(place, power, out, 0, power);
-                ASSERT_NE(type, program_bug);
+                ASSERT_NE(type, MONS_PROGRAM_BUG);
                 EXPECT_GT(monster_rarity_at(type, place), 0);
             }
         }

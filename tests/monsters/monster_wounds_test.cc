@@ -1,3 +1,4 @@
+#include "monsters/monster_type_ids.h"
 #include "monsters/monster_wounds.h"
 
 #include <gtest/gtest.h>
@@ -6,14 +7,6 @@
 #include "../support/printed_messages.h"
 #include "ui/message_channel.h"
 #include "ui/message_state.h"
-
-namespace {
-
-constexpr int orc = 14;
-constexpr int wraith = 48;
-constexpr int small_skeleton = 107;  // a type without wound texts
-
-}  // namespace
 
 // The console is up, so messages are printed, and the monster is in view.
 class monster_wounds : public view_level {
@@ -31,15 +24,15 @@ TEST_F(monster_wounds, the_degree_follows_the_share_of_hit_points_left) {
         const char* text;  // empty: nothing printed
         int degree;
     } cases[] = {
-        {orc, 60, "", 0},
-        {orc, 0, "", 0},
-        {orc, 46, "The orc is lightly wounded.", 1},
-        {orc, 45, "The orc is moderately wounded.", 2},
-        {orc, 20, "The orc is heavily wounded.", 3},
-        {orc, 10, "The orc is almost dead.", 5},
-        {wraith, 30, "The wraith is moderately damaged.", 2},
-        {wraith, 1, "The wraith is almost destroyed.", 5},
-        {small_skeleton, 1, "", 0},
+        {MONS_ORC, 60, "", 0},
+        {MONS_ORC, 0, "", 0},
+        {MONS_ORC, 46, "The orc is lightly wounded.", 1},
+        {MONS_ORC, 45, "The orc is moderately wounded.", 2},
+        {MONS_ORC, 20, "The orc is heavily wounded.", 3},
+        {MONS_ORC, 10, "The orc is almost dead.", 5},
+        {MONS_WRAITH, 30, "The wraith is moderately damaged.", 2},
+        {MONS_WRAITH, 1, "The wraith is almost destroyed.", 5},
+        {MONS_SMALL_SKELETON, 1, "", 0},  // a type without wound texts
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + "/" + std::to_string(c.hp));

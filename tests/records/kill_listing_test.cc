@@ -1,3 +1,4 @@
+#include "monsters/monster_type_ids.h"
 #include "records/kill_listing.h"
 
 #include <gtest/gtest.h>
@@ -8,10 +9,6 @@
 #include "../support/global_reset.h"
 
 namespace {
-
-constexpr int orc = 14;
-constexpr int goblin = 6;
-constexpr int sigmund = 283;
 
 unsigned short d(int depth) { return pack_place(0, depth, LEVEL_DUNGEON); }
 const unsigned short temple = pack_place(1, 2, LEVEL_DUNGEON);
@@ -28,21 +25,21 @@ TEST(kill_listing_texts, each_kind_is_written_with_its_count_name_and_places) {
         const char* text;
     };
     const row rows[] = {
-        {{orc, km_none}, {3, 5, {d(3)}}, 1, "3 orcs (D:3)"},
-        {{orc, km_none}, {3, 5, {d(3), temple}}, 1, "3 orcs"},
-        {{orc, km_none}, {3, 5, {d(3), temple}}, 2, "3 orcs (D:3 Temple)"},
-        {{orc, km_none}, {3, 5, {d(3)}}, 0, "3 orcs"},
-        {{orc, km_none}, {1, 5, {d(3)}}, 1, "An orc (D:3)"},
-        {{goblin, km_none}, {1, 5, {d(3)}}, 1, "A goblin (D:3)"},
-        {{sigmund, km_none}, {1, 5, {d(3)}}, 1, "Sigmund (D:3)"},
-        {{sigmund, km_none}, {2, 5, {d(3), temple}}, 1, "Sigmund (twice) (D:3 Temple)"},
-        {{sigmund, km_none}, {3, 5, {d(3)}}, 0, "Sigmund (thrice)"},
-        {{sigmund, km_none}, {4, 5, {d(3)}}, 0, "Sigmund (4 times)"},
-        {{goblin, km_zombie}, {2, 5, {d(3)}}, 1, "2 goblin zombies (D:3)"},
-        {{orc, km_skeleton}, {1, 5, {d(3)}}, 0, "An orc skeleton"},
-        {{goblin, km_simulacrum}, {4, 5, {d(3)}}, 0, "4 goblin simulacra"},
-        {{goblin, km_spectre}, {1, 5, {d(3)}}, 0, "A spectral goblin"},
-        {{orc, km_shapeshifter}, {1, 5, {d(3)}}, 0, "An orc (shapeshifter)"},
+        {{MONS_ORC, km_none}, {3, 5, {d(3)}}, 1, "3 orcs (D:3)"},
+        {{MONS_ORC, km_none}, {3, 5, {d(3), temple}}, 1, "3 orcs"},
+        {{MONS_ORC, km_none}, {3, 5, {d(3), temple}}, 2, "3 orcs (D:3 Temple)"},
+        {{MONS_ORC, km_none}, {3, 5, {d(3)}}, 0, "3 orcs"},
+        {{MONS_ORC, km_none}, {1, 5, {d(3)}}, 1, "An orc (D:3)"},
+        {{MONS_GOBLIN, km_none}, {1, 5, {d(3)}}, 1, "A goblin (D:3)"},
+        {{MONS_SIGMUND, km_none}, {1, 5, {d(3)}}, 1, "Sigmund (D:3)"},
+        {{MONS_SIGMUND, km_none}, {2, 5, {d(3), temple}}, 1, "Sigmund (twice) (D:3 Temple)"},
+        {{MONS_SIGMUND, km_none}, {3, 5, {d(3)}}, 0, "Sigmund (thrice)"},
+        {{MONS_SIGMUND, km_none}, {4, 5, {d(3)}}, 0, "Sigmund (4 times)"},
+        {{MONS_GOBLIN, km_zombie}, {2, 5, {d(3)}}, 1, "2 goblin zombies (D:3)"},
+        {{MONS_ORC, km_skeleton}, {1, 5, {d(3)}}, 0, "An orc skeleton"},
+        {{MONS_GOBLIN, km_simulacrum}, {4, 5, {d(3)}}, 0, "4 goblin simulacra"},
+        {{MONS_GOBLIN, km_spectre}, {1, 5, {d(3)}}, 0, "A spectral goblin"},
+        {{MONS_ORC, km_shapeshifter}, {1, 5, {d(3)}}, 0, "An orc (shapeshifter)"},
         {{99, km_shapeshifter}, {2, 5, {d(3)}}, 0, "2 shapeshifters"},
         {{49, km_none}, {1, 5, {d(3)}}, 0, "A large abomination"},
         {{78, km_none}, {1, 5, {d(3)}}, 0, "An illusory rakshasa"},
@@ -58,9 +55,9 @@ TEST(kill_listing_texts, each_kind_is_written_with_its_count_name_and_places) {
 
 TEST(kill_listing_texts, entries_go_by_experience_then_base_name) {
     kill_category_list list;
-    list.kinds[{orc, km_none}] = {2, 10, {d(1)}};
-    list.kinds[{goblin, km_none}] = {1, 10, {d(1)}};
-    list.kinds[{sigmund, km_none}] = {1, 40, {d(2)}};
+    list.kinds[{MONS_ORC, km_none}] = {2, 10, {d(1)}};
+    list.kinds[{MONS_GOBLIN, km_none}] = {1, 10, {d(1)}};
+    list.kinds[{MONS_SIGMUND, km_none}] = {1, 40, {d(2)}};
     list.ghosts.push_back({"The ghost of Ada", 20, d(5)});
     std::vector<kill_entry> entries;
     EXPECT_EQ(collect_kill_entries(list, entries, 1), 5);
@@ -80,8 +77,8 @@ TEST_F(kill_listing, nothing_killed_lists_nothing) {
 
 TEST_F(kill_listing, the_players_kills_alone_have_no_title_and_no_grand_total) {
     kill_records records;
-    records.categories[kc_you].kinds[{orc, km_none}] = {3, 20, {d(3)}};
-    records.categories[kc_you].kinds[{goblin, km_none}] = {1, 10, {d(3)}};
+    records.categories[kc_you].kinds[{MONS_ORC, km_none}] = {3, 20, {d(3)}};
+    records.categories[kc_you].kinds[{MONS_GOBLIN, km_none}] = {1, 10, {d(3)}};
     EXPECT_EQ(kills_print_all(records),
               "Vanquished Creatures\n"
               "  3 orcs (D:3)\n"
@@ -91,8 +88,8 @@ TEST_F(kill_listing, the_players_kills_alone_have_no_title_and_no_grand_total) {
 
 TEST_F(kill_listing, two_categories_get_a_separator_a_title_and_a_grand_total) {
     kill_records records;
-    records.categories[kc_you].kinds[{orc, km_none}] = {1, 20, {d(3)}};
-    records.categories[kc_friend].kinds[{goblin, km_none}] = {2, 10, {d(3)}};
+    records.categories[kc_you].kinds[{MONS_ORC, km_none}] = {1, 20, {d(3)}};
+    records.categories[kc_friend].kinds[{MONS_GOBLIN, km_none}] = {2, 10, {d(3)}};
     EXPECT_EQ(kills_print_all(records),
               "Vanquished Creatures\n"
               "  An orc (D:3)\n"
@@ -107,9 +104,9 @@ TEST_F(kill_listing, two_categories_get_a_separator_a_title_and_a_grand_total) {
 
 TEST_F(kill_listing, the_kill_map_moves_a_category_before_the_listing) {
     kill_records records;
-    records.categories[kc_you].kinds[{orc, km_none}] = {1, 20, {d(3)}};
-    records.categories[kc_friend].kinds[{orc, km_none}] = {2, 30, {d(4)}};
-    records.categories[kc_other].kinds[{goblin, km_none}] = {1, 10, {d(3)}};
+    records.categories[kc_you].kinds[{MONS_ORC, km_none}] = {1, 20, {d(3)}};
+    records.categories[kc_friend].kinds[{MONS_ORC, km_none}] = {2, 30, {d(4)}};
+    records.categories[kc_other].kinds[{MONS_GOBLIN, km_none}] = {1, 10, {d(3)}};
     current_options.kill_map[kc_friend] = kc_you;
     const std::string text = kills_print_all(records);
     EXPECT_EQ(text.find("collateral kills"), std::string::npos) << text;

@@ -1,3 +1,4 @@
+#include "monsters/monster_type_ids.h"
 #include "records/kill_records.h"
 
 #include <gtest/gtest.h>
@@ -8,10 +9,6 @@
 #include "monsters/monster_stats.h"
 
 namespace {
-
-constexpr int orc = 14;
-constexpr int goblin = 6;
-constexpr int sigmund = 283;
 
 monsters make_monster(int type, int number = 0, int hit_dice = 3) {
     monsters m;
@@ -39,14 +36,15 @@ TEST(kill_records, a_monster_counts_as_its_kind) {
         monster_kind_key key;
     };
     const row rows[] = {
-        {"plain orc", make_monster(orc), {orc, km_none}},
-        {"small zombie of a goblin", make_monster(25, goblin), {goblin, km_zombie}},
-        {"large zombie of an orc", make_monster(51, orc), {orc, km_zombie}},
-        {"large skeleton", make_monster(108, orc), {orc, km_skeleton}},
-        {"small simulacrum", make_monster(191, goblin), {goblin, km_simulacrum}},
-        {"spectral thing", make_monster(367, goblin), {goblin, km_spectre}},
-        {"shapeshifted orc", shapeshifted(orc, ench_shapeshifter), {orc, km_shapeshifter}},
-        {"glowing shapeshifted goblin", shapeshifted(goblin, ench_glowing_shapeshifter), {goblin, km_shapeshifter}},
+        {"plain orc", make_monster(MONS_ORC), {MONS_ORC, km_none}},
+        {"small zombie of a goblin", make_monster(25, MONS_GOBLIN), {MONS_GOBLIN, km_zombie}},
+        {"large zombie of an orc", make_monster(51, MONS_ORC), {MONS_ORC, km_zombie}},
+        {"large skeleton", make_monster(108, MONS_ORC), {MONS_ORC, km_skeleton}},
+        {"small simulacrum", make_monster(191, MONS_GOBLIN), {MONS_GOBLIN, km_simulacrum}},
+        {"spectral thing", make_monster(367, MONS_GOBLIN), {MONS_GOBLIN, km_spectre}},
+        {"shapeshifted orc", shapeshifted(MONS_ORC, ench_shapeshifter), {MONS_ORC, km_shapeshifter}},
+        {"glowing shapeshifted goblin", shapeshifted(MONS_GOBLIN, ench_glowing_shapeshifter),
+         {MONS_GOBLIN, km_shapeshifter}},
         {"gold mimic", make_monster(389), {390, km_none}},
         {"potion mimic", make_monster(393), {390, km_none}},
     };
@@ -70,7 +68,7 @@ TEST(kill_records, the_killer_kind_and_allegiance_choose_the_category) {
     for (const row& r : rows) {
         SCOPED_TRACE(r.killer);
         kill_records records;
-        records.record_kill(make_monster(orc), r.killer, r.by_ally, place(1));
+        records.record_kill(make_monster(MONS_ORC), r.killer, r.by_ally, place(1));
         for (int c = 0; c < num_kill_categories; ++c)
             EXPECT_EQ(records.categories[c].empty(), c != r.category) << c;
     }
@@ -79,24 +77,24 @@ TEST(kill_records, the_killer_kind_and_allegiance_choose_the_category) {
 TEST(kill_records, a_kind_keeps_the_first_experience_and_five_places_unless_unique) {
     kill_records records;
     for (int depth = 1; depth <= 7; ++depth) {
-        records.record_kill(make_monster(orc, 0, depth), kill_you, false, place(depth));
-        records.record_kill(make_monster(sigmund, 0, depth), kill_you, false, place(depth));
-        records.record_kill(make_monster(orc, 0, 9), kill_you, false, place(depth));
+        records.record_kill(make_monster(MONS_ORC, 0, depth), kill_you, false, place(depth));
+        records.record_kill(make_monster(MONS_SIGMUND, 0, depth), kill_you, false, place(depth));
+        records.record_kill(make_monster(MONS_ORC, 0, 9), kill_you, false, place(depth));
     }
-    const kind_kill_tally& orcs = records.categories[kc_you].kinds.at({orc, km_none});
+    const kind_kill_tally& orcs = records.categories[kc_you].kinds.at({MONS_ORC, km_none});
     EXPECT_EQ(orcs.kills, 14);
-    EXPECT_EQ(orcs.exp, monster_kill_value(make_monster(orc, 0, 1)));
+    EXPECT_EQ(orcs.exp, monster_kill_value(make_monster(MONS_ORC, 0, 1)));
     EXPECT_EQ(orcs.places, (std::vector<unsigned short>{place(1), place(2), place(3), place(4), place(5)}));
-    const kind_kill_tally& uniques = records.categories[kc_you].kinds.at({sigmund, km_none});
+    const kind_kill_tally& uniques = records.categories[kc_you].kinds.at({MONS_SIGMUND, km_none});
     EXPECT_EQ(uniques.kills, 7);
     EXPECT_EQ(uniques.places.size(), 7u);
 }
 
 TEST(kill_records, a_full_count_stays_full) {
     kill_records records;
-    records.categories[kc_you].kinds[{orc, km_none}] = {65535, 5, {place(1)}};
-    records.record_kill(make_monster(orc), kill_you, false, place(1));
-    EXPECT_EQ(records.categories[kc_you].kinds.at({orc, km_none}).kills, 65535);
+    records.categories[kc_you].kinds[{MONS_ORC, km_none}] = {65535, 5, {place(1)}};
+    records.record_kill(make_monster(MONS_ORC), kill_you, false, place(1));
+    EXPECT_EQ(records.categories[kc_you].kinds.at({MONS_ORC, km_none}).kills, 65535);
 
     kind_kill_tally tally{65000, 5, {}};
     tally.merge({1000, 9, {}}, false);
@@ -122,17 +120,17 @@ TEST(kill_records, a_player_ghost_is_remembered_by_name) {
 
 TEST(kill_records, merging_adds_counts_and_ghosts_and_keeps_the_first_experience) {
     kill_category_list mine;
-    mine.kinds[{orc, km_none}] = {2, 10, {place(1)}};
+    mine.kinds[{MONS_ORC, km_none}] = {2, 10, {place(1)}};
     mine.ghosts.push_back({"first", 1, place(1)});
     kill_category_list other;
-    other.kinds[{orc, km_none}] = {3, 99, {place(1), place(2)}};
-    other.kinds[{goblin, km_none}] = {1, 4, {place(3)}};
+    other.kinds[{MONS_ORC, km_none}] = {3, 99, {place(1), place(2)}};
+    other.kinds[{MONS_GOBLIN, km_none}] = {1, 4, {place(3)}};
     other.ghosts.push_back({"second", 1, place(2)});
     mine.merge(other);
-    EXPECT_EQ(mine.kinds.at({orc, km_none}).kills, 5);
-    EXPECT_EQ(mine.kinds.at({orc, km_none}).exp, 10);
-    EXPECT_EQ(mine.kinds.at({orc, km_none}).places, (std::vector<unsigned short>{place(1), place(2)}));
-    EXPECT_EQ(mine.kinds.at({goblin, km_none}).exp, 4);
+    EXPECT_EQ(mine.kinds.at({MONS_ORC, km_none}).kills, 5);
+    EXPECT_EQ(mine.kinds.at({MONS_ORC, km_none}).exp, 10);
+    EXPECT_EQ(mine.kinds.at({MONS_ORC, km_none}).places, (std::vector<unsigned short>{place(1), place(2)}));
+    EXPECT_EQ(mine.kinds.at({MONS_GOBLIN, km_none}).exp, 4);
     ASSERT_EQ(mine.ghosts.size(), 2u);
     EXPECT_EQ(mine.ghosts[1].name, "second");
 }

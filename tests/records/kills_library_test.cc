@@ -1,3 +1,4 @@
+#include "monsters/monster_type_ids.h"
 #include "records/kills_library.h"
 
 #include <gtest/gtest.h>
@@ -12,12 +13,6 @@
 #include "../support/stderr_capture.h"
 
 namespace {
-
-constexpr int orc = 14;
-constexpr int goblin = 6;
-constexpr int centaur = 2;  // a large monster, natural
-constexpr int sigmund = 283;
-constexpr int red_devil = 3;  // demonic
 
 const unsigned short d3 = pack_place(0, 3, LEVEL_DUNGEON);
 
@@ -65,8 +60,8 @@ protected:
 
 TEST_F(kills_library, a_hook_that_writes_each_entry_makes_the_whole_listing) {
     kill_records records;
-    records.categories[kc_you].kinds[{orc, km_none}] = {3, 20, {d3}};
-    records.categories[kc_you].kinds[{goblin, km_none}] = {1, 10, {d3}};
+    records.categories[kc_you].kinds[{MONS_ORC, km_none}] = {3, 20, {d3}};
+    records.categories[kc_you].kinds[{MONS_GOBLIN, km_none}] = {1, 10, {d3}};
     EXPECT_EQ(list_with_probe(records), "3 orcs (D:3)\nA goblin (D:3)\n");
     EXPECT_EQ(eval("seen.summary"), "4 creatures vanquished.");
     EXPECT_EQ(field("3 orcs (D:3)", "nkills"), "3");
@@ -79,11 +74,11 @@ TEST_F(kills_library, entries_answer_by_their_kind) {
     kill_records records;
     kill_category_list& mine = records.categories[kc_you];
     mine.ghosts.push_back({"The ghost of Ada", 30, d3});
-    mine.kinds[{goblin, km_zombie}] = {1, 1, {d3}};
-    mine.kinds[{centaur, km_skeleton}] = {1, 2, {d3}};
-    mine.kinds[{red_devil, km_shapeshifter}] = {1, 3, {d3}};
-    mine.kinds[{goblin, km_spectre}] = {1, 4, {d3}};
-    mine.kinds[{sigmund, km_none}] = {1, 5, {d3}};
+    mine.kinds[{MONS_GOBLIN, km_zombie}] = {1, 1, {d3}};
+    mine.kinds[{MONS_CENTAUR, km_skeleton}] = {1, 2, {d3}};  // a large monster, natural
+    mine.kinds[{MONS_RED_DEVIL, km_shapeshifter}] = {1, 3, {d3}};  // demonic
+    mine.kinds[{MONS_GOBLIN, km_spectre}] = {1, 4, {d3}};
+    mine.kinds[{MONS_SIGMUND, km_none}] = {1, 5, {d3}};
     list_with_probe(records);
     struct row {
         const char* desc;
@@ -121,8 +116,8 @@ TEST_F(kills_library, entries_answer_by_their_kind) {
 
 TEST_F(kills_library, the_final_call_gets_the_grand_total_and_may_write_a_closing_line) {
     kill_records records;
-    records.categories[kc_you].kinds[{orc, km_none}] = {1, 20, {d3}};
-    records.categories[kc_other].kinds[{orc, km_none}] = {2, 20, {d3}};
+    records.categories[kc_you].kinds[{MONS_ORC, km_none}] = {1, 20, {d3}};
+    records.categories[kc_other].kinds[{MONS_ORC, km_none}] = {2, 20, {d3}};
     run("function c_kill_list(entries, title, sep) "
         "  if entries then kills.rawwrite(tostring(title) .. ' ' .. tostring(sep)) "
         "  else kills.rawwrite('[' .. title .. ']') end "
@@ -132,7 +127,7 @@ TEST_F(kills_library, the_final_call_gets_the_grand_total_and_may_write_a_closin
 
 TEST_F(kills_library, a_failing_hook_gets_its_error_and_the_default_listing) {
     kill_records records;
-    records.categories[kc_you].kinds[{orc, km_none}] = {1, 20, {d3}};
+    records.categories[kc_you].kinds[{MONS_ORC, km_none}] = {1, 20, {d3}};
     run("function c_kill_list(entries) if entries then kills.nkills('x') end end");
     const std::string text = kills_print_all(records);
     EXPECT_EQ(text.rfind("Lua error:\n", 0), 0u) << text;
@@ -143,7 +138,7 @@ TEST_F(kills_library, a_failing_hook_gets_its_error_and_the_default_listing) {
 
 TEST_F(kills_library, handles_are_checked_before_use) {
     kill_records records;
-    records.categories[kc_you].kinds[{orc, km_none}] = {1, 20, {d3}};
+    records.categories[kc_you].kinds[{MONS_ORC, km_none}] = {1, 20, {d3}};
     list_with_probe(records);
     ASSERT_EQ(eval("type(kept[1])"), "userdata");
     const char* functions[] = {"nkills", "exp", "base_name", "desc", "monnum", "modifier", "places",
@@ -164,8 +159,8 @@ TEST_F(kills_library, handles_are_checked_before_use) {
 
 TEST_F(kills_library, summary_adds_the_kills_of_a_table_of_entries) {
     kill_records records;
-    records.categories[kc_you].kinds[{orc, km_none}] = {1, 20, {d3}};
-    records.categories[kc_you].kinds[{goblin, km_none}] = {2, 10, {d3}};
+    records.categories[kc_you].kinds[{MONS_ORC, km_none}] = {1, 20, {d3}};
+    records.categories[kc_you].kinds[{MONS_GOBLIN, km_none}] = {2, 10, {d3}};
     run("function c_kill_list(entries) "
         "  if not entries then return end "
         "  results = { kills.summary({}), kills.summary({entries[1]}), kills.summary(entries), "

@@ -1,3 +1,4 @@
+#include "monsters/monster_type_ids.h"
 #include "view/look_around.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +16,6 @@
 
 namespace {
 
-constexpr int orc = 14;
-constexpr int ettin = 4;
-constexpr int hydra = 106;
 constexpr int club = 0;
 constexpr int spear = 11;
 constexpr int leather_armour = 1;
@@ -82,7 +80,7 @@ TEST_F(look_around, the_players_own_floor_cell) {
 }
 
 TEST_F(look_around, a_monster_on_floor_hides_the_floor_line_and_an_undescribed_feature_says_nothing) {
-    monsters& m = make(0, orc, beside, BEH_SEEK);
+    monsters& m = make(0, MONS_ORC, beside, BEH_SEEK);
     give(m, MSLOT_WEAPON, 0, make_item(ICLASS_WEAPON, club));
     give(m, MSLOT_ARMOUR, 1, make_item(ICLASS_ARMOUR, leather_armour));
     m.foe = FOE_PLAYER;
@@ -97,14 +95,14 @@ TEST_F(look_around, a_monster_on_floor_hides_the_floor_line_and_an_undescribed_f
 }
 
 TEST_F(look_around, weapon_phrases) {
-    monsters& e = make(0, ettin, beside);
+    monsters& e = make(0, MONS_ETTIN, beside);
     give(e, MSLOT_WEAPON, 0, make_item(ICLASS_WEAPON, club));
     give(e, MSLOT_ALT_WEAPON, 1, make_item(ICLASS_WEAPON, club));
     EXPECT_EQ(monster_weapon_phrase(e), " wielding two clubs");
     give(e, MSLOT_ALT_WEAPON, 1, make_item(ICLASS_WEAPON, spear));
     EXPECT_EQ(monster_weapon_phrase(e), " wielding a club and a spear");
 
-    monsters& o = make(1, orc, coord_def(58, 55));
+    monsters& o = make(1, MONS_ORC, coord_def(58, 55));
     EXPECT_EQ(monster_weapon_phrase(o), "");
     give(o, MSLOT_ALT_WEAPON, 2, make_item(ICLASS_WEAPON, spear));
     EXPECT_EQ(monster_weapon_phrase(o), " wielding a spear");
@@ -115,7 +113,7 @@ TEST_F(look_around, weapon_phrases) {
 }
 
 TEST_F(look_around, status_lists_and_moods) {
-    monsters& m = make(0, orc, beside, BEH_SEEK);
+    monsters& m = make(0, MONS_ORC, beside, BEH_SEEK);
     m.foe = FOE_PLAYER;
     m.enchantments[ench_paralysis] = monster_enchantment(ench_paralysis, 1, 2, 100);
     enchant(m, ench_haste);
@@ -149,7 +147,7 @@ TEST_F(look_around, status_lists_and_moods) {
 }
 
 TEST_F(look_around, hydra_heads_and_wounds) {
-    monsters& h = make(0, hydra, beside, BEH_SEEK);
+    monsters& h = make(0, MONS_HYDRA, beside, BEH_SEEK);
     h.foe = FOE_PLAYER;
     h.number = 1;
     describe_monster_status(h);
@@ -162,7 +160,7 @@ TEST_F(look_around, hydra_heads_and_wounds) {
 }
 
 TEST_F(look_around, a_name_from_outside_cannot_open_a_colour_tag) {
-    monsters& m = make(0, orc, beside, BEH_SEEK);
+    monsters& m = make(0, MONS_ORC, beside, BEH_SEEK);
     m.flags |= MF_SEEN;
     give(m, MSLOT_WEAPON, 0, make_item(ICLASS_WEAPON, club));
     current_level.items[0].inscription = "<red>mine";
@@ -172,7 +170,7 @@ TEST_F(look_around, a_name_from_outside_cannot_open_a_colour_tag) {
 }
 
 TEST_F(look_around, water_mimics_clouds_and_items) {
-    monsters& m = make(0, orc, beside);
+    monsters& m = make(0, MONS_ORC, beside);
     set_feature(hex_pos(beside), feat_shallow);
     m.enchantments[ench_invisible] = monster_enchantment(ench_invisible, 1, 2, 100);
     EXPECT_EQ(look(beside), "23:There is a strange disturbance in the water here.|23:Some shallow water.");

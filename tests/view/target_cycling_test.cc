@@ -1,3 +1,4 @@
+#include "monsters/monster_type_ids.h"
 #include "view/target_cycling.h"
 
 #include <vector>
@@ -11,9 +12,6 @@
 #include "view/map_memory.h"
 
 namespace {
-
-constexpr int orc = 14;
-constexpr int fungus = 5;  // an inanimate type, worth no experience
 
 bool any_cell(int, int, int) { return true; }
 
@@ -83,8 +81,8 @@ TEST_F(target_cycling, a_start_off_the_cycle_finds_nothing_new) {
 }
 
 TEST_F(target_cycling, monsters_by_restriction) {
-    monsters& east = make(0, orc, (player_pos() + hex_vec(1, 0, -1)).cell, BEH_SEEK);
-    monsters& north_east = make(1, orc, (player_pos() + hex_vec(0, 1, -1)).cell, BEH_SEEK);
+    monsters& east = make(0, MONS_ORC, (player_pos() + hex_vec(1, 0, -1)).cell, BEH_SEEK);
+    monsters& north_east = make(1, MONS_ORC, (player_pos() + hex_vec(0, 1, -1)).cell, BEH_SEEK);
     std::vector<hex_vec> found = walk(hex_vec(), +1, true, cell_has_monster_to_target, 1, 3);
     ASSERT_EQ(found.size(), 3u);
     EXPECT_EQ(found[0], offset_of(north_east));
@@ -93,7 +91,7 @@ TEST_F(target_cycling, monsters_by_restriction) {
 
     // Charmed, it is a friend; the fungus is worth nothing; a lone enemy cycles to itself.
     north_east.enchantments[ench_charm] = monster_enchantment(ench_charm, 1, 0, 100);
-    make(2, fungus, (player_pos() + hex_vec(2, 0, -2)).cell, BEH_SEEK);
+    make(2, MONS_FUNGUS, (player_pos() + hex_vec(2, 0, -2)).cell, BEH_SEEK);  // inanimate: no experience
     coord_def cell;
     EXPECT_FALSE(find_next_target_cell(hex_pos(east.pos()), cell, +1, cell_has_monster_to_target, 1, true));
     current_options.target_zero_exp = true;

@@ -1,3 +1,4 @@
+#include "monsters/monster_type_ids.h"
 #include "view/targeting.h"
 
 #include <gtest/gtest.h>
@@ -5,12 +6,6 @@
 #include "../support/view_level.h"
 #include "options/option_values.h"
 #include "platform/headless_host.h"
-
-namespace {
-
-constexpr int orc = 14;
-
-}  // namespace
 
 class targeting : public view_level {
 protected:
@@ -58,8 +53,8 @@ TEST_F(targeting, restriction_words_and_cancelling) {
 
 TEST_F(targeting, the_first_pass_jumps_to_the_nearest_enemy_and_enter_remembers_it) {
     current_options.default_target = true;
-    make(0, orc, near(hex_vec(2, 0, -2)).cell, BEH_SEEK);
-    monsters& close = make(1, orc, near(hex_vec(0, 1, -1)).cell, BEH_SEEK);
+    make(0, MONS_ORC, near(hex_vec(2, 0, -2)).cell, BEH_SEEK);
+    monsters& close = make(1, MONS_ORC, near(hex_vec(0, 1, -1)).cell, BEH_SEEK);
     target_result out;
     keys("\r");
     choose_target(out, TARG_MODE_ANY, TARG_ENEMIES, false, false);
@@ -98,7 +93,7 @@ TEST_F(targeting, targeting_yourself_asks_and_unseen_cells_are_refused) {
 }
 
 TEST_F(targeting, look_mode) {
-    monsters& m = make(0, orc, near(hex_vec(-1, 0, 1)).cell, BEH_SEEK);
+    monsters& m = make(0, MONS_ORC, near(hex_vec(-1, 0, 1)).cell, BEH_SEEK);
     you.previous_target = 0;
     target_result out;
     keys("p ");
@@ -120,7 +115,7 @@ TEST_F(targeting, unshifted_directions_fire_from_the_player_until_a_cycle_key) {
     EXPECT_FALSE(out.is_target);
     EXPECT_EQ(out.direction, hex_dir_southwest);
 
-    make(0, orc, near(hex_vec(0, 1, -1)).cell, BEH_SEEK);
+    make(0, MONS_ORC, near(hex_vec(0, 1, -1)).cell, BEH_SEEK);
     keys("+b\r");
     choose_target(out, TARG_MODE_ANY, TARG_ANY, false, false);
     EXPECT_TRUE(out.is_target);
@@ -150,7 +145,7 @@ TEST_F(targeting, the_direction_prompt) {
 }
 
 TEST_F(targeting, the_beam_path_is_drawn_up_to_the_cursor) {
-    monsters& m = make(0, orc, near(hex_dir_east * 2).cell, BEH_SEEK);
+    monsters& m = make(0, MONS_ORC, near(hex_dir_east * 2).cell, BEH_SEEK);
     target_result out;
     keys("lll:");
     EXPECT_THROW(choose_target(out, TARG_MODE_ANY, TARG_ANY, false, true), headless_input_exhausted);
