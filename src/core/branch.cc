@@ -1,6 +1,7 @@
 // The branch table and the depth arithmetic over it.
 #include "core/branch.h"
 
+#include "core/global_resets.h"
 #include "player/player_whereabouts.h"
 
 namespace {
@@ -63,6 +64,8 @@ static_assert(default_branches.size() == NUM_BRANCHES);
 std::array<branch_info, NUM_BRANCHES> branches = default_branches;
 
 void reset_branches() { branches = default_branches; }
+
+static const global_reset_registration reset_branches_registration(20, reset_branches, {"branches"});
 
 const branch_info& your_branch(const player_whereabouts& player) {
     return branches[is_valid_branch(player.branch) ? player.branch : BRANCH_DUNGEON];

@@ -4,6 +4,8 @@
 #include <climits>
 #include <new>
 
+#include "core/global_resets.h"
+
 level_state current_level;
 
 void reset_current_level() {
@@ -11,6 +13,9 @@ void reset_current_level() {
     current_level.~level_state();
     ::new (&current_level) level_state();
 }
+
+static const global_reset_registration reset_current_level_registration(
+    10, reset_current_level, {"current_level"});
 
 void level_state::increment_turns_on_level() {
     if (turns_on_level < INT_MAX)

@@ -7,6 +7,8 @@
 #include <memory>
 #include <new>
 
+#include "core/global_resets.h"
+
 constinit rng_generator_state rng_generator;
 
 namespace {
@@ -80,6 +82,8 @@ void reset_rng() {
     saved_rng_states.clear();
     rng_generator = rng_generator_state{};
 }
+
+static const global_reset_registration reset_rng_registration(30, reset_rng, {"rng_generator"});
 
 // The span is computed wide, so that extreme arguments from scripts cannot overflow:
 // a span below 1 or beyond an int gives lo without drawing, as random2 of 0 does.

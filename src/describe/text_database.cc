@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "core/global_resets.h"
 #include "core/random.h"
 #include "core/string_util.h"
 #include "options/line_input.h"
@@ -186,3 +187,6 @@ void close_databases() {
         entry.store = text_entry_store{};
     // TODO: close the description database once it is opened.
 }
+
+static const global_reset_registration close_databases_registration(
+    410, close_databases, {"speech_databases"});

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "core/global_resets.h"
 #include "core/random.h"
 #include "core/text_helpers.h"
 #include "options/option_values.h"
@@ -17,6 +18,9 @@
 creation_choices_record creation_choices;
 
 void reset_creation_choices() { creation_choices = creation_choices_record(); }
+
+static const global_reset_registration reset_creation_choices_registration(
+    390, reset_creation_choices, {"creation_choices"});
 
 namespace {
 

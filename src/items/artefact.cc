@@ -1,6 +1,7 @@
 // Artefacts: predicates, the per-game bookkeeping, the makers and the property roll.
 #include "items/artefact.h"
 
+#include "core/global_resets.h"
 #include "core/level_state.h"
 #include "core/random.h"
 #include "items/item_kinds.h"
@@ -476,6 +477,9 @@ void set_unrandart_created(int row, bool created) {
 void clear_unrandart_created() {
     unrandart_created.fill(0);
 }
+
+static const global_reset_registration clear_unrandart_created_registration(
+    150, clear_unrandart_created, {"unrandart_created"});
 
 int get_fixed_artefact_status(int item_class, int special_or_kind) {
     const int index = unique_item_index(item_class, special_or_kind);

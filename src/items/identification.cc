@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/global_resets.h"
 #include "items/artefact.h"
 #include "items/inventory_lists.h"
 #include "items/item_kinds.h"
@@ -62,6 +63,9 @@ item_id_table_type& get_item_id_table() {
 void clear_item_id_table() {
     item_id_table.init(ID_UNKNOWN);
 }
+
+static const global_reset_registration clear_item_id_table_registration(
+    140, clear_item_id_table, {"item_id_table"});
 
 item_id_state get_kind_id_state(int item_class, int kind) {
     const int row = id_row_of_class(item_class);

@@ -2,11 +2,15 @@
 
 #include <vector>
 
+#include "core/global_resets.h"
 #include "items/inventory_lists.h"
 #include "player/player.h"
 #include "ui/inv_menu.h"
 
 int inventory_value_mode = 0;
+
+static const global_reset_registration inventory_value_mode_reset_registration(
+    135, [] { inventory_value_mode = 0; }, {"inventory_value_mode"});
 
 int show_inventory_valued(int /*selector*/, int value_mode) {
     inventory_value_mode_guard guard(value_mode);

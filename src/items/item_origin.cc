@@ -1,6 +1,7 @@
 // The origin sentence of an item.
 #include "items/item_origin.h"
 
+#include "core/global_resets.h"
 #include "core/place.h"
 #include "items/item_kinds.h"
 #include "items/item_name.h"
@@ -15,6 +16,9 @@
 bool autoinscribe_pending = false;
 
 void reset_autoinscribe_pending() { autoinscribe_pending = false; }
+
+static const global_reset_registration reset_autoinscribe_pending_registration(
+    130, reset_autoinscribe_pending, {"autoinscribe_pending"});
 
 namespace {
 
@@ -58,6 +62,9 @@ std::string origin_beginning(const item_record& item) {
 }  // namespace
 
 bool autopickup_pending = false;
+
+static const global_reset_registration autopickup_pending_reset_registration(
+    131, [] { autopickup_pending = false; }, {"autopickup_pending"});
 
 bool item_origin_recorded(const item_record& item) {
     return item.origin_place != 0;

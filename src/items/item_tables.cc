@@ -1,6 +1,7 @@
 // The constant property tables of weapons, missiles, armour and food, and the index from kinds to rows.
 #include "items/item_tables.h"
 
+#include "core/global_resets.h"
 #include "player/player.h"
 #include "player/skill_names.h"
 
@@ -174,6 +175,9 @@ const typename Table::value_type* row_of(const Table& table, int base, int kind)
 std::array<int, PROPERTY_INDEX_SIZE> property_row_index = make_property_index();
 
 void build_property_indexes() { property_row_index = make_property_index(); }
+
+static const global_reset_registration build_property_indexes_registration(
+    160, build_property_indexes, {"property_row_index"});
 
 const weapon_property_row* weapon_property(int kind) {
     return row_of(weapon_property_table, WEAPON_INDEX_BASE, kind);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/global_resets.h"
 #include "player/player.h"
 
 const char* const dgn_event_names[num_dgn_event_names] = {
@@ -143,3 +144,6 @@ int dgn_event_dispatcher::cell_mask(const coord_def& pos) const {
 }
 
 void reset_dungeon_events() { dungeon_events.clear(); }
+
+static const global_reset_registration reset_dungeon_events_registration(
+    90, reset_dungeon_events, {"dungeon_events"});

@@ -2,6 +2,7 @@
 
 #include <lua.hpp>
 
+#include "core/global_resets.h"
 #include "core/hex_geometry.h"
 #include "core/player_surroundings.h"
 #include "leveldesign/dgn_library.h"
@@ -17,6 +18,9 @@ void reset_level_design_lua() {
     if (level_design_lua.mixed_call_depth == 0)
         level_design_lua.close_state();
 }
+
+static const global_reset_registration reset_level_design_lua_registration(
+    80, reset_level_design_lua, {"level_design_lua"});
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "core/end_program.h"
+#include "core/global_resets.h"
 #include "leveldesign/des_parser.h"
 #include "leveldesign/level_design_lua.h"
 #include "leveldesign/map_cache_files.h"
@@ -34,6 +35,11 @@ void reset_map_registry() {
     map_cache_dir_ready = false;
     map_lexer.set_input("");
 }
+
+static const global_reset_registration reset_map_registry_registration(
+    40, reset_map_registry,
+    {"map_list", "global_preludes", "global_prelude", "current_map_file", "current_map", "default_depths",
+     "map_name_places", "loaded_map_files", "map_cache_dir_ready", "map_lexer"});
 
 void reset_map_parser() {
     current_map.reset();

@@ -1,6 +1,7 @@
 // The state shared by the steps of one level-building try.
 #include "levelgen/builder_state.h"
 
+#include "core/global_resets.h"
 #include "core/level_state.h"
 #include "leveldesign/feature_names.h"
 
@@ -47,6 +48,11 @@ void reset_builder_globals() {
     reset_builder_state();
     reset_try_values();
 }
+
+static const global_reset_registration reset_builder_globals_registration(
+    230, reset_builder_globals,
+    {"placed_vaults", "level_veto", "use_random_vaults", "vault_chance", "minivault_chance", "vault_phase",
+     "areas_before_vaults", "coloured_cell_features", "level_build_mask"});
 
 bool map_mask_allows(const coord_def& cell, int mask) {
     return mask == 0 || (level_build_mask(cell) & mask) == 0;

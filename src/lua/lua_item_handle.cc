@@ -4,12 +4,16 @@
 
 #include <lua.hpp>
 
+#include "core/global_resets.h"
 #include "core/level_state.h"
 #include "player/player.h"
 
 const item_record* lua_item_restriction = nullptr;
 
 void reset_lua_item_restriction() { lua_item_restriction = nullptr; }
+
+static const global_reset_registration reset_lua_item_restriction_registration(
+    100, reset_lua_item_restriction, {"lua_item_restriction"});
 
 lua_item_restriction_scope::lua_item_restriction_scope(const item_record* item)
     : previous(lua_item_restriction) {

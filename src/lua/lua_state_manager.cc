@@ -7,6 +7,7 @@
 #include <lua.hpp>
 
 #include "core/end_program.h"
+#include "core/global_resets.h"
 #include "core/string_util.h"
 #include "game/game_state.h"
 #include "lua/lua_bounded_strings.h"
@@ -213,6 +214,8 @@ void reset_user_lua() {
     user_lua.throttle_sleep_start = 2;
     user_lua.throttle_sleep_end = 800;
 }
+
+static const global_reset_registration reset_user_lua_registration(70, reset_user_lua, {"user_lua"});
 
 lua_State* lua_state_manager::manager_state() {
     if (!state)

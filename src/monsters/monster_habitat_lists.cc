@@ -1,5 +1,6 @@
 #include "monsters/monster_habitat_lists.h"
 
+#include "core/global_resets.h"
 #include "core/level_state.h"
 #include "core/random.h"
 #include "monsters/monster_habitat.h"
@@ -8,6 +9,9 @@
 monster_habitat_lists monsters_by_habitat;
 
 void reset_monster_habitat_lists() { monsters_by_habitat = monster_habitat_lists(); }
+
+static const global_reset_registration reset_monster_habitat_lists_registration(
+    200, reset_monster_habitat_lists, {"monsters_by_habitat"});
 
 int habitat_list_feature(int list) {
     switch (list) {

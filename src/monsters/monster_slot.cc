@@ -1,5 +1,6 @@
 #include "monsters/monster_slot.h"
 
+#include "core/global_resets.h"
 #include "core/level_state.h"
 #include "items/level_item_removal.h"
 #include "monsters/monster.h"
@@ -43,3 +44,6 @@ void reset_monster_slots() {
     for (monsters& monster : current_level.mons)
         monster_reset(monster);
 }
+
+// The monsters of current_level, after the level itself is rebuilt.
+static const global_reset_registration reset_monster_slots_registration(190, reset_monster_slots, {});

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/global_resets.h"
 #include "core/random.h"
 #include "core/string_util.h"
 #include "options/option_values.h"
@@ -2587,6 +2588,10 @@ void init_monster_records() {
         monster_colour_table[record.type] = record.colour;
     init_monster_glyphs();
 }
+
+// After the options: it reads their glyph overrides.
+static const global_reset_registration init_monster_records_registration(
+    180, init_monster_records, {"monster_type_display", "monster_colour_table"});
 
 void init_monster_glyphs() {
     for (int type = 0; type < NUM_MONSTERS; ++type) {

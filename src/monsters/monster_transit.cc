@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/global_resets.h"
 #include "core/hex_region.h"
 #include "core/level_state.h"
 #include "core/random.h"
@@ -85,6 +86,9 @@ void remove_arrivals(monster_transit_list& list, const std::function<bool(const 
 std::map<level_id, monster_transit_list, level_id_order> monster_transit_lists;
 
 void reset_monster_transit_lists() { monster_transit_lists.clear(); }
+
+static const global_reset_registration reset_monster_transit_lists_registration(
+    210, reset_monster_transit_lists, {"monster_transit_lists"});
 
 void monster_send_to_level(const monsters& monster, const level_id& destination) {
     monster_in_transit traveller;

@@ -8,6 +8,7 @@
 #include <strings.h>
 
 #include "core/end_program.h"
+#include "core/global_resets.h"
 #include "game/game_state.h"
 #include "options/option_value_syntax.h"
 #include "save/save_paths.h"
@@ -16,6 +17,9 @@
 startup_environment_record startup_environment;
 
 void reset_startup_environment() { startup_environment = startup_environment_record{}; }
+
+static const global_reset_registration reset_startup_environment_registration(
+    110, reset_startup_environment, {"startup_environment"});
 
 namespace {
 

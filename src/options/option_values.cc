@@ -1,5 +1,6 @@
 #include "options/option_values.h"
 
+#include "core/global_resets.h"
 #include "options/colour_names.h"
 #include "options/glyph_overrides.h"
 #include "options/option_keys.h"
@@ -247,3 +248,6 @@ void reset_options(option_values& o) {
 
     init_travel_terrain_table();
 }
+
+static const global_reset_registration reset_options_registration(
+    120, [] { reset_options(current_options); }, {"current_options", "travel_terrain_table"});

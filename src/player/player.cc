@@ -3,9 +3,13 @@
 
 #include <cstring>
 
+#include "core/global_resets.h"
 #include "items/artefact.h"
 
 player you;
+
+// The whole record: player::reset leaves the redraw flags alone.
+static const global_reset_registration you_reset_registration(170, [] { you = player{}; }, {"you"});
 
 player::player() { reset(); }
 

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "core/branch.h"
+#include "core/global_resets.h"
 #include "magic/spell_letters.h"
 #include "options/option_values.h"
 #include "player/mutation_type.h"
@@ -130,6 +131,8 @@ void reset_notes() {
     note_list.clear();
     notes_are_active = false;
 }
+
+static const global_reset_registration reset_notes_registration(330, reset_notes, {"note_list"});
 
 note_record::note_record() : turn(you.num_turns), place(current_packed_place()) {}
 

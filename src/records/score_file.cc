@@ -5,6 +5,7 @@
 
 #include "core/end_program.h"
 #include "core/file_name_text.h"
+#include "core/global_resets.h"
 #include "core/saved_value_guard.h"
 #include "game/game_state.h"
 #include "options/command_line.h"
@@ -77,6 +78,9 @@ void reset_score_records() {
         slot.reset();
     last_inserted_rank = -1;
 }
+
+static const global_reset_registration reset_score_records_registration(
+    340, reset_score_records, {"score_list", "last_inserted_rank"});
 
 std::string score_file_path() {
     if (!startup_environment.scorefile.empty())

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/branch.h"
+#include "core/global_resets.h"
 #include "core/level_state.h"
 #include "core/random.h"
 #include "items/artefact.h"
@@ -27,6 +28,9 @@ const short ghost_utility_spells[11] = {148, 113, 23, 24, 30, 21, 20, 37, 14, 18
 std::vector<ghost_record> level_ghosts;
 
 void reset_level_ghosts() { level_ghosts.clear(); }
+
+static const global_reset_registration reset_level_ghosts_registration(
+    220, reset_level_ghosts, {"level_ghosts"});
 
 namespace {
 

@@ -4,11 +4,15 @@
 #include <cstdio>
 
 #include "core/branch.h"
+#include "core/global_resets.h"
 #include "save/save_paths.h"
 
 FixedArray<bool, MAX_LEVEL_DEPTH, NUM_LEVEL_BRANCHES> levels_seen{};
 
 void reset_levels_seen() { levels_seen.init(false); }
+
+static const global_reset_registration reset_levels_seen_registration(
+    350, reset_levels_seen, {"levels_seen"});
 
 std::string level_file_extension(int absolute_depth, int branch, int level_type) {
     static constexpr const char* special[5] = {nullptr, "lab", "abs", "pan", "ptl"};

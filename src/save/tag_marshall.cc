@@ -4,9 +4,14 @@
 #include <cstdint>
 #include <cstring>
 
+#include "core/global_resets.h"
 #include "core/string_util.h"
 
 std::vector<unsigned char> save_buffer;
+
+// Allocated again, zeroed, on its next use.
+static const global_reset_registration save_buffer_reset_registration(
+    430, [] { save_buffer.clear(); }, {"save_buffer"});
 
 void allocate_save_buffer(int size) {
     if (save_buffer.empty() && size > 0)

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "core/end_program.h"
+#include "core/global_resets.h"
 #include "core/level_state.h"
 #include "core/string_util.h"
 #include "monsters/monster_enchantments.h"
@@ -17,6 +18,9 @@
 int loading_minor_version = -1;
 
 void reset_loading_minor_version() { loading_minor_version = -1; }
+
+static const global_reset_registration reset_loading_minor_version_registration(
+    420, reset_loading_minor_version, {"loading_minor_version"});
 
 namespace {
 

@@ -1,10 +1,14 @@
 #include "travel/stash_filter.h"
 
+#include "core/global_resets.h"
 #include "core/string_util.h"
 
 std::vector<item_record> stash_filter_list;
 
 void reset_stash_filter_list() { stash_filter_list.clear(); }
+
+static const global_reset_registration reset_stash_filter_list_registration(
+    310, reset_stash_filter_list, {"stash_filter_list"});
 
 void stash_filter_parse(const std::string& text) {
     std::string entry = text;

@@ -2,6 +2,7 @@
 
 #include <tuple>
 
+#include "core/global_resets.h"
 #include "items/shop_lookup.h"
 #include "items/shop_names.h"
 #include "items/shop_record.h"
@@ -10,6 +11,9 @@
 stash_store stash_tracker;
 
 void reset_stash_tracker() { stash_tracker.clear(); }
+
+static const global_reset_registration reset_stash_tracker_registration(
+    320, reset_stash_tracker, {"stash_tracker"});
 
 void forget_special_level_stashes() {
     stash_tracker.forget_level_type(LEVEL_PANDEMONIUM);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "core/global_resets.h"
 #include "options/option_values.h"
 #include "ui/console/console.h"
 
@@ -18,6 +19,9 @@ void reset_key_maps() {
     pending_keys.clear();
     user_function_names.clear();
 }
+
+static const global_reset_registration reset_key_maps_registration(
+    60, reset_key_maps, {"key_maps", "macro_map", "pending_keys", "user_function_names"});
 
 bool keyseq_less::operator()(const keyseq& a, const keyseq& b) const {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end());

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "core/formatted_text.h"
+#include "core/global_resets.h"
 #include "core/play_sound.h"
 #include "core/player_surroundings.h"
 #include "game/activity_interrupt.h"
@@ -29,6 +30,9 @@ void reset_message_state() {
     messages.separator_pending = false;
     messages.muted = false;
 }
+
+static const global_reset_registration reset_message_state_registration(
+    50, reset_message_state, {"messages"});
 
 namespace {
 

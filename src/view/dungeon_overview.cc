@@ -1,6 +1,7 @@
 #include "view/dungeon_overview.h"
 
 #include "core/branch.h"
+#include "core/global_resets.h"
 #include "core/string_util.h"
 #include "game/game_state.h"
 #include "items/shop_lookup.h"
@@ -193,6 +194,10 @@ void reset_dungeon_overview() {
     overview_altars.clear();
     overview_portals.clear();
 }
+
+static const global_reset_registration reset_dungeon_overview_registration(
+    270, reset_dungeon_overview,
+    {"overview_branch_stairs", "overview_shops", "overview_altars", "overview_portals"});
 
 int branch_of_stairs(int feature) {
     if (!((feature >= 110 && feature <= 126) || (feature >= 92 && feature <= 95)))

@@ -1,6 +1,7 @@
 // The display table.
 #include "view/feature_display.h"
 
+#include "core/global_resets.h"
 #include "options/option_values.h"
 
 FixedArray1D<feature_display, NUM_FEATURE_DISPLAY> feature_display_table;
@@ -220,3 +221,6 @@ void reset_feature_display() {
     feature_display_table.init(feature_display{});
     current_symbols.init(0);
 }
+
+static const global_reset_registration reset_feature_display_registration(
+    250, reset_feature_display, {"feature_display_table", "current_symbols"});

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "combat/cloud.h"
+#include "core/global_resets.h"
 #include "player/terrain_features.h"
 #include "view/ray_set.h"
 
@@ -96,6 +97,8 @@ hex_ray direct_ray(const hex_pos& source, const hex_vec& v) {
 void set_los_radius(int radius) { los_radius = radius; }
 
 void reset_los_radius() { los_radius = default_los_radius; }
+
+static const global_reset_registration reset_los_radius_registration(260, reset_los_radius, {"los_radius"});
 
 void calc_line_of_sight(sight_window& window, const feature_grid_type& features, const hex_pos& centre) {
     precompute_rays();

@@ -1,5 +1,6 @@
 #include "view/monsters_in_view.h"
 
+#include "core/global_resets.h"
 #include "core/level_state.h"
 #include "core/random.h"
 #include "game/activity_interrupt.h"
@@ -23,6 +24,9 @@
 std::set<int> monsters_seen_set;
 
 void reset_monsters_seen_set() { monsters_seen_set.clear(); }
+
+static const global_reset_registration reset_monsters_seen_set_registration(
+    360, reset_monsters_seen_set, {"monsters_seen_set"});
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/end_program.h"
+#include "core/global_resets.h"
 #include "game/game_state.h"
 #include "options/option_values.h"
 #include "player/player_whereabouts.h"
@@ -12,6 +13,9 @@
 screen_layout view_geometry;
 
 void reset_view_geometry() { view_geometry = screen_layout{}; }
+
+static const global_reset_registration reset_view_geometry_registration(
+    240, reset_view_geometry, {"view_geometry"});
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/global_resets.h"
 #include "core/random.h"
 #include "describe/tutorial.h"
 #include "monsters/monster.h"
@@ -35,6 +36,9 @@
 FixedArray<unsigned int, view_window_size, view_window_size> under_objects;
 
 void reset_under_objects() { under_objects.init(0); }
+
+static const global_reset_registration reset_under_objects_registration(
+    370, reset_under_objects, {"under_objects"});
 
 namespace {
 

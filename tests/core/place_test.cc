@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../support/global_reset.h"
+#include "core/branch.h"
 #include "player/player.h"
 #include "player/player_whereabouts.h"
 

@@ -7,6 +7,7 @@
 
 #include "../support/global_reset.h"
 #include "../support/headless_console.h"
+#include "core/random.h"
 #include "options/command_line.h"
 #include "options/line_input.h"
 #include "ui/message_state.h"

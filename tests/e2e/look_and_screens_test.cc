@@ -5,6 +5,7 @@
 #include "core/level_state.h"
 #include "monsters/monster.h"
 #include "monsters/monster_stats.h"
+#include "player/player.h"
 
 namespace {
 

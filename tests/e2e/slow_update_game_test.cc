@@ -6,6 +6,7 @@
 #include "items/item_kinds.h"
 #include "../support/game_session.h"
 #include "../support/item_builder.h"
+#include "player/player.h"
 
 namespace {
 

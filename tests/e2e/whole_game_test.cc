@@ -11,6 +11,7 @@
 #include "core/hex_geometry.h"
 #include "core/level_state.h"
 #include "game/game_state.h"
+#include "player/player.h"
 #include "records/notes.h"
 
 TEST(whole_game, a_new_game_starts_greeted_on_its_level) {

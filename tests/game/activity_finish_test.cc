@@ -10,6 +10,7 @@
 #include "../support/item_builder.h"
 #include "../support/printed_messages.h"
 #include "../support/walking_level.h"
+#include "player/player.h"
 
 namespace {
 

@@ -8,6 +8,8 @@
 #include "lua/lua_state_manager.h"
 #include "monsters/monster_enchantments.h"
 #include "monsters/monster_type_ids.h"
+#include "options/option_values.h"
+#include "player/player.h"
 #include "view/monsters_in_view.h"
 #include "view/view_drawing.h"
 #include "../support/printed_messages.h"

@@ -4,6 +4,7 @@
 
 #include "../support/game_session.h"
 #include "core/level_state.h"
+#include "player/player.h"
 #include "records/notes.h"
 
 TEST(game_start, a_restored_name_must_make_a_plain_file_name) {

@@ -8,6 +8,7 @@
 
 #include "../support/global_reset.h"
 #include "../support/headless_console.h"
+#include "player/player.h"
 #include "records/notes.h"
 #include "ui/formatted_scroller.h"
 #include "view/feature_display.h"

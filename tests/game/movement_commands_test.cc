@@ -6,6 +6,7 @@
 #include "game/turn_requests.h"
 #include "items/item_origin.h"
 #include "options/option_values.h"
+#include "player/player.h"
 #include "travel/run_state.h"
 #include "view/view_drawing.h"
 #include "../support/walking_level.h"

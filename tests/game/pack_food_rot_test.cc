@@ -4,6 +4,7 @@
 #include "items/item_kinds.h"
 #include "monsters/monster_species.h"
 #include "monsters/monster_type_predicates.h"
+#include "player/player.h"
 #include "player/species.h"
 #include "ui/message_channel.h"
 #include "../support/item_builder.h"

@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/level_state.h"
 #include "items/identification.h"
 #include "items/item_kinds.h"
 #include "player/mutation_type.h"
+#include "player/player.h"
 #include "player/skill_names.h"
 #include "ui/message_channel.h"
 #include "view/map_memory.h"

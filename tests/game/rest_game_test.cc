@@ -9,6 +9,8 @@
 #include "game/activity_queue.h"
 #include "../support/walking_level.h"
 #include "monsters/monster_type_ids.h"
+#include "options/option_values.h"
+#include "player/player.h"
 
 namespace {
 

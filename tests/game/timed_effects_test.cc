@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/random.h"
+#include "player/player.h"
 #include "player/species.h"
 #include "religion/god_names.h"
 #include "../support/printed_messages.h"

@@ -4,6 +4,7 @@
 
 #include "game/door_commands.h"
 #include "game/movement_commands.h"
+#include "player/player.h"
 #include "travel/run_state.h"
 #include "view/view_drawing.h"
 #include "corridor_walk.h"

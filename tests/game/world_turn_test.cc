@@ -5,6 +5,7 @@
 
 #include "game/activity_queue.h"
 #include "game/movement_commands.h"
+#include "player/player.h"
 #include "player/player_rates.h"
 #include "player/skill_names.h"
 #include "../support/item_builder.h"

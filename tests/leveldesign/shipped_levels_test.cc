@@ -24,6 +24,7 @@
 #include "levelgen/builder_state.h"
 #include "levelgen/level_builder.h"
 #include "levelgen/special_levels.h"
+#include "options/option_values.h"
 #include "player/player.h"
 #include "player/terrain_features.h"
 #include "travel/level_identity.h"

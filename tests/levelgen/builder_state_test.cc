@@ -4,6 +4,7 @@
 
 #include "../support/global_reset.h"
 #include "../support/headless_console.h"
+#include "core/branch.h"
 #include "core/level_state.h"
 #include "leveldesign/plain_map_markers.h"
 #include "levelgen/level_colours.h"

@@ -4,6 +4,8 @@
 
 #include "../support/global_reset.h"
 #include "../support/level_fixture.h"
+#include "core/level_state.h"
+#include "core/random.h"
 
 namespace {
 

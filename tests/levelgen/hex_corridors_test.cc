@@ -5,6 +5,8 @@
 #include "../support/global_reset.h"
 #include "../support/headless_console.h"
 #include "../support/level_fixture.h"
+#include "core/level_state.h"
+#include "core/random.h"
 #include "levelgen/area_fill.h"
 #include "levelgen/builder_state.h"
 #include "ui/message_state.h"

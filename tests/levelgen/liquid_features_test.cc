@@ -4,7 +4,9 @@
 
 #include "../support/global_reset.h"
 #include "../support/level_fixture.h"
+#include "core/level_state.h"
 #include "core/random.h"
+#include "player/player.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "../support/global_reset.h"
 #include "core/level_state.h"
+#include "core/random.h"
 #include "monsters/monster_species.h"
 #include "player/player.h"
 

@@ -6,6 +6,7 @@
 
 #include "../support/global_reset.h"
 #include "core/branch.h"
+#include "core/random.h"
 #include "monsters/monster_family_pickers.h"
 #include "player/player.h"
 

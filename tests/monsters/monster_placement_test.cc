@@ -4,7 +4,9 @@
 
 #include "../support/global_reset.h"
 #include "../support/monster_level.h"
+#include "core/level_state.h"
 #include "core/place.h"
+#include "core/random.h"
 #include "items/item_record.h"
 #include "levelgen/builder_state.h"
 #include "monsters/monster_bands.h"
@@ -12,6 +14,8 @@
 #include "monsters/monster_habitat.h"
 #include "monsters/monster_rarity.h"
 #include "monsters/monster_species.h"
+#include "options/option_values.h"
+#include "player/player.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../support/global_reset.h"
+#include "core/branch.h"
 #include "core/place.h"
 #include "monsters/monster_rarity_tables.h"
 #include "monsters/monster_species.h"

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "core/global_resets.h"
 #include "core/random.h"
 #include "monsters/monster.h"
 #include "monsters/monster_habitat.h"
@@ -66,6 +67,17 @@ TEST(monster_species, display_cache_takes_the_options_overrides) {
     current_options.mon_glyph_overrides.clear();
     init_monster_glyphs();
     EXPECT_EQ(monster_type_colour(14), 12u);
+}
+
+// The display cache is rebuilt after the options, so an override of the last game is gone.
+TEST(monster_species, resetting_every_global_drops_the_glyph_overrides) {
+    current_options.mon_glyph_overrides.emplace_back(MONS_DRAGON, 'W', 9);
+    init_monster_glyphs();
+    ASSERT_EQ(monster_type_glyph(MONS_DRAGON), static_cast<unsigned>('W'));
+    reset_all_globals();
+    EXPECT_TRUE(current_options.mon_glyph_overrides.empty());
+    EXPECT_EQ(monster_type_glyph(MONS_DRAGON), static_cast<unsigned>('D'));
+    EXPECT_EQ(monster_type_colour(MONS_DRAGON), 2u);
 }
 
 

@@ -6,7 +6,9 @@
 #include <map>
 
 #include "../support/global_reset.h"
+#include "core/branch.h"
 #include "core/place.h"
+#include "core/random.h"
 #include "monsters/monster_rarity.h"
 #include "monsters/monster_species.h"
 #include "monsters/monster_type_name.h"

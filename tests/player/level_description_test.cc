@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "../support/global_reset.h"
+#include "core/branch.h"
 #include "core/hex_region.h"
+#include "core/level_state.h"
+#include "core/place.h"
 #include "monsters/monster.h"
 #include "options/command_line.h"
 #include "player/player.h"

@@ -1,5 +1,6 @@
 // The time of one step, the stealth score and the burden states that feed both.
 #include "player/movement_speed.h"
+#include "player/player.h"
 #include "player/player_armour_weight.h"
 
 #include <functional>

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/level_state.h"
 #include "core/random.h"
 #include "monsters/monster_enchantments.h"
 #include "monsters/monster_queries.h"
 #include "player/net_search.h"
+#include "player/player.h"
 #include "player/species.h"
 #include "player/skill_names.h"
 #include "player/transformation_type.h"

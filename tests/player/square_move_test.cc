@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/level_state.h"
+#include "player/player.h"
 #include "player/skill_names.h"
 #include "player/species.h"
 #include "player/trap_effects.h"

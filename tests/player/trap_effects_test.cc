@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/level_state.h"
 #include "player/nets.h"
+#include "player/player.h"
 #include "player/skill_names.h"
 #include "player/trap_disarm.h"
 #include "../support/walking_level.h"

@@ -8,6 +8,7 @@
 #include "../support/global_reset.h"
 #include "../support/headless_console.h"
 #include "core/place.h"
+#include "options/option_values.h"
 #include "player/player.h"
 #include "records/notes_file.h"
 #include "religion/god_names.h"

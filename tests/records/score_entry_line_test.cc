@@ -9,6 +9,7 @@
 #include "../support/ending_child.h"
 #include "../support/global_reset.h"
 #include "../support/score_entry_builder.h"
+#include "core/branch.h"
 #include "records/line_time.h"
 
 namespace {

@@ -7,6 +7,8 @@
 
 #include "../support/global_reset.h"
 #include "../support/score_entry_builder.h"
+#include "core/branch.h"
+#include "player/player.h"
 
 namespace {
 

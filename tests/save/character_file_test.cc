@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "core/branch.h"
 #include "core/text_helpers.h"
 #include "monsters/monster_transit.h"
+#include "player/player.h"
 #include "save/tagged_file.h"
 #include "../support/global_reset.h"
 #include "../support/rich_character.h"

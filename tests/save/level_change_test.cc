@@ -5,7 +5,9 @@
 #include <cstring>
 #include <filesystem>
 
+#include "core/branch.h"
 #include "core/level_state.h"
+#include "core/place.h"
 #include "core/random.h"
 #include "items/item_chains.h"
 #include "game/game_state.h"

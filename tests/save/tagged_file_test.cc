@@ -8,6 +8,7 @@
 
 #include "core/level_state.h"
 #include "monsters/monster_enchantments.h"
+#include "player/player.h"
 #include "save/character_file.h"
 #include "save/file_marshall.h"
 #include "../support/ending_child.h"

@@ -16,6 +16,7 @@
 #include "game/welcome_messages.h"
 #include "global_reset.h"
 #include "headless_console.h"
+#include "options/option_values.h"
 #include "temp_directory.h"
 #include "core/hex_geometry.h"
 #include "core/level_state.h"

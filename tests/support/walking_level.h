@@ -9,6 +9,7 @@
 #include "items/item_kinds.h"
 #include "items/floor_item_copy.h"
 #include "level_fixture.h"
+#include "options/option_values.h"
 #include "player/player.h"
 #include "player/species.h"
 #include "view_level.h"

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/hex_region.h"
+#include "core/level_state.h"
+#include "player/player.h"
 #include "ui/console/console.h"
 #include "../support/walking_level.h"
 

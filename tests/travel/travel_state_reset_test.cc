@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/global_reset.h"
+#include "core/level_state.h"
 #include "core/place.h"
 #include "player/player.h"
 #include "travel/run_state.h"

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "../support/view_level.h"
+#include "core/level_state.h"
+#include "core/place.h"
+#include "player/player.h"
 #include "player/species.h"
 #include "view/map_memory.h"
 

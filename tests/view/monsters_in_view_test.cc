@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "../support/view_level.h"
+#include "core/level_state.h"
+#include "player/player.h"
 #include "player/species.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "../support/view_level.h"
 #include "core/hex_region.h"
+#include "player/player.h"
 
 namespace {
 

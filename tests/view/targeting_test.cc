@@ -1,4 +1,6 @@
 #include "monsters/monster_type_ids.h"
+#include "core/level_state.h"
+#include "player/player.h"
 #include "view/targeting.h"
 
 #include <gtest/gtest.h>
