@@ -74,7 +74,7 @@ TEST_F(dgn_library_test, map_fields) {
     // A weight past an int's range would wrap on its way in.
     for (const char* weight : {"2^40", "-1", "'99999999999'"}) {
         SCOPED_TRACE(weight);
-        EXPECT_EQ(error_of(std::string("dgn.chance(m, ") + weight + ")"), "bad argument #2 to '?' (chance out of range)");
+        EXPECT_EQ(error_of(std::string("dgn.chance(m, ") + weight + ")"), "bad argument #2 to 'chance' (chance out of range)");
     }
     EXPECT_EQ(map.chance, 7);
     EXPECT_EQ(error_of("dgn.orient(m, 'up')"), "Bad orient: up");
