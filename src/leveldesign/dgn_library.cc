@@ -1,5 +1,7 @@
 #include "leveldesign/dgn_library.h"
 
+#include <climits>
+
 #include <lua.hpp>
 
 #include "core/english.h"
@@ -140,8 +142,12 @@ int dgn_tags_remove(lua_State* ls) {
 
 int dgn_chance(lua_State* ls) {
     map_def& map = map_argument(ls, 1);
-    if (!lua_isnil(ls, 2))
-        map.chance = luaL_checkint(ls, 2);
+    if (!lua_isnil(ls, 2)) {
+        // Checked as a number: the conversion to int of one out of its range is undefined.
+        const lua_Number chance = luaL_checknumber(ls, 2);
+        luaL_argcheck(ls, chance >= 0 && chance <= INT_MAX, 2, "chance out of range");
+        map.chance = static_cast<int>(chance);
+    }
     lua_pushnumber(ls, map.chance);
     return 1;
 }

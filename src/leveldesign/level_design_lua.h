@@ -16,8 +16,10 @@ extern lua_state_manager level_design_lua;
 
 // A map script may run this many VM instructions before the count hook stops it...
 inline constexpr int level_design_throttle_unit = 1000000;
-// ... and grow the interpreter to this many bytes while it runs.
-inline constexpr long long level_design_memory_ceiling = 64LL * 1024 * 1024;
+// ... and grow the interpreter to this many bytes while it runs. The shipped maps stay
+// under a quarter of a megabyte; a runaway allocation of small values reaches this within
+// about a second, since the collector's work grows with the ceiling.
+inline constexpr long long level_design_memory_ceiling = 8LL * 1024 * 1024;
 
 // Once per run, at the start of a game: the dgn, file, quarn and you additions, the
 // scripts "clua/dungeon.lua" and "clua/luamark.lua" (the program ends when one fails),

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <vector>
 
 #include "core/end_program.h"
@@ -31,58 +32,99 @@ void make_map_cache_dir() {
     map_cache_dir_ready = true;
 }
 
-// What identifies a source's contents beside its time: its size and a hash of its bytes.
-struct source_stamp {
+// The byte count and FNV-1a hash of a file; size -1 when it cannot be read or is too large
+// for the record.
+struct content_stamp {
     int size = -1;
     int hash = 0;
-    int time = 0;
 };
 
-// FNV-1a over the file; size -1 when it cannot be read.
-source_stamp stamp_of(const std::string& source) {
-    source_stamp stamp;
-    std::FILE* file = std::fopen(source.c_str(), "rb");
+content_stamp content_of(const std::string& path) {
+    content_stamp stamp;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file)
         return stamp;
     std::uint32_t hash = 2166136261u;
     long long size = 0;
-    for (int c; (c = std::fgetc(file)) != EOF; ++size)
-        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    unsigned char block[16384];
+    for (std::size_t got; (got = std::fread(block, 1, sizeof block, file)) > 0; size += static_cast<long long>(got))
+        for (std::size_t i = 0; i < got; ++i)
+            hash = (hash ^ block[i]) * 16777619u;
+    const bool failed = std::ferror(file) != 0;
     std::fclose(file);
-    struct stat info {};
-    if (size > INT32_MAX || stat(source.c_str(), &info) != 0)
+    if (failed || size > INT32_MAX)
         return stamp;
     stamp.size = static_cast<int>(size);
     stamp.hash = static_cast<int>(hash);
-    stamp.time = static_cast<int>(info.st_mtime);
     return stamp;
 }
 
-// The stamp written with the cache equals the source's own now.
-// The byte count, -1 when the file cannot be examined or is too large for the stamp.
-int size_of(const std::string& path) {
+// What tells, without reading it, that a file was not written since: its size, its
+// modification and change times (the change time cannot be set back) and its inode.
+struct file_identity {
+    int size = -1;
+    int values[5] = {};
+};
+
+file_identity identity_of(const std::string& path) {
+    file_identity identity;
     struct stat info {};
     if (stat(path.c_str(), &info) != 0 || info.st_size > INT32_MAX)
-        return -1;
-    return static_cast<int>(info.st_size);
+        return identity;
+    identity.size = static_cast<int>(info.st_size);
+    const long long values[] = {info.st_mtim.tv_sec, info.st_mtim.tv_nsec, info.st_ctim.tv_sec, info.st_ctim.tv_nsec,
+                                static_cast<long long>(info.st_ino)};
+    for (std::size_t i = 0; i < std::size(values); ++i)
+        identity.values[i] = static_cast<int>(values[i]);
+    return identity;
 }
 
+// The cache files the record covers, each by size and hash (-1 for one that is absent).
+constexpr const char* cache_extensions[] = {".idx", ".dsc", ".lux"};
+
+// The record (".src", written last): the version, the source's identity and hash, then
+// each cache file's stamp.
+void write_stamp_record(std::FILE* file, const file_identity& source, const content_stamp& source_content,
+                        const std::string& base) {
+    file_write_long(file, cache_version);
+    file_write_long(file, source.size);
+    for (int value : source.values)
+        file_write_long(file, value);
+    file_write_long(file, source_content.hash);
+    for (const char* extension : cache_extensions) {
+        const content_stamp stamp = content_of(base + extension);
+        file_write_long(file, stamp.size);
+        file_write_long(file, stamp.hash);
+    }
+}
+
+// The record written with the cache still describes the source and every cache file. An
+// unchanged source is not read; one touched since is hashed, and it is fresh when its
+// bytes are the same. A cut or damaged cache file never is.
 bool stamp_matches(const std::string& source, const std::string& base) {
-    const std::string path = base + ".src";
-    const source_stamp now = stamp_of(source);
+    const file_identity now = identity_of(source);
     if (now.size < 0)
         return false;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = std::fopen((base + ".src").c_str(), "rb");
     if (!file)
         return false;
     bool matches = false;
     try {
-        bool same = file_read_long(file) == cache_version && file_read_long(file) == now.size &&
-                    file_read_long(file) == now.hash && file_read_long(file) == now.time;
-        // The index and descriptions as they were written: a cut file is a damaged cache.
-        for (const char* extension : {".idx", ".dsc"})
-            same = same && file_read_long(file) == size_of(base + extension);
-        matches = same && std::fgetc(file) == EOF;
+        bool same = file_read_long(file) == cache_version && file_read_long(file) == now.size;
+        bool untouched = true;
+        for (int value : now.values)
+            untouched = file_read_long(file) == value && untouched;
+        const int source_hash = file_read_long(file);
+        for (const char* extension : cache_extensions) {
+            const int size = file_read_long(file);
+            const int hash = file_read_long(file);
+            if (!same)
+                continue;
+            const content_stamp stamp = content_of(base + extension);
+            same = stamp.size == size && (size < 0 || stamp.hash == hash);
+        }
+        same = same && std::fgetc(file) == EOF;
+        matches = same && (untouched || content_of(source).hash == source_hash);
     } catch (const save_format_error&) {
     }
     std::fclose(file);
@@ -164,7 +206,7 @@ bool load_map_cache(const std::string& source) {
         return false;
     if (!has_cache_version(base + ".idx") || !has_cache_version(base + ".dsc"))
         return false;
-    // A time can stay while the text changes (a copy, a clock set back): the size and hash too.
+    // A time can stay while the text changes (a copy, a clock set back): the record tells.
     if (!stamp_matches(source, base))
         return false;
     // Everything is read before anything is added, so a damaged cache adds nothing and the
@@ -214,13 +256,10 @@ void write_map_cache(const std::string& source, int first, int end) {
         for (int i = first; i < end; ++i)
             map_list[static_cast<std::size_t>(i)].index_entry().write_index(f);
     });
-    const source_stamp stamp = stamp_of(source);
-    if (stamp.size >= 0)
-        write_cache_file(base + ".src", [&](std::FILE* f) {
-            for (int value : {cache_version, stamp.size, stamp.hash, stamp.time,
-                              size_of(base + ".idx"), size_of(base + ".dsc")})
-                file_write_long(f, value);
-        });
+    const file_identity identity = identity_of(source);
+    const content_stamp content = content_of(source);
+    if (identity.size >= 0 && content.size == identity.size)
+        write_cache_file(base + ".src", [&](std::FILE* f) { write_stamp_record(f, identity, content, base); });
 }
 
 void map_cache_out_of_sync(const std::string& file_name) {

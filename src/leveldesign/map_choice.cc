@@ -1,5 +1,9 @@
 #include "leveldesign/map_choice.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include "core/random.h"
 #include "leveldesign/map_registry.h"
 #include "player/player.h"
@@ -17,18 +21,30 @@ bool map_not_used(const map_def& map) {
     return true;
 }
 
+// 0 to total - 1: random2 while the total fits its range, so that the usual totals draw as
+// they always have; two words past it.
+std::int64_t random_below(std::int64_t total) {
+    if (total <= INT_MAX)
+        return random2(static_cast<int>(total));
+    const std::uint64_t high = random_int();
+    const std::uint64_t word = (high << 32) | random_int();
+    return static_cast<std::int64_t>(word % static_cast<std::uint64_t>(total));
+}
+
 // One draw per eligible map met while the running total is not 0; each eligible map is kept
-// with probability chance / total.
+// with probability chance / total. A weight below 0 (a damaged cache) counts as 0; the total
+// of many int weights needs 64 bits.
 template <typename Eligible>
 int choose_weighted(Eligible eligible) {
     int pick = -1;
-    int total = 0;
+    std::int64_t total = 0;
     for (int i = 0; i < static_cast<int>(map_list.size()); ++i) {
         const map_def& map = map_list[i];
         if (!eligible(map))
             continue;
-        total += map.chance;
-        if (total != 0 && random2(total) < map.chance)
+        const std::int64_t chance = std::max(map.chance, 0);
+        total += chance;
+        if (total != 0 && random_below(total) < chance)
             pick = i;
     }
     if (pick != -1 && map_list[pick].map_has_tag("dummy"))

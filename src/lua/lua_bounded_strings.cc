@@ -18,7 +18,7 @@ std::ptrdiff_t relative_position(lua_Integer position, std::size_t length) {
     return position >= 0 ? static_cast<std::ptrdiff_t>(position) : 0;
 }
 
-int find_or_match(lua_State* ls, bool find) {
+int find_or_match(lua_State* ls, bool find, lua_match_state& ms) {
     std::size_t l1, l2;
     const char* s = luaL_checklstring(ls, 1, &l1);
     const char* p = luaL_checklstring(ls, 2, &l2);
@@ -27,7 +27,6 @@ int find_or_match(lua_State* ls, bool find) {
         init = 0;
     else if (static_cast<std::size_t>(init) > l1)
         init = static_cast<std::ptrdiff_t>(l1);
-    lua_match_state ms;
     begin_lua_match(ms, ls, s, l1);
     if (find && (lua_toboolean(ls, 4) || !std::strpbrk(p, specials))) {
         if (const char* found = lua_find_plain(ms, s + init, l1 - static_cast<std::size_t>(init), p, l2)) {
@@ -56,12 +55,20 @@ int find_or_match(lua_State* ls, bool find) {
     return 1;
 }
 
+// The results of one search, its steps charged.
+int charged_find_or_match(lua_State* ls, bool find) {
+    lua_match_state ms;
+    const int results = find_or_match(ls, find, ms);
+    charge_lua_match(ms);
+    return results;
+}
+
 int bounded_find(lua_State* ls) {
-    return find_or_match(ls, true);
+    return charged_find_or_match(ls, true);
 }
 
 int bounded_match(lua_State* ls) {
-    return find_or_match(ls, false);
+    return charged_find_or_match(ls, false);
 }
 
 int gmatch_step(lua_State* ls) {
@@ -79,9 +86,12 @@ int gmatch_step(lua_State* ls) {
                 next++;  // an empty match: go on at least one position
             lua_pushinteger(ls, next);
             lua_replace(ls, lua_upvalueindex(3));
-            return push_lua_captures(ms, src, e);
+            const int results = push_lua_captures(ms, src, e);
+            charge_lua_match(ms);
+            return results;
         }
     }
+    charge_lua_match(ms);
     return 0;
 }
 
@@ -179,6 +189,7 @@ int bounded_gsub(lua_State* ls) {
     luaL_addlstring(&b, src, static_cast<std::size_t>(ms.src_end - src));
     luaL_pushresult(&b);
     lua_pushinteger(ls, n);
+    charge_lua_match(ms);
     return 2;
 }
 

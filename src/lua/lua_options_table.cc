@@ -4,6 +4,7 @@
 
 #include <lua.hpp>
 
+#include "lua/lua_state_manager.h"
 #include "options/option_values.h"
 
 namespace {
@@ -90,6 +91,7 @@ void open_options_table(lua_State* ls) {
     lua_setfield(ls, -2, "__index");
     lua_pushcfunction(ls, options_newindex);
     lua_setfield(ls, -2, "__newindex");
+    lua_lock_metatable(ls, -1);
     lua_pop(ls, 1);
 
     lua_newuserdata(ls, sizeof(void*));

@@ -5,6 +5,8 @@
 
 #include <lua.hpp>
 
+#include "lua/lua_state_manager.h"
+
 namespace {
 
 constexpr char escape = '%';
@@ -19,6 +21,9 @@ void spend(lua_match_state& ms, long long steps = 1) {
     ms.steps_left -= steps;
     if (ms.steps_left < 0)
         luaL_error(ms.ls, "%s", lua_pattern_budget_error);
+    ms.steps_uncharged += steps;
+    if (ms.steps_uncharged >= lua_pattern_charge_chunk)
+        charge_lua_match(ms);
 }
 
 unsigned char uchar(char c) {
@@ -303,7 +308,14 @@ void begin_lua_match(lua_match_state& ms, lua_State* ls, const char* s, std::siz
     ms.src_end = s + length;
     ms.level = 0;
     ms.depth = 0;
+    ms.steps_uncharged = 0;
     begin_budget(ms, length);
+}
+
+void charge_lua_match(lua_match_state& ms) {
+    const long long steps = ms.steps_uncharged;
+    ms.steps_uncharged = 0;
+    lua_charge_work(ms.ls, steps / lua_pattern_steps_per_instruction);
 }
 
 // A plain search whose comparisons are paid for.

@@ -16,6 +16,11 @@ inline constexpr int lua_pattern_depth_limit = 200;
 // The message of a call past either bound.
 inline constexpr const char* lua_pattern_budget_error = "pattern too complex";
 
+// The steps are also charged to the running call's instruction budget (charge_work), this
+// many for one VM instruction, in chunks, so that a loop of calls meets the runaway stop.
+inline constexpr long long lua_pattern_steps_per_instruction = 1;
+inline constexpr long long lua_pattern_charge_chunk = 65536;
+
 inline constexpr int lua_pattern_max_captures = 32;
 
 struct lua_pattern_capture {
@@ -30,11 +35,14 @@ struct lua_match_state {
     int level;
     int depth;
     long long steps_left;
+    long long steps_uncharged;
     lua_pattern_capture captures[lua_pattern_max_captures];
 };
 
 // A match over the subject s of that length, with a fresh budget.
 void begin_lua_match(lua_match_state& ms, lua_State* ls, const char* s, std::size_t length);
+// Charges the steps not charged yet; each bounded function calls it before it returns.
+void charge_lua_match(lua_match_state& ms);
 // Where a match of pattern p that starts at s ends, or null; raises Lua's errors for a
 // malformed pattern and the budget error. Captures are in ms.
 const char* lua_pattern_match(lua_match_state& ms, const char* s, const char* p);

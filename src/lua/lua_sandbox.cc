@@ -4,6 +4,8 @@
 
 namespace {
 
+constexpr const char* game_globals_key = "lua_game_globals";
+
 // Values visited when testing whether a real global holds only plain data; a larger one
 // is kept as it is.
 constexpr int plain_data_visit_limit = 100000;
@@ -74,7 +76,22 @@ bool push_plain_copy(lua_State* ls, int index, int copies, int depth) {
     return true;
 }
 
+bool is_game_global(lua_State* ls, int name) {
+    lua_getfield(ls, LUA_REGISTRYINDEX, game_globals_key);
+    bool found = false;
+    if (lua_istable(ls, -1)) {
+        lua_pushvalue(ls, name);
+        lua_rawget(ls, -2);
+        found = !lua_isnil(ls, -1);
+        lua_pop(ls, 1);
+    }
+    lua_pop(ls, 1);
+    return found;
+}
+
 bool real_global_may_be_replaced(lua_State* ls, int name) {
+    if (is_game_global(ls, name))
+        return false;
     lua_pushvalue(ls, name);
     lua_rawget(ls, LUA_GLOBALSINDEX);
     int budget = plain_data_visit_limit;
@@ -108,4 +125,18 @@ int lua_run_sandboxed(lua_State* ls) {
         lua_pop(ls, 1);
     }
     return 0;
+}
+
+void record_game_globals(lua_State* ls) {
+    lua_newtable(ls);
+    lua_pushnil(ls);
+    while (lua_next(ls, LUA_GLOBALSINDEX)) {
+        lua_pop(ls, 1);
+        if (lua_type(ls, -1) == LUA_TSTRING) {
+            lua_pushvalue(ls, -1);
+            lua_pushboolean(ls, 1);
+            lua_rawset(ls, -4);
+        }
+    }
+    lua_setfield(ls, LUA_REGISTRYINDEX, game_globals_key);
 }

@@ -139,6 +139,13 @@ int refuse_compiled_chunk(lua_State* ls) {
     return 2;
 }
 
+// The compiler reads every byte of the text, though a long comment allocates nothing:
+// charged as an instruction each before it runs.
+int compile_charged(lua_State* ls, const char* text, std::size_t length, const char* chunk_name) {
+    lua_charge_work(ls, static_cast<long long>(length));
+    return load_result(ls, luaL_loadbuffer(ls, text, length, chunk_name));
+}
+
 // loadstring (text, chunk name), for text only.
 int lua_loadstring_text(lua_State* ls) {
     std::size_t length;
@@ -146,7 +153,7 @@ int lua_loadstring_text(lua_State* ls) {
     const char* chunk_name = luaL_optstring(ls, 2, text);
     if (is_compiled_chunk(text, length))
         return refuse_compiled_chunk(ls);
-    return load_result(ls, luaL_loadbuffer(ls, text, length, chunk_name));
+    return compile_charged(ls, text, length, chunk_name);
 }
 
 // load (reader, chunk name), for text only. The pieces are gathered before compiling, so
@@ -180,7 +187,7 @@ int lua_load_text(lua_State* ls) {
     const char* text = lua_tolstring(ls, -1, &length);
     if (is_compiled_chunk(text, length))
         return refuse_compiled_chunk(ls);
-    return load_result(ls, luaL_loadbuffer(ls, text, length, chunk_name));
+    return compile_charged(ls, text, length, chunk_name);
 }
 
 }  // namespace

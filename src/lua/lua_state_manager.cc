@@ -11,6 +11,7 @@
 #include "core/string_util.h"
 #include "game/game_state.h"
 #include "lua/lua_bounded_strings.h"
+#include "lua/lua_charged_library.h"
 #include "lua/lua_file_library.h"
 #include "lua/lua_food_library.h"
 #include "lua/lua_item_library.h"
@@ -69,15 +70,42 @@ void lua_state_manager::lua_throttle_hook(lua_State* ls, lua_Debug*) {
         lua = &user_lua;
 
     // Once stopped, the call only has to unwind: no more delays.
-    if (!lua->runaway_stopped) {
-        lua->pace_runaway_script();
-        if (lua->n_throttle <= lua_throttle_limit)
-            return;
-        lua->n_throttle = lua_throttle_limit;
-        lua->runaway_stopped = true;
-    }
+    if (!lua->runaway_stopped && !lua->runaway_hook_run() && !lua->pay_charged_work())
+        return;
     // In a hook, level 0 is the running script.
     raise_runaway_stop(ls, *lua, 0);
+}
+
+bool lua_state_manager::runaway_hook_run() {
+    pace_runaway_script();
+    if (n_throttle <= lua_throttle_limit)
+        return false;
+    n_throttle = lua_throttle_limit;
+    runaway_stopped = true;
+    return true;
+}
+
+bool lua_state_manager::pay_charged_work() {
+    for (; work_owed >= throttle_unit; work_owed -= throttle_unit)
+        if (runaway_hook_run())
+            return true;
+    return false;
+}
+
+void lua_state_manager::charge_work(lua_State* ls, long long instructions) {
+    if (!guarded || mixed_call_depth == 0 || instructions <= 0)
+        return;
+    // Level 1: the script that called the library function.
+    if (runaway_stopped)
+        raise_runaway_stop(ls, *this, 1);
+    work_owed += instructions;
+    if (pay_charged_work())
+        raise_runaway_stop(ls, *this, 1);
+}
+
+void lua_charge_work(lua_State* ls, long long instructions) {
+    if (lua_state_manager* owner = running_lua_owner(ls))
+        owner->charge_work(ls, instructions);
 }
 
 void lua_state_manager::pace_runaway_script() {
@@ -135,6 +163,13 @@ void open_standard_libraries(lua_State* ls) {
         lua_call(ls, 1, 0);
     }
     bound_string_library(ls);
+    // Strings share one metatable: a script must not redirect the methods of every string.
+    lua_pushliteral(ls, "");
+    if (lua_getmetatable(ls, -1)) {
+        lua_lock_metatable(ls, -1);
+        lua_pop(ls, 1);
+    }
+    lua_pop(ls, 1);
 }
 
 // Closes user_lua while the statics its library functions use (the pmatch cache, the
@@ -179,6 +214,7 @@ void lua_state_manager::close_state() {
     untrusted_run_depth = 0;
     ceiling_lift_depth = 0;
     call_growth = 0;
+    work_owed = 0;
     runaway_stopped = false;
 }
 
@@ -239,6 +275,8 @@ void lua_state_manager::lua_init_state() {
     lua_setfield(ls, LUA_REGISTRYINDEX, owner_registry_key);
 
     open_standard_libraries(ls);
+    if (guarded)
+        charge_library_work(ls);
     open_kills_library(ls);
     open_you_library(ls);
     open_item_library(ls);
@@ -259,6 +297,7 @@ void lua_state_manager::lua_init_state() {
     }
     if (managed)
         run_lua_file("clua/userbase.lua", true, true);
+    record_game_globals(ls);
 
     // Last, so that the start-up scripts above load files as trusted.
     lua_pushboolean(ls, managed);
@@ -425,6 +464,7 @@ lua_call_throttle::lua_call_throttle(lua_state_manager* lua_) : lua(lua_) {
             lua_sethook(lua->state, lua_state_manager::lua_throttle_hook, LUA_MASKCOUNT, lua->throttle_unit);
             lua->throttle_sleep_ms = 0;
             lua->n_throttle = 0;
+            lua->work_owed = 0;
         }
     }
     if (lua->mixed_call_depth == 0)

@@ -22,6 +22,9 @@ inline constexpr const char* lua_malformed_pcall_error = "667: Malformed respons
 inline constexpr long long lua_memory_ceiling = 2097151;
 // The count hook stops a call at its 101st run.
 inline constexpr int lua_throttle_limit = 100;
+// Bytes that a library function copies or builds are charged as one VM instruction per
+// this many (see charge_work).
+inline constexpr long long lua_bytes_per_instruction = 16;
 
 class lua_state_manager {
 public:
@@ -81,6 +84,13 @@ public:
     // call of a managed owner runs. Released by the owner of the memory when it frees it.
     bool charge_memory(std::size_t bytes);
     void release_memory(std::size_t bytes);
+    // Work that a library function does in C on a script's behalf, in VM instructions: it
+    // is added to the count hook's budget, so that a loop of costly calls meets the runaway
+    // stop as a loop of instructions does. The hook runs it completes are run now, and
+    // the stop is raised in ls (at the library function's caller) when it comes. Nothing
+    // outside a guarded call.
+    void charge_work(lua_State* ls, long long instructions);
+
     // Growth of data that the game keeps on its own (the options) caused by a script: at
     // most the ceiling's worth in one outermost call; false when it does not fit.
     bool charge_call_growth(std::size_t bytes);
@@ -149,6 +159,10 @@ private:
     bool fits_ceiling(long long growth) const;
     // One run of the count hook's delay, doubling as it goes.
     void pace_runaway_script();
+    // One run of the count hook: its delay, then true (the stop is raised) past the limit.
+    bool runaway_hook_run();
+    // The hook runs that the charged work fills; true when the stop comes.
+    bool pay_charged_work();
     int run_file(const std::string& file, bool trusted_name, bool die_on_fail, bool sandboxed);
     // lua_pcall of the function below nargs arguments inside a guarded-call scope; a call
     // nested in one that the runaway stop ends fails with the stop without running.
@@ -173,6 +187,8 @@ private:
     int untrusted_run_depth = 0;
     int ceiling_lift_depth = 0;
     long long call_growth = 0;
+    // Charged work not yet paid by a hook run, in instructions.
+    long long work_owed = 0;
     bool runaway_stopped = false;
 };
 
@@ -211,6 +227,9 @@ private:
 // Makes the metatable at index unreadable and unchangeable by scripts (getmetatable gives
 // false): no script may give the game's values a finaliser or other metamethods.
 void lua_lock_metatable(lua_State* ls, int index);
+
+// charge_work for the owner running a guarded call in ls's interpreter, if any.
+void lua_charge_work(lua_State* ls, long long instructions);
 
 // Whether the value at index is an error text that holds the runaway stop.
 bool lua_holds_runaway_stop(lua_State* ls, int index);

@@ -163,8 +163,11 @@ bool is_lua_search_expression(const std::string& text) {
 }
 
 void check_lua_glob_work(lua_State* ls, std::size_t pattern_length, std::size_t text_length) {
-    if (static_cast<double>(pattern_length + 1) * static_cast<double>(text_length + 1) > lua_glob_work_limit)
+    const double work = static_cast<double>(pattern_length + 1) * static_cast<double>(text_length + 1);
+    if (work > lua_glob_work_limit)
         luaL_error(ls, "pattern and text too long to match");
+    // The bound, not the work done: most matches take far less.
+    lua_charge_work(ls, static_cast<long long>(work / lua_glob_cells_per_instruction));
 }
 
 void open_pmatch(lua_State* ls) {

@@ -41,7 +41,11 @@ bool is_lua_search_expression(const std::string& text);
 // asked for by a script past this product is refused with a Lua error, so that no single
 // call hangs the game.
 inline constexpr double lua_glob_work_limit = 5e7;
-// Raises that error when the lengths are past the limit; call it before any C++ object lives.
+// The product is also charged to the running call's instruction budget, one instruction
+// for this many.
+inline constexpr double lua_glob_cells_per_instruction = 16;
+// Raises that error when the lengths are past the limit, and charges the work (which may
+// raise the runaway stop); call it before any C++ object lives.
 void check_lua_glob_work(lua_State* ls, std::size_t pattern_length, std::size_t text_length);
 
 // Registers the global pmatch (pattern, text, checkcase): whether the glob matches.

@@ -35,7 +35,13 @@ constexpr int roll_limit = 10000;
 
 int check_rolls(lua_State* ls, int index, int rolls) {
     luaL_argcheck(ls, rolls <= roll_limit, index, "too many rolls");
+    lua_charge_work(ls, rolls);
     return rolls;
+}
+
+// The work of copying a text in C++, before any C++ object of it lives.
+void charge_text_work(lua_State* ls, std::size_t length) {
+    lua_charge_work(ls, static_cast<long long>(length) / lua_bytes_per_instruction);
 }
 
 // The C++ objects of these functions end before any Lua error can be raised, since Lua
@@ -223,6 +229,8 @@ int quarn_setopt(lua_State* ls) {
     std::size_t length;
     const char* text = lua_tolstring(ls, 1, &length);
     charge_option_growth(ls, length);
+    // Read line by line as the options file is: about an instruction's work per byte.
+    lua_charge_work(ls, static_cast<long long>(length));
     read_options(std::string(text, length), true);
     lua_pass_on_runaway_stop(ls);
     return 0;
@@ -266,6 +274,7 @@ std::size_t pattern_footprint(std::size_t length) {
 // A charge past the ceiling is Lua's memory error, raised before anything is made.
 template <typename T>
 owned_object<T>* new_owned_object(lua_State* ls, const char* metatable, std::size_t text_length) {
+    charge_text_work(ls, text_length);
     lua_state_manager* owner = lua_owner_of(ls);
     auto* slot = static_cast<owned_object<T>*>(lua_newuserdata(ls, sizeof(owned_object<T>)));
     *slot = {nullptr, owner, 0, text_length};
@@ -340,6 +349,7 @@ int push_text_table(lua_State* ls) {
 int quarn_trim(lua_State* ls) {
     std::size_t length;
     const char* text = luaL_checklstring(ls, 1, &length);
+    charge_text_work(ls, length);
     lua_pushcfunction(ls, push_text);
     int status;
     {
@@ -352,8 +362,10 @@ int quarn_trim(lua_State* ls) {
 }
 
 int quarn_split(lua_State* ls) {
-    const char* text = luaL_checkstring(ls, 1);
+    std::size_t length;
+    const char* text = luaL_checklstring(ls, 1, &length);
     const char* separator = luaL_checkstring(ls, 2);
+    charge_text_work(ls, length);
     lua_pushcfunction(ls, push_text_table);
     int status;
     {

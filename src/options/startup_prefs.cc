@@ -126,7 +126,8 @@ void read_startup_prefs_text(option_values& options, const std::string& text) {
     option_values scratch;
     StringLineInput input(kept, startup_prefs_path());
     read_option_lines(scratch, input, false);
-    options.prev_name = scratch.player_name;
+    // A name that was not written here may hold them too; it is shown and written again.
+    options.prev_name = without_control_characters(scratch.player_name);
     options.prev_race = scratch.race;
     options.prev_cls = scratch.cls;
     options.prev_weapon = scratch.weapon;

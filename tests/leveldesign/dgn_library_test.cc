@@ -71,6 +71,12 @@ TEST_F(dgn_library_test, map_fields) {
     EXPECT_EQ(map.place.depth, level_id().depth);
     EXPECT_EQ(map.welcome_texts, std::vector<std::string>{"hello"});
     EXPECT_NE(error_of("dgn.chance(m)"), "");
+    // A weight past an int's range would wrap on its way in.
+    for (const char* weight : {"2^40", "-1", "'99999999999'"}) {
+        SCOPED_TRACE(weight);
+        EXPECT_EQ(error_of(std::string("dgn.chance(m, ") + weight + ")"), "bad argument #2 to 'chance' (chance out of range)");
+    }
+    EXPECT_EQ(map.chance, 7);
     EXPECT_EQ(error_of("dgn.orient(m, 'up')"), "Bad orient: up");
     EXPECT_EQ(error_of("dgn.place(m, 'Zz:1')"), "Invalid branch \"Zz\" in spec \"Zz:1\"");
     EXPECT_EQ(error_of("dgn.depth(m, 'D:1', 'Qq:2')"), "Unknown branch: 'Qq'");

@@ -102,6 +102,16 @@ TEST_F(level_design_lua_test, a_runaway_map_script_is_stopped) {
               0);
     EXPECT_NE(lua.error.find("not enough memory"), std::string::npos) << lua.error;
     EXPECT_EQ(lua.run_lua_string("x = 1", "after"), 0);
+
+    // Refused well before the collector's work makes the stop slow: twelve megabytes of
+    // text, or many small values, are too much.
+    for (const char* runaway : {"local t = {} for i = 1, 12 do t[i] = string.rep('x', 1048576) .. i end",
+                                "local t = {} for i = 1, 1e6 do t[i] = 'x' .. i end"}) {
+        SCOPED_TRACE(runaway);
+        EXPECT_NE(lua.run_lua_string(runaway, "dlmain"), 0);
+        EXPECT_NE(lua.error.find("not enough memory"), std::string::npos) << lua.error;
+    }
+    EXPECT_EQ(lua.run_lua_string("x = 1", "after"), 0);
 }
 
 TEST_F(level_design_lua_test, quarn_args_lists_the_left_over_arguments) {

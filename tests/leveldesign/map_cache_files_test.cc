@@ -1,6 +1,11 @@
 #include "leveldesign/map_cache_files.h"
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
 
 #include "des_test_support.h"
 
@@ -62,12 +67,69 @@ TEST_F(map_cache_files, a_damaged_cache_is_never_trusted) {
             EXPECT_TRUE(global_preludes.empty());
         }
     }
+    // Damaged in place, the size kept: the hashes tell.
+    for (const char* extension : {".idx", ".dsc"}) {
+        SCOPED_TRACE(extension);
+        restart();
+        parse_map_file(source);
+        const std::string path = cache(extension);
+        {
+            std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+            file.seekg(-1, std::ios::end);
+            const char last = static_cast<char>(file.get());
+            file.seekp(-1, std::ios::end);
+            file.put(static_cast<char>(last ^ 0x5a));
+        }
+        restart();
+        EXPECT_FALSE(load_map_cache(source));
+        EXPECT_EQ(map_count(), 0);
+    }
     // Without a stamp, as a cache of another writer would be.
     restart();
     parse_map_file(source);
     fs::remove(cache(".src"));
     restart();
     EXPECT_FALSE(load_map_cache(source));
+}
+
+// Opens of the watched file, seen through inotify.
+class open_watch {
+public:
+    explicit open_watch(const std::string& path) : fd(inotify_init1(IN_NONBLOCK)) {
+        watch = inotify_add_watch(fd, path.c_str(), IN_OPEN);
+    }
+    ~open_watch() { close(fd); }
+    open_watch(const open_watch&) = delete;
+    open_watch& operator=(const open_watch&) = delete;
+
+    bool ready() const { return fd >= 0 && watch >= 0; }
+    // Whether the file was opened since the last call.
+    bool opened() {
+        alignas(inotify_event) char events[4096];
+        bool any = false;
+        while (read(fd, events, sizeof events) > 0)
+            any = true;
+        return any;
+    }
+
+private:
+    int fd;
+    int watch = -1;
+};
+
+TEST_F(map_cache_files, an_unchanged_source_is_not_read_again) {
+    parse_map_file(source);
+    open_watch watch(source);
+    ASSERT_TRUE(watch.ready());
+    restart();
+    ASSERT_TRUE(load_map_cache(source));
+    EXPECT_FALSE(watch.opened());
+    // Touched, the same bytes: read to hash them, and still fresh.
+    fs::last_write_time(source, fs::last_write_time(source) - std::chrono::hours(1));
+    watch.opened();
+    restart();
+    EXPECT_TRUE(load_map_cache(source));
+    EXPECT_TRUE(watch.opened());
 }
 
 TEST_F(map_cache_files, the_cache_directory_is_the_owners_alone) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 
 #include "core/branch.h"
@@ -63,6 +64,26 @@ TEST_F(map_choice, no_draw_without_weight) {
     add("real", "t", 10);
     add("zero2", "t", 0);
     EXPECT_EQ(choose_drawing([] { return choose_map_by_tag("t", false, false); }, {10, 10}), 1);
+}
+
+TEST_F(map_choice, the_largest_weights_add_up_without_overflow) {
+    add("a", "t", INT_MAX);
+    add("b", "t", INT_MAX);
+    add("light", "t", 1);
+    int picks[3] = {};
+    for (unsigned seed = 1; seed <= 400; ++seed) {
+        seed_rng(seed);
+        const int pick = choose_map_by_tag("t", false, false);
+        ASSERT_GE(pick, 0);
+        ++picks[pick];
+    }
+    EXPECT_NEAR(picks[0], 200, 50);
+    EXPECT_NEAR(picks[1], 200, 50);
+    EXPECT_EQ(picks[2], 0);
+    // A weight below 0, as a damaged cache could give, weighs nothing.
+    map_list[0].chance = INT_MIN;
+    map_list[1].chance = 10;
+    EXPECT_NE(choose_drawing([] { return choose_map_by_tag("t", false, false); }, {10, 11}), 0);
 }
 
 TEST_F(map_choice, a_dummy_pick_is_no_map) {

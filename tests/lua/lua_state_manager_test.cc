@@ -479,6 +479,10 @@ TEST(lua_state_manager, scripts_cannot_reach_the_metatables_of_the_games_values)
         {"quarn.regex('a').__index", "nil"},
         {"quarn.regex('a'):matches('a')", "true"},
         {"select(2, pcall(setmetatable, quarn.regex('a'), {}))", "bad argument #1 to '?' (table expected, got userdata)"},
+        {"getmetatable(options)", "false"},
+        {"options.easy_open ~= nil", "true"},
+        {"getmetatable('')", "false"},
+        {"('ab'):rep(2)", "abab"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expression);

@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "lua/lua_file_library.h"
 #include "lua/lua_sandbox.h"
 #include "lua/lua_state_manager.h"
 #include "lua_test_support.h"
@@ -140,6 +141,81 @@ TEST(untrusted_code, the_plain_data_a_side_file_leaves_comes_back) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expression);
         EXPECT_EQ(lua_eval(user_lua, c.expression), c.value);
+    }
+    reset_user_lua();
+}
+
+TEST(untrusted_code, a_side_file_cannot_replace_the_games_own_globals) {
+    struct replacement_case {
+        const char* side_file;
+        const char* check;  // true when the game's value stayed
+    };
+    const replacement_case cases[] = {
+        {"chk_lua_save = {'x', 'y'}", "type(chk_lua_save[1]) == 'function' and chk_lua_save[2] == nil"},
+        {"chk_lua_save = 'broken'", "type(chk_lua_save[1]) == 'function'"},
+        {"chk_startgame = {'x'}", "type(chk_startgame) == 'table' and #chk_startgame == 0"},
+        {"_VERSION = 'Lua 9'", "_VERSION == 'Lua 5.1'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.side_file);
+        reset_user_lua();
+        // The player's own save hook, which the later saves run.
+        ASSERT_EQ(user_lua.run_lua_string("table.insert(chk_lua_save, function() return 'kept = 1' end)", "options"), 0);
+        const side_file file(c.side_file);
+        EXPECT_EQ(user_lua.run_untrusted_lua_file(file.path), 0) << user_lua.error;
+        EXPECT_EQ(lua_eval(user_lua, c.check), "true");
+        std::string saved;
+        EXPECT_TRUE(lua_save_text(user_lua, file.path, saved)) << user_lua.error;
+        EXPECT_EQ(saved, "kept = 1");
+    }
+    reset_user_lua();
+}
+
+// Each call is bounded, but few instructions run between them: the work done in C must
+// reach the runaway stop too, whether a side file or the player's own script loops.
+TEST(untrusted_code, a_loop_of_costly_calls_meets_the_runaway_stop) {
+    struct loop_case {
+        const char* code;
+        bool in_side_file;  // a side file reaches only the string methods
+    };
+    const loop_case cases[] = {
+        {"local s = ('ab'):rep(100000) while true do s:find('b%d') end", true},
+        {"local s = ('ab'):rep(100000) while true do s:find('ba', 1, true) end", true},
+        {"local s = ('ab'):rep(100000) while true do s:match('^(.-)c') end", true},
+        {"local s = ('ab'):rep(100000) while true do for w in s:gmatch('c') do end end", true},
+        {"local s = ('ab'):rep(100000) while true do s:gsub('a', 'c') end", true},
+        {"while true do local t = ('x'):rep(200000) end", true},
+        {"local s = ('x'):rep(100000) while true do local t = ('%s%s'):format(s, s) end", true},
+        {"local s = ('x'):rep(200000) while true do local t = s:upper() end", true},
+        {"local s = ('x'):rep(200000) while true do local t = s:sub(2) end", true},
+        {"local s = ('x'):rep(10000) while true do local t = s:byte(1, 5000) end", true},
+        {"local t = {} for i = 1, 1000 do t[i] = ('x'):rep(100) end while true do local u = table.concat(t) end", false},
+        {"local t = {} for i = 1, 20000 do t[i] = i end while true do table.insert(t, 1, 0) table.remove(t, 1) end",
+         false},
+        {"local t = {} for i = 1, 20000 do t[i] = i end while true do table.sort(t) end", false},
+        {"local t = {} for i = 1, 5000 do t['k' .. i] = i end while true do table.maxn(t) end", false},
+        {"local t = {} for i = 1, 5000 do t[i] = i end while true do unpack(t) end", false},
+        {"local src = '--' .. ('x'):rep(200000) while true do loadstring(src) end", false},
+        {"held = ('x'):rep(500000) while true do collectgarbage() end", false},
+        {"local p, s = ('a*'):rep(50), ('a'):rep(1000) while true do pmatch(p, s, true) end", false},
+        {"while true do quarn.random2avg(10, 10000) end", false},
+        {"local s = ('x'):rep(100000) while true do quarn.split(s, 'y') end", false},
+    };
+    recorded_sleeps clock;
+    for (const auto& c : cases) {
+        for (const bool sandboxed : {false, true}) {
+            if (sandboxed && !c.in_side_file)
+                continue;
+            SCOPED_TRACE(std::string(sandboxed ? "side file: " : "script: ") + c.code);
+            reset_user_lua();
+            clock.sleeps.clear();
+            const side_file file(c.code);
+            const int result =
+                sandboxed ? user_lua.run_untrusted_lua_file(file.path) : user_lua.run_lua_string(c.code, "loop");
+            EXPECT_NE(result, 0);
+            EXPECT_NE(user_lua.error.find(lua_runaway_script_error), std::string::npos) << user_lua.error;
+            EXPECT_EQ(clock.sleeps.size(), static_cast<std::size_t>(lua_throttle_limit + 1));
+        }
     }
     reset_user_lua();
 }

@@ -150,6 +150,9 @@ TEST_F(startup_prefs, a_name_with_control_characters_stays_one_line) {
     EXPECT_EQ(text, "name = Bobweapon = mace\n");
     read_startup_prefs_text(current_options, text);
     EXPECT_EQ(current_options.prev_weapon, 1000);
+    // A file written elsewhere: the reader drops them as the writer does.
+    read_startup_prefs_text(current_options, "name = Bo\x01" "b\x1b[2J\x7f\tcat\n");
+    EXPECT_EQ(current_options.prev_name, "Bob[2Jcat");
 }
 
 TEST_F(startup_prefs, other_lines_change_nothing_but_the_remembered_fields) {
