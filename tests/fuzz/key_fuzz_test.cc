@@ -76,6 +76,13 @@ TEST(key_text, text_no_list_could_have_written_is_refused) {
         EXPECT_THROW(keys_from_text(bad), std::invalid_argument) << bad;
 }
 
+TEST(saved_state_digest, the_first_differing_line_is_named) {
+    using key_fuzzer_detail::first_difference;
+    EXPECT_EQ(first_difference("a\nb\n", "a\nb\n"), "");
+    EXPECT_EQ(first_difference("a\nb\nc\n", "a\nx\nc\n"), "saved \"b\", restored \"x\"");
+    EXPECT_EQ(first_difference("a\nb\n", "a\n"), "saved \"b\", restored \"nothing\"");
+}
+
 // The first solid cell inside the grid that holds no monster.
 coord_def some_wall() {
     for (int x = 2; x < hex_array_size - 2; ++x)

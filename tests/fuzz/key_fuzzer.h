@@ -10,9 +10,12 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <random>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -314,6 +317,67 @@ inline void send(int fd, const std::string& message) {
     (void)!write(fd, line.data(), line.size());
 }
 
+// What a save must keep, one line per record: the player, the pack, the level's monsters and
+// items, and a count of its features. Compared across a save and the restore that follows it.
+inline std::string saved_state_digest() {
+    std::string text;
+    const auto line = [&text](const std::string& s) { text += s + "\n"; };
+    line("player at " + std::to_string(you.grid_pos.x) + "," + std::to_string(you.grid_pos.y) + " depth " +
+         std::to_string(you.depth) + " branch " + std::to_string(you.branch) + " level type " +
+         std::to_string(you.level_type) + " hp " + std::to_string(you.hp) + "/" + std::to_string(you.hp_max) +
+         " gold " + std::to_string(you.gold) + " turns " + std::to_string(you.num_turns));
+    const auto item_text = [](const item_record& item) {
+        return std::to_string(item.item_class) + "/" + std::to_string(item.kind) + " x" + std::to_string(item.quantity) +
+               " at " + std::to_string(item.x) + "," + std::to_string(item.y) + " link " + std::to_string(item.link);
+    };
+    for (int slot = 0; slot < ENDOFPACK; ++slot)
+        if (item_record_in_use(you.inventory[slot]))
+            line("pack " + std::to_string(slot) + ": " + item_text(you.inventory[slot]));
+    for (int slot = 0; slot < NUM_EQUIP; ++slot)
+        line("equipment " + std::to_string(slot) + ": " + std::to_string(you.equipment[slot]));
+    for (int i = 0; i < MAX_MONSTERS; ++i) {
+        const monsters& m = current_level.mons[i];
+        if (m.type != -1)
+            line("monster " + std::to_string(i) + ": type " + std::to_string(m.type) + " at " + std::to_string(m.x) +
+                 "," + std::to_string(m.y) + " hp " + std::to_string(m.hit_points));
+    }
+    for (int i = 0; i < MAX_ITEMS; ++i)
+        if (item_record_in_use(current_level.items[i]))
+            line("item " + std::to_string(i) + ": " + item_text(current_level.items[i]));
+    long feature_sum = 0;
+    for (int x = 0; x < hex_array_size; ++x)
+        for (int y = 0; y < hex_array_size; ++y)
+            feature_sum += static_cast<long>(current_level.feature_grid[x][y]) * (x * hex_array_size + y + 1);
+    line("features " + std::to_string(feature_sum));
+    return text;
+}
+
+// Where the child leaves the digest of the game it had when the program ended.
+inline std::string& exit_digest_file() {
+    static std::string file;
+    return file;
+}
+
+inline void write_exit_digest() {
+    if (!exit_digest_file().empty())
+        std::ofstream(exit_digest_file()) << saved_state_digest();
+}
+
+// The first line where the two digests differ, as "saved ... / restored ...".
+inline std::string first_difference(const std::string& saved, const std::string& restored) {
+    std::istringstream a(saved), b(restored);
+    std::string la, lb;
+    while (true) {
+        const bool more_a = static_cast<bool>(std::getline(a, la));
+        const bool more_b = static_cast<bool>(std::getline(b, lb));
+        if (!more_a && !more_b)
+            return "";
+        if (!more_a || !more_b || la != lb)
+            return "saved \"" + (more_a ? la : std::string("nothing")) + "\", restored \"" +
+                   (more_b ? lb : std::string("nothing")) + "\"";
+    }
+}
+
 // The stairs command of the player's cell while the game waits for a command, else none.
 inline command_id stairs_underfoot() {
     if (!game_state.waiting_for_command)
@@ -347,14 +411,23 @@ inline command_id stairs_underfoot() {
     };
     try {
         headless_console console(80, 24, headless_console::game_later);
+        const std::string digest_file = dir + "state-at-exit.txt";
         if (restore) {
+            std::ifstream in(digest_file);
+            const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             restore_fixture_game(dir, seed ^ static_cast<unsigned>(start * 2654435761u));
+            const std::string difference = first_difference(saved, saved_state_digest());
+            if (!difference.empty())
+                fail("the restored game is not the saved one: " + difference);
         } else {
             start_fixture_game(seed, dir);
             // The first level's own way down lies far off for a random walk.
             current_level.feature_grid(you.grid_pos) = feat::stone_stairs_down_i;
         }
         check(restore ? "after the restore" : "at the start");
+        // A save ends the program; what the game held then is what the restore must give back.
+        exit_digest_file() = digest_file;
+        std::atexit(write_exit_digest);
         console.host.refill = [&] {
             if (next == count) {
                 send(fd, "d");
@@ -462,7 +535,8 @@ inline fuzz_outcome play(unsigned seed, std::vector<fuzz_key> script, std::size_
     fuzz_outcome outcome;
     const std::string save_file = dir.path + "saves/Tester.sav";
     bool restore = false;
-    while (outcome.keys.size() < count) {
+    // The start is checked even without keys, and a save by the last key has its restore checked.
+    for (bool first = true; first || outcome.keys.size() < count || restore; first = false) {
         int messages[2];
         int errors[2];
         if (pipe(messages) != 0 || pipe(errors) != 0)
