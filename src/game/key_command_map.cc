@@ -66,3 +66,5 @@ command_id map_key_to_command(int key) {
             return command;
     return cmd_no_command;
 }
+
+std::span<const std::pair<int, command_id>> bound_command_keys() { return key_commands; }

@@ -223,6 +223,8 @@ bool headless_host::read_input(input_record& record) {
         --failures.input_reads;
         return false;
     }
+    if (input.empty() && refill)
+        refill();
     if (input.empty())
         throw headless_input_exhausted();
     record = input.front();

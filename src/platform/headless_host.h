@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -47,6 +48,9 @@ public:
     std::size_t pending_input() const { return input.size(); }
 
     headless_failures failures;
+    // Asked by a blocking read that finds the script empty; it may push more input. A run that
+    // plays on as long as it likes (a fuzzer) types its keys only when the game wants one.
+    std::function<void()> refill;
 
     // The screen.
     int columns() const { return width; }

@@ -1,13 +1,9 @@
 // A game saved on leaving and started again under the same name comes back as it was left.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 #include "core/level_state.h"
-#include "game/game_start.h"
-#include "options/command_line.h"
-#include "options/options_file.h"
 #include "player/player.h"
 #include "records/notes.h"
 #include "save/save_game.h"
@@ -82,16 +78,7 @@ TEST(save_and_restore, a_game_left_with_a_save_comes_back_as_it_was) {
     }
 
     // A new run of the program: everything from the start, then the saved game of that name.
-    const std::string rc = startup_environment.rc_file;
-    const std::string data = startup_environment.data_dir;
-    reset_all_globals();
-    startup_environment.rc_file = rc;
-    startup_environment.data_dir = data;
-    find_and_read_options_file(false);
-    prepare_game_session();
-    std::strcpy(you.player_name, "Tester");
-    restore_game();
-    finish_game_session(false);
+    restore_fixture_game(game.dir.path);
 
     EXPECT_STREQ(you.player_name, "Tester");
     EXPECT_EQ(you.depth, 1);

@@ -25,6 +25,7 @@
 #include "options/options_file.h"
 #include "player/player.h"
 #include "player/species.h"
+#include "save/save_game.h"
 
 // A human fighter of the first level, strong enough to carry nothing and with full points.
 inline void make_fixture_character() {
@@ -63,6 +64,49 @@ inline const direction_key* key_towards_free_floor() {
     return nullptr;
 }
 
+// Everything a run of the program starts with, reading the options file game_dir/init.txt;
+// the maps come from the source tree.
+inline void start_program_state(const std::string& game_dir) {
+    reset_all_globals();
+    startup_environment.rc_file = game_dir + "init.txt";
+    startup_environment.data_dir = std::string(QUARN_SOURCE_DIR) + "/dat/";
+    find_and_read_options_file(false);
+    // Saved macros go to the game's directory, never into the source tree's data.
+    current_options.macro_dir = game_dir;
+}
+
+// A new game of the fixture character on the first level the seed builds, with its files in
+// game_dir: the options file names the save and dump directories there, then has the extra lines.
+inline void start_fixture_game(unsigned seed, const std::string& game_dir,
+                               const std::string& extra_options = "") {
+    std::ofstream(game_dir + "init.txt") << "save_dir = " << game_dir << "saves/\n"
+                                         << "morgue_dir = " << game_dir << "morgue/\n"
+                                         << extra_options;
+    start_program_state(game_dir);
+    prepare_game_session();
+    seed_rng(seed);
+    make_fixture_character();
+    finish_game_session(true);
+    current_options.macro_dir = game_dir;
+    // No "--more--" waits for keys the test did not type.
+    current_options.show_more_prompts = false;
+    greet_player(true);
+}
+
+// A new run of the program that takes up the fixture character's saved game in game_dir, as
+// start_fixture_game left its options. The program seeds from the clock; this run seeds from
+// the number, so that it repeats.
+inline void restore_fixture_game(const std::string& game_dir, unsigned seed = 31) {
+    start_program_state(game_dir);
+    prepare_game_session();
+    seed_rng(seed);
+    std::strcpy(you.player_name, "Tester");
+    restore_game();
+    finish_game_session(false);
+    current_options.macro_dir = game_dir;
+    current_options.show_more_prompts = false;
+}
+
 class game_session : public headless_console {
 public:
     static constexpr unsigned default_seed = 31;
@@ -71,21 +115,7 @@ public:
     // the extra lines; the maps come from the source tree.
     explicit game_session(unsigned seed = default_seed, const std::string& extra_options = "")
         : headless_console(80, 24, game_later) {
-        reset_all_globals();
-        const std::string rc = dir.path + "init.txt";
-        std::ofstream(rc) << "save_dir = " << dir.path << "saves/\n"
-                          << "morgue_dir = " << dir.path << "morgue/\n"
-                          << extra_options;
-        startup_environment.rc_file = rc;
-        startup_environment.data_dir = std::string(QUARN_SOURCE_DIR) + "/dat/";
-        find_and_read_options_file(false);
-        prepare_game_session();
-        seed_rng(seed);
-        make_fixture_character();
-        finish_game_session(true);
-        // No "--more--" waits for keys the test did not type.
-        current_options.show_more_prompts = false;
-        greet_player(true);
+        start_fixture_game(seed, dir.path, extra_options);
     }
     ~game_session() { reset_all_globals(); }
     game_session(const game_session&) = delete;

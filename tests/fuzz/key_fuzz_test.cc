@@ -1,0 +1,160 @@
+// Seeded games played with random keys, and the fuzzer's own parts: its key set, the text form
+// of a key list, and a planted fault that must come back with the keys that show it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/level_state.h"
+#include "game/command_ids.h"
+#include "monsters/monster.h"
+#include "player/terrain_features.h"
+#include "key_fuzzer.h"
+
+namespace {
+
+constexpr std::size_t keys_per_seed = 5000;
+
+class key_fuzz : public testing::TestWithParam<unsigned> {};
+
+TEST_P(key_fuzz, a_seeded_game_takes_its_keys_without_a_fault) {
+    const fuzz_outcome outcome = fuzz_random_keys(GetParam(), keys_per_seed);
+    ASSERT_FALSE(outcome.fault) << fault_report(*outcome.fault);
+    EXPECT_EQ(outcome.keys.size(), keys_per_seed);
+    RecordProperty("games", outcome.games);
+    RecordProperty("restores", outcome.restores);
+}
+
+// One ctest case per seed, so that the seeds share the cores.
+INSTANTIATE_TEST_SUITE_P(seeds, key_fuzz, testing::Range(1u, 21u));
+
+TEST(key_fuzz_keys, todays_commands_are_all_in_the_key_set) {
+    std::set<command_id> reached;
+    for (const fuzz_key& key : command_fuzz_keys())
+        reached.insert(command_of(key));
+    for (const command_id command :
+         {cmd_move_west, cmd_move_east, cmd_move_northwest, cmd_move_southwest, cmd_move_northeast,
+          cmd_move_southeast, cmd_run_west, cmd_run_southeast, cmd_open_door_west, cmd_open_door_southeast,
+          cmd_open_door, cmd_close_door, cmd_go_upstairs, cmd_go_downstairs, cmd_rest, cmd_search_one_turn,
+          cmd_search_one_turn_s, cmd_look_around, cmd_level_map, cmd_clear_level_map, cmd_experience,
+          cmd_character_overview, cmd_version, cmd_list_weapons, cmd_list_armour, cmd_list_jewellery,
+          cmd_known_items, cmd_old_messages, cmd_help, cmd_save_quit_ask, cmd_save_quit, cmd_quit,
+          cmd_mouse_move, cmd_mouse_click})
+        EXPECT_TRUE(reached.count(command)) << "command " << command << " has no key in the fuzzer";
+}
+
+TEST(key_fuzz_keys, one_seed_presses_every_command_key) {
+    const std::vector<fuzz_key> pressed = random_fuzz_keys(1, keys_per_seed);
+    for (const fuzz_key& key : command_fuzz_keys())
+        EXPECT_NE(std::find(pressed.begin(), pressed.end(), key), pressed.end())
+            << "never pressed: " << keys_to_text({key});
+}
+
+TEST(key_fuzz_keys, a_seed_gives_the_same_keys_each_time) {
+    EXPECT_EQ(random_fuzz_keys(7, 300), random_fuzz_keys(7, 300));
+    EXPECT_NE(random_fuzz_keys(7, 300), random_fuzz_keys(8, 300));
+}
+
+TEST(key_text, every_kind_of_key_reads_back_as_written) {
+    const std::vector<fuzz_key> keys = {
+        fuzz_key::typed('a'),  fuzz_key::typed('\\'), fuzz_key::typed('"'),  fuzz_key::typed(27),
+        fuzz_key::typed(13),   fuzz_key::typed(24),   fuzz_key::typed(200),  fuzz_key::typed(127),
+        fuzz_key::typed('{'),  fuzz_key::nav(vk_up),  fuzz_key::nav(vk_home, key_mod_shift),
+        fuzz_key::nav(vk_next, key_mod_ctrl),         fuzz_key::pointer(3, 4, mouse_button_left, false),
+        fuzz_key::pointer(79, 23, 0, true)};
+    const std::string text = keys_to_text(keys);
+    EXPECT_EQ(text, "a\\\\\\x22\\e\\r\\^X\\xc8\\x7f{\\{up}\\{s-home}\\{c-pgdn}\\m{3,4,1,0}\\m{79,23,0,1}");
+    EXPECT_EQ(text.find('"'), std::string::npos);  // fits a raw string literal
+    EXPECT_EQ(keys_from_text(text), keys);
+    EXPECT_EQ(keys_from_text("ab\ncd"), keys_from_text("abcd"));  // a wrapped list
+}
+
+TEST(key_text, text_no_list_could_have_written_is_refused) {
+    for (const char* bad : {"\\", "\\q", "\\^1", "\\x4", "\\{up", "\\{sideways}", "\\m{1,2}", "\\m"})
+        EXPECT_THROW(keys_from_text(bad), std::invalid_argument) << bad;
+}
+
+TEST(saved_state_digest, the_first_differing_line_is_named) {
+    using key_fuzzer_detail::first_difference;
+    EXPECT_EQ(first_difference("a\nb\n", "a\nb\n"), "");
+    EXPECT_EQ(first_difference("a\nb\nc\n", "a\nx\nc\n"), "saved \"b\", restored \"x\"");
+    EXPECT_EQ(first_difference("a\nb\n", "a\n"), "saved \"b\", restored \"nothing\"");
+}
+
+// The first solid cell inside the grid that holds no monster.
+coord_def some_wall() {
+    for (int x = 2; x < hex_array_size - 2; ++x)
+        for (int y = 2; y < hex_array_size - 2; ++y)
+            if (feature_is_solid(current_level.feature_grid[x][y]) && current_level.monster_grid[x][y] == NO_MONSTER)
+                return coord_def(x, y);
+    return coord_def();
+}
+
+// A monster put into a wall, or a floor item dropped from its cell's chain, once the game has
+// read the given number of keys.
+fuzz_hook monster_into_wall_after(std::size_t keys) {
+    return [keys](std::size_t read) {
+        if (read < keys)
+            return;
+        const coord_def wall = some_wall();
+        monsters& m = current_level.mons[MAX_MONSTERS - 1];
+        m.type = 0;
+        m.x = static_cast<unsigned char>(wall.x);
+        m.y = static_cast<unsigned char>(wall.y);
+        current_level.monster_grid(wall) = MAX_MONSTERS - 1;
+    };
+}
+
+fuzz_hook chain_cut_after(std::size_t keys) {
+    return [keys](std::size_t read) {
+        if (read < keys)
+            return;
+        for (int x = 0; x < hex_array_size; ++x)
+            for (int y = 0; y < hex_array_size; ++y)
+                if (in_bounds(x, y) && current_level.item_grid[x][y] != NO_ITEM) {
+                    current_level.item_grid[x][y] = NO_ITEM;
+                    return;
+                }
+    };
+}
+
+struct planted_case {
+    const char* name;
+    fuzz_hook (*hook)(std::size_t);
+    const char* reported;
+};
+
+class planted_fault : public testing::TestWithParam<planted_case> {};
+
+TEST_P(planted_fault, is_caught_with_the_keys_up_to_it_and_replays) {
+    constexpr std::size_t plant_at = 150;
+    const fuzz_hook hook = GetParam().hook(plant_at);
+    const fuzz_outcome found = fuzz_random_keys(3, 600, {}, hook);
+    ASSERT_TRUE(found.fault);
+    EXPECT_NE(found.fault->what.find(GetParam().reported), std::string::npos) << found.fault->what;
+    // Caught after the first command that read key 150 or later, and cut to the keys up to it.
+    EXPECT_GE(found.fault->keys.size(), plant_at);
+    EXPECT_LT(found.fault->keys.size(), plant_at + 40);
+    const std::string report = fault_report(*found.fault);
+    EXPECT_NE(report.find("seed 3, after key " + std::to_string(found.fault->keys.size())), std::string::npos);
+
+    // The printed case, read back, shows the same fault; without the plant it plays through.
+    const std::string text = keys_to_text(found.fault->keys);
+    const std::size_t from = report.find("R\"(") + 3;
+    ASSERT_EQ(report.substr(from, text.size()), text);
+    const fuzz_outcome again = replay_fuzz_keys(3, keys_from_text(text), {}, hook);
+    ASSERT_TRUE(again.fault);
+    EXPECT_EQ(again.fault->what, found.fault->what);
+    EXPECT_EQ(again.fault->keys, found.fault->keys);
+    EXPECT_FALSE(replay_fuzz_keys(3, found.fault->keys).fault);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    plants, planted_fault,
+    testing::Values(planted_case{"monster_in_a_wall", monster_into_wall_after, "stands on a solid cell"},
+                    planted_case{"item_chain_cut", chain_cut_after, "in no chain, shop or monster slot"}),
+    [](const testing::TestParamInfo<planted_case>& info) { return std::string(info.param.name); });
+
+}  // namespace

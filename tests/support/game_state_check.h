@@ -1,0 +1,192 @@
+// The rules a game in play keeps between any two commands, checked over the level and the
+// player: where monsters, floor items and the player stand, and that every item has exactly
+// one holder (a cell's chain, a shop's stock, a monster's slot or the pack). Each fault is one
+// line of text saying what is wrong and where; none means the state is whole.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/hex_geometry.h"
+#include "core/level_state.h"
+#include "items/item_chains.h"
+#include "items/item_record.h"
+#include "items/shop_record.h"
+#include "monsters/monster.h"
+#include "monsters/monster_queries.h"
+#include "player/player.h"
+#include "player/terrain_features.h"
+
+namespace game_state_check_detail {
+
+inline std::string cell_text(int x, int y) {
+    return "(" + std::to_string(x) + "," + std::to_string(y) + ")";
+}
+
+// How many holders claim each level item slot, and by whom (the last claim's text).
+struct item_claims {
+    std::vector<int> count = std::vector<int>(MAX_ITEMS, 0);
+    std::vector<std::string> by = std::vector<std::string>(MAX_ITEMS);
+
+    void claim(int index, const std::string& holder, std::vector<std::string>& faults) {
+        if (++count[index] > 1)
+            faults.push_back("item " + std::to_string(index) + " is held by " + by[index] + " and by " +
+                             holder);
+        by[index] = holder;
+    }
+};
+
+// The chain from the cell's head: each link in range, in use and at the cell, no slot twice.
+inline void check_chain(int x, int y, const std::string& holder, item_claims& claims,
+                        std::vector<std::string>& faults) {
+    const int head = current_level.item_grid[x][y];
+    std::vector<bool> seen(MAX_ITEMS, false);
+    int at = head;
+    while (at != NO_ITEM) {
+        if (!is_level_item_index(at)) {
+            faults.push_back(holder + " links to item " + std::to_string(at) + ", outside the slots");
+            return;
+        }
+        if (seen[at]) {
+            faults.push_back(holder + " comes back to item " + std::to_string(at) + ": a cycle");
+            return;
+        }
+        seen[at] = true;
+        const item_record& item = current_level.items[at];
+        const std::string name = "item " + std::to_string(at) + " of " + holder;
+        if (!item_record_in_use(item))
+            faults.push_back(name + " is a free record");
+        else if (item.x != x || item.y != y)
+            faults.push_back(name + " says it lies at " + cell_text(item.x, item.y));
+        claims.claim(at, holder, faults);
+        at = item.link;
+    }
+}
+
+inline void check_floor_items(item_claims& claims, std::vector<std::string>& faults) {
+    for (int x = 0; x < hex_array_size; ++x)
+        for (int y = 0; y < hex_array_size; ++y) {
+            if (current_level.item_grid[x][y] == NO_ITEM)
+                continue;
+            const bool shop_stock = x == 0 && y >= 5 && y < 5 + MAX_SHOPS;
+            const std::string holder = (shop_stock ? "the stock of shop " + std::to_string(y - 5)
+                                                   : "the chain of cell " + cell_text(x, y));
+            if (!shop_stock && !in_bounds(x, y))
+                faults.push_back(holder + " lies off the grid");
+            else if (!shop_stock && feature_is_solid(current_level.feature_grid[x][y]))
+                faults.push_back(holder + " lies on a solid cell (feature " +
+                                 std::to_string(current_level.feature_grid[x][y]) + ")");
+            check_chain(x, y, holder, claims, faults);
+        }
+}
+
+inline void check_monsters(item_claims& claims, std::vector<std::string>& faults) {
+    for (int i = 0; i < MAX_MONSTERS; ++i) {
+        const monsters& m = current_level.mons[i];
+        if (m.type == -1)
+            continue;
+        const std::string name = "monster " + std::to_string(i) + " (type " + std::to_string(m.type) + ")";
+        if (!in_bounds(m.x, m.y)) {
+            faults.push_back(name + " stands off the grid at " + cell_text(m.x, m.y));
+        } else {
+            const int feature = current_level.feature_grid[m.x][m.y];
+            if (feature_is_solid(feature))
+                faults.push_back(name + " stands on a solid cell " + cell_text(m.x, m.y) + " (feature " +
+                                 std::to_string(feature) + ")");
+            if (current_level.monster_grid[m.x][m.y] != i)
+                faults.push_back(name + " at " + cell_text(m.x, m.y) + " is not on the monster grid there");
+            if (coord_def(m.x, m.y) == you.grid_pos && !monster_is_submerged(m))
+                faults.push_back(name + " stands on the player's cell " + cell_text(m.x, m.y));
+        }
+        for (int slot = 0; slot < NUM_MONSTER_SLOTS; ++slot) {
+            const int index = m.inventory[slot];
+            if (index == NO_ITEM)
+                continue;
+            const std::string holder = "slot " + std::to_string(slot) + " of " + name;
+            if (!is_level_item_index(index)) {
+                faults.push_back(holder + " names item " + std::to_string(index) + ", outside the slots");
+                continue;
+            }
+            const item_record& item = current_level.items[index];
+            if (!item_record_in_use(item))
+                faults.push_back(holder + " names item " + std::to_string(index) + ", a free record");
+            else if (item.x != 0 || item.y != 0)
+                faults.push_back(holder + " names item " + std::to_string(index) + ", which says it lies at " +
+                                 cell_text(item.x, item.y));
+            claims.claim(index, holder, faults);
+        }
+    }
+    for (int x = 0; x < hex_array_size; ++x)
+        for (int y = 0; y < hex_array_size; ++y) {
+            const int index = current_level.monster_grid[x][y];
+            if (index == NO_MONSTER)
+                continue;
+            const std::string cell = "the monster grid at " + cell_text(x, y);
+            if (index < 0 || index >= MAX_MONSTERS)
+                faults.push_back(cell + " names monster " + std::to_string(index) + ", outside the slots");
+            else if (current_level.mons[index].type == -1)
+                faults.push_back(cell + " names monster " + std::to_string(index) + ", a free slot");
+            else if (current_level.mons[index].pos() != coord_def(x, y))
+                faults.push_back(cell + " names monster " + std::to_string(index) + ", which stands at " +
+                                 cell_text(current_level.mons[index].x, current_level.mons[index].y));
+        }
+}
+
+// Every level item in use has one holder; an unclaimed one is lost to the game.
+inline void check_item_holders(const item_claims& claims, std::vector<std::string>& faults) {
+    for (int i = 0; i < MAX_ITEMS; ++i) {
+        const item_record& item = current_level.items[i];
+        if (item_record_in_use(item) && claims.count[i] == 0)
+            faults.push_back("item " + std::to_string(i) + " at " + cell_text(item.x, item.y) +
+                             " is in use but in no chain, shop or monster slot");
+    }
+}
+
+inline void check_pack(std::vector<std::string>& faults) {
+    for (int slot = 0; slot < ENDOFPACK; ++slot) {
+        const item_record& item = you.inventory[slot];
+        if (!item_record_in_use(item))
+            continue;
+        const std::string name = "pack slot " + std::to_string(slot);
+        if (item.x != -1 || item.y != -1)
+            faults.push_back(name + " says it lies at " + cell_text(item.x, item.y));
+        if (item.link != slot)
+            faults.push_back(name + " links to " + std::to_string(item.link));
+    }
+    for (int slot = 0; slot < NUM_EQUIP; ++slot) {
+        const int index = you.equipment[slot];
+        if (index == -1)
+            continue;
+        const std::string name = "equipment slot " + std::to_string(slot);
+        if (index < 0 || index >= ENDOFPACK)
+            faults.push_back(name + " names pack slot " + std::to_string(index) + ", outside the pack");
+        else if (!item_record_in_use(you.inventory[index]))
+            faults.push_back(name + " names pack slot " + std::to_string(index) + ", which is empty");
+    }
+}
+
+inline void check_player(std::vector<std::string>& faults) {
+    const coord_def at = you.grid_pos;
+    if (!in_bounds(at)) {
+        faults.push_back("the player stands off the grid at " + cell_text(at.x, at.y));
+        return;
+    }
+    if (feature_is_solid(current_level.feature_grid(at)))
+        faults.push_back("the player stands on a solid cell " + cell_text(at.x, at.y) + " (feature " +
+                         std::to_string(current_level.feature_grid(at)) + ")");
+}
+
+}  // namespace game_state_check_detail
+
+// Every broken rule of the current level and the player, one line each.
+inline std::vector<std::string> game_state_faults() {
+    using namespace game_state_check_detail;
+    std::vector<std::string> faults;
+    item_claims claims;
+    check_floor_items(claims, faults);
+    check_monsters(claims, faults);
+    check_item_holders(claims, faults);
+    check_pack(faults);
+    check_player(faults);
+    return faults;
+}
