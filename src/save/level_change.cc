@@ -52,6 +52,25 @@ bool* seen_flag(int depth, int branch) {
 // A file of this name from an earlier game of a character of the same name goes. A normal
 // level is marked seen on every first entry, also from a special level, so that its own file
 // is never taken for stale later.
+// A change that fails leaves the level as unseen as it was, so that a later try builds it
+// instead of looking for its file.
+class seen_flag_rollback {
+public:
+    explicit seen_flag_rollback(bool* flag) : flag(flag), before(flag && *flag) {}
+    ~seen_flag_rollback() {
+        if (flag && !kept)
+            *flag = before;
+    }
+    seen_flag_rollback(const seen_flag_rollback&) = delete;
+    seen_flag_rollback& operator=(const seen_flag_rollback&) = delete;
+    void keep() { kept = true; }
+
+private:
+    bool* flag;
+    bool before;
+    bool kept = false;
+};
+
 // The removal goes with the level change's files. The result: the level was seen before.
 bool drop_stale_level_file(file_set_writer& files, const std::string& path, level_load_mode mode,
                            int old_level_type) {
@@ -249,6 +268,7 @@ bool load_level(int stair, level_load_mode mode, int old_level_type, signed char
     file_set_writer own_files(save_set_record_path(you.name_text()));
     file_set_writer& files = level_change ? *level_change : own_files;
     const std::string path = level_file_of(you.depth, you.branch, you.level_type);
+    seen_flag_rollback seen_unless_entered(seen_flag(you.depth, you.branch));
     const bool expected = level_file_expected(mode, drop_stale_level_file(files, path, mode, old_level_type));
     you.previous_target = NO_MONSTER;
     if (mode != llm_restore)
@@ -293,6 +313,7 @@ bool load_level(int stair, level_load_mode mode, int old_level_type, signed char
         commit_level_files(files, path);
     // TODO: collect_lava_water, the level's list of lava and water cells.
     count_place_stats(mode, built, old_level_type, old_branch);
+    seen_unless_entered.keep();
     return built;
 }
 

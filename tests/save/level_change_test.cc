@@ -274,6 +274,19 @@ TEST_F(level_change, a_level_seen_before_must_be_its_own_file) {
     EXPECT_FALSE(take_stairs(feat::stone_stairs_up_i, 0));
 }
 
+TEST_F(level_change, a_failed_first_entry_leaves_the_level_unseen) {
+    enter_first_level();
+    const std::vector<unsigned char> first = file_bytes(dir.path + "Walker.01a");
+    current_level.feature_grid.init(dungeon_feature_type{1});  // nowhere to arrive
+    EXPECT_THROW(take_stairs(feat::stone_stairs_down_i, 1), level_change_failure);
+    EXPECT_FALSE(levels_seen[1][0]);
+    EXPECT_FALSE(file_exists("02a"));
+    EXPECT_EQ(file_bytes(dir.path + "Walker.01a"), first);  // the level left is not written either
+    you.depth = 0;
+    draw_first_level();
+    EXPECT_TRUE(take_stairs(feat::stone_stairs_down_i, 1));
+}
+
 TEST_F(level_change, a_restore_needs_the_level_saved_with_the_character) {
     load_level(feat::stone_stairs_down_i, llm_new_game, LEVEL_PORTAL_VAULT, -1, BRANCH_DUNGEON);
     you.elapsed_time = 40;
