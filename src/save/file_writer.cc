@@ -212,8 +212,9 @@ bool file_set_writer::commit_steps(int last_step, std::string* error) {
     std::vector<commit_step> record;
     for (const step& s : steps) {
         if (with_record && get_parent_directory(s.target) != directory) {
+            const std::string why = s.target + " is not in the directory of its commit record";
             steps.clear();
-            return failed(s.target + " is not in the directory of its commit record");
+            return failed(why);
         }
         record.push_back({s.writer ? get_base_filename(s.writer->temporary_path()) : std::string(),
                           get_base_filename(s.target)});

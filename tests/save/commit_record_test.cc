@@ -41,8 +41,8 @@ const file_contents old_save = {{"Kim.sav", "old character"}, {"Kim.01a", "old l
 const file_contents new_save = {{"Kim.sav", "new character"}, {"Kim.01a", "new level"}, {"Kim.kil", "new kills"}};
 
 void stage_new_save(file_set_writer& files, const temp_directory& dir) {
-    for (const auto& [name, text] : new_save)
-        files.add(dir.path + name, [text](std::FILE* f) {
+    for (const auto& file : new_save)
+        files.add(dir.path + file.first, [text = file.second](std::FILE* f) {
             file_write_bytes(f, text.data(), static_cast<int>(text.size()));
         });
     files.remove(dir.path + "Kim.nts");
