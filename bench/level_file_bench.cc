@@ -14,6 +14,7 @@
 #include "options/option_values.h"
 #include "player/player.h"
 #include "save/level_change.h"
+#include "save/level_files.h"
 #include "save/tagged_file.h"
 
 namespace {
@@ -68,6 +69,7 @@ BENCHMARK(BM_load_level_file);
 void BM_level_change_down_and_up(benchmark::State& state) {
     const bench_save_dir dir;
     game_state.map_stat_gen = true;
+    reset_levels_seen();  // each run has a fresh directory: no level of it was entered yet
     make_rich_level();
     current_level.feature_grid[15][15] = feat::stone_stairs_down_i;
     current_level.feature_grid[16][15] = feat::stone_stairs_up_i;

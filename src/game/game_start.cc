@@ -31,6 +31,7 @@
 #include "player/player.h"
 #include "player/player_helpers.h"
 #include "records/notes.h"
+#include "save/character_lock.h"
 #include "save/level_change.h"
 #include "save/save_game.h"
 #include "save/tag_marshall.h"
@@ -87,7 +88,11 @@ void mark_unknown_origins() {
 void load_first_level(bool new_game) {
     // A game saved in the middle of a level change enters that level again by its stair.
     if (you.entering_level) {
-        load_level(you.entry_feature, llm_level_change, no_level_before, -1, you.branch);
+        try {
+            load_level(you.entry_feature, llm_level_change, no_level_before, -1, you.branch);
+        } catch (const level_change_failure& failure) {
+            end_program(-1, false, "%s\n", failure.what());
+        }
         return;
     }
     // A new game comes down the first stone staircase, so it starts on an up staircase.
@@ -125,6 +130,8 @@ bool restored_name_is_usable(const char* name) {
 
 void prepare_game_session() {
     check_game_dirs(current_options);
+    // Before any save file is read, the saved-character list included.
+    finish_unclaimed_saves();
     read_startup_prefs_file();
     you.glyph = player_glyph;
     you.glyph_colour = player_colour;

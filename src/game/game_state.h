@@ -2,7 +2,10 @@
 // hooks the console installs.
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "platform/exclusive_file_lock.h"
 
 struct game_state_record {
     bool mouse_enabled = false;        // set_mouse_mode writes it, the mouse events read it
@@ -13,6 +16,8 @@ struct game_state_record {
     bool saving_game = false;          // while save_game runs
     bool updating_scores = false;      // while the score file or the log file is read or written
     bool map_stat_gen = false;         // the level builder returns failure instead of ending
+    // Held from the choice of the name to the end of the program: one game per character.
+    std::unique_ptr<exclusive_file_lock> character_lock;
 
     // Hooks; none is installed by default.
     std::string (*glyph_translation_hook)(unsigned glyph) = nullptr;

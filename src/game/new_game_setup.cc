@@ -39,6 +39,7 @@
 #include "player/species_genus.h"
 #include "player/stat_changes.h"
 #include "religion/god_names.h"
+#include "save/character_lock.h"
 #include "save/level_files.h"
 #include "save/save_paths.h"
 #include "ui/console/console.h"
@@ -150,6 +151,7 @@ bool ask_name_after_choice() {
     console_printf("You are a%s %s %s.\n", is_vowel(species[0]) ? "n" : "", species.c_str(),
                    class_name(you.char_class));
     name_screen(false);
+    claim_character_save(you.player_name);
     if (!save_file_exists())
         return true;
     console_printf("\nDo you really want to overwrite your old game?");
@@ -261,6 +263,8 @@ bool create_character() {
         copy_name(startup_environment.name);
     show_welcome_banner();
     name_screen(true);
+    if (you.player_name[0] != '\0')
+        claim_character_save(you.player_name);
     if (you.player_name[0] != '\0' && save_file_exists()) {
         read_startup_prefs_if_enabled();
         return false;

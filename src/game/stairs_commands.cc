@@ -24,6 +24,7 @@
 #include "player/terrain_change.h"
 #include "player/terrain_features.h"
 #include "religion/god_reactions.h"
+#include "save/character_lock.h"
 #include "save/level_change.h"
 #include "save/level_files.h"
 #include "save/save_game.h"
@@ -108,9 +109,9 @@ private:
 
 // The loader's result, or false with the old level back in place when it failed.
 bool enter_level(const level_change_snapshot& before, int stair, int old_level_type, signed char old_depth,
-                 int old_branch, bool& built) {
+                 int old_branch, bool& built, file_set_writer& level_change) {
     try {
-        built = load_level(stair, llm_level_change, old_level_type, old_depth, old_branch);
+        built = load_level(stair, llm_level_change, old_level_type, old_depth, old_branch, &level_change);
         return true;
     } catch (const level_change_failure& failure) {
         before.restore();
@@ -124,8 +125,8 @@ void trip_on_stairs(const char* text, int dice, int sides) {
     damage_player(dice_roll_sum(you.burden_state + dice, sides), NO_MONSTER, death_falling_down_stairs);
 }
 
-void delete_special_level_file() {
-    std::remove(make_level_filename(you.name_text(), you.depth, you.branch, you.level_type).c_str());
+void delete_special_level_file(file_set_writer& level_change) {
+    level_change.remove(make_level_filename(you.name_text(), you.depth, you.branch, you.level_type));
 }
 
 int level_type_entered_by(int feature) {
@@ -156,9 +157,9 @@ void down_arrival_messages(int stair, int loader_stair, bool forced, int old_lev
     hatch_closes_message(stair, false);
 }
 
-void settle_on_new_level() {
+void settle_on_new_level(file_set_writer& level_change) {
     you.turn_is_over = true;
-    save_game_after_level_change();
+    save_game_after_level_change(level_change);
     announce_new_level();
     draw_view_window(true, true);
     if (you.skills[SKILL_TRANSLOCATIONS] > 0 && !allow_control_teleport(true))
@@ -196,7 +197,7 @@ bool descent_allowed(int stair, bool forced) {
 }
 
 // Steps 11 to 14: the new branch and level type; the branch row entered, or -1.
-int change_place_going_down(int stair) {
+int change_place_going_down(int stair, file_set_writer& level_change) {
     if (stair == feat::enter_hell) {
         you.branch = BRANCH_VESTIBULE_OF_HELL;
         you.hell_exit = static_cast<unsigned char>(you.depth);
@@ -210,7 +211,7 @@ int change_place_going_down(int stair) {
     const int special = level_type_entered_by(stair);
     if (special >= 0) {
         you.level_type = special;
-        delete_special_level_file();
+        delete_special_level_file(level_change);
     }
     return entered;
 }
@@ -288,7 +289,9 @@ void go_downstairs(signed char old_depth, int forced_stair) {
     if (!(you.level_type == LEVEL_PANDEMONIUM && stair == feat::transit_pandemonium))
         you.level_type = LEVEL_DUNGEON;
     forget_targets();
-    const int entered = change_place_going_down(stair);
+    // The level files, the removed one and the character file of the change are one save.
+    file_set_writer level_change(save_set_record_path(you.name_text()));
+    const int entered = change_place_going_down(stair, level_change);
     if (stair == feat::exit_abyss || stair == feat::exit_pandemonium) {
         mpr("You pass through the gate.");
         more_prompt();
@@ -317,7 +320,7 @@ void go_downstairs(signed char old_depth, int forced_stair) {
             more_prompt();
     }
     bool built = false;
-    if (!enter_level(before, loader_stair, old_level_type, old_depth, old_branch, built))
+    if (!enter_level(before, loader_stair, old_level_type, old_depth, old_branch, built, level_change))
         return;
     if (built)
         xom_react_to_interest(xom_interest_new_level);
@@ -327,7 +330,7 @@ void go_downstairs(signed char old_depth, int forced_stair) {
     else if (is_abyss_or_pandemonium_level(you.level_type) && !is_abyss_or_pandemonium_level(old_level_type))
         --you.depth;
     populate_special_arrival(pandemonium_arrivals);
-    settle_on_new_level();
+    settle_on_new_level(level_change);
 }
 
 void go_upstairs(int forced_stair) {
@@ -395,6 +398,7 @@ void go_upstairs(int forced_stair) {
     if (you.branch != old_branch && you.level_type == LEVEL_DUNGEON)
         mpr_fmt("Welcome back to %s!", branches[you.branch].long_name);
     bool built = false;
-    if (enter_level(before, stair, old_level_type, old_depth, old_branch, built))
-        settle_on_new_level();
+    file_set_writer level_change(save_set_record_path(you.name_text()));
+    if (enter_level(before, stair, old_level_type, old_depth, old_branch, built, level_change))
+        settle_on_new_level(level_change);
 }

@@ -6,16 +6,18 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-exclusive_file_lock::exclusive_file_lock(const std::string& lock_path) {
+exclusive_file_lock::exclusive_file_lock(const std::string& lock_path, wait_mode mode) {
     const int fd = open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0)
         return;
+    const int operation = mode == wait_mode::wait ? LOCK_EX : LOCK_EX | LOCK_NB;
     int result;
     do
-        result = flock(fd, LOCK_EX);
+        result = flock(fd, operation);
     while (result != 0 && errno == EINTR);
     if (result != 0) {
         const int error = errno;
+        taken_elsewhere = error == EWOULDBLOCK;
         close(fd);
         errno = error;
         return;

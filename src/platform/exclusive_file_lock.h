@@ -3,17 +3,24 @@
 
 #include <string>
 
-// Creates the lock file when missing and waits for the lock; released when the object ends.
+// Creates the lock file when missing and takes the lock; released when the object ends.
 class exclusive_file_lock {
 public:
-    explicit exclusive_file_lock(const std::string& lock_path);
+    enum class wait_mode { wait, try_once };
+
+    // With wait_mode::wait it waits until the lock is free; with try_once it gives up at
+    // once when another holder has it (then busy() is true).
+    explicit exclusive_file_lock(const std::string& lock_path, wait_mode mode = wait_mode::wait);
     ~exclusive_file_lock();
     exclusive_file_lock(const exclusive_file_lock&) = delete;
     exclusive_file_lock& operator=(const exclusive_file_lock&) = delete;
 
     // False when the lock file could not be opened or locked (errno tells why).
     bool held() const { return descriptor >= 0; }
+    // Another holder had the lock when a try_once lock was asked for.
+    bool busy() const { return taken_elsewhere; }
 
 private:
     int descriptor = -1;
+    bool taken_elsewhere = false;
 };

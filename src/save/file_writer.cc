@@ -4,12 +4,16 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "save/commit_record.h"
 #include "save/file_marshall.h"
+#include "save/save_paths.h"
 
 namespace {
 
@@ -55,6 +59,13 @@ void safe_file_writer::fail(const std::string& why) {
         why_failed = why;
 }
 
+void safe_file_writer::abandon() {
+    if (file)
+        std::fclose(file);
+    file = nullptr;
+    temporary.clear();
+}
+
 void safe_file_writer::discard() {
     if (file)
         std::fclose(file);
@@ -62,6 +73,11 @@ void safe_file_writer::discard() {
     if (!temporary.empty())
         std::remove(temporary.c_str());
     temporary.clear();
+}
+
+void safe_file_writer::start_flush() {
+    if (file && why_failed.empty() && std::fflush(file) == 0)
+        sync_file_range(fileno(file), 0, 0, SYNC_FILE_RANGE_WRITE);
 }
 
 bool safe_file_writer::finish() {
@@ -105,8 +121,13 @@ bool safe_file_writer::publish() {
 
 bool safe_file_writer::commit() { return finish() && publish(); }
 
+file_set_writer::file_set_writer(std::string commit_record_path) : record_path(std::move(commit_record_path)) {}
+
+file_set_writer::~file_set_writer() = default;
+
 void file_set_writer::add(const std::string& path, const std::function<void(std::FILE*)>& fill) {
-    auto& writer = *writers.emplace_back(std::make_unique<safe_file_writer>(path));
+    std::erase_if(steps, [&](const step& s) { return s.target == path; });
+    auto& writer = *steps.emplace_back(step{path, std::make_unique<safe_file_writer>(path)}).writer;
     if (!writer.stream())
         return;
     try {
@@ -116,23 +137,166 @@ void file_set_writer::add(const std::string& path, const std::function<void(std:
     }
 }
 
-bool file_set_writer::commit(std::string* error) {
-    for (auto& writer : writers)
-        if (!writer->finish()) {
-            if (error)
-                *error = writer->error();
-            writers.clear();  // every temporary file goes; no target was touched
-            return false;
-        }
+void file_set_writer::remove(const std::string& path) {
+    std::erase_if(steps, [&](const step& s) { return s.target == path; });
+    steps.push_back(step{path, nullptr});
+}
+
+bool file_set_writer::removes(const std::string& path) const {
+    for (const step& s : steps)
+        if (s.target == path)
+            return !s.writer;
+    return false;
+}
+
+namespace {
+
+bool needs_record(std::size_t steps, bool any_removal) { return steps > 1 || any_removal; }
+
+}  // namespace
+
+int file_set_writer::commit_step_count() const {
+    int files = 0;
+    for (const step& s : steps)
+        files += s.writer ? 1 : 0;
+    const int count = static_cast<int>(steps.size());
+    if (!needs_record(steps.size(), files < count))
+        return files + count;
+    // The files, the record written and put in place, the renames, the sync, the record removed.
+    return files + 2 + count + 2;
+}
+
+bool file_set_writer::commit(std::string* error) { return commit_steps(commit_step_count(), error); }
+
+bool file_set_writer::commit_stopping_after(int steps_done, std::string* error) {
+    return commit_steps(steps_done, error);
+}
+
+void file_set_writer::abandon() {
+    for (step& s : steps)
+        if (s.writer)
+            s.writer->abandon();
+    steps.clear();
+}
+
+bool file_set_writer::commit_without_record(std::string* error) {
     bool ok = true;
-    for (auto& writer : writers)
-        if (!writer->publish() && ok) {
+    for (step& s : steps)
+        if (!s.writer->publish() && ok) {
             ok = false;
             if (error)
-                *error = writer->error();
+                *error = s.writer->error();
         }
-    writers.clear();
+    steps.clear();
     return ok;
+}
+
+bool file_set_writer::commit_steps(int last_step, std::string* error) {
+    const auto failed = [&](const std::string& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    bool any_removal = false;
+    bool all_written = true;
+    for (const step& s : steps) {
+        any_removal = any_removal || !s.writer;
+        all_written = all_written && (!s.writer || (s.writer->stream() && s.writer->error().empty()));
+    }
+    const bool with_record = needs_record(steps.size(), any_removal);
+    const std::string directory = get_parent_directory(record_path);
+    if (with_record && record_path.empty()) {
+        steps.clear();
+        return failed("a set of several files has no commit record");
+    }
+    std::vector<commit_step> record;
+    for (const step& s : steps) {
+        if (with_record && get_parent_directory(s.target) != directory) {
+            const std::string why = s.target + " is not in the directory of its commit record";
+            steps.clear();
+            return failed(why);
+        }
+        record.push_back({s.writer ? get_base_filename(s.writer->temporary_path()) : std::string(),
+                          get_base_filename(s.target)});
+    }
+    // The record is written before the files are synced, and every file is handed to the
+    // disk before the first sync waits, so that one flush of the disk serves them all.
+    std::unique_ptr<safe_file_writer> record_file;
+    if (with_record && all_written) {
+        record_file = std::make_unique<safe_file_writer>(record_path);
+        if (record_file->stream()) {
+            const std::string text = commit_record_text(record);
+            file_write_bytes(record_file->stream(), text.data(), static_cast<int>(text.size()));
+            record_file->start_flush();
+        }
+    }
+    for (step& s : steps)
+        if (s.writer)
+            s.writer->start_flush();
+
+    int done = 0;
+    const auto stop_here = [&] {
+        if (done < last_step)
+            return false;
+        abandon();
+        if (record_file)
+            record_file->abandon();
+        return true;
+    };
+    for (step& s : steps) {
+        if (!s.writer)
+            continue;
+        if (!s.writer->finish()) {
+            const std::string why = s.writer->error();
+            steps.clear();  // every temporary file goes; no target was touched
+            return failed(why);
+        }
+        ++done;
+        if (stop_here())
+            return false;
+    }
+    if (!with_record)
+        return commit_without_record(error);
+
+    if (!record_file->finish()) {
+        const std::string why = record_file->error();
+        steps.clear();
+        return failed("cannot write the commit record: " + why);
+    }
+    ++done;
+    if (stop_here())
+        return false;
+    if (!record_file->publish()) {
+        const std::string why = record_file->error();
+        steps.clear();
+        return failed("cannot put the commit record in place: " + why);
+    }
+    record_file.reset();
+    ++done;
+    if (stop_here())
+        return false;
+
+    // From here the record stands: a failure keeps it and every temporary left, so that the
+    // next start finishes the set.
+    for (const commit_step& s : record) {
+        const std::string why = apply_commit_steps(directory, {s});
+        if (!why.empty()) {
+            abandon();
+            return failed(why);
+        }
+        ++done;
+        if (stop_here())
+            return false;
+    }
+    abandon();  // every temporary is renamed now
+    if (!sync_directory(directory))
+        return failed(system_error_text("cannot flush the save directory"));
+    ++done;
+    if (stop_here())
+        return false;
+    if (std::remove(record_path.c_str()) != 0)
+        return failed(system_error_text("cannot remove the commit record"));
+    return true;
 }
 
 bool write_file_with(const std::string& path, const std::function<void(std::FILE*)>& fill,

@@ -137,15 +137,30 @@ coord_def nearest_free_arrival_cell(const coord_def& from) {
     return best;
 }
 
-void place_player_on_arrival(int old_branch, int stair) {
-    const arrival_target target = arrival_target_for(old_branch, stair, you.level_type);
-    coord_def cell = find_arrival_position(target.feature, target.nearest);
+namespace {
+
+// The cell itself when the player can stand there, else the free cell nearest the player.
+void place_player_at_or_near(coord_def cell) {
     if (!in_bounds(cell) || feature_is_solid(current_level.feature_grid(cell)))
         cell = nearest_free_arrival_cell(you.position());
     if (cell.x < 0)
         throw level_change_failure("There is no room to arrive on that level.");
     // The level load re-centres the view itself.
     player_set_square_xy(cell.x, cell.y);
+}
+
+}  // namespace
+
+void place_player_on_arrival(int old_branch, int stair) {
+    const arrival_target target = arrival_target_for(old_branch, stair, you.level_type);
+    place_player_at_or_near(find_arrival_position(target.feature, target.nearest));
+}
+
+void keep_player_on_standing_ground() {
+    const coord_def at = you.position();
+    if (in_bounds(at) && !feature_is_solid(current_level.feature_grid(at)))
+        return;
+    place_player_at_or_near(at);
 }
 
 void seal_gates_for_ascent() {

@@ -29,6 +29,9 @@ coord_def nearest_free_arrival_cell(const coord_def& from);
 // Moves the player to the arrival cell for the stair taken; when the search finds none, or a
 // wall, to the nearest free cell; throws level_change_failure when the level has none.
 void place_player_on_arrival(int old_branch, int stair);
+// A restored player inside a wall or off the map moves to the nearest free cell, as an
+// arrival does; throws level_change_failure when the level has none.
+void keep_player_on_standing_ground();
 
 // While the Orb is carried, outside Pandemonium: every gate to a side realm becomes a stone
 // arch and loses its markers.

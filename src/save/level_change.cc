@@ -23,6 +23,7 @@
 #include "player/species.h"
 #include "player/square_move.h"
 #include "save/bones_file.h"
+#include "save/character_lock.h"
 #include "save/file_writer.h"
 #include "save/followers.h"
 #include "save/level_files.h"
@@ -51,15 +52,60 @@ bool* seen_flag(int depth, int branch) {
 // A file of this name from an earlier game of a character of the same name goes. A normal
 // level is marked seen on every first entry, also from a special level, so that its own file
 // is never taken for stale later.
-void drop_stale_level_file(const std::string& path, level_load_mode mode, int old_level_type) {
+// A change that fails leaves the level as unseen as it was, so that a later try builds it
+// instead of looking for its file.
+class seen_flag_rollback {
+public:
+    explicit seen_flag_rollback(bool* flag) : flag(flag), before(flag && *flag) {}
+    ~seen_flag_rollback() {
+        if (flag && !kept)
+            *flag = before;
+    }
+    seen_flag_rollback(const seen_flag_rollback&) = delete;
+    seen_flag_rollback& operator=(const seen_flag_rollback&) = delete;
+    void keep() { kept = true; }
+
+private:
+    bool* flag;
+    bool before;
+    bool kept = false;
+};
+
+// The removal goes with the level change's files. The result: the level was seen before.
+bool drop_stale_level_file(file_set_writer& files, const std::string& path, level_load_mode mode,
+                           int old_level_type) {
     bool* seen = seen_flag(you.depth, you.branch);
     if (!seen)
-        return;
+        return false;
+    const bool seen_before = *seen;
     const bool test_applies = (you.level_type == LEVEL_DUNGEON && old_level_type == LEVEL_DUNGEON) || mode == llm_new_game;
     if (test_applies && !*seen)
-        std::remove(path.c_str());
+        files.remove(path);
     if (test_applies || you.level_type == LEVEL_DUNGEON)
         *seen = true;
+    return seen_before;
+}
+
+// The file must be there: the level a restored game was saved on, or a normal level entered
+// before in this game (whose file was written when it was left).
+bool level_file_expected(level_load_mode mode, bool seen_before) {
+    return mode == llm_restore || (mode == llm_level_change && you.level_type == LEVEL_DUNGEON && seen_before);
+}
+
+// A level change is refused and the player stays; a restore ends before anything is written.
+[[noreturn]] void refuse_level(level_load_mode mode, const std::string& why) {
+    if (mode == llm_level_change)
+        throw level_change_failure(why);
+    end_program(-1, false, "%s\n", why.c_str());
+}
+
+// Every level file holds the game time it was written at. The level a game was saved on was
+// written with the character file, at the same time; a level left earlier is older. A file
+// newer than the game, or on a restore not of its time, belongs to another game.
+bool level_file_of_this_game(level_load_mode mode) {
+    const float level_time = static_cast<float>(current_level.last_visit_time);
+    const float game_time = static_cast<float>(you.elapsed_time);
+    return mode == llm_restore ? level_time == game_time : level_time <= game_time;
 }
 
 void mark_status_redraw() {
@@ -107,17 +153,25 @@ void read_level_file_for_change(std::FILE* file, const std::string& path) {
         throw level_change_failure(refusal + " (it runs on past its end).");
 }
 
-// The built flag.
-bool read_or_build_level(const std::string& path, level_load_mode mode) {
-    if (const owned_file file{std::fopen(path.c_str(), "rb")}) {
+// The built flag. A file the set removes is as good as gone.
+bool read_or_build_level(const std::string& path, level_load_mode mode, bool expected, const file_set_writer& files) {
+    if (const owned_file file{files.removes(path) ? nullptr : std::fopen(path.c_str(), "rb")}) {
         if (mode == llm_level_change)
             read_level_file_for_change(file.get(), path);
         else
             read_level_file(file.get(), path);
+        if (expected && !level_file_of_this_game(mode))
+            refuse_level(mode, mode == llm_restore ? "The saved level is from another game: " + path
+                                                   : "The way onward is blocked: its level file \"" + path +
+                                                         "\" belongs to another game.");
         rebuild_item_chains();
         mark_status_redraw();
         return false;
     }
+    if (expected)
+        refuse_level(mode, mode == llm_restore ? "The saved level is missing: " + path
+                                               : "The way onward is blocked: its level file \"" + path +
+                                                     "\" is missing.");
     builder(you.depth, you.level_type);
     if (!(you.depth < 2 && you.level_type == LEVEL_DUNGEON) && one_chance_in(3))
         load_ghost();
@@ -191,20 +245,31 @@ void stage_level_save(file_set_writer& files, int absolute_depth, int level_type
     });
 }
 
+namespace {
+
+void commit_level_files(file_set_writer& files, const std::string& path) {
+    std::string error;
+    if (!files.commit(&error))
+        end_program(-1, false, "Unable to open \"%s\" for writing: %s", path.c_str(), error.c_str());
+}
+
+}  // namespace
+
 void save_level(int absolute_depth, int level_type, int branch) {
     file_set_writer files;
     stage_level_save(files, absolute_depth, level_type, branch);
-    std::string error;
-    if (!files.commit(&error))
-        end_program(-1, false, "Unable to open \"%s\" for writing: %s",
-                    level_file_of(absolute_depth, branch, level_type).c_str(), error.c_str());
+    commit_level_files(files, level_file_of(absolute_depth, branch, level_type));
 }
 
-bool load_level(int stair, level_load_mode mode, int old_level_type, signed char old_depth, int old_branch) {
+bool load_level(int stair, level_load_mode mode, int old_level_type, signed char old_depth, int old_branch,
+                file_set_writer* level_change) {
     const saved_int_guard transit_stair(you.entry_feature, stair, 0);
     const saved_bool_guard entering(you.entering_level, true, false);
+    file_set_writer own_files(save_set_record_path(you.name_text()));
+    file_set_writer& files = level_change ? *level_change : own_files;
     const std::string path = level_file_of(you.depth, you.branch, you.level_type);
-    drop_stale_level_file(path, mode, old_level_type);
+    seen_flag_rollback seen_unless_entered(seen_flag(you.depth, you.branch));
+    const bool expected = level_file_expected(mode, drop_stale_level_file(files, path, mode, old_level_type));
     you.previous_target = NO_MONSTER;
     if (mode != llm_restore)
         clear_all_clouds();
@@ -212,10 +277,10 @@ bool load_level(int stair, level_load_mode mode, int old_level_type, signed char
     if (mode == llm_level_change && old_depth != -1) {
         collect_followers();
         if (old_level_type == LEVEL_DUNGEON)
-            save_level(old_depth, LEVEL_DUNGEON, old_branch);
+            stage_level_save(files, old_depth, LEVEL_DUNGEON, old_branch);
     }
 
-    bool built = read_or_build_level(path, mode);
+    bool built = read_or_build_level(path, mode, expected, files);
     if (mode == llm_new_game)
         built = true;
     seal_gates_for_ascent();
@@ -224,6 +289,12 @@ bool load_level(int stair, level_load_mode mode, int old_level_type, signed char
     if (mode != llm_restore) {
         clear_all_clouds();
         arrive(old_branch, stair, mode);
+    } else {
+        try {
+            keep_player_on_standing_ground();
+        } catch (const level_change_failure& failure) {
+            end_program(-1, false, "%s\n", failure.what());
+        }
     }
     view_follow_player(view_geometry, hex_pos(you.position()), true);
     teleport_monster_under_player();
@@ -237,9 +308,12 @@ bool load_level(int stair, level_load_mode mode, int old_level_type, signed char
     dungeon_events.fire_event(event_enter_level);
     if (mode == llm_level_change)
         settle_after_level_change(built);
-    save_level(you.depth, you.level_type, you.branch);
+    stage_level_save(files, you.depth, you.level_type, you.branch);
+    if (!level_change)
+        commit_level_files(files, path);
     // TODO: collect_lava_water, the level's list of lava and water cells.
     count_place_stats(mode, built, old_level_type, old_branch);
+    seen_unless_entered.keep();
     return built;
 }
 

@@ -23,7 +23,13 @@ enum level_load_mode : int {
 // game is new. A level file that cannot be written ends the program; on a level change a
 // file that cannot be read, or a level with no cell to arrive on, throws level_change_failure
 // (the level left is already written), elsewhere it ends the program.
-bool load_level(int stair, level_load_mode mode, int old_level_type, signed char old_depth, int old_branch);
+// With level_change, the level files written and removed go into that set, which the caller
+// commits with the character file; without, they are committed as one set here.
+// A level file the game must find (the level a restored game was saved on, or a normal level
+// entered before in this game) that is missing, damaged or of another game refuses the
+// entry: a throw on a level change, else the end of the program, nothing written either way.
+bool load_level(int stair, level_load_mode mode, int old_level_type, signed char old_depth, int old_branch,
+                file_set_writer* level_change = nullptr);
 
 // Writes the current level to the file of that place; ends the program when it cannot.
 void save_level(int absolute_depth, int level_type, int branch);

@@ -12,6 +12,7 @@
 #include "records/kills_file.h"
 #include "records/notes_file.h"
 #include "save/character_file.h"
+#include "save/character_lock.h"
 #include "save/file_marshall.h"
 #include "save/file_writer.h"
 #include "save/level_change.h"
@@ -81,21 +82,34 @@ void read_side_file(const side_file& side) {
 
 }  // namespace
 
+namespace {
+
+void stage_game_files(file_set_writer& files) {
+    for (const side_file& side : side_files)
+        stage_side_file(files, side);
+    files.add(save_file_path("sav"), write_character_tags);
+}
+
+void commit_game_files(file_set_writer& files) {
+    std::string error;
+    if (!files.commit(&error))
+        end_program(-1, false, "Unable to open \"%s\" for writing! %s\n", save_file_path("sav").c_str(),
+                    error.c_str());
+}
+
+}  // namespace
+
 void save_game(bool leave_game, const char* farewell) {
     const saved_bool_guard saving(game_state.saving_game, true);
     // Every file goes to a temporary one first; they replace the old save together, so a
-    // save that fails part-way leaves the previous one whole.
-    file_set_writer files;
-    for (const side_file& side : side_files)
-        stage_side_file(files, side);
-    const std::string path = save_file_path("sav");
-    files.add(path, write_character_tags);
+    // save that fails or is cut off part-way leaves the previous one whole.
+    file_set_writer files(save_set_record_path(you.player_name));
+    stage_game_files(files);
+    // The level goes with the character file, so that a restore finds both of one moment.
     // A game saved while a level is being entered repeats the entry when restored.
-    if (leave_game && !you.entering_level)
+    if (!you.entering_level)
         stage_level_save(files, you.depth, you.level_type, you.branch);
-    std::string error;
-    if (!files.commit(&error))
-        end_program(-1, false, "Unable to open \"%s\" for writing! %s\n", path.c_str(), error.c_str());
+    commit_game_files(files);
     if (!leave_game)
         return;
     console_clear();
@@ -105,7 +119,11 @@ void save_game(bool leave_game, const char* farewell) {
 }
 
 // TODO: then, when the game state asks to leave, save again and leave; no such request exists yet.
-void save_game_after_level_change() { save_game(false); }
+void save_game_after_level_change(file_set_writer& level_change) {
+    const saved_bool_guard saving(game_state.saving_game, true);
+    stage_game_files(level_change);
+    commit_game_files(level_change);
+}
 
 void restore_game() {
     const std::string path = save_file_path("sav");

@@ -141,20 +141,31 @@ void write_tagged_file(std::FILE* file, int major, int minor, int file_type) {
 }
 
 int read_tag_chunk(std::FILE* file, int minor) {
-    unsigned char header[chunk_header_bytes];
-    if (file_read_bytes(file, header, chunk_header_bytes) != chunk_header_bytes)
+    // A stop anywhere but at the clean end puts the stream back where the chunk began, so a
+    // reader that then tests for the end of the file sees the bytes left.
+    const long start = std::ftell(file);
+    const auto stop = [&] {
+        if (start >= 0)
+            std::fseek(file, start, SEEK_SET);
         return 0;
+    };
+    unsigned char header[chunk_header_bytes];
+    const int header_read = file_read_bytes(file, header, chunk_header_bytes);
+    if (header_read == 0)
+        return 0;
+    if (header_read != chunk_header_bytes)
+        return stop();
     const int tag_id = get_be(header, 2);
     const int length = get_be(header + 2, 4);
     if (tag_id <= 0 || length <= 0 || tag_id >= NUM_TAGS)
-        return 0;
+        return stop();
     if (length > save_buffer_size)
         throw save_format_error(
             format_to_string("Tag %d claims %d bytes, more than the save buffer holds.", tag_id, length));
 
     tag_cursor th(tag_id);
     if (file_read_bytes(file, th.bytes.data(), length) != length)
-        return 0;
+        return stop();
     th.end = length;
     read_tag(th, tag_id, minor);
     return tag_id;

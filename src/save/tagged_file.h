@@ -55,7 +55,9 @@ int write_tag_chunk(const tag_cursor& th, std::FILE* file);
 
 // One chunk, decoded by its tag's reader: its id, or 0 at the end of the file, for a
 // truncated chunk, a header with an id or length not above 0, or an id above 9. A length
-// beyond the save buffer, or content its reader refuses, raises save_format_error.
+// beyond the save buffer, or content its reader refuses, raises save_format_error. Except at
+// the clean end, a 0 leaves the stream where the chunk began, so bytes after the last whole
+// chunk stay for the reader's end test.
 int read_tag_chunk(std::FILE* file, int minor);
 // Chunks until the end (one only for TAGTYPE_PLAYER_NAME), then every expected tag that did
 // not come goes to handle_missing_tag.

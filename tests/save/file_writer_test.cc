@@ -56,7 +56,7 @@ TEST(file_writer, a_set_of_files_appears_together_or_not_at_all) {
 
     // The second file fails after the first was written: neither changes, nothing is left over.
     {
-        file_set_writer files;
+        file_set_writer files(dir.path + "x.commit");
         files.add(a, text("new a"));
         files.add(b, [](std::FILE*) { throw save_format_error("the save buffer is full"); });
         std::string error;
@@ -64,7 +64,7 @@ TEST(file_writer, a_set_of_files_appears_together_or_not_at_all) {
         EXPECT_EQ(error, "the save buffer is full");
     }
     {
-        file_set_writer files;
+        file_set_writer files(dir.path + "x.commit");
         files.add(a, text("new a"));
         files.add(dir.path + "missing/x.nts", text("never"));
         EXPECT_FALSE(files.commit());
@@ -73,7 +73,25 @@ TEST(file_writer, a_set_of_files_appears_together_or_not_at_all) {
     EXPECT_EQ(text_of(b), "old b");
     EXPECT_EQ(dir.file_names().size(), 2u);
 
-    file_set_writer files;
+    {
+        // Several files need a record that makes them whole.
+        file_set_writer files;
+        files.add(a, text("new a"));
+        files.add(b, text("new b"));
+        std::string error;
+        EXPECT_FALSE(files.commit(&error));
+        EXPECT_EQ(error, "a set of several files has no commit record");
+        // Nor may a file lie outside the record's directory.
+        file_set_writer elsewhere(dir.path + "x.commit");
+        elsewhere.add(a, text("new a"));
+        elsewhere.add(testing::TempDir() + "x.kil", text("new b"));
+        EXPECT_FALSE(elsewhere.commit(&error));
+        EXPECT_NE(error.find("is not in the directory of its commit record"), std::string::npos) << error;
+    }
+    EXPECT_EQ(text_of(a), "old a");
+    EXPECT_EQ(dir.file_names().size(), 2u);
+
+    file_set_writer files(dir.path + "x.commit");
     files.add(a, text("new a"));
     files.add(b, text("new b"));
     EXPECT_TRUE(files.commit());

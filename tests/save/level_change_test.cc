@@ -9,6 +9,7 @@
 #include "core/level_state.h"
 #include "core/place.h"
 #include "core/random.h"
+#include "core/saved_value_guard.h"
 #include "items/item_chains.h"
 #include "game/game_state.h"
 #include "leveldesign/feature_names.h"
@@ -188,10 +189,21 @@ TEST_F(level_change, a_bad_level_file_stops_the_level_change_and_is_left_alone) 
         {"another major version", {2, 2}, "is damaged."},
         {"longer than its chunks", longer, "(it runs on past its end)"},
         {"a chunk missing", std::vector<unsigned char>(good.begin(), good.begin() + 20), "Tag 4 is missing"},
+        {"a chunk cut short", std::vector<unsigned char>(good.begin(), good.end() - 1), "(it runs on past its end)"},
     };
+    // Fewer bytes after the last chunk than a chunk header holds, and a header with nothing after it.
+    std::vector<row> trailing;
+    for (const std::vector<unsigned char>& tail : std::vector<std::vector<unsigned char>>{
+             {0}, {0, 8}, {0, 8, 0}, {0, 8, 0, 0}, {0, 8, 0, 0, 0}, {0, 8, 0, 0, 0, 3}}) {
+        std::vector<unsigned char> bytes = good;
+        bytes.insert(bytes.end(), tail.begin(), tail.end());
+        trailing.push_back({"bytes after the last chunk", bytes, "(it runs on past its end)"});
+    }
+    std::vector<row> all(std::begin(rows), std::end(rows));
+    all.insert(all.end(), trailing.begin(), trailing.end());
     you.depth = 1;  // coming up from the second level
-    for (const row& r : rows) {
-        SCOPED_TRACE(r.name);
+    for (const row& r : all) {
+        SCOPED_TRACE(r.name + std::to_string(r.bytes.size() - good.size()));
         write_file_bytes(dir.path + "Walker.01a", r.bytes);
         try {
             take_stairs(feat::stone_stairs_up_i, 0);
@@ -220,6 +232,106 @@ TEST_F(level_change, a_bad_level_file_stops_the_level_change_and_is_left_alone) 
     EXPECT_EQ(child.exit_code(), 255);
     EXPECT_NE(child.all_written().find("Unable to open \"" + dir.path + "missing/Walker.01a\" for writing"),
               std::string::npos);
+}
+
+// A level entered before must be found as it was left; anything else refuses the change and
+// writes nothing.
+TEST_F(level_change, a_level_seen_before_must_be_its_own_file) {
+    enter_first_level();
+    ASSERT_TRUE(take_stairs(feat::stone_stairs_down_i, 1));
+    you.elapsed_time = 200;
+    const std::vector<unsigned char> second = file_bytes(dir.path + "Walker.02a");
+    struct row {
+        const char* name;
+        void (*prepare)(const std::string& first_file);
+        const char* reason;
+    };
+    const row rows[] = {
+        {"missing", [](const std::string& first) { std::filesystem::remove(first); }, "is missing."},
+        {"from another game, written later than this game's time",
+         [](const std::string&) {
+             const saved_value_guard<double> later(you.elapsed_time, 500.0);
+             save_level(0, LEVEL_DUNGEON, BRANCH_DUNGEON);
+         },
+         "belongs to another game."},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        r.prepare(dir.path + "Walker.01a");
+        const std::vector<std::string> names = dir.file_names();
+        const std::vector<unsigned char> first = file_bytes(dir.path + "Walker.01a");
+        try {
+            take_stairs(feat::stone_stairs_up_i, 0);
+            ADD_FAILURE() << "no failure";
+        } catch (const level_change_failure& failure) {
+            EXPECT_NE(std::string(failure.what()).find(r.reason), std::string::npos) << failure.what();
+        }
+        EXPECT_EQ(dir.file_names(), names);
+        EXPECT_EQ(file_bytes(dir.path + "Walker.01a"), first);
+        EXPECT_EQ(file_bytes(dir.path + "Walker.02a"), second);  // the level left is not written
+        you.depth = 1;
+    }
+    // A file written earlier in this game's time is this game's.
+    save_level(0, LEVEL_DUNGEON, BRANCH_DUNGEON);
+    EXPECT_FALSE(take_stairs(feat::stone_stairs_up_i, 0));
+}
+
+TEST_F(level_change, a_failed_first_entry_leaves_the_level_unseen) {
+    enter_first_level();
+    // Out of a labyrinth onto a level never entered, whose file is damaged.
+    write_file_bytes(dir.path + "Walker.02a", {3});
+    you.depth = 1;
+    EXPECT_THROW(load_level(feat::floor, llm_level_change, LEVEL_LABYRINTH, 0, BRANCH_DUNGEON), level_change_failure);
+    EXPECT_FALSE(levels_seen[1][0]);
+    // Without the file the next try builds the level, as for any level not entered yet.
+    std::filesystem::remove(dir.path + "Walker.02a");
+    EXPECT_TRUE(load_level(feat::floor, llm_level_change, LEVEL_LABYRINTH, 0, BRANCH_DUNGEON));
+    EXPECT_TRUE(levels_seen[1][0]);
+}
+
+TEST_F(level_change, a_restore_needs_the_level_saved_with_the_character) {
+    load_level(feat::stone_stairs_down_i, llm_new_game, LEVEL_PORTAL_VAULT, -1, BRANCH_DUNGEON);
+    you.elapsed_time = 40;
+    save_level(0, LEVEL_DUNGEON, BRANCH_DUNGEON);
+    struct row {
+        const char* name;
+        double game_time;
+        bool remove_file;
+        const char* message;
+    };
+    const row rows[] = {
+        {"missing", 40, true, "The saved level is missing: "},
+        {"older than the character", 41, false, "The saved level is from another game: "},
+        {"newer than the character", 39, false, "The saved level is from another game: "},
+    };
+    const std::vector<unsigned char> saved = file_bytes(dir.path + "Walker.01a");
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        write_file_bytes(dir.path + "Walker.01a", saved);
+        if (r.remove_file)
+            std::filesystem::remove(dir.path + "Walker.01a");
+        const std::vector<std::string> names = dir.file_names();
+        you.elapsed_time = r.game_time;
+        ending_child restore([] { load_level(feat::stone_stairs_down_i, llm_restore, LEVEL_DUNGEON, 0, BRANCH_DUNGEON); });
+        restore.type("\n");
+        EXPECT_EQ(restore.exit_code(), 255);
+        EXPECT_NE(restore.all_written().find(std::string(r.message) + dir.path + "Walker.01a"), std::string::npos)
+            << restore.all_written();
+        EXPECT_EQ(dir.file_names(), names);
+        if (!r.remove_file) {
+            EXPECT_EQ(file_bytes(dir.path + "Walker.01a"), saved);
+        }
+    }
+}
+
+TEST_F(level_change, a_player_restored_inside_rock_stands_on_the_nearest_free_cell) {
+    load_level(feat::stone_stairs_down_i, llm_new_game, LEVEL_PORTAL_VAULT, -1, BRANCH_DUNGEON);
+    you.set_position(coord_def(16, 21));  // rock, four cells west of the drawn level
+    save_level(0, LEVEL_DUNGEON, BRANCH_DUNGEON);
+    reset_current_level();
+    load_level(feat::stone_stairs_down_i, llm_restore, LEVEL_DUNGEON, 0, BRANCH_DUNGEON);
+    EXPECT_LE(you.position().x, 21);  // at the drawn level's west edge
+    EXPECT_EQ(current_level.feature_grid(you.position()), 67);
 }
 
 TEST_F(level_change, the_map_of_another_level_is_read_softly) {
