@@ -112,23 +112,6 @@ void populate_and_finish(int level_number, int level_type) {
     set_level_colours();
 }
 
-bool is_way_down(int f) { return f >= feat::stone_stairs_down_i && f <= feat::rock_stairs_down; }
-
-// The up staircases and hatch, and the exits that replace them on a branch's first level.
-bool is_way_up(int f) {
-    if (f >= feat::stone_stairs_up_i && f <= feat::rock_stairs_up)
-        return true;
-    for (const branch_info& b : branches)
-        if (b.exit_stairs != NO_BRANCH_STAIRS && b.exit_stairs == f)
-            return true;
-    return false;
-}
-
-bool walkable_cell(const hex_pos& p) {
-    const int f = feature_at(p);
-    return !feature_is_solid(f) || f == feat::closed_door || f == feat::secret_door;
-}
-
 // Caves dug from separate openings can leave a staircase walled off from every way down.
 bool every_way_up_leads_down() {
     std::vector<hex_pos> ups;
@@ -150,7 +133,8 @@ bool every_way_up_leads_down() {
     int areas = 0;
     for (const hex_pos& up : ups)
         if (travel_point_distance(up) == 0)
-            hex_flood_fill(up, ++areas, ignore_cell(), walkable_cell);
+            hex_flood_fill(up, ++areas, ignore_cell(),
+                           [](const hex_pos& p) { return is_walkable_ground(feature_at(p)); });
     std::vector<bool> leads_down(areas + 1, false);
     for (const hex_pos& down : downs)
         leads_down[travel_point_distance(down)] = true;
@@ -162,6 +146,21 @@ bool every_way_up_leads_down() {
 }
 
 }  // namespace
+
+bool is_way_down(int f) { return f >= feat::stone_stairs_down_i && f <= feat::rock_stairs_down; }
+
+bool is_way_up(int f) {
+    if (f >= feat::stone_stairs_up_i && f <= feat::rock_stairs_up)
+        return true;
+    for (const branch_info& b : branches)
+        if (b.exit_stairs != NO_BRANCH_STAIRS && b.exit_stairs == f)
+            return true;
+    return false;
+}
+
+bool is_walkable_ground(int f) {
+    return !feature_is_solid(f) || f == feat::closed_door || f == feat::secret_door;
+}
 
 int build_level(int level_number, int level_type) {
     const map_use_copy before;

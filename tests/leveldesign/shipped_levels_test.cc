@@ -138,29 +138,14 @@ coord_def way_in() {
     return coord_def();
 }
 
-// Ground that is not solid, and doors, hidden ones too.
-bool walkable_ground(int f) { return !feature_is_solid(f) || f == feat::closed_door || f == feat::secret_door; }
-
 // The other cell is reached from the cell over walkable ground.
 bool walkable_between(const coord_def& from, const coord_def& to) {
     reset_travel_point_distance();
     hex_flood_fill(hex_pos(from), 1, ignore_cell(),
-                   [](const hex_pos& p) { return walkable_ground(current_level.feature_grid(p)); });
+                   [](const hex_pos& p) { return is_walkable_ground(current_level.feature_grid(p)); });
     const bool reached = travel_point_distance(to) == 1;
     reset_travel_point_distance();
     return reached;
-}
-
-bool is_down_staircase(int f) { return f >= feat::stone_stairs_down_i && f <= feat::rock_stairs_down; }
-
-// The up staircases and hatch, and the exits a branch's first level gets in their place.
-bool is_up_staircase(int f) {
-    if (f >= feat::stone_stairs_up_i && f <= feat::rock_stairs_up)
-        return true;
-    for (const branch_info& b : branches)
-        if (b.exit_stairs != NO_BRANCH_STAIRS && b.exit_stairs == f)
-            return true;
-    return false;
 }
 
 // The up staircases (feature and cell) of the level from which no down staircase is reached over
@@ -171,9 +156,9 @@ std::vector<std::string> stuck_up_staircases() {
     for (int x = 0; x < hex_array_size; ++x)
         for (int y = 0; y < hex_array_size; ++y) {
             const int f = current_level.feature_grid[x][y];
-            if (is_up_staircase(f))
+            if (is_way_up(f))
                 ups.emplace_back(x, y);
-            else if (is_down_staircase(f))
+            else if (is_way_down(f))
                 downs.emplace_back(x, y);
         }
     if (downs.empty())
@@ -185,7 +170,7 @@ std::vector<std::string> stuck_up_staircases() {
     for (const coord_def& up : ups)
         if (travel_point_distance(up) == 0)
             hex_flood_fill(hex_pos(up), ++label, ignore_cell(),
-                           [](const hex_pos& p) { return walkable_ground(current_level.feature_grid(p)); });
+                           [](const hex_pos& p) { return is_walkable_ground(current_level.feature_grid(p)); });
     std::vector<std::string> stuck;
     for (const coord_def& up : ups) {
         bool leads_on = false;
