@@ -343,19 +343,22 @@ TEST_F(shipped_levels_test, the_levels_that_ask_for_maps_are_built_from_them_in_
     }
 }
 
-TEST_F(shipped_levels_test, every_up_staircase_of_every_level_leads_to_a_down_staircase) {
-    // Cave layouts are where a staircase can be dug off from the rest; several games give
-    // each branch's layouts enough draws.
-    for (unsigned seed = 1; seed <= 6; ++seed) {
-        new_game(seed);
-        for (const branch_info& b : branches)
-            for (int depth = 1; depth <= b.depth; ++depth) {
-                SCOPED_TRACE(where(b, depth, seed));
-                ASSERT_GE(build(b.id, depth), 1) << render_level();
-                EXPECT_EQ(stuck_up_staircases(), std::vector<std::string>{}) << render_level();
-            }
-    }
+// One game per seed, each its own test: cave layouts are where a staircase can be dug off from
+// the rest, and several games give each branch's layouts enough draws.
+class staircase_games : public shipped_levels_test, public testing::WithParamInterface<unsigned> {};
+
+TEST_P(staircase_games, every_up_staircase_of_every_level_leads_to_a_down_staircase) {
+    const unsigned seed = GetParam();
+    new_game(seed);
+    for (const branch_info& b : branches)
+        for (int depth = 1; depth <= b.depth; ++depth) {
+            SCOPED_TRACE(where(b, depth, seed));
+            ASSERT_GE(build(b.id, depth), 1) << render_level();
+            EXPECT_EQ(stuck_up_staircases(), std::vector<std::string>{}) << render_level();
+        }
 }
+
+INSTANTIATE_TEST_SUITE_P(seeds, staircase_games, testing::Range(1u, 7u));
 
 TEST_F(shipped_levels_test, pandemonium_levels_hold_a_lord_and_his_rune_or_a_pan_room) {
     // Levels made anew on each visit, until every lord has been met: a used lord's map or
