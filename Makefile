@@ -23,6 +23,7 @@ test: deps $(TEST)/build.ninja
 	cmake --build $(TEST)
 	cd $(TEST) && ctest --output-on-failure -j$(JOBS)
 	./scripts/run-tests-shuffled $(TEST)
+	./scripts/run-optimised-checks
 
 bench: deps $(RELEASE)/build.ninja
 	cmake --build $(RELEASE) --target quarn_bench

@@ -224,8 +224,9 @@ std::vector<formatted_text> command_list_lines() {
 void list_commands(int hotkey) { show_keyhelp_menu(command_list_lines(), true, false, hotkey); }
 
 void show_tutorial_help() {
-    const std::string items =
-        tutorial_items_help_text(feature_glyph_text(book_display_index), feature_glyph_text(staff_display_index));
+    // The glyphs' colours are drawn: first the book's, then the staff's.
+    const std::string book = feature_glyph_text(book_display_index);
+    const std::string items = tutorial_items_help_text(book, feature_glyph_text(staff_display_index));
     show_two_columns(items, tutorial_commands_help_text, 40, console_rows(), false);
 }
 

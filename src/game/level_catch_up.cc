@@ -60,8 +60,11 @@ bool ranged_monster_takes_stand(monsters& mon) {
     mon.behaviour = BEH_FLEE;
     if (target == at) {
         coord_def flee_from = you.position();
-        if (flee_from == at)
-            flee_from = coord_def(at.x + random2(3) - 1, at.y + random2(3) - 1);
+        if (flee_from == at) {
+            const int dx = random2(3) - 1;
+            const int dy = random2(3) - 1;
+            flee_from = coord_def(at.x + dx, at.y + dy);
+        }
         mon.target_x = static_cast<unsigned char>(flee_from.x);
         mon.target_y = static_cast<unsigned char>(flee_from.y);
     }

@@ -163,7 +163,8 @@ bool abyss_needs_shift(const coord_def& player) {
 void abyss_relocate_player(bool new_area) {
     if (!new_area)
         for (int draw = 0; draw < relocate_draws; ++draw) {
-            const coord_def c(random2(80) + 16, random2(80) + 16);
+            const int x = random2(80) + 16;
+            const coord_def c(x, random2(80) + 16);
             if (arrival_cell_ok(c)) {
                 move_player_to(c);
                 return;

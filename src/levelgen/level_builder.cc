@@ -12,6 +12,7 @@
 #include "game/game_state.h"
 #include "items/item_chains.h"
 #include "leveldesign/feature_names.h"
+#include "levelgen/area_fill.h"
 #include "levelgen/builder_state.h"
 #include "levelgen/grid_primitives.h"
 #include "levelgen/layout_dispatch.h"
@@ -25,6 +26,7 @@
 #include "levelgen/shoals_layout.h"
 #include "levelgen/special_levels.h"
 #include "player/player.h"
+#include "player/terrain_features.h"
 #include "travel/level_identity.h"
 #include "travel/travel_distance.h"
 #include "travel/travel_pathfind.h"
@@ -110,9 +112,55 @@ void populate_and_finish(int level_number, int level_type) {
     set_level_colours();
 }
 
-bool is_way_down(int f) { return f >= feat::stone_stairs_down_i && f <= feat::rock_stairs_down; }
+// Caves dug from separate openings can leave a staircase walled off from every way down.
+bool every_way_up_leads_down() {
+    std::vector<hex_pos> ups;
+    std::vector<hex_pos> downs;
+    for (int x = 0; x < hex_array_size; ++x)
+        for (int y = 0; y < hex_array_size; ++y) {
+            const hex_pos p(x, y);
+            if (!in_bounds(p))
+                continue;
+            if (is_way_up(feature_at(p)))
+                ups.push_back(p);
+            else if (is_way_down(feature_at(p)))
+                downs.push_back(p);
+        }
+    if (downs.empty())
+        return true;
+    // Each walkable area round an up staircase gets its own label.
+    reset_travel_point_distance();
+    int areas = 0;
+    for (const hex_pos& up : ups)
+        if (travel_point_distance(up) == 0)
+            hex_flood_fill(up, ++areas, ignore_cell(),
+                           [](const hex_pos& p) { return is_walkable_ground(feature_at(p)); });
+    std::vector<bool> leads_down(areas + 1, false);
+    for (const hex_pos& down : downs)
+        leads_down[travel_point_distance(down)] = true;
+    bool all = true;
+    for (const hex_pos& up : ups)
+        all = all && leads_down[travel_point_distance(up)];
+    reset_travel_point_distance();
+    return all;
+}
 
 }  // namespace
+
+bool is_way_down(int f) { return f >= feat::stone_stairs_down_i && f <= feat::rock_stairs_down; }
+
+bool is_way_up(int f) {
+    if (f >= feat::stone_stairs_up_i && f <= feat::rock_stairs_up)
+        return true;
+    for (const branch_info& b : branches)
+        if (b.exit_stairs != NO_BRANCH_STAIRS && b.exit_stairs == f)
+            return true;
+    return false;
+}
+
+bool is_walkable_ground(int f) {
+    return !feature_is_solid(f) || f == feat::closed_door || f == feat::secret_door;
+}
 
 int build_level(int level_number, int level_type) {
     const map_use_copy before;
@@ -146,7 +194,11 @@ void build_dungeon_level(int level_number, int level_type) {
 }
 
 bool valid_dungeon_level(int level_number, int level_type) {
-    if (level_number != 0 || level_type != LEVEL_DUNGEON)
+    if (level_type != LEVEL_DUNGEON)
+        return true;
+    if (!every_way_up_leads_down())
+        return false;
+    if (level_number != 0)
         return true;
     const coord_def start = find_first_feature(feat::stone_stairs_up_i);
     if (start == coord_def(0, 0))

@@ -17,8 +17,17 @@ bool builder(int level_number, int level_type);
 // One try, the build steps in their order; a step that vetoes the try ends it.
 void build_dungeon_level(int level_number, int level_type);
 
-// Only the first level of the Dungeon is tested: its first up staircase must reach a down
-// staircase or hatch through travel-passable cells, secret doors and traps.
+// The down staircases and hatch.
+bool is_way_down(int feature);
+// The up staircases and hatch, and the exits that replace them on a branch's first level.
+bool is_way_up(int feature);
+// Ground that is not solid, and doors, hidden ones too.
+bool is_walkable_ground(int feature);
+
+// On the first level of the Dungeon the first up staircase must reach a down staircase or
+// hatch through travel-passable cells, secret doors and traps. On every normal level that has
+// a way down, each up staircase, hatch and branch exit must reach one over ground that is not
+// solid or through doors: a player arriving there is never stuck.
 bool valid_dungeon_level(int level_number, int level_type);
 
 // Each welcome text of each placed map, in placement order, on the plain channel.

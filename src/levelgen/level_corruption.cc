@@ -173,7 +173,8 @@ void seed_corruption(int power) {
     add_corruption_marker(you.position(), hi + 300);
     for (int i = 0; i < n; ++i)
         for (int draw = 0; draw < seed_draw_limit; ++draw) {
-            const coord_def c(random2(hex_array_size), random2(hex_array_size));
+            const int x = random2(hex_array_size);
+            const coord_def c(x, random2(hex_array_size));
             if (free_floor_for_seed(c)) {
                 add_corruption_marker(c, random_range(lo, hi, 2) + 300);
                 break;

@@ -74,7 +74,10 @@ int count_cells(bool (*holds)(int feature)) {
 bool holds_lava(int f) { return f == feat::lava; }
 bool holds_water(int f) { return f == feat::deep_water || f == feat::shallow_water; }
 
-int dweller_count(int cells) { return std::min(15, random2avg(9, 2) + random2(cells) / 10); }
+int dweller_count(int cells) {
+    const int base = random2avg(9, 2);
+    return std::min(15, base + random2(cells) / 10);
+}
 
 void place_lava_dwellers(int level_number, int cells) {
     std::vector<int> types(4);

@@ -48,7 +48,8 @@ void place_island(int margin, int count, int radius, coord_def centres[], int i)
             level_veto = true;
             return;
         }
-        const coord_def c(b + random2(111 - 2 * b), a + random2(111 - 2 * a));
+        const int x = b + random2(111 - 2 * b);
+        const coord_def c(x, a + random2(111 - 2 * a));
         bool spaced = true;
         for (int j = 0; j < i; ++j)
             spaced = spaced && hex_distance_sq(c.x, c.y, centres[j].x, centres[j].y) >= spacing;

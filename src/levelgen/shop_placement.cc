@@ -43,10 +43,13 @@ int shop_greed(int type, int level) {
     int greed;
     if (type == SHOP_FOOD)
         greed = 10 + random2(5);
-    else if (is_antique(type))
-        greed = 15 + random2avg(19, 2) + random2(level);
-    else
-        greed = 10 + random2(5) + random2(level / 2);
+    else if (is_antique(type)) {
+        greed = 15 + random2avg(19, 2);
+        greed += random2(level);
+    } else {
+        greed = 10 + random2(5);
+        greed += random2(level / 2);
+    }
     if (in_bazaar())
         greed = greed * (12 + random2(8)) / 20;
     return std::min(greed, 255);

@@ -66,7 +66,8 @@ int ordinary_shop_count(int r) {
 
 bool find_shop_floor(coord_def& cell) {
     for (int draw = 0; draw < shop_floor_draw_limit; ++draw) {
-        cell = coord_def(10 + random2(92), 10 + random2(92));
+        const int x = 10 + random2(92);
+        cell = coord_def(x, 10 + random2(92));
         if (feature_at(cell) == feat::floor)
             return true;
     }

@@ -16,7 +16,8 @@ bool is_floor(const coord_def& cell) { return current_level.feature_grid(cell) =
 
 bool draw_point(coord_def& point) {
     for (int draw = 0; draw < point_draws; ++draw) {
-        const coord_def cell(random2(102) + 5, random2(102) + 5);
+        const int x = random2(102) + 5;
+        const coord_def cell(x, random2(102) + 5);
         if (is_floor(cell) && hex_distance(cell, coord_def(0, 0)) > 10) {
             point = cell;
             return true;

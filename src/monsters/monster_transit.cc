@@ -43,7 +43,8 @@ coord_def cell_near_player() {
 
 coord_def cell_anywhere() {
     for (int attempt = 0; attempt < random_cell_tries; ++attempt) {
-        const coord_def cell(random_range(6, 105), random_range(6, 105));
+        const int x = random_range(6, 105);
+        const coord_def cell(x, random_range(6, 105));
         if (current_level.feature_grid(cell) == floor_feature && current_level.monster_grid(cell) == NO_MONSTER)
             return cell;
     }

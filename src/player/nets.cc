@@ -125,7 +125,8 @@ void fail_to_free(monsters& monster, int net, bool seen) {
             mpr("You fail to remove the net.");
     }
     const int size = monster.body_size(0, false);
-    if (random2(size * 2) + 5 < random2(you.dex))
+    const int hold = random2(size * 2) + 5;
+    if (hold < random2(you.dex))
         exercise_skill(SKILL_TRAPS_DOORS, random2(size / 2) + 1);
 }
 

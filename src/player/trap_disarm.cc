@@ -51,7 +51,8 @@ void disarmed(int slot, const coord_def& cell, int depth) {
 void failed(int slot, const coord_def& cell, int depth) {
     mpr("You failed to disarm the trap.");
     you.turn_is_over = true;
-    if (random2(you.dex) > random2(depth + 5) + 5) {
+    const int nimbleness = random2(you.dex);
+    if (nimbleness > random2(depth + 5) + 5) {
         exercise_skill(SKILL_TRAPS_DOORS, random2(depth / 5) + 1);
         return;
     }
@@ -86,7 +87,8 @@ void try_disarm_trap(const hex_vec& direction) {
         return;
     }
     const int depth = current_depth_in_branch();
-    if (random2(you.skills[SKILL_TRAPS_DOORS] + 2) > random2(depth + 5))
+    const int skill = random2(you.skills[SKILL_TRAPS_DOORS] + 2);
+    if (skill > random2(depth + 5))
         disarmed(slot, cell, depth);
     else
         failed(slot, cell, depth);

@@ -76,7 +76,8 @@ int evasion() { return you.evasion_against(nullptr); }
 
 // The chance of a swinging blade or a falling net to miss: higher is safer.
 int dodge_roll(bool known) {
-    return random_successes(evasion(), 40) + random2(you.dex) / 3 + (known ? 3 : 0);
+    const int evaded = random_successes(evasion(), 40);
+    return evaded + random2(you.dex) / 3 + (known ? 3 : 0);
 }
 
 // TODO: player_shield_class, with armour class and evasion; until then no shield blocks.
@@ -114,7 +115,8 @@ void blade_trap(bool known) {
         return;
     }
     mpr("A huge blade swings out and slices into you!");
-    const int damage = depth() * 2 + random2avg(29, 2) - random2(you.current_ac() + 1);
+    const int blow = depth() * 2 + random2avg(29, 2);
+    const int damage = blow - random2(you.current_ac() + 1);
     if (damage > 0)
         damage_player(damage, NO_MONSTER, KILLED_BY_TRAP, " blade", true);
 }
@@ -162,7 +164,8 @@ void shot_wounds(const bolt& beam, bool poisoned) {
     const int ac = you.current_ac();
     if (poisoned && random2(100) < 50 - (ac * 3) / 2 && player_poison_resistance(true) == 0)
         you.poison(nullptr, random2(3) + 1);
-    const int damage = beam.damage.roll() - random2(ac + 1);
+    const int blow = beam.damage.roll();
+    const int damage = blow - random2(ac + 1);
     if (damage > 0)
         damage_player(damage, NO_MONSTER, KILLED_BY_TRAP, beam.name.c_str(), true);
 }

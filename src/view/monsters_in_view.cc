@@ -51,8 +51,10 @@ bool wields_holy_weapon() {
 }
 
 bool conversion_roll(const monsters& monster) {
-    const int player_side = random2(you.piety / 15) + random2(you.experience_level / 3 + 4);
-    const int orc_side = random2(monster.hit_dice) + monster.hit_dice + random2(5);
+    int player_side = random2(you.piety / 15);
+    player_side += random2(you.experience_level / 3 + 4);
+    int orc_side = random2(monster.hit_dice) + monster.hit_dice;
+    orc_side += random2(5);
     return player_side > orc_side;
 }
 

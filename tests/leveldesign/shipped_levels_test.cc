@@ -139,17 +139,50 @@ coord_def way_in() {
     return coord_def();
 }
 
-// The other cell is reached from the cell over ground that is not solid and through doors,
-// hidden ones too.
+// The other cell is reached from the cell over walkable ground.
 bool walkable_between(const coord_def& from, const coord_def& to) {
     reset_travel_point_distance();
-    hex_flood_fill(hex_pos(from), 1, ignore_cell(), [](const hex_pos& p) {
-        const int f = current_level.feature_grid(p);
-        return !feature_is_solid(f) || f == feat::closed_door || f == feat::secret_door;
-    });
+    hex_flood_fill(hex_pos(from), 1, ignore_cell(),
+                   [](const hex_pos& p) { return is_walkable_ground(current_level.feature_grid(p)); });
     const bool reached = travel_point_distance(to) == 1;
     reset_travel_point_distance();
     return reached;
+}
+
+// The up staircases (feature and cell) of the level from which no down staircase is reached over
+// walkable ground; none when the level has no down staircase.
+std::vector<std::string> stuck_up_staircases() {
+    std::vector<coord_def> ups;
+    std::vector<coord_def> downs;
+    for (int x = 0; x < hex_array_size; ++x)
+        for (int y = 0; y < hex_array_size; ++y) {
+            const int f = current_level.feature_grid[x][y];
+            if (is_way_up(f))
+                ups.emplace_back(x, y);
+            else if (is_way_down(f))
+                downs.emplace_back(x, y);
+        }
+    if (downs.empty())
+        return {};
+    // Each walkable area gets its own label; an up staircase is stuck when no down staircase
+    // shares its label.
+    reset_travel_point_distance();
+    int label = 0;
+    for (const coord_def& up : ups)
+        if (travel_point_distance(up) == 0)
+            hex_flood_fill(hex_pos(up), ++label, ignore_cell(),
+                           [](const hex_pos& p) { return is_walkable_ground(current_level.feature_grid(p)); });
+    std::vector<std::string> stuck;
+    for (const coord_def& up : ups) {
+        bool leads_on = false;
+        for (const coord_def& down : downs)
+            leads_on = leads_on || travel_point_distance(down) == travel_point_distance(up);
+        if (!leads_on)
+            stuck.push_back(std::to_string(current_level.feature_grid(up)) + " at " + std::to_string(up.x) +
+                            "," + std::to_string(up.y));
+    }
+    reset_travel_point_distance();
+    return stuck;
 }
 
 // The texts on the diagnostics channel: the builder's complaints about maps it did not find.
@@ -310,6 +343,23 @@ TEST_F(shipped_levels_test, the_levels_that_ask_for_maps_are_built_from_them_in_
         expect_level_as_designed(BRANCH_SHOALS, branches[BRANCH_SHOALS].depth);
     }
 }
+
+// One game per seed, each its own test: cave layouts are where a staircase can be dug off from
+// the rest, and several games give each branch's layouts enough draws.
+class staircase_games : public shipped_levels_test, public testing::WithParamInterface<unsigned> {};
+
+TEST_P(staircase_games, every_up_staircase_of_every_level_leads_to_a_down_staircase) {
+    const unsigned seed = GetParam();
+    new_game(seed);
+    for (const branch_info& b : branches)
+        for (int depth = 1; depth <= b.depth; ++depth) {
+            SCOPED_TRACE(where(b, depth, seed));
+            ASSERT_GE(build(b.id, depth), 1) << render_level();
+            EXPECT_EQ(stuck_up_staircases(), std::vector<std::string>{}) << render_level();
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(seeds, staircase_games, testing::Range(1u, 7u));
 
 TEST_F(shipped_levels_test, pandemonium_levels_hold_a_lord_and_his_rune_or_a_pan_room) {
     // Levels made anew on each visit, until every lord has been met: a used lord's map or

@@ -128,26 +128,28 @@ TEST_F(level_builder, a_portal_vault_other_than_a_bazaar_is_left_rock) {
     EXPECT_EQ(count_features(1), hex_array_size * hex_array_size);
 }
 
-TEST_F(level_builder, first_dungeon_level_needs_a_way_down_from_its_first_up_staircase) {
+TEST_F(level_builder, an_up_staircase_needs_a_way_down_on_the_first_level_and_wherever_there_is_one) {
     struct validity_case {
         const char* name;
         const char* rows;
-        bool valid;
+        bool valid_first;  // the first level of the Dungeon
+        bool valid_deeper;
     };
     const validity_case cases[] = {
-        {"floor between", "<...>", true},
-        {"behind a secret door", "<..=>", true},
-        {"over a trap", "<.^.>", true},
-        {"to a hatch", "<...H", true},
-        {"walled off", "<.#.>", false},
-        {"no way down", "<....", false},
-        {"no up staircase", "....>", false},
+        {"floor between", "<...>", true, true},
+        {"behind a secret door", "<..=>", true, true},
+        {"over a trap", "<.^.>", true, true},
+        {"to a hatch", "<...H", true, true},
+        {"walled off", "<.#.>", false, false},
+        {"a second one walled off", "<.>#<", false, false},
+        {"no way down", "<....", false, true},
+        {"no up staircase", "....>", false, true},
     };
     for (const validity_case& c : cases) {
         SCOPED_TRACE(c.name);
         draw_level(fixture_rows(c.rows), 40, 40);
-        EXPECT_EQ(valid_dungeon_level(0, LEVEL_DUNGEON), c.valid);
-        EXPECT_TRUE(valid_dungeon_level(1, LEVEL_DUNGEON));
+        EXPECT_EQ(valid_dungeon_level(0, LEVEL_DUNGEON), c.valid_first);
+        EXPECT_EQ(valid_dungeon_level(1, LEVEL_DUNGEON), c.valid_deeper);
         EXPECT_TRUE(valid_dungeon_level(0, LEVEL_ABYSS));
     }
 }
