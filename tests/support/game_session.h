@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -67,8 +68,10 @@ public:
     static constexpr unsigned default_seed = 31;
 
     // The options file of the game names the test's own save and dump directories, then has
-    // the extra lines; the maps come from the source tree.
-    explicit game_session(unsigned seed = default_seed, const std::string& extra_options = "")
+    // the extra lines; the maps come from the source tree. The command line's arguments, when
+    // there are any, are read as the program reads its own, over the first options reading.
+    explicit game_session(unsigned seed = default_seed, const std::string& extra_options = "",
+                          std::vector<std::string> command_line = {})
         : headless_console(80, 24, game_later) {
         reset_all_globals();
         const std::string rc = dir.path + "init.txt";
@@ -78,6 +81,15 @@ public:
         startup_environment.rc_file = rc;
         startup_environment.data_dir = std::string(QUARN_SOURCE_DIR) + "/dat/";
         find_and_read_options_file(false);
+        if (!command_line.empty()) {
+            command_line.insert(command_line.begin(), "quarn");
+            std::vector<char*> argv;
+            for (std::string& arg : command_line)
+                argv.push_back(arg.data());
+            const int argc = static_cast<int>(argv.size());
+            EXPECT_TRUE(parse_command_line(argc, argv.data(), true));
+            parse_command_line(argc, argv.data(), false);
+        }
         prepare_game_session();
         seed_rng(seed);
         make_fixture_character();
