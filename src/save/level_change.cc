@@ -200,7 +200,8 @@ void save_level(int absolute_depth, int level_type, int branch) {
                     level_file_of(absolute_depth, branch, level_type).c_str(), error.c_str());
 }
 
-bool load_level(int stair, level_load_mode mode, int old_level_type, signed char old_depth, int old_branch) {
+bool load_level(int stair, level_load_mode mode, int old_level_type, signed char old_depth, int old_branch,
+                const std::function<void()>& arrived) {
     const saved_int_guard transit_stair(you.entry_feature, stair, 0);
     const saved_bool_guard entering(you.entering_level, true, false);
     const std::string path = level_file_of(you.depth, you.branch, you.level_type);
@@ -225,6 +226,8 @@ bool load_level(int stair, level_load_mode mode, int old_level_type, signed char
         clear_all_clouds();
         arrive(old_branch, stair, mode);
     }
+    if (arrived)
+        arrived();
     view_follow_player(view_geometry, hex_pos(you.position()), true);
     teleport_monster_under_player();
     if (mode == llm_level_change) {

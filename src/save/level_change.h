@@ -2,6 +2,7 @@
 // is read from its file or built, the player arrives, and the new level is written at once.
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 
 #include "save/file_writer.h"
@@ -22,8 +23,11 @@ enum level_load_mode : int {
 // stair feature. old_depth -1: no level is left. True when the level was built now or the
 // game is new. A level file that cannot be written ends the program; on a level change a
 // file that cannot be read, or a level with no cell to arrive on, throws level_change_failure
-// (the level left is already written), elsewhere it ends the program.
-bool load_level(int stair, level_load_mode mode, int old_level_type, signed char old_depth, int old_branch);
+// (the level left is already written), elsewhere it ends the program. arrived, when given,
+// runs once the player stands on the next level, past every way the change can fail and
+// before the level says anything itself: the texts of the journey go there.
+bool load_level(int stair, level_load_mode mode, int old_level_type, signed char old_depth, int old_branch,
+                const std::function<void()>& arrived = {});
 
 // Writes the current level to the file of that place; ends the program when it cannot.
 void save_level(int absolute_depth, int level_type, int branch);
