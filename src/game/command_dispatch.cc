@@ -41,6 +41,7 @@
 #include "ui/tagged_wrap.h"
 #include "ui/yes_no_prompt.h"
 #include "view/character_overview.h"
+#include "view/dungeon_overview.h"
 #include "view/level_map.h"
 #include "view/map_memory.h"
 #include "view/targeting.h"
@@ -207,11 +208,12 @@ bool information_command(command_id command) {
         break;
     case cmd_char_dump: char_dump_command(); break;
     case cmd_inventory: case cmd_list_equipped: case cmd_show_mutations: case cmd_show_skills:
-    case cmd_dungeon_overview: case cmd_religion: case cmd_status: case cmd_list_spells:
-        // TODO: show_inventory (-1, -4), show_mutations, skills_screen, dungeon_overview_screen,
+    case cmd_religion: case cmd_status: case cmd_list_spells:
+        // TODO: show_inventory (-1, -4), show_mutations, skills_screen,
         // show_religion_screen, show_status_lines and list_spells_command, each once its owner
         // has it.
         break;
+    case cmd_dungeon_overview: show_dungeon_overview(); break;
     case cmd_character_overview: show_character_overview(); break;
     case cmd_nothing: break;
     default: return false;

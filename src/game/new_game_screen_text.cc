@@ -12,6 +12,5 @@ int read_raw_screen_key() {
 }
 
 void say_goodbye() {
-    console_printf("\nGoodbye!");
-    end_program(0, false);
+    end_program(0, false, "Goodbye!");
 }

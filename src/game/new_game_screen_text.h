@@ -12,5 +12,6 @@ constexpr int screen_white = 15;
 // earlier screen come first, so that none is lost.
 int read_raw_screen_key();
 
-// 'X' on any creation screen: "\nGoodbye!" and the program ends with code 0.
+// 'X' on any creation screen: the program ends with code 0 and "Goodbye!", printed once the
+// console has stopped so that it stays on the terminal.
 [[noreturn]] void say_goodbye();

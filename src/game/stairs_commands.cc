@@ -1,5 +1,6 @@
 #include "game/stairs_commands.h"
 
+#include <functional>
 #include <string>
 
 #include "core/branch.h"
@@ -108,10 +109,14 @@ private:
 };
 
 // The loader's result, or false with the old level back in place when it failed.
+// The journey's texts are said only once the player has arrived: a refused change says
+// nothing but its refusal.
 bool enter_level(const level_change_snapshot& before, int stair, int old_level_type, signed char old_depth,
-                 int old_branch, bool& built, file_set_writer& level_change) {
+                 int old_branch, bool& built, file_set_writer& level_change,
+                 const std::function<void()>& journey_texts) {
     try {
-        built = load_level(stair, llm_level_change, old_level_type, old_depth, old_branch, &level_change);
+        built = load_level(stair, llm_level_change, old_level_type, old_depth, old_branch, &level_change,
+                           journey_texts);
         return true;
     } catch (const level_change_failure& failure) {
         before.restore();
@@ -292,12 +297,7 @@ void go_downstairs(signed char old_depth, int forced_stair) {
     // The level files, the removed one and the character file of the change are one save.
     file_set_writer level_change(save_set_record_path(you.name_text()));
     const int entered = change_place_going_down(stair, level_change);
-    if (stair == feat::exit_abyss || stair == feat::exit_pandemonium) {
-        mpr("You pass through the gate.");
-        more_prompt();
-    }
-    if (you.level_type == LEVEL_DUNGEON && old_level_type != LEVEL_DUNGEON)
-        mpr_fmt("Welcome back to %s!", branches[you.branch].long_name);
+    const bool welcome_back = you.level_type == LEVEL_DUNGEON && old_level_type != LEVEL_DUNGEON;
     if (you.is_confused() && !you.is_airborne() && is_down_stair(stair) && random2(100) > you.dex)
         trip_on_stairs("In your confused state, you trip and fall down the stairs.", 6, 10);
     if (you.level_type == LEVEL_DUNGEON)
@@ -305,22 +305,31 @@ void go_downstairs(signed char old_depth, int forced_stair) {
     const int loader_stair = you.level_type == LEVEL_ABYSS ? int{feat::floor}
                              : you.level_type == LEVEL_PANDEMONIUM ? int{feat::transit_pandemonium}
                                                                    : stair;
-    down_arrival_messages(stair, loader_stair, forced_stair != 0, old_level_type);
-    if (entered >= 0) {
-        const char* message = branches[entered].entry_message;
-        if (message && *message)
-            mpr(message);
-        else
-            mpr_fmt("Welcome to %s!", branches[entered].long_name);
-    }
-    if (stair == feat::enter_hell) {
-        mpr("Welcome to Hell!");
-        mpr("Please enjoy your stay.");
-        if (!forced_stair && you.auto_move.mode() == RMODE_NOT_RUNNING)
+    const auto journey_texts = [&] {
+        if (stair == feat::exit_abyss || stair == feat::exit_pandemonium) {
+            mpr("You pass through the gate.");
             more_prompt();
-    }
+        }
+        if (welcome_back)
+            mpr_fmt("Welcome back to %s!", branches[you.branch].long_name);
+        down_arrival_messages(stair, loader_stair, forced_stair != 0, old_level_type);
+        if (entered >= 0) {
+            const char* message = branches[entered].entry_message;
+            if (message && *message)
+                mpr(message);
+            else
+                mpr_fmt("Welcome to %s!", branches[entered].long_name);
+        }
+        if (stair == feat::enter_hell) {
+            mpr("Welcome to Hell!");
+            mpr("Please enjoy your stay.");
+            if (!forced_stair && you.auto_move.mode() == RMODE_NOT_RUNNING)
+                more_prompt();
+        }
+    };
     bool built = false;
-    if (!enter_level(before, loader_stair, old_level_type, old_depth, old_branch, built, level_change))
+    if (!enter_level(before, loader_stair, old_level_type, old_depth, old_branch, built, level_change,
+                     journey_texts))
         return;
     if (built)
         xom_react_to_interest(xom_interest_new_level);
@@ -374,8 +383,8 @@ void go_upstairs(int forced_stair) {
         return;
     }
     forget_targets();
-    if (you.branch == BRANCH_VESTIBULE_OF_HELL) {
-        mpr("Thank you for visiting Hell. Please come again soon.");
+    const bool leaving_hell = you.branch == BRANCH_VESTIBULE_OF_HELL;
+    if (leaving_hell) {
         you.branch = BRANCH_DUNGEON;
         you.depth = you.hell_exit;
         stair = feat::stone_stairs_up_i;
@@ -390,15 +399,20 @@ void go_upstairs(int forced_stair) {
                 you.depth += 2;
             break;
         }
-    if (you.is_airborne())
-        mpr(you.flight_mode() == FL_FLY ? "You fly upwards." : "You float upwards... And bob straight up to the ceiling!");
-    else
-        stair_messages(stair, true, old_level_type);
-    hatch_closes_message(stair, true);
-    if (you.branch != old_branch && you.level_type == LEVEL_DUNGEON)
-        mpr_fmt("Welcome back to %s!", branches[you.branch].long_name);
+    const auto journey_texts = [&] {
+        if (leaving_hell)
+            mpr("Thank you for visiting Hell. Please come again soon.");
+        if (you.is_airborne())
+            mpr(you.flight_mode() == FL_FLY ? "You fly upwards."
+                                            : "You float upwards... And bob straight up to the ceiling!");
+        else
+            stair_messages(stair, true, old_level_type);
+        hatch_closes_message(stair, true);
+        if (you.branch != old_branch && you.level_type == LEVEL_DUNGEON)
+            mpr_fmt("Welcome back to %s!", branches[you.branch].long_name);
+    };
     bool built = false;
     file_set_writer level_change(save_set_record_path(you.name_text()));
-    if (enter_level(before, stair, old_level_type, old_depth, old_branch, built, level_change))
+    if (enter_level(before, stair, old_level_type, old_depth, old_branch, built, level_change, journey_texts))
         settle_on_new_level(level_change);
 }

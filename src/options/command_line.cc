@@ -112,9 +112,14 @@ bool option_needs_value(int option) {
     }
 }
 
-// value is null when none follows. -dir, -rc and -mapstat act in both passes, the others
-// in the second only.
-void apply_command_line_option(int option, const char* value, bool first_pass) {
+// The first pass checks; the second applies over the options file; again applies over its
+// second reading at the start of a game.
+enum class command_line_pass { check, apply, again };
+
+// value is null when none follows. -dir, -rc and -mapstat act in every pass, the others in
+// the second and again; the score listings' options, which are done with before a game
+// starts, not again.
+void apply_command_line_option(int option, const char* value, command_line_pass pass) {
     switch (option) {
     case CLO_DIR:
         startup_environment.data_dir = value;
@@ -126,7 +131,11 @@ void apply_command_line_option(int option, const char* value, bool first_pass) {
         game_state.map_stat_gen = true;
         return;
     }
-    if (first_pass)
+    if (pass == command_line_pass::check)
+        return;
+    const bool listing = option == CLO_SCORES || option == CLO_TSCORES || option == CLO_VSCORES
+                         || option == CLO_SCOREFILE;
+    if (pass == command_line_pass::again && listing)
         return;
 
     switch (option) {
@@ -164,6 +173,35 @@ void apply_command_line_option(int option, const char* value, bool first_pass) {
     }
 }
 
+bool parse_arguments(const std::vector<std::string>& args, command_line_pass pass) {
+    bool seen[NUM_COMMAND_LINE_OPTIONS] = {};
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const char* arg = args[i].c_str();
+        if (arg[0] != '-') {
+            std::fprintf(stderr, "Option '%s' is invalid; options must be prefixed with -\n\n", arg);
+            return false;
+        }
+        const char* name = arg[1] == '-' ? arg + 2 : arg + 1;
+        const int option = find_command_line_option(name);
+        if (option == -1) {
+            std::fprintf(stderr, "Unknown option: %s\n\n", arg);
+            return false;
+        }
+        if (seen[option])
+            return false;
+        seen[option] = true;
+
+        const char* next = i + 1 < args.size() ? args[i + 1].c_str() : nullptr;
+        const bool has_value = next && (next[0] != '-' || std::strcmp(next, "-") == 0);
+        if (option == CLO_PLAIN ? has_value : option_needs_value(option) && !has_value)
+            return false;
+        apply_command_line_option(option, has_value ? next : nullptr, pass);
+        if (has_value)
+            ++i;
+    }
+    return true;
+}
+
 }  // namespace
 
 void read_environment() {
@@ -184,37 +222,14 @@ bool parse_command_line(int argc, char** argv, bool first_pass) {
         set_program_dir(argv[0]);
     if (argc < 2)
         return true;
-
-    bool seen[NUM_COMMAND_LINE_OPTIONS] = {};
+    const std::vector<std::string> args(argv + 1, argv + argc);
     if (startup_environment.args.empty())
-        for (int i = 1; i < argc; ++i)
-            startup_environment.args.emplace_back(argv[i]);
+        startup_environment.args = args;
+    return parse_arguments(args, first_pass ? command_line_pass::check : command_line_pass::apply);
+}
 
-    for (int i = 1; i < argc; ++i) {
-        const char* arg = argv[i];
-        if (arg[0] != '-') {
-            std::fprintf(stderr, "Option '%s' is invalid; options must be prefixed with -\n\n", arg);
-            return false;
-        }
-        const char* name = arg[1] == '-' ? arg + 2 : arg + 1;
-        const int option = find_command_line_option(name);
-        if (option == -1) {
-            std::fprintf(stderr, "Unknown option: %s\n\n", arg);
-            return false;
-        }
-        if (seen[option])
-            return false;
-        seen[option] = true;
-
-        const char* next = i + 1 < argc ? argv[i + 1] : nullptr;
-        const bool has_value = next && (next[0] != '-' || std::strcmp(next, "-") == 0);
-        if (option == CLO_PLAIN ? has_value : option_needs_value(option) && !has_value)
-            return false;
-        apply_command_line_option(option, has_value ? next : nullptr, first_pass);
-        if (has_value)
-            ++i;
-    }
-    return true;
+void reapply_command_line() {
+    parse_arguments(startup_environment.args, command_line_pass::again);
 }
 
 void print_usage_text() {

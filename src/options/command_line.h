@@ -37,6 +37,9 @@ void set_program_dir(const char* path);
 // -mapstat); the second applies them over the options file. The reason for a refusal, when
 // there is one, goes to the error stream.
 bool parse_command_line(int argc, char** argv, bool first_pass);
+// The second pass again, over the second reading of the options file at the start of a
+// game; the score listings' options, done with by then, are left out.
+void reapply_command_line();
 
 // The nineteen lines that main prints to the standard output when the first pass fails.
 void print_usage_text();

@@ -1,5 +1,5 @@
-// Decoding terminal input: the byte grammar (characters, Escape, CSI, SS3, mouse reports)
-// and the tables of what each sequence means.
+// Decoding terminal input: the byte grammar (characters, Escape, CSI, SS3, mouse reports,
+// control strings) and the tables of what each sequence means.
 #include "platform/terminal_keys.h"
 
 #include <cstdlib>
@@ -10,6 +10,13 @@
 namespace {
 
 constexpr unsigned char escape_byte = 0x1B;
+constexpr unsigned char bell_byte = 0x07;
+
+// The bytes after an Escape that open a control string: DCS, SOS, OSC, PM and APC. The
+// string runs to ST (Escape and a backslash) or, as xterm also ends an OSC, to BEL.
+bool control_string_opener(unsigned char b) {
+    return b == 'P' || b == 'X' || b == ']' || b == '^' || b == '_';
+}
 
 // The modifier number of a sequence is 1 + bits: 1 Shift, 2 Alt, 4 Ctrl, 8 Meta (as Alt).
 unsigned modifiers_of(int number) {
@@ -235,12 +242,20 @@ void terminal_key_decoder::feed(unsigned char byte, bool together) {
     case state::utf8:
         utf8_byte(byte);
         break;
+    case state::control_string:
+        control_string_byte(byte);
+        break;
+    case state::control_string_escape:
+        control_string_escape_byte(byte);
+        break;
     }
 }
 
 void terminal_key_decoder::pause() {
     const state was = state_;
     const bool bare = params_.empty();
+    const bool string_empty = string_empty_;
+    const unsigned char opener = string_opener_;
     to_ground();
     if (was == state::escape) {
         emit_character(escape_byte);
@@ -248,7 +263,13 @@ void terminal_key_decoder::pause() {
         // Alt with "[" or "O", which begin sequences when more follows.
         alt_ = true;
         emit_character(was == state::csi ? '[' : 'O');
+    } else if (was == state::control_string && string_empty) {
+        // Alt with a key that opens a control string ("]", "P", ...), alone within the delay.
+        alt_ = true;
+        emit_character(opener);
     }
+    // A control string cut short by the pause is dropped with what came of it: a terminal
+    // sends one whole, and the keyboard must not wait on a terminator that never comes.
 }
 
 bool terminal_key_decoder::next(input_record& record) {
@@ -269,6 +290,8 @@ void terminal_key_decoder::to_ground() {
     alt_ = false;
     params_.clear();
     overlong_ = false;
+    string_opener_ = 0;
+    string_empty_ = true;
     utf8_left_ = 0;
     mouse_count_ = 0;
 }
@@ -291,6 +314,12 @@ void terminal_key_decoder::escape(unsigned char byte, bool together) {
         state_ = byte == '[' ? state::csi : state::ss3;
         params_.clear();
         overlong_ = false;
+        return;
+    }
+    if (control_string_opener(byte)) {
+        state_ = state::control_string;
+        string_opener_ = byte;
+        string_empty_ = true;
         return;
     }
     if (byte == escape_byte) {
@@ -455,6 +484,26 @@ void terminal_key_decoder::x10_byte(unsigned char byte) {
     // The low bits 3 are a release in this form.
     r.mouse = mouse_record_of(button, x, y, (button & 3) == 3 && (button & 64) == 0);
     records_.push_back(r);
+}
+
+// Every byte of a control string is swallowed, whatever it is, up to its terminator.
+void terminal_key_decoder::control_string_byte(unsigned char byte) {
+    if (byte == bell_byte) {
+        to_ground();
+        return;
+    }
+    string_empty_ = false;
+    if (byte == escape_byte)
+        state_ = state::control_string_escape;
+}
+
+// Only ST ends the string here: an Escape with anything else is part of it, so that no byte
+// of a pasted string can reach the game as a key.
+void terminal_key_decoder::control_string_escape_byte(unsigned char byte) {
+    if (byte == '\\')
+        to_ground();
+    else if (byte != escape_byte)
+        state_ = state::control_string;
 }
 
 void terminal_key_decoder::emit_key(const key_record& key) {

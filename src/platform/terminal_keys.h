@@ -1,7 +1,8 @@
 // Terminal input bytes as the console's input records: characters (UTF-8 as code page 437),
 // control keys, the escape sequences of xterm, tmux, screen and the Linux console (CSI and
 // SS3 forms, with modifiers, the keypad as the console reports it with Num Lock off) and
-// mouse reports. Pure: the terminal host feeds it the bytes it reads.
+// mouse reports. Control strings (OSC, DCS, SOS, PM, APC: answers to queries, pasted control
+// text) are no input and are swallowed. Pure: the terminal host feeds it the bytes it reads.
 #pragma once
 
 #include <deque>
@@ -22,9 +23,9 @@ public:
     // Escape, a byte that came with it makes an Alt key, one typed later is a key of its own.
     void feed(unsigned char byte, bool together = true);
     // No byte came within the escape delay: what is pending ends. A lone Escape is an
-    // Escape; a cut sequence or character costs only its own bytes.
+    // Escape; a cut sequence, character or control string costs only its own bytes.
     void pause();
-    // True inside a sequence or a character, while more bytes are awaited.
+    // True inside a sequence, a character or a control string, while more bytes are awaited.
     bool pending() const { return state_ != state::ground; }
     // Takes the oldest decoded record; false when none is waiting.
     bool next(input_record& record);
@@ -32,7 +33,8 @@ public:
     void clear();
 
 private:
-    enum class state { ground, escape, csi, ss3, linux_function, x10_mouse, utf8 };
+    enum class state { ground, escape, csi, ss3, linux_function, x10_mouse, utf8, control_string,
+                       control_string_escape };
 
     void ground(unsigned char byte);
     void escape(unsigned char byte, bool together);
@@ -42,6 +44,8 @@ private:
     void start_utf8(unsigned char byte);
     void utf8_byte(unsigned char byte);
     void x10_byte(unsigned char byte);
+    void control_string_byte(unsigned char byte);
+    void control_string_escape_byte(unsigned char byte);
     void emit_key(const key_record& key);
     void emit_character(char32_t c);
     void to_ground();
@@ -50,6 +54,11 @@ private:
     state state_ = state::ground;
     bool alt_ = false;             // an Escape came with the next key: Alt is held
     std::string params_;           // parameter and intermediate bytes of the sequence
+    // The byte after the Escape that opened the control string, and whether any byte of the
+    // string has come yet. None of the string's bytes are kept: it is dropped whole, at any
+    // length.
+    unsigned char string_opener_ = 0;
+    bool string_empty_ = true;
     bool overlong_ = false;        // the sequence outgrew terminal_sequence_limit
     char32_t code_point_ = 0;      // the UTF-8 character so far
     int utf8_left_ = 0;            // its continuation bytes still to come

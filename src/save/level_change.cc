@@ -262,7 +262,7 @@ void save_level(int absolute_depth, int level_type, int branch) {
 }
 
 bool load_level(int stair, level_load_mode mode, int old_level_type, signed char old_depth, int old_branch,
-                file_set_writer* level_change) {
+                file_set_writer* level_change, const std::function<void()>& arrived) {
     const saved_int_guard transit_stair(you.entry_feature, stair, 0);
     const saved_bool_guard entering(you.entering_level, true, false);
     file_set_writer own_files(save_set_record_path(you.name_text()));
@@ -296,6 +296,8 @@ bool load_level(int stair, level_load_mode mode, int old_level_type, signed char
             end_program(-1, false, "%s\n", failure.what());
         }
     }
+    if (arrived)
+        arrived();
     view_follow_player(view_geometry, hex_pos(you.position()), true);
     teleport_monster_under_player();
     if (mode == llm_level_change) {

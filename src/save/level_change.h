@@ -2,6 +2,7 @@
 // is read from its file or built, the player arrives, and the new level is written at once.
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 
 #include "save/file_writer.h"
@@ -28,8 +29,10 @@ enum level_load_mode : int {
 // A level file the game must find (the level a restored game was saved on, or a normal level
 // entered before in this game) that is missing, damaged or of another game refuses the
 // entry: a throw on a level change, else the end of the program, nothing written either way.
+// arrived, when given, runs once the player stands on the next level, past every way the
+// change can fail and before the level says anything itself: the texts of the journey go there.
 bool load_level(int stair, level_load_mode mode, int old_level_type, signed char old_depth, int old_branch,
-                file_set_writer* level_change = nullptr);
+                file_set_writer* level_change = nullptr, const std::function<void()>& arrived = {});
 
 // Writes the current level to the file of that place; ends the program when it cannot.
 void save_level(int absolute_depth, int level_type, int branch);

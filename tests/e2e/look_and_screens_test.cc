@@ -68,3 +68,21 @@ TEST(look_and_screens, escape_leaves_the_level_map) {
     game.type("X\x1b");
     EXPECT_TRUE(has(game.screen(), "HP: 18/18")) << game.screen();
 }
+
+TEST(look_and_screens, the_dungeon_overview_opens_on_its_key) {
+    game_session game;
+    game.type("O");
+    const std::string shown = game.screen();
+    EXPECT_TRUE(has(shown, "Overview of the Dungeon")) << shown;
+    EXPECT_TRUE(has(shown, "discovered anything interesting")) << shown;
+    EXPECT_FALSE(has(shown, "HP:")) << shown;
+}
+
+TEST(look_and_screens, escape_leaves_the_dungeon_overview) {
+    game_session game;
+    game.type("O\x1b");
+    const std::string after = game.screen();
+    EXPECT_FALSE(has(after, "Overview of the Dungeon")) << after;
+    EXPECT_FALSE(has(after, "Unknown command")) << after;
+    EXPECT_TRUE(has(after, "HP: 18/18")) << after;
+}

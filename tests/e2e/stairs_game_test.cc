@@ -124,6 +124,7 @@ TEST_F(stairs_game, a_damaged_next_level_leaves_the_player_and_the_saved_game_as
     set_feature(beside, 67);
     orc_at(beside);
     const feature_grid here = features();
+    messages.history.clear();
 
     take(">");
     EXPECT_EQ(you.depth, 0);
@@ -133,9 +134,10 @@ TEST_F(stairs_game, a_damaged_next_level_leaves_the_player_and_the_saved_game_as
     EXPECT_EQ(current_level.monster_grid(beside), 0);
     EXPECT_EQ(file_bytes(sav), saved);
     EXPECT_EQ(file_bytes(level_file(1)), (std::vector<unsigned char>{3, 2, 0, 4, 0, 0, 0, 1, 0}));
-    const std::vector<std::string> said = printed_messages();
-    ASSERT_FALSE(said.empty());
-    EXPECT_NE(said.back().find("is damaged"), std::string::npos) << said.back();
+    // The refusal alone: nothing of the journey that did not happen.
+    EXPECT_TRUE(only_message_is("The way onward is blocked: its level file \"" + level_file(1) +
+                                "\" is damaged (save data ends at byte 1; 4 more needed at byte 0)."))
+        << testing::PrintToString(printed_messages());
 }
 
 // A map written for the second level, with its words of welcome.

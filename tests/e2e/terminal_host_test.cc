@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -78,7 +79,8 @@ public:
                               << "printf '\\033]2;shell title\\007'\n"
                               << "stty -g > '" << (dir / "before").string() << "'\n"
                               << "TERM=" << term << " LANG=C.UTF-8 LC_ALL=C.UTF-8 '" << program
-                              << "' " << probe_arg << " 2> '" << (dir / "stderr").string() << "'"
+                              << "' " << probe_arg
+                              << (errors_on_terminal ? "" : " 2> '" + (dir / "stderr").string() + "'")
                               << (stdin_null ? " < /dev/null" : "") << "\n"
                               << "status=$?\n"
                               << "stty -g > '" << (dir / "after").string() << "'\n"
@@ -161,6 +163,8 @@ public:
     std::string term;
     // The program the session runs, in dir: the probe, or the game itself.
     std::string program = QUARN_CONSOLE_PROBE;
+    // The error stream goes to the terminal, as a player's does, instead of a file.
+    bool errors_on_terminal = false;
 };
 
 bool tmux_available() {
@@ -250,6 +254,7 @@ TEST_F(terminal_host_run, bad_bytes_and_unknown_sequences_cost_only_themselves) 
         {"lone lead byte", {"c3"}},
         {"impossible byte", {"ff"}},
         {"truncated character", {"e2", "96"}},
+        {"control string", {"1b", "5d", "31", "31", "3b", "78", "07"}},
     };
     int count = 0;
     for (const auto& c : cases) {
@@ -509,13 +514,18 @@ TEST(terminal_host, without_standard_input_or_output_terminals_no_host_opens) {
 
 }  // namespace
 
-TEST_F(terminal_host_run, the_game_draws_its_first_screen_answers_keys_and_restores_the_terminal) {
-    probe_session s;
+namespace {
+
+// The game in the session, with the data of the source tree and the extra arguments, up to
+// the question of the name.
+void start_game(probe_session& s, const std::string& arguments = "") {
     s.program = QUARN_GAME_BINARY;
-    ASSERT_TRUE(s.start(80, 24, false, "-dir '" + std::string(QUARN_SOURCE_DIR) + "/dat'"));
+    ASSERT_TRUE(s.start(80, 24, false, "-dir '" + std::string(QUARN_SOURCE_DIR) + "/dat' " + arguments));
     ASSERT_TRUE(s.wait_for_screen("What is your name today?")) << s.screen();
-    EXPECT_EQ(s.pane("#{alternate_on}"), "1");
-    // A human fighter with the first weapon offered.
+}
+
+// Bob, a human fighter with the first weapon offered, on the first level.
+void create_bob(probe_session& s) {
     s.keys({"Bob", "Enter"});
     ASSERT_TRUE(s.wait_for_screen("Which one?")) << s.screen();
     s.keys({"a"});
@@ -524,6 +534,15 @@ TEST_F(terminal_host_run, the_game_draws_its_first_screen_answers_keys_and_resto
     ASSERT_TRUE(s.wait_for_screen("Which weapon?")) << s.screen();
     s.keys({"a"});
     ASSERT_TRUE(s.wait_for_screen("Welcome, Bob the Human Fighter.")) << s.screen();
+}
+
+}  // namespace
+
+TEST_F(terminal_host_run, the_game_draws_its_first_screen_answers_keys_and_restores_the_terminal) {
+    probe_session s;
+    ASSERT_NO_FATAL_FAILURE(start_game(s));
+    EXPECT_EQ(s.pane("#{alternate_on}"), "1");
+    ASSERT_NO_FATAL_FAILURE(create_bob(s));
     EXPECT_NE(s.screen().find('@'), std::string::npos) << s.screen();
     s.keys({"V"});
     ASSERT_TRUE(s.wait_for_screen("This is Dungeon Quarn Emberwell Hex 0.3-3")) << s.screen();
@@ -540,4 +559,52 @@ TEST_F(terminal_host_run, the_game_draws_its_first_screen_answers_keys_and_resto
     EXPECT_EQ(status, 0) << read_file(s.dir / "stderr");
     expect_restored(s);
     EXPECT_TRUE(fs::exists(s.dir / "saves" / "scores"));
+}
+
+// A game as a player meets it: -plain keeps the map plain, a control string sent to the
+// terminal (here a title with an "x" in it, the look key) is no key, "O" shows the overview
+// and the farewell stays readable once the terminal is back.
+TEST_F(terminal_host_run, a_plain_game_ignores_control_strings_and_says_farewell_on_the_terminal) {
+    probe_session s;
+    s.errors_on_terminal = true;
+    ASSERT_NO_FATAL_FAILURE(start_game(s, "-plain"));
+    ASSERT_NO_FATAL_FAILURE(create_bob(s));
+    const std::string map = s.screen();
+    EXPECT_NE(map.find('.'), std::string::npos) << map;
+    // The extended glyphs (walls, floor, water) would reach the terminal as UTF-8.
+    EXPECT_TRUE(std::all_of(map.begin(), map.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        << map;
+
+    s.keys({"-H", "1b", "5d", "32", "3b", "78", "20", "6d", "61", "72", "6b", "73", "07"});
+    s.keys({"-H", "1b", "5d", "31", "31", "3b", "78", "1b", "5c"});
+    s.keys({"V"});
+    ASSERT_TRUE(s.wait_for_screen("This is Dungeon Quarn Emberwell Hex 0.3-3")) << s.screen();
+    EXPECT_EQ(s.screen().find("Unknown command"), std::string::npos) << s.screen();
+
+    s.keys({"O"});
+    ASSERT_TRUE(s.wait_for_screen("Overview of the Dungeon")) << s.screen();
+    s.keys({"Escape"});
+    ASSERT_TRUE(s.wait_until([&] { return s.screen().find("Overview of the Dungeon") == std::string::npos; }))
+        << s.screen();
+
+    s.keys({"C-x"});
+    int status = -1;
+    ASSERT_TRUE(s.wait_for_end(status)) << s.screen();
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(s.pane("#{alternate_on}"), "0");
+    EXPECT_TRUE(s.wait_for_screen("See you soon, Bob!")) << s.screen();
+}
+
+TEST_F(terminal_host_run, leaving_character_creation_says_goodbye_on_the_terminal) {
+    probe_session s;
+    s.errors_on_terminal = true;
+    ASSERT_NO_FATAL_FAILURE(start_game(s));
+    s.keys({"Bob", "Enter"});
+    ASSERT_TRUE(s.wait_for_screen("Which one?")) << s.screen();
+    s.keys({"X"});
+    int status = -1;
+    ASSERT_TRUE(s.wait_for_end(status)) << s.screen();
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(s.pane("#{alternate_on}"), "0");
+    EXPECT_TRUE(s.wait_for_screen("Goodbye!")) << s.screen();
 }

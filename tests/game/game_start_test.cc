@@ -6,6 +6,7 @@
 #include "core/level_state.h"
 #include "player/player.h"
 #include "records/notes.h"
+#include "view/feature_display.h"
 
 TEST(game_start, a_restored_name_must_make_a_plain_file_name) {
     const struct {
@@ -29,4 +30,15 @@ TEST(game_start, the_start_fills_the_slots_and_keeps_the_name_through_the_second
     EXPECT_EQ(you.glyph_colour, 7);
     EXPECT_STREQ(you.player_name, "Tester");
     EXPECT_TRUE(notes_active());
+}
+
+// The second reading of the options file sets the character set again; the command line
+// still wins over it, so the map keeps its plain glyphs.
+TEST(game_start, the_command_line_holds_over_the_second_reading) {
+    game_session game(game_session::default_seed, "char_set = ibm\n", {"-plain"});
+    EXPECT_EQ(current_options.char_set, CSET_ASCII);
+    const std::string shown = game.screen();
+    EXPECT_NE(shown.find('.'), std::string::npos) << shown;
+    EXPECT_EQ(shown.find(static_cast<char>(0xF9)), std::string::npos) << shown;
+    EXPECT_EQ(shown.find(static_cast<char>(0xB1)), std::string::npos) << shown;
 }

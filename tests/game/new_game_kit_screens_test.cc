@@ -167,7 +167,7 @@ TEST_F(kit_screens, death_knights_and_chaos_knights_choose_their_power) {
 
 TEST_F(kit_screens, x_says_goodbye) {
     type("X");
-    EXPECT_EXIT((show_screen_at_exit(), weapon_screen()), testing::ExitedWithCode(0), "\nGoodbye!");
+    EXPECT_EXIT(weapon_screen(), testing::ExitedWithCode(0), "^Goodbye!\n$");
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 // A headless console with the character-creation screens' globals put back, for typing keys.
 #pragma once
 
-#include <cstdio>
-#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -45,17 +43,6 @@ protected:
     void backspace() { console.host.push_key(vk_back, 8); }
     void tab() { console.host.push_key(vk_tab, 9); }
     void down() { console.host.push_key(vk_down); }
-
-    // In a child that is about to end: the screen goes to the error stream at exit, so that
-    // a death test can match what the program said last.
-    void show_screen_at_exit() {
-        static const headless_host* host = nullptr;
-        host = &console.host;
-        std::atexit([] {
-            for (int y = 0; y < host->rows(); ++y)
-                std::fprintf(stderr, "%s\n", host->row_text(y).c_str());
-        });
-    }
 
     headless_console console;
 };

@@ -136,12 +136,13 @@ TEST_F(species_screens, options_that_cannot_meet_end_the_program) {
                 "Incompatible race and class specified in options file.");
 }
 
+// The farewell is printed once the console has stopped, so that it stays on the terminal.
 TEST_F(species_screens, x_says_goodbye) {
     type("X");
-    EXPECT_EXIT((show_screen_at_exit(), species_screen()), testing::ExitedWithCode(0), "Which one\\? *\nGoodbye!");
+    EXPECT_EXIT(species_screen(), testing::ExitedWithCode(0), "^Goodbye!\n$");
     you.species = SPECIES_HUMAN;
     type("X");
-    EXPECT_EXIT((show_screen_at_exit(), class_screen()), testing::ExitedWithCode(0), "\nGoodbye!");
+    EXPECT_EXIT(class_screen(), testing::ExitedWithCode(0), "^Goodbye!\n$");
 }
 
 }  // namespace

@@ -177,6 +177,25 @@ const sequence_case sequence_cases[] = {
     {"overlong sequence", "\x1b[" + std::string(200, '1') + "~a", "a"},
     {"cut sequence", "\x1b[1;", ""},
     {"control inside a sequence", "\x1b[1\x03", "C-C"},
+    // Control strings are swallowed whole up to ST or BEL, whatever they hold and however long.
+    {"osc colour answer", "\x1b]11;rgb:0000/0000/0000\x1b\\" "a", "a"},
+    {"osc title ended by bel", "\x1b]2;x marks the spot\x07" "a", "a"},
+    {"osc paste of controls", "\x1b]52;c;\r\x03\x7f\xc3\xa9\x1bOx\x07" "a", "a"},
+    {"dcs answer", "\x1bP1$r0;1m\x1b\\" "a", "a"},
+    {"sos", "\x1bXxyz\x1b\\" "a", "a"},
+    {"pm", "\x1b^x\x07" "a", "a"},
+    {"apc", "\x1b_x\x1b\\" "a", "a"},
+    {"long osc", "\x1b]0;" + std::string(100000, 'x') + "\x07" "a", "a"},
+    {"osc then a sequence", "\x1b]0;x\x07\x1b[A", "Up"},
+    {"osc cut short", "\x1b]11;rgb:00", ""},
+    {"osc cut at its escape", "\x1b]0;x\x1b", ""},
+    {"escapes inside an osc", "\x1b]0;\x1b[A\x1b\x1b\\" "a", "a"},
+    {"empty osc", "\x1b]\x07" "a", "a"},
+    {"alt right bracket", "\x1b]", "A-]"},
+    {"alt capital p", "\x1bP", "A-S-P"},
+    {"alt capital x", "\x1bX", "A-S-X"},
+    {"alt caret", "\x1b^", "A-^"},
+    {"alt underscore", "\x1b_", "A-_"},
     // A bad byte costs at most itself.
     {"stray continuation", "\x80" "a", "a"},
     {"lone lead", "\xc3" "a", "a"},
@@ -234,6 +253,21 @@ TEST(terminal_keys, an_escape_typed_apart_stays_an_escape) {
     EXPECT_FALSE(d.next(r));
 }
 
+// A control string that stops short is dropped at the pause; what is typed later is a key.
+TEST(terminal_keys, a_control_string_cut_by_a_pause_costs_only_itself) {
+    terminal_key_decoder d;
+    for (const char c : std::string("\x1b]11;rgb:x"))
+        d.feed(static_cast<unsigned char>(c));
+    EXPECT_TRUE(d.pending());
+    d.pause();
+    EXPECT_FALSE(d.pending());
+    input_record r;
+    EXPECT_FALSE(d.next(r));
+    d.feed('x', false);
+    ASSERT_TRUE(d.next(r));
+    EXPECT_EQ(describe(r), "x");
+}
+
 TEST(terminal_keys, clearing_drops_a_pending_sequence_and_the_records) {
     terminal_key_decoder d;
     for (const char c : std::string("ab\x1b[1;"))
@@ -253,7 +287,7 @@ TEST(terminal_keys, random_input_never_stalls_the_keys_after_it) {
     for (int i = 0; i < 2000; ++i) {
         std::string bytes(static_cast<std::size_t>(gen() % 40), '\0');
         for (char& c : bytes)
-            c = static_cast<char>(gen() % 4 == 0 ? "\x1b[O;<M~1"[gen() % 8] : gen() % 256);
+            c = static_cast<char>(gen() % 4 == 0 ? "\x1b[O;<M~1]P\\\x07"[gen() % 12] : gen() % 256);
         terminal_key_decoder d(gen() % 2 == 0);
         for (const char c : bytes)
             d.feed(static_cast<unsigned char>(c), gen() % 4 != 0);

@@ -152,12 +152,22 @@ protected:
         current_options.save_dir = (root / "saves").string() + "/";
         current_options.morgue_dir = (root / "morgue").string() + "/";
         std::snprintf(you.player_name, sizeof you.player_name, "%s", "../evil/x");
-        for (const char* file : {"saves/evilx.sav", "saves/evilx.lua", "saves/evilx.nts",
-                                 "saves/evilx.06a", "saves/evilx.abs", "saves/other.sav",
-                                 "evil/x.sav", "x.sav"})
+        for (const char* file : removed_files)
             std::ofstream(root / file) << "data";
+        for (const char* file : kept_files)
+            std::ofstream(root / file) << "data";
+        levels_seen[0][0] = true;
         levels_seen[5][0] = true;
     }
+
+    // Every file of the character: its saved game, the levels seen and the special levels.
+    static constexpr const char* removed_files[] = {
+        "saves/evilx.sav", "saves/evilx.st",  "saves/evilx.lua", "saves/evilx.kil",
+        "saves/evilx.tc",  "saves/evilx.nts", "saves/evilx.tut", "saves/evilx.01a",
+        "saves/evilx.06a", "saves/evilx.lab", "saves/evilx.abs", "saves/evilx.pan",
+        "saves/evilx.ptl"};
+    // Another character's save, and files the unsafe name points at outside the directory.
+    static constexpr const char* kept_files[] = {"saves/other.sav", "evil/x.sav", "x.sav"};
     ~death() override { fs::remove_all(root); }
 
     bool exists(const char* file) const { return fs::exists(root / file); }
@@ -184,10 +194,9 @@ TEST_F(death, a_death_removes_the_saved_game_writes_the_dump_and_exits_with_0) {
     });
     EXPECT_EQ(child.exit_code(), 0);
     EXPECT_NE(child.all_written().find("You die...\n"), std::string::npos);
-    for (const char* gone : {"saves/evilx.sav", "saves/evilx.lua", "saves/evilx.nts",
-                             "saves/evilx.06a", "saves/evilx.abs"})
+    for (const char* gone : removed_files)
         EXPECT_FALSE(exists(gone)) << gone;
-    for (const char* kept : {"saves/other.sav", "evil/x.sav", "x.sav"})
+    for (const char* kept : kept_files)
         EXPECT_TRUE(exists(kept)) << kept;
     const std::vector<std::string> written = dumps();
     ASSERT_EQ(written.size(), 1u);

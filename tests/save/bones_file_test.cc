@@ -11,9 +11,9 @@
 #include "options/option_values.h"
 #include "player/player.h"
 #include "save/ghost_records.h"
-#include "ui/message_state.h"
 #include "../support/global_reset.h"
 #include "../support/headless_console.h"
+#include "../support/printed_messages.h"
 #include "../support/temp_directory.h"
 
 namespace {
@@ -150,9 +150,8 @@ TEST_F(bones_file, bones_that_cannot_be_written_cost_a_message) {
     current_options.save_dir = dir.path + "missing/dir/";
     save_ghost();
     EXPECT_FALSE(bones_exist());
-    ASSERT_GT(messages.history.total(), 0);
-    EXPECT_EQ(messages.history.at(messages.history.next_index() - 1).text,
-              "Error creating ghost file: " + dir.path + "missing/dir/bones.06a");
+    EXPECT_TRUE(newest_message_is("Error creating ghost file: " + dir.path + "missing/dir/bones.06a"))
+        << testing::PrintToString(printed_messages());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -77,12 +78,24 @@ inline void start_program_state(const std::string& game_dir) {
 
 // A new game of the fixture character on the first level the seed builds, with its files in
 // game_dir: the options file names the save and dump directories there, then has the extra lines.
+// The command line's arguments, when there are any, are read as the program reads its own, over
+// the first options reading.
 inline void start_fixture_game(unsigned seed, const std::string& game_dir,
-                               const std::string& extra_options = "") {
+                               const std::string& extra_options = "",
+                               std::vector<std::string> command_line = {}) {
     std::ofstream(game_dir + "init.txt") << "save_dir = " << game_dir << "saves/\n"
                                          << "morgue_dir = " << game_dir << "morgue/\n"
                                          << extra_options;
     start_program_state(game_dir);
+    if (!command_line.empty()) {
+        command_line.insert(command_line.begin(), "quarn");
+        std::vector<char*> argv;
+        for (std::string& arg : command_line)
+            argv.push_back(arg.data());
+        const int argc = static_cast<int>(argv.size());
+        EXPECT_TRUE(parse_command_line(argc, argv.data(), true));
+        parse_command_line(argc, argv.data(), false);
+    }
     prepare_game_session();
     seed_rng(seed);
     make_fixture_character();
@@ -112,10 +125,12 @@ public:
     static constexpr unsigned default_seed = 31;
 
     // The options file of the game names the test's own save and dump directories, then has
-    // the extra lines; the maps come from the source tree.
-    explicit game_session(unsigned seed = default_seed, const std::string& extra_options = "")
+    // the extra lines; the maps come from the source tree. The command line's arguments, when
+    // there are any, are read as the program reads its own, over the first options reading.
+    explicit game_session(unsigned seed = default_seed, const std::string& extra_options = "",
+                          std::vector<std::string> command_line = {})
         : headless_console(80, 24, game_later) {
-        start_fixture_game(seed, dir.path, extra_options);
+        start_fixture_game(seed, dir.path, extra_options, std::move(command_line));
     }
     ~game_session() { reset_all_globals(); }
     game_session(const game_session&) = delete;

@@ -1,4 +1,5 @@
-// The messages the history kept, for tests that check what the game said.
+// The messages the history kept, for tests that check what the game said. A message longer
+// than the window's line is kept as one entry per line it was cut into.
 #pragma once
 
 #include <algorithm>
@@ -43,4 +44,33 @@ inline int printed_channel(const std::string& text) {
         if (messages.history.at(i).text == text)
             return messages.history.at(i).channel;
     return -1;
+}
+
+// How many of the newest kept lines spell the text as the message window cuts it: the
+// lines in order, with at most the one space at each cut dropped. 0 when they do not, so a
+// long message (one that holds a path, say) reads as a whole however its lines fell.
+inline int lines_of_newest_message(const std::string& text) {
+    const std::vector<std::string> said = printed_messages();
+    std::string rest = text;
+    int lines = 0;
+    for (auto line = said.rbegin(); line != said.rend(); ++line) {
+        if (line->empty() || rest.size() < line->size()
+            || rest.compare(rest.size() - line->size(), line->size(), *line) != 0)
+            return 0;
+        rest.resize(rest.size() - line->size());
+        ++lines;
+        if (rest.empty())
+            return lines;
+        if (rest.back() == ' ')
+            rest.pop_back();
+    }
+    return 0;
+}
+
+// The newest kept message is exactly the text, in one line or several.
+inline bool newest_message_is(const std::string& text) { return lines_of_newest_message(text) > 0; }
+
+// Everything kept since the history was cleared is the one message.
+inline bool only_message_is(const std::string& text) {
+    return lines_of_newest_message(text) == messages.history.total() && messages.history.total() > 0;
 }

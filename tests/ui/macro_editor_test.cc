@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../support/headless_console.h"
+#include "../support/printed_messages.h"
 #include "../support/temp_directory.h"
 #include "../support/temp_script.h"
 #include "options/option_values.h"
@@ -37,13 +38,6 @@ protected:
             host.push_input(key_up);
     }
 
-    std::vector<std::string> texts() const {
-        std::vector<std::string> all;
-        for (int i = 0; i < messages.history.total(); ++i)
-            all.push_back(messages.history.at(i).text);
-        return all;
-    }
-
     temp_directory temp;
     const std::string dir = temp.path.substr(0, temp.path.size() - 1);
     std::string saved_macro_dir;
@@ -56,7 +50,7 @@ TEST_F(macro_editing, a_keymap_binding_is_asked_for_and_stored_literally) {
     host.push_text("a\\{13}\r");
     macro_editor();
     EXPECT_EQ(key_maps[keymap_targeting].at({'q'}), (keyseq{'a', '\\', '{', '1', '3', '}'}));
-    EXPECT_EQ(texts(), (std::vector<std::string>{
+    EXPECT_EQ(printed_messages(), (std::vector<std::string>{
                            "(m)acro, keymap [(k) default, (x) level-map, (t)argeting, (c)onfirm], (s)ave?",
                            "Input targeting keymap trigger key: ", "Input Macro Action: "}));
 }
@@ -68,7 +62,7 @@ TEST_F(macro_editing, meta_entry_reads_the_action_as_key_text) {
     host.push_text("a\\{13}\r");
     macro_editor();
     EXPECT_EQ(macro_map.at({'q'}), (keyseq{'a', 13}));
-    EXPECT_EQ(texts().at(1), "Input macro trigger key: ");
+    EXPECT_EQ(printed_messages().at(1), "Input macro trigger key: ");
 }
 
 TEST_F(macro_editing, a_bound_trigger_is_cleared_kept_or_redefined) {
@@ -91,7 +85,7 @@ TEST_F(macro_editing, a_bound_trigger_is_cleared_kept_or_redefined) {
         type_burst("q");
         host.push_text(c.keys);
         macro_editor();
-        const auto all = texts();
+        const auto all = printed_messages();
         ASSERT_GE(all.size(), 4u);
         EXPECT_EQ(all[2], "Current Action: old");
         EXPECT_EQ(messages.history.at(2).channel, MSGCH_WARN);
@@ -105,12 +99,12 @@ TEST_F(macro_editing, a_bound_trigger_is_cleared_kept_or_redefined) {
 TEST_F(macro_editing, other_keys_abort_and_s_saves_the_file) {
     type_burst("z");
     macro_editor();
-    EXPECT_EQ(texts().back(), "Aborting.");
+    EXPECT_EQ(printed_messages().back(), "Aborting.");
 
     set_key_binding(macro_map, {'a'}, {'b'});
     type_burst("S");
     macro_editor();
-    EXPECT_EQ(texts().back(), "Saving macros.");
+    EXPECT_EQ(printed_messages().back(), "Saving macros.");
     EXPECT_NE(temp_script::text_of(macro_file_path()).find("M:a\nA:b\n"), std::string::npos);
 }
 
@@ -118,8 +112,9 @@ TEST_F(macro_editing, a_save_that_fails_does_not_claim_to_have_saved) {
     current_options.macro_dir = dir + "/no/such/dir";
     type_burst("s");
     macro_editor();
-    EXPECT_EQ(texts().back(), "Could not save macros to " + dir + "/no/such/dir/macro.txt.");
-    EXPECT_EQ(messages.history.at(messages.history.total() - 1).channel, MSGCH_WARN);
+    EXPECT_TRUE(newest_message_is("Could not save macros to " + dir + "/no/such/dir/macro.txt."))
+        << testing::PrintToString(printed_messages());
+    EXPECT_EQ(last_printed_channel(), MSGCH_WARN);
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+// Every test executable works in the source tree, as ctest runs it, wherever it is started
+// from: the game's data and the tests' fixtures are found by paths relative to it. Included
+// into each test source by the build.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+class source_tree_directory : public testing::Environment {
+public:
+    void SetUp() override { ASSERT_EQ(chdir(QUARN_SOURCE_DIR), 0) << QUARN_SOURCE_DIR; }
+};
+
+inline testing::Environment* const source_tree_environment =
+    testing::AddGlobalTestEnvironment(new source_tree_directory);
