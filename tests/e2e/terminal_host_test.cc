@@ -536,6 +536,15 @@ void create_bob(probe_session& s) {
     ASSERT_TRUE(s.wait_for_screen("Welcome, Bob the Human Fighter.")) << s.screen();
 }
 
+// The game ended well, and its farewell is on the terminal the shell has back.
+void expect_farewell_after_the_end(const probe_session& s, const std::string& farewell) {
+    int status = -1;
+    ASSERT_TRUE(s.wait_for_end(status)) << s.screen();
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(s.pane("#{alternate_on}"), "0");
+    EXPECT_TRUE(s.wait_for_screen(farewell)) << s.screen();
+}
+
 }  // namespace
 
 TEST_F(terminal_host_run, the_game_draws_its_first_screen_answers_keys_and_restores_the_terminal) {
@@ -588,11 +597,7 @@ TEST_F(terminal_host_run, a_plain_game_ignores_control_strings_and_says_farewell
         << s.screen();
 
     s.keys({"C-x"});
-    int status = -1;
-    ASSERT_TRUE(s.wait_for_end(status)) << s.screen();
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(s.pane("#{alternate_on}"), "0");
-    EXPECT_TRUE(s.wait_for_screen("See you soon, Bob!")) << s.screen();
+    expect_farewell_after_the_end(s, "See you soon, Bob!");
 }
 
 TEST_F(terminal_host_run, leaving_character_creation_says_goodbye_on_the_terminal) {
@@ -602,9 +607,5 @@ TEST_F(terminal_host_run, leaving_character_creation_says_goodbye_on_the_termina
     s.keys({"Bob", "Enter"});
     ASSERT_TRUE(s.wait_for_screen("Which one?")) << s.screen();
     s.keys({"X"});
-    int status = -1;
-    ASSERT_TRUE(s.wait_for_end(status)) << s.screen();
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(s.pane("#{alternate_on}"), "0");
-    EXPECT_TRUE(s.wait_for_screen("Goodbye!")) << s.screen();
+    expect_farewell_after_the_end(s, "Goodbye!");
 }
