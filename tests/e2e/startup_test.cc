@@ -9,23 +9,24 @@
 #include <string>
 #include <vector>
 
+#include "../support/build_paths.h"
 #include "../support/child_process.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const std::string quarn_binary = QUARN_GAME_BINARY;
+const std::string quarn_binary = quarn_game_binary;
 
 // Runs the game in dir with only the given environment (and the sanitizer settings), no
 // standard input, and collects both output streams.
 child_run run_quarn(const fs::path& dir, const std::vector<std::string>& args,
-                    const std::vector<std::string>& environment = {}) {
+                    const std::vector<std::string>& environment = {}, const std::string& program = quarn_binary) {
     std::vector<std::string> env = environment;
     for (const char* kept : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "PATH"})
         if (const char* value = std::getenv(kept))
             env.push_back(std::string(kept) + "=" + value);
-    std::vector<std::string> argv = {quarn_binary};
+    std::vector<std::string> argv = {program};
     argv.insert(argv.end(), args.begin(), args.end());
     return run_child(argv, {.dir = dir.string(), .environment = &env});
 }

@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "../support/build_paths.h"
 #include "../support/child_process.h"
 #include "ui/console/console.h"
 
@@ -160,7 +161,7 @@ public:
     std::string socket;
     std::string term;
     // The program the session runs, in dir: the probe, or the game itself.
-    std::string program = QUARN_CONSOLE_PROBE;
+    std::string program = quarn_console_probe;
 };
 
 bool tmux_available() {
@@ -500,7 +501,7 @@ TEST_F(terminal_host_run, without_a_terminal_the_start_fails_and_leaves_the_term
 }
 
 TEST(terminal_host, without_standard_input_or_output_terminals_no_host_opens) {
-    const child_run r = run_program({QUARN_CONSOLE_PROBE});
+    const child_run r = run_program({quarn_console_probe});
     ASSERT_TRUE(WIFEXITED(r.status));
     EXPECT_EQ(WEXITSTATUS(r.status), 1);
     EXPECT_EQ(r.err, "Could not initialise dazi32d console support.\n");
@@ -511,8 +512,8 @@ TEST(terminal_host, without_standard_input_or_output_terminals_no_host_opens) {
 
 TEST_F(terminal_host_run, the_game_draws_its_first_screen_answers_keys_and_restores_the_terminal) {
     probe_session s;
-    s.program = QUARN_GAME_BINARY;
-    ASSERT_TRUE(s.start(80, 24, false, "-dir '" + std::string(QUARN_SOURCE_DIR) + "/dat'"));
+    s.program = quarn_game_binary;
+    ASSERT_TRUE(s.start(80, 24, false, "-dir '" + std::string(quarn_source_dir) + "/dat'"));
     ASSERT_TRUE(s.wait_for_screen("What is your name today?")) << s.screen();
     EXPECT_EQ(s.pane("#{alternate_on}"), "1");
     // A human fighter with the first weapon offered.

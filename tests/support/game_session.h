@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "build_paths.h"
 #include "game/activity_queue.h"
 #include "game/command_dispatch.h"
 #include "game/game_start.h"
@@ -76,7 +77,7 @@ public:
                           << "morgue_dir = " << dir.path << "morgue/\n"
                           << extra_options;
         startup_environment.rc_file = rc;
-        startup_environment.data_dir = std::string(QUARN_SOURCE_DIR) + "/dat/";
+        startup_environment.data_dir = std::string(quarn_source_dir) + "/dat/";
         find_and_read_options_file(false);
         prepare_game_session();
         seed_rng(seed);
