@@ -2,6 +2,14 @@
 RELEASE := build/release
 TEST    := build/test
 JOBS    := $(shell nproc)
+# The tests get a temporary directory of their own, made at the first use in a run of make
+# test; what they leave in it fails make test. Its path is short: some tests print paths in it
+# and expect them on one line of the message window.
+TEST_TMP = $(or $(made_test_tmp),$(eval made_test_tmp := $(shell mktemp -d /tmp/qtXXXXXX))$(made_test_tmp))
+# Each phase of make test runs through this, and the time of each is printed at the end.
+PHASE := ./scripts/timed-phase $(TEST)/phase-times
+# make bench runs each benchmark briefly; make bench LONG=1 gives each its full time.
+BENCH_FLAGS := $(if $(LONG),,--benchmark_min_time=0.05)
 
 .PHONY: play test bench deps
 
@@ -11,20 +19,21 @@ deps:
 $(RELEASE)/build.ninja: CMakeLists.txt | deps
 	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARN_TESTS=OFF
 
-$(TEST)/build.ninja: CMakeLists.txt | deps
-	cmake -S . -B $(TEST) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUARN_SANITIZE=ON
-
 play: deps $(RELEASE)/build.ninja
 	cmake --build $(RELEASE) --target quarn
 	./$(RELEASE)/quarn
 
-test: deps $(TEST)/build.ninja
-	./scripts/check-includes
-	cmake --build $(TEST)
-	cd $(TEST) && ctest --output-on-failure -j$(JOBS)
-	./scripts/run-tests-shuffled $(TEST)
-	./scripts/run-optimised-checks
+test: deps
+	@$(PHASE) --start
+	$(PHASE) configure cmake -S . -B $(TEST) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUARN_SANITIZE=ON
+	$(PHASE) includes ./scripts/check-includes
+	$(PHASE) build cmake --build $(TEST)
+	$(PHASE) ctest env TMPDIR=$(TEST_TMP) ctest --test-dir $(TEST) --output-on-failure -j$(JOBS)
+	$(PHASE) shuffled env TMPDIR=$(TEST_TMP) ./scripts/run-tests-shuffled $(TEST)
+	$(PHASE) optimised ./scripts/run-optimised-checks
+	$(PHASE) strays ./scripts/check-temp-strays $(TEST_TMP)
+	@$(PHASE) --report
 
 bench: deps $(RELEASE)/build.ninja
 	cmake --build $(RELEASE) --target quarn_bench
-	./$(RELEASE)/quarn_bench
+	./$(RELEASE)/quarn_bench $(BENCH_FLAGS)

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "rates.h"
 #include "core/level_state.h"
 #include "levelgen/area_fill.h"
 #include "levelgen/builder_state.h"
@@ -25,17 +26,17 @@ void flood_fill_whole_hexagon(benchmark::State& state) {
         hex_flood_fill(level_centre, 1, ignore_cell(), is_open_cell);
         benchmark::DoNotOptimize(travel_point_distance[55][55]);
     }
-    state.SetItemsProcessed(state.iterations() * 8587);
+    show_rate(state, "cells", static_cast<double>(state.iterations()) * 8587);
 }
-BENCHMARK(flood_fill_whole_hexagon);
+BENCHMARK(flood_fill_whole_hexagon)->Unit(benchmark::kMicrosecond);
 
 void count_open_areas_whole_hexagon(benchmark::State& state) {
     open_hexagon();
     for (auto _ : state)
         benchmark::DoNotOptimize(count_open_areas());
-    state.SetItemsProcessed(state.iterations() * 8587);
+    show_rate(state, "cells", static_cast<double>(state.iterations()) * 8587);
 }
-BENCHMARK(count_open_areas_whole_hexagon);
+BENCHMARK(count_open_areas_whole_hexagon)->Unit(benchmark::kMicrosecond);
 
 // The limit: a plain queue over the same cells, the same grid of labels and the same test.
 void bare_breadth_first_walk(benchmark::State& state) {
@@ -57,8 +58,8 @@ void bare_breadth_first_walk(benchmark::State& state) {
             }
         benchmark::DoNotOptimize(queue.size());
     }
-    state.SetItemsProcessed(state.iterations() * 8587);
+    show_rate(state, "cells", static_cast<double>(state.iterations()) * 8587);
 }
-BENCHMARK(bare_breadth_first_walk);
+BENCHMARK(bare_breadth_first_walk)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -49,16 +49,16 @@ void BM_console_frame_drawn_twice(benchmark::State& state) {
         }
         variant ^= 1;
     }
-    state.counters["first_draw_cells"] = static_cast<double>(first_cells);
-    state.counters["first_draw_writes"] = static_cast<double>(first_writes);
-    state.counters["second_draw_cells"] = static_cast<double>(second_cells);
-    state.counters["second_draw_writes"] = static_cast<double>(second_writes);
+    state.counters["cells_sent_first_draw"] = static_cast<double>(first_cells);
+    state.counters["writes_first_draw"] = static_cast<double>(first_writes);
+    state.counters["cells_sent_second_draw"] = static_cast<double>(second_cells);
+    state.counters["writes_second_draw"] = static_cast<double>(second_writes);
 
     console_shutdown();
     install_console_host(previous);
     game_state = game_state_record{};
 }
 
-BENCHMARK(BM_console_frame_drawn_twice);
+BENCHMARK(BM_console_frame_drawn_twice)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

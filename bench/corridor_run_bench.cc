@@ -54,8 +54,7 @@ void corridor_run(benchmark::State& state) {
             ++steps;
         }
     }
-    state.SetItemsProcessed(steps);
-    state.counters["per_step"] =
+    state.counters["time_per_step"] =
         benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     console_shutdown();
     install_console_host(previous);

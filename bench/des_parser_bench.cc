@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "rates.h"
 #include "leveldesign/des_lexer.h"
 #include "leveldesign/des_parser.h"
 #include "leveldesign/level_design_lua.h"
@@ -38,9 +39,9 @@ void BM_des_lexing_per_map(benchmark::State& state) {
             ++tokens;
         benchmark::DoNotOptimize(tokens);
     }
-    state.SetItemsProcessed(state.iterations() * bench_maps);
+    show_rate(state, "maps", static_cast<double>(state.iterations()) * bench_maps);
 }
-BENCHMARK(BM_des_lexing_per_map);
+BENCHMARK(BM_des_lexing_per_map)->Unit(benchmark::kMillisecond);
 
 void BM_des_parsing_per_map(benchmark::State& state) {
     static const bool ready = (init_dungeon_lua(), true);
@@ -53,7 +54,7 @@ void BM_des_parsing_per_map(benchmark::State& state) {
             state.SkipWithError(error.c_str());
     }
     reset_map_registry();
-    state.SetItemsProcessed(state.iterations() * bench_maps);
+    show_rate(state, "maps", static_cast<double>(state.iterations()) * bench_maps);
 }
 BENCHMARK(BM_des_parsing_per_map)->Unit(benchmark::kMillisecond);
 

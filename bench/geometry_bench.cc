@@ -1,6 +1,7 @@
 // Costs of the hexagonal geometry that every grid access and area effect pays.
 #include <benchmark/benchmark.h>
 
+#include "rates.h"
 #include "core/hex_geometry.h"
 #include "core/hex_region.h"
 
@@ -15,9 +16,9 @@ void storage_to_cube(benchmark::State& state) {
             }
         }
     }
-    state.SetItemsProcessed(state.iterations() * hex_array_size * hex_array_size);
+    show_rate(state, "cells", static_cast<double>(state.iterations()) * hex_array_size * hex_array_size);
 }
-BENCHMARK(storage_to_cube);
+BENCHMARK(storage_to_cube)->Unit(benchmark::kMicrosecond);
 
 void cube_to_storage(benchmark::State& state) {
     for (auto _ : state) {
@@ -29,9 +30,9 @@ void cube_to_storage(benchmark::State& state) {
         }
     }
     const int side = 2 * hex_map_radius + 1;
-    state.SetItemsProcessed(state.iterations() * side * side);
+    show_rate(state, "cells", static_cast<double>(state.iterations()) * side * side);
 }
-BENCHMARK(cube_to_storage);
+BENCHMARK(cube_to_storage)->Unit(benchmark::kMicrosecond);
 
 void distance_between_cells(benchmark::State& state) {
     int x2 = 70, y2 = 20;
@@ -45,9 +46,9 @@ void distance_between_cells(benchmark::State& state) {
             }
         }
     }
-    state.SetItemsProcessed(state.iterations() * hex_array_size * hex_array_size);
+    show_rate(state, "cells", static_cast<double>(state.iterations()) * hex_array_size * hex_array_size);
 }
-BENCHMARK(distance_between_cells);
+BENCHMARK(distance_between_cells)->Unit(benchmark::kMicrosecond);
 
 void disc_of_radius_8(benchmark::State& state) {
     int radius = 8;
@@ -58,7 +59,7 @@ void disc_of_radius_8(benchmark::State& state) {
             benchmark::DoNotOptimize(p);
         }
     }
-    state.SetItemsProcessed(state.iterations() * (3 * 8 * 9 + 1));
+    show_rate(state, "cells", static_cast<double>(state.iterations()) * (3 * 8 * 9 + 1));
 }
 BENCHMARK(disc_of_radius_8);
 

@@ -2,6 +2,7 @@
 // and the command macros of a well-filled macro file, and the pending-key buffer.
 #include <benchmark/benchmark.h>
 
+#include "rates.h"
 #include "game/game_state.h"
 #include "platform/headless_host.h"
 #include "ui/console/console.h"
@@ -26,7 +27,7 @@ void command_key_through_maps_and_macros(benchmark::State& state) {
         state.ResumeTiming();
         benchmark::DoNotOptimize(get_command_key_with_macros());
     }
-    state.SetItemsProcessed(state.iterations());
+    show_rate(state, "keys", static_cast<double>(state.iterations()));
     key_maps[keymap_default].clear();
     macro_map.clear();
     pending_keys.clear();

@@ -25,7 +25,10 @@ void bench_place(benchmark::State& state, int branch, int depth, int level_type)
         seed_rng(seed++);
         benchmark::DoNotOptimize(build_level(you.depth, level_type));
     }
-    state.SetLabel(level_type == LEVEL_DUNGEON ? branches[branch].short_name : "special level");
+    state.SetLabel(level_type == LEVEL_ABYSS         ? "Abyss"
+                   : level_type == LEVEL_LABYRINTH   ? "labyrinth"
+                   : level_type == LEVEL_PORTAL_VAULT ? "bazaar"
+                                                      : branches[branch].short_name);
 }
 
 // The middle level of the branch given as the argument; the Shoals' bottom level needs maps.
@@ -42,6 +45,7 @@ double worst(const std::vector<double>& v) { return *std::max_element(v.begin(),
 }  // namespace
 
 BENCHMARK(branch_level)
+    ->ArgName("branch")
     ->DenseRange(0, 18)
     ->Arg(21)
     ->Repetitions(8)
@@ -50,6 +54,7 @@ BENCHMARK(branch_level)
     ->Unit(benchmark::kMillisecond);
 // The Abyss, the labyrinth and the bazaar.
 BENCHMARK(special_level)
+    ->ArgName("level_type")
     ->Arg(LEVEL_ABYSS)
     ->Arg(LEVEL_LABYRINTH)
     ->Arg(LEVEL_PORTAL_VAULT)

@@ -45,7 +45,7 @@ void BM_save_level_file(benchmark::State& state) {
     for (auto _ : state)
         save_level(0, LEVEL_DUNGEON, BRANCH_DUNGEON);
 }
-BENCHMARK(BM_save_level_file);
+BENCHMARK(BM_save_level_file)->Unit(benchmark::kMillisecond);
 
 // Reading every chunk of the file and rebuilding the item chains.
 void BM_load_level_file(benchmark::State& state) {
@@ -62,7 +62,7 @@ void BM_load_level_file(benchmark::State& state) {
         rebuild_item_chains();
     }
 }
-BENCHMARK(BM_load_level_file);
+BENCHMARK(BM_load_level_file)->Unit(benchmark::kMicrosecond);
 
 // Down the stairs to a level visited before and back up: two level files written on leaving,
 // two read, two written on arriving.
@@ -86,6 +86,6 @@ void BM_level_change_down_and_up(benchmark::State& state) {
     }
     game_state.map_stat_gen = false;
 }
-BENCHMARK(BM_level_change_down_and_up);
+BENCHMARK(BM_level_change_down_and_up)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Filling a level with random items on its floor, and walking every cell's item chain.
 #include <benchmark/benchmark.h>
 
+#include "rates.h"
 #include "core/level_state.h"
 #include "core/random.h"
 #include "items/item_chains.h"
@@ -39,10 +40,14 @@ void bm_fill_level_with_random_items(benchmark::State& state) {
         state.ResumeTiming();
         fill_level(static_cast<int>(state.range(0)));
     }
-    state.SetItemsProcessed(state.iterations() * items_per_level);
+    show_rate(state, "items_made", static_cast<double>(state.iterations()) * items_per_level);
     clear_level_items();
 }
-BENCHMARK(bm_fill_level_with_random_items)->Arg(3)->Arg(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK(bm_fill_level_with_random_items)
+    ->ArgName("item_level")
+    ->Arg(3)
+    ->Arg(50)
+    ->Unit(benchmark::kMicrosecond);
 
 void bm_walk_all_chains(benchmark::State& state) {
     seed_rng(7);

@@ -14,6 +14,7 @@ constexpr dungeon_feature_type rock_wall{1};
 constexpr dungeon_feature_type floor_feature{67};
 
 enum level_kind { open_level, cave_level, pillar_level };
+constexpr const char* level_names[] = {"open floor", "caves", "pillars"};
 
 std::unique_ptr<feature_grid_type> make_level(level_kind kind) {
     auto grid = std::make_unique<feature_grid_type>();
@@ -42,8 +43,14 @@ void line_of_sight(benchmark::State& state) {
         for (int y = 0; y < view_window_size; ++y)
             seen += window[x][y] != 0;
     state.counters["cells_seen"] = seen;
+    state.SetLabel(level_names[state.range(0)]);
 }
-BENCHMARK(line_of_sight)->Arg(open_level)->Arg(cave_level)->Arg(pillar_level);
+BENCHMARK(line_of_sight)
+    ->ArgName("level")
+    ->Arg(open_level)
+    ->Arg(cave_level)
+    ->Arg(pillar_level)
+    ->Unit(benchmark::kMicrosecond);
 
 // Reads the feature of every ray cell in all six sextants once, with no blocking at all.
 void bare_ray_walk(benchmark::State& state) {
@@ -56,8 +63,14 @@ void bare_ray_walk(benchmark::State& state) {
                 sum += static_cast<unsigned>((*grid)(level_centre + v.rotated(sextant)));
         benchmark::DoNotOptimize(sum);
     }
-    state.counters["ray_cells"] = static_cast<double>(6 * ray_cells.size());
+    state.counters["cells_read_per_walk"] = static_cast<double>(6 * ray_cells.size());
+    state.SetLabel(level_names[state.range(0)]);
 }
-BENCHMARK(bare_ray_walk)->Arg(open_level)->Arg(cave_level)->Arg(pillar_level);
+BENCHMARK(bare_ray_walk)
+    ->ArgName("level")
+    ->Arg(open_level)
+    ->Arg(cave_level)
+    ->Arg(pillar_level)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -51,7 +51,7 @@ void time_start_up(benchmark::State& state, Prepare prepare) {
         state.ResumeTiming();
         load_all_level_maps();
     }
-    state.counters["maps"] = map_count();
+    state.counters["maps_read"] = map_count();
     reset_map_registry();
 }
 

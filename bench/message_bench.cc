@@ -1,6 +1,7 @@
 // Printing a message: channel colour, side effects, line cutting, the window and the history.
 #include <benchmark/benchmark.h>
 
+#include "rates.h"
 #include "game/game_state.h"
 #include "options/option_values.h"
 #include "platform/headless_host.h"
@@ -18,7 +19,7 @@ void message_to_window(benchmark::State& state) {
     start_console();
     for (auto _ : state)
         mpr("The orc hits you with a rusty short sword, and you feel rather unwell.", MSGCH_DANGER);
-    state.SetItemsProcessed(state.iterations());
+    show_rate(state, "messages", static_cast<double>(state.iterations()));
     stop_console();
     install_console_host(previous);
     game_state = game_state_record{};

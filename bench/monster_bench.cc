@@ -42,7 +42,7 @@ void bm_create_200_monsters(benchmark::State& state) {
     }
     reset_monster_slots();
 }
-BENCHMARK(bm_create_200_monsters);
+BENCHMARK(bm_create_200_monsters)->Unit(benchmark::kMicrosecond);
 
 // Each monster carries a few long-running enchantments, so every pass does the same work.
 void bm_enchantment_timeouts_200_monsters(benchmark::State& state) {
@@ -65,6 +65,6 @@ void bm_enchantment_timeouts_200_monsters(benchmark::State& state) {
     reset_monster_slots();
     current_level.feature_grid.init(static_cast<dungeon_feature_type>(0));
 }
-BENCHMARK(bm_enchantment_timeouts_200_monsters);
+BENCHMARK(bm_enchantment_timeouts_200_monsters)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

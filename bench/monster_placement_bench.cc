@@ -55,7 +55,7 @@ void bm_populate_elven_halls_5(benchmark::State& state) { bm_populate_level(stat
 
 }  // namespace
 
-BENCHMARK(bm_populate_dungeon_3);
-BENCHMARK(bm_populate_dungeon_20);
-BENCHMARK(bm_populate_lair_4);
-BENCHMARK(bm_populate_elven_halls_5);
+BENCHMARK(bm_populate_dungeon_3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(bm_populate_dungeon_20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(bm_populate_lair_4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(bm_populate_elven_halls_5)->Unit(benchmark::kMicrosecond);

@@ -36,7 +36,7 @@ void BM_write_character_chunks(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * std::ftell(file));
     std::fclose(file);
 }
-BENCHMARK(BM_write_character_chunks);
+BENCHMARK(BM_write_character_chunks)->Unit(benchmark::kMicrosecond);
 
 // The whole save of the file: temporary file, flush to the disk, rename.
 void BM_save_character_file(benchmark::State& state) {
@@ -52,7 +52,7 @@ void BM_save_character_file(benchmark::State& state) {
     std::remove(path.c_str());
     rmdir(dir.c_str());
 }
-BENCHMARK(BM_save_character_file);
+BENCHMARK(BM_save_character_file)->Unit(benchmark::kMillisecond);
 
 void BM_read_character_file(benchmark::State& state) {
     make_rich_character();
@@ -64,6 +64,6 @@ void BM_read_character_file(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * static_cast<long>(bytes.size()));
 }
-BENCHMARK(BM_read_character_file);
+BENCHMARK(BM_read_character_file)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

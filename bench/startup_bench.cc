@@ -35,7 +35,7 @@ void bm_reset_options(benchmark::State& state) {
         benchmark::DoNotOptimize(options);
     }
 }
-BENCHMARK(bm_reset_options);
+BENCHMARK(bm_reset_options)->Unit(benchmark::kMicrosecond);
 
 void bm_read_options_file_without_lua(benchmark::State& state) {
     for (auto _ : state) {
@@ -45,7 +45,7 @@ void bm_read_options_file_without_lua(benchmark::State& state) {
     }
     reset_options(current_options);
 }
-BENCHMARK(bm_read_options_file_without_lua);
+BENCHMARK(bm_read_options_file_without_lua)->Unit(benchmark::kMicrosecond);
 
 // The first use of an interpreter: its libraries and the game's start-up scripts.
 void bm_create_user_interpreter(benchmark::State& state) {

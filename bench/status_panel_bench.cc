@@ -51,12 +51,12 @@ void status_panel_redraw(benchmark::State& state) {
         update_status_panel(v, r);
         cells = host.cells_written();
     }
-    state.counters["cells_written"] = static_cast<double>(cells);
+    state.counters["cells_per_update"] = static_cast<double>(cells);
     console_shutdown();
     install_console_host(previous);
     view_geometry = screen_layout();
     game_state = game_state_record{};
 }
-BENCHMARK(status_panel_redraw)->ArgName("full")->Arg(1)->Arg(0);
+BENCHMARK(status_panel_redraw)->ArgName("full")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

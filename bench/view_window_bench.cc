@@ -60,8 +60,8 @@ void view_window_redraw(benchmark::State& state) {
         draw_view_window(true, false);
         written = host.cells_written();
     }
-    state.counters["cells_written"] = static_cast<double>(written);
+    state.counters["cells_per_redraw"] = static_cast<double>(written);
 }
-BENCHMARK(view_window_redraw)->ArgName("step")->Arg(1)->Arg(0);
+BENCHMARK(view_window_redraw)->ArgName("step")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -74,8 +74,8 @@ double worst(const std::vector<double>& v) { return *std::max_element(v.begin(),
 #define LEVEL_BENCH(b) BENCHMARK(b)->Repetitions(8)->ReportAggregatesOnly(true)->ComputeStatistics("max", worst)->Unit(benchmark::kMicrosecond)
 
 LEVEL_BENCH(city);
-LEVEL_BENCH(plain_kind)->DenseRange(1, 6)->Arg(-5)->Arg(-6);
+LEVEL_BENCH(plain_kind)->ArgName("kind")->DenseRange(1, 6)->Arg(-5)->Arg(-6);
 LEVEL_BENCH(open_lakes);
 LEVEL_BENCH(shoals_upper);
 LEVEL_BENCH(shoals_bottom);
-LEVEL_BENCH(special_room_on_rock)->Arg(4)->Arg(12)->Arg(25);
+LEVEL_BENCH(special_room_on_rock)->ArgName("depth")->Arg(4)->Arg(12)->Arg(25);

@@ -45,6 +45,6 @@ void world_turn_with_200_monsters(benchmark::State& state) {
         messages.history.clear();
     }
 }
-BENCHMARK(world_turn_with_200_monsters);
+BENCHMARK(world_turn_with_200_monsters)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -110,13 +110,11 @@ void draw_start_status() {
 // The second reading of the options file, which may depend on the character but never
 // renames it; the command line still overrides it, as it does the first.
 void reread_options_keeping_name() {
-    std::string kept = you.name_text();
+    const std::string kept = you.name_text();
     find_and_read_options_file(true);
     reapply_command_line();
     check_game_dirs(current_options);
-    kept.resize(std::min(kept.size(), sizeof you.player_name - 1));
-    std::memset(you.player_name, 0, sizeof you.player_name);
-    std::memcpy(you.player_name, kept.data(), kept.size());
+    you.set_name_text(kept);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "options/command_line.h"
 #include "options/options_file.h"
 #include "records/score_list.h"
+#include "save/data_file_path.h"
 
 int main(int argc, char** argv) {
     read_environment();
@@ -26,6 +27,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     startup_environment.scorefile.clear();
+
+    // The start makes the save and dump directories before it reads any data; a run that
+    // cannot find its data ends here, with the message naming the first file the start reads,
+    // and leaves no empty directories behind.
+    datafile_path("clua/macro.lua", true);
 
     const bool new_game = start_game_session();
     // TODO: apply_tutorial_options once the tutorial has them.

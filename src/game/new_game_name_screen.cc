@@ -27,11 +27,6 @@ constexpr std::size_t max_name_length = PLAYER_NAME_SIZE - 1;
 constexpr int key_tab = 9;
 constexpr int key_escape = 27;
 
-void set_player_name(const std::string& name) {
-    std::strncpy(you.player_name, name.substr(0, max_name_length).c_str(), PLAYER_NAME_SIZE);
-    you.player_name[max_name_length] = '\0';
-}
-
 std::string lower_case(std::string text) {
     for (char& c : text)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -218,7 +213,7 @@ void name_screen(bool blank_ok) {
         if (check_player_name(name, blank_ok, true))
             break;
     }
-    set_player_name(name);
+    you.set_name_text(name);
 }
 
 std::string character_summary_text(const character_summary& summary) {

@@ -47,8 +47,6 @@
 
 namespace {
 
-constexpr std::size_t max_name_length = PLAYER_NAME_SIZE - 1;
-
 // The first spells of the classes that start with one.
 constexpr int spell_magic_dart = 5;
 constexpr int spell_summon_small_mammals = 49;
@@ -94,11 +92,6 @@ int species_row(int species) {
     if (species_in_genus(GENPC_DRACONIAN, species))
         return SPECIES_RED_DRACONIAN;
     return species >= 0 && species < static_cast<int>(std::size(species_stats)) ? species : 0;
-}
-
-void copy_name(const std::string& name) {
-    std::strncpy(you.player_name, name.substr(0, max_name_length).c_str(), PLAYER_NAME_SIZE);
-    you.player_name[max_name_length] = '\0';
 }
 
 void reset_player() { you.reset(); }
@@ -176,7 +169,7 @@ void start_choice_again() {
     o.prev_weapon = creation_choices.weapon;
     reset_player();
     reset_startup_options(o);
-    copy_name(name);
+    you.set_name_text(name);
 }
 
 // 1: a new character is chosen; 0: the saved game of the name is kept; -1: choose again.
@@ -257,10 +250,10 @@ void save_creation_choices() {
 bool create_character() {
     reset_player();
     if (!current_options.player_name.empty())
-        copy_name(current_options.player_name);
+        you.set_name_text(current_options.player_name);
     console_set_colour(7);
     if (!startup_environment.name.empty())
-        copy_name(startup_environment.name);
+        you.set_name_text(startup_environment.name);
     show_welcome_banner();
     name_screen(true);
     if (you.player_name[0] != '\0')

@@ -183,6 +183,12 @@ public:
     char player_name[PLAYER_NAME_SIZE] = {};
     // The name as text: up to its first NUL, or the whole field when it has none.
     std::string name_text() const { return std::string(player_name, strnlen(player_name, sizeof player_name)); }
+    // Sets the name from the text up to its first NUL, cut to PLAYER_NAME_SIZE - 1 characters;
+    // the rest of the field is zeroed.
+    void set_name_text(const std::string& name) {
+        std::memset(player_name, 0, sizeof player_name);
+        std::memcpy(player_name, name.c_str(), strnlen(name.c_str(), sizeof player_name - 1));
+    }
     int species = 100;
     int char_class = 100;
     short travel_x = 0;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/build_paths.h"
 #include "../support/child_process.h"
 
 namespace {
@@ -69,7 +70,7 @@ std::set<std::string> writable_globals(const std::string& listing) {
 // Read once: the library is large.
 const std::set<std::string>& engine_writable_globals() {
     static const std::set<std::string> globals = [] {
-        const child_run nm = run_child({"nm", "-C", "--defined-only", "--format=sysv", QUARN_ENGINE_LIBRARY});
+        const child_run nm = run_child({"nm", "-C", "--defined-only", "--format=sysv", quarn_engine_library});
         EXPECT_EQ(nm.exit_code, 0) << nm.err;
         return writable_globals(nm.out);
     }();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/build_paths.h"
 #include "../support/global_reset.h"
 #include "../support/headless_console.h"
 #include "core/random.h"
@@ -124,7 +125,7 @@ TEST_F(text_database, random_and_truncated_files_never_break_the_reader) {
 }
 
 TEST_F(text_database, the_shout_file_is_read_from_the_data_directory) {
-    startup_environment.data_dir = std::string(QUARN_SOURCE_DIR) + "/dat";
+    startup_environment.data_dir = std::string(quarn_source_dir) + "/dat";
     EXPECT_EQ(lookup_shout_text("__SHOUT", " unseen"), "SOUND:You hear a shout!");
     EXPECT_TRUE(speech_databases[SPEECH_SHOUT].store.open);
     close_databases();

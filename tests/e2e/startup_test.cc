@@ -9,23 +9,24 @@
 #include <string>
 #include <vector>
 
+#include "../support/build_paths.h"
 #include "../support/child_process.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const std::string quarn_binary = QUARN_GAME_BINARY;
+const std::string quarn_binary = quarn_game_binary;
 
 // Runs the game in dir with only the given environment (and the sanitizer settings), no
 // standard input, and collects both output streams.
 child_run run_quarn(const fs::path& dir, const std::vector<std::string>& args,
-                    const std::vector<std::string>& environment = {}) {
+                    const std::vector<std::string>& environment = {}, const std::string& program = quarn_binary) {
     std::vector<std::string> env = environment;
     for (const char* kept : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "PATH"})
         if (const char* value = std::getenv(kept))
             env.push_back(std::string(kept) + "=" + value);
-    std::vector<std::string> argv = {quarn_binary};
+    std::vector<std::string> argv = {program};
     argv.insert(argv.end(), args.begin(), args.end());
     return run_child(argv, {.dir = dir.string(), .environment = &env});
 }
@@ -76,13 +77,32 @@ protected:
 }  // namespace
 
 TEST_F(startup, without_a_terminal_the_game_stops_at_the_console_with_its_message) {
-    const child_run run = run_quarn(dir, {"-dir", std::string(QUARN_SOURCE_DIR) + "/dat"});
+    const child_run run = run_quarn(dir, {"-dir", std::string(quarn_source_dir) + "/dat"});
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "Could not initialise dazi32d console support.\n");
     // The directories were checked and made before the console.
     EXPECT_TRUE(fs::is_directory(dir / "saves"));
     EXPECT_TRUE(fs::is_directory(dir / "morgue"));
+}
+
+// The build links the data beside the program, and the program looks there too.
+TEST_F(startup, the_game_finds_its_data_from_any_working_directory) {
+    const child_run run = run_quarn(dir, {});
+    EXPECT_EQ(run.exit_code, 1);
+    // Past every data file the start reads, up to the console.
+    EXPECT_EQ(run.err, "Could not initialise dazi32d console support.\n");
+}
+
+TEST_F(startup, without_its_data_the_game_names_the_missing_file_and_makes_no_folders) {
+    // The program alone in a folder, with no data beside it or in the working directory.
+    fs::create_directories(dir / "bin");
+    fs::create_symlink(quarn_binary, dir / "bin" / "quarn");
+    const child_run run = run_quarn(dir, {}, {}, (dir / "bin" / "quarn").string());
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.err.rfind("Cannot find data file 'clua/macro.lua' anywhere, aborting\n", 0), 0u) << run.err;
+    EXPECT_FALSE(fs::exists(dir / "saves"));
+    EXPECT_FALSE(fs::exists(dir / "morgue"));
 }
 
 TEST_F(startup, score_listings_without_a_score_file) {

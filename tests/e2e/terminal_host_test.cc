@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "../support/build_paths.h"
 #include "../support/child_process.h"
 #include "ui/console/console.h"
 
@@ -162,7 +163,7 @@ public:
     std::string socket;
     std::string term;
     // The program the session runs, in dir: the probe, or the game itself.
-    std::string program = QUARN_CONSOLE_PROBE;
+    std::string program = quarn_console_probe;
     // The error stream goes to the terminal, as a player's does, instead of a file.
     bool errors_on_terminal = false;
 };
@@ -505,7 +506,7 @@ TEST_F(terminal_host_run, without_a_terminal_the_start_fails_and_leaves_the_term
 }
 
 TEST(terminal_host, without_standard_input_or_output_terminals_no_host_opens) {
-    const child_run r = run_program({QUARN_CONSOLE_PROBE});
+    const child_run r = run_program({quarn_console_probe});
     ASSERT_TRUE(WIFEXITED(r.status));
     EXPECT_EQ(WEXITSTATUS(r.status), 1);
     EXPECT_EQ(r.err, "Could not initialise dazi32d console support.\n");
@@ -519,8 +520,8 @@ namespace {
 // The game in the session, with the data of the source tree and the extra arguments, up to
 // the question of the name.
 void start_game(probe_session& s, const std::string& arguments = "") {
-    s.program = QUARN_GAME_BINARY;
-    ASSERT_TRUE(s.start(80, 24, false, "-dir '" + std::string(QUARN_SOURCE_DIR) + "/dat' " + arguments));
+    s.program = quarn_game_binary;
+    ASSERT_TRUE(s.start(80, 24, false, "-dir '" + std::string(quarn_source_dir) + "/dat' " + arguments));
     ASSERT_TRUE(s.wait_for_screen("What is your name today?")) << s.screen();
 }
 

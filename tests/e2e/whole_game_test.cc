@@ -5,9 +5,12 @@
 #include <filesystem>
 #include <string>
 
+#include <stdlib.h>
+
 #include "../support/ending_child.h"
 #include "../support/game_session.h"
 #include "../support/printed_messages.h"
+#include "../support/temp_directory.h"
 #include "core/hex_geometry.h"
 #include "core/level_state.h"
 #include "game/game_state.h"
@@ -66,7 +69,11 @@ TEST(whole_game, quitting_asks_for_yes_in_any_case) {
         EXPECT_TRUE(was_printed("Okay, then."));
         EXPECT_TRUE(game_state.game_started);
     }
-    ending_child child([] {
+    // The child ends the program, so its session never removes its folder: the folder is made
+    // inside one of ours, which is removed.
+    temp_directory outer;
+    ending_child child([&outer] {
+        setenv("TEST_TMPDIR", outer.path.c_str(), 1);
         game_session game;
         game.type("QyEs\r");
     });

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "../support/build_paths.h"
 #include "../support/headless_console.h"
 #include "../support/random_text.h"
 #include "game/help_aptitude_table.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-const std::string docs = std::string(QUARN_SOURCE_DIR) + "/docs/";
+const std::string docs = std::string(quarn_source_dir) + "/docs/";
 
 std::string file_text(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

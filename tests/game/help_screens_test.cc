@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/build_paths.h"
 #include "../support/global_reset.h"
 #include "../support/headless_console.h"
 #include "player/player.h"
@@ -16,8 +17,8 @@
 
 namespace {
 
-const std::string fixtures = std::string(QUARN_SOURCE_DIR) + "/tests/fixtures/help/";
-const std::string docs = std::string(QUARN_SOURCE_DIR) + "/docs/";
+const std::string fixtures = std::string(quarn_source_dir) + "/tests/fixtures/help/";
+const std::string docs = std::string(quarn_source_dir) + "/docs/";
 
 // The screen of the help, 80 by 25, with every global at its start state.
 class help_screen : public clean_globals {
@@ -167,14 +168,14 @@ TEST_F(help_screen, a_missing_file_is_replaced_by_a_notice_and_the_rest_still_sh
 
     // A name that leads to something that is not a readable file gets the notice too.
     formatted_scroller unreadable;
-    build_keyhelp_menu(unreadable, {}, true, [](const std::string&) { return std::string(QUARN_SOURCE_DIR); });
+    build_keyhelp_menu(unreadable, {}, true, [](const std::string&) { return std::string(quarn_source_dir); });
     EXPECT_EQ(unreadable.item_count(), 25 + 5 * 4);
     EXPECT_EQ(unreadable.items[hotkey_index(unreadable, '~')]->text,
               "The help file quarn_macros.txt is missing or cannot be read.");
 }
 
 TEST_F(help_screen, a_read_error_ends_the_file_with_a_notice) {
-    FILE* directory = std::fopen(QUARN_SOURCE_DIR, "r");
+    FILE* directory = std::fopen(quarn_source_dir, "r");
     ASSERT_NE(directory, nullptr);
     formatted_scroller menu;
     add_file_to_scroller(directory, menu, '*', true);

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/build_paths.h"
 #include "../support/level_fixture.h"
 #include "../support/level_render.h"
 #include "core/branch.h"
@@ -25,7 +26,7 @@ namespace {
 using level_catalogue = fresh_level_test;
 
 const std::string catalogue_path =
-    std::string(QUARN_SOURCE_DIR) + "/tests/fixtures/levels_catalogue.txt";
+    std::string(quarn_source_dir) + "/tests/fixtures/levels_catalogue.txt";
 
 struct catalogue_place {
     int branch;

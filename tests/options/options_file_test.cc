@@ -8,12 +8,13 @@
 #include <iterator>
 #include <string>
 
+#include "../support/build_paths.h"
 #include "core/random.h"
 #include "options/command_line.h"
 
 namespace {
 
-const std::string fixtures = std::string(QUARN_SOURCE_DIR) + "/tests/fixtures/options/";
+const std::string fixtures = std::string(quarn_source_dir) + "/tests/fixtures/options/";
 
 // Puts the global records back as they were after each test.
 class options_file : public testing::Test {

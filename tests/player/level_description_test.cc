@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/build_paths.h"
 #include "../support/global_reset.h"
 #include "core/branch.h"
 #include "core/hex_region.h"
@@ -59,7 +60,7 @@ TEST_F(place_texts, a_secret_door_looks_like_its_lowest_wall_neighbour) {
 
 TEST_F(place_texts, friends_are_safe) {
     // The user's interpreter starts with its scripts from the data directory.
-    startup_environment.data_dir = std::string(QUARN_SOURCE_DIR) + "/dat";
+    startup_environment.data_dir = std::string(quarn_source_dir) + "/dat";
     monsters m;
     m.type = 14;
     EXPECT_FALSE(mon_is_safe(m, false));

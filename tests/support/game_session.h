@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "build_paths.h"
 #include "game/activity_queue.h"
 #include "game/command_dispatch.h"
 #include "game/game_start.h"
@@ -70,7 +71,7 @@ inline const direction_key* key_towards_free_floor() {
 inline void start_program_state(const std::string& game_dir) {
     reset_all_globals();
     startup_environment.rc_file = game_dir + "init.txt";
-    startup_environment.data_dir = std::string(QUARN_SOURCE_DIR) + "/dat/";
+    startup_environment.data_dir = std::string(quarn_source_dir) + "/dat/";
     find_and_read_options_file(false);
     // Saved macros go to the game's directory, never into the source tree's data.
     current_options.macro_dir = game_dir;

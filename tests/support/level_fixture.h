@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "build_paths.h"
 #include "core/level_state.h"
 
 // One glyph per feature the fixtures use; '?' for any other.
@@ -50,7 +51,7 @@ inline std::vector<std::string> fixture_rows(const std::string& text) {
 }
 
 inline std::vector<std::string> fixture_file_rows(const std::string& name) {
-    std::ifstream in(std::string(QUARN_SOURCE_DIR) + "/tests/fixtures/levels/" + name);
+    std::ifstream in(std::string(quarn_source_dir) + "/tests/fixtures/levels/" + name);
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_TRUE(in.good() || in.eof()) << "cannot read fixture " << name;

@@ -7,9 +7,11 @@
 
 #include <unistd.h>
 
+#include "build_paths.h"
+
 class source_tree_directory : public testing::Environment {
 public:
-    void SetUp() override { ASSERT_EQ(chdir(QUARN_SOURCE_DIR), 0) << QUARN_SOURCE_DIR; }
+    void SetUp() override { ASSERT_EQ(chdir(quarn_source_dir), 0) << quarn_source_dir; }
 };
 
 inline testing::Environment* const source_tree_environment =

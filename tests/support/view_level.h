@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "build_paths.h"
 #include "core/hex_region.h"
 #include "core/level_state.h"
 #include "core/random.h"
@@ -35,7 +36,7 @@ protected:
     void SetUp() override {
         reset_all_globals();
         console.emplace(80, 24, headless_console::game);
-        startup_environment.data_dir = std::string(QUARN_SOURCE_DIR) + "/dat";
+        startup_environment.data_dir = std::string(quarn_source_dir) + "/dat";
         current_level.feature_grid.init(static_cast<dungeon_feature_type>(feat_floor));
         current_level.monster_grid.init(NO_MONSTER);
         current_level.item_grid.init(NO_ITEM);
