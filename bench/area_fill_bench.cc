@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "rates.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "levelgen/area_fill.h"
 #include "levelgen/builder_state.h"
 #include "levelgen/grid_primitives.h"

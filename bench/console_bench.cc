@@ -2,7 +2,7 @@
 // again, which must send nothing to the console.
 #include <benchmark/benchmark.h>
 
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "platform/headless_host.h"
 #include "ui/console/console.h"
 

@@ -2,18 +2,18 @@
 // onto each cell and the view redraw that follows it.
 #include <benchmark/benchmark.h>
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "game/movement_commands.h"
 #include "options/option_values.h"
 #include "platform/headless_host.h"
-#include "player/player.h"
-#include "travel/run_state.h"
+#include "world/player.h"
+#include "world/run_state.h"
 #include "ui/console/console.h"
-#include "view/feature_display.h"
+#include "names/feature_display.h"
 #include "view/ray_set.h"
-#include "view/view_geometry.h"
+#include "ui/view_geometry.h"
 
 namespace {
 

@@ -2,16 +2,16 @@
 // generator) for benchmarks that draw the view; the destructor puts every global it touched back.
 #pragma once
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
-#include "game/game_state.h"
-#include "monsters/monster_species.h"
+#include "core/game_state.h"
+#include "world/monster_species.h"
 #include "platform/headless_host.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "ui/console/console.h"
-#include "view/feature_display.h"
+#include "names/feature_display.h"
 #include "view/ray_set.h"
-#include "view/view_geometry.h"
+#include "ui/view_geometry.h"
 
 class headless_view_session {
 public:

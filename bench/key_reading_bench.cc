@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "rates.h"
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "platform/headless_host.h"
 #include "ui/console/console.h"
 #include "ui/keymap.h"

@@ -1,7 +1,7 @@
 // Each layout builder on its own, from a level of solid rock: the time to lay out one level.
 #include <benchmark/benchmark.h>
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
 #include "levelgen/box_rooms.h"
 #include "levelgen/builder_state.h"

@@ -5,11 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include "core/branch.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/place.h"
 #include "core/random.h"
 #include "levelgen/level_builder.h"
-#include "player/player.h"
+#include "world/player.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <stdlib.h>
 
 #include "../tests/support/rich_level.h"
-#include "game/game_state.h"
-#include "leveldesign/feature_names.h"
+#include "core/game_state.h"
+#include "names/feature_names.h"
 #include "options/option_values.h"
-#include "player/player.h"
-#include "save/level_change.h"
+#include "world/player.h"
+#include "save/game/level_change.h"
 #include "save/level_files.h"
-#include "save/tagged_file.h"
+#include "save/game/tagged_file.h"
 
 namespace {
 

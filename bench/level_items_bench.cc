@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "rates.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
 #include "items/item_chains.h"
 #include "items/random_item.h"

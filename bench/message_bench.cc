@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "rates.h"
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "options/option_values.h"
 #include "platform/headless_host.h"
 #include "ui/console_session.h"

@@ -1,13 +1,13 @@
 // Creating a level's worth of monsters, and one pass of their enchantment timers.
 #include <benchmark/benchmark.h>
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
-#include "monsters/monster.h"
+#include "world/monster.h"
 #include "monsters/monster_enchantment_timeouts.h"
 #include "monsters/monster_enchantments.h"
 #include "monsters/monster_slot.h"
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 #include "monsters/monster_stats.h"
 
 namespace {

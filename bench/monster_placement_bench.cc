@@ -2,13 +2,13 @@
 #include <benchmark/benchmark.h>
 
 #include "core/branch.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
 #include "levelgen/builder_state.h"
-#include "monsters/monster.h"
+#include "world/monster.h"
 #include "monsters/monster_placement.h"
 #include "monsters/monster_slot.h"
-#include "player/player.h"
+#include "world/player.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <unistd.h>
 
 #include "../tests/support/rich_character.h"
-#include "save/character_file.h"
-#include "save/tagged_file.h"
+#include "save/game/character_file.h"
+#include "save/game/tagged_file.h"
 
 namespace {
 

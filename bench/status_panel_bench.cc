@@ -1,11 +1,11 @@
 // A full status-panel redraw and an update with no flag set, with the cells each sends.
 #include <benchmark/benchmark.h>
 
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "platform/headless_host.h"
 #include "ui/console/console.h"
 #include "view/status_panel.h"
-#include "view/view_geometry.h"
+#include "ui/view_geometry.h"
 
 namespace {
 

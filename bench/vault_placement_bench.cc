@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
-#include "leveldesign/feature_names.h"
+#include "names/feature_names.h"
 #include "leveldesign/level_design_lua.h"
 #include "leveldesign/map_def.h"
 #include "leveldesign/map_registry.h"

@@ -3,20 +3,20 @@
 #include <benchmark/benchmark.h>
 
 #include "core/hex_region.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "headless_view_session.h"
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 #include "monsters/monster_stats.h"
 #include "options/option_values.h"
 #include "platform/headless_host.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "ui/console/console.h"
-#include "view/feature_display.h"
+#include "names/feature_display.h"
 #include "view/ray_set.h"
 #include "view/view_drawing.h"
-#include "view/view_geometry.h"
+#include "ui/view_geometry.h"
 
 namespace {
 

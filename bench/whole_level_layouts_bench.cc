@@ -5,13 +5,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
 #include "levelgen/builder_state.h"
 #include "levelgen/plain_layouts.h"
 #include "levelgen/shoals_layout.h"
 #include "levelgen/special_rooms.h"
-#include "monsters/monster.h"
+#include "world/monster.h"
 
 namespace {
 

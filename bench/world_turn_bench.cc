@@ -4,7 +4,7 @@
 
 #include "game/world_turn.h"
 #include "headless_view_session.h"
-#include "monsters/monster.h"
+#include "world/monster.h"
 #include "monsters/monster_stats.h"
 #include "options/option_values.h"
 #include "ui/message_state.h"

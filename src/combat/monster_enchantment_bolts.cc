@@ -1,7 +1,7 @@
 #include "combat/monster_enchantment_bolts.h"
 
 #include "combat/bolt.h"
-#include "monsters/monster.h"
+#include "world/monster.h"
 #include "monsters/monster_enchantments.h"
 #include "monsters/monster_messages.h"
 #include "monsters/monster_queries.h"

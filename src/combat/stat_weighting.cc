@@ -3,10 +3,10 @@
 
 #include "items/item_kinds.h"
 #include "items/item_properties.h"
-#include "items/item_record.h"
-#include "player/player.h"
+#include "world/item_record.h"
+#include "world/player.h"
 #include "player/player_body_size.h"
-#include "player/skill_names.h"
+#include "names/skill_names.h"
 
 namespace {
 

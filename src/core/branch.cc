@@ -2,7 +2,7 @@
 #include "core/branch.h"
 
 #include "core/global_resets.h"
-#include "player/player_whereabouts.h"
+#include "world/player_whereabouts.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <fcntl.h>
 
-#include "describe/text_database.h"
+#include "describe/text/text_database.h"
 #include "ui/console_session.h"
 
 namespace {

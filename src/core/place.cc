@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
-#include "player/player_whereabouts.h"
+#include "world/player_whereabouts.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "describe/ghost_description.h"
 
-#include "monsters/monster.h"
+#include "world/monster.h"
 #include "player/skills.h"
-#include "player/species.h"
+#include "names/species.h"
 
 namespace {
 

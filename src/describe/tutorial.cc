@@ -1,7 +1,7 @@
 // The tutorial's hints, as the rest of the game raises them.
 #include "describe/tutorial.h"
 
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 #include "options/option_values.h"
 
 void tutorial_event(int hint, int, int) {

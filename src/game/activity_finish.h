@@ -1,7 +1,7 @@
 // The effect of a multi-turn activity whose turns ran out.
 #pragma once
 
-#include "player/player_activity.h"
+#include "world/player_activity.h"
 
 // The effect by kind, then the redraws, the pop and the next activity's step.
 void finish_activity(const activity& finished);

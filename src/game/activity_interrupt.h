@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "game/activity_kinds.h"
-#include "player/player_activity.h"
+#include "names/activity_kinds.h"
+#include "world/player_activity.h"
 
 class monsters;
 

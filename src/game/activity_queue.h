@@ -1,9 +1,9 @@
 // The player's queue of multi-turn activities: queueing, the step of each cycle and halting.
 #pragma once
 
-#include "game/activity_kinds.h"
+#include "names/activity_kinds.h"
 #include "game/command_ids.h"
-#include "player/player_activity.h"
+#include "world/player_activity.h"
 
 // Run, rest and travel: their steps issue commands and end with the run state.
 bool is_run_activity(int kind);

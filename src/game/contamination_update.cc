@@ -6,7 +6,7 @@
 #include "core/random.h"
 #include "items/artefact.h"
 #include "player/magic_contamination.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "player/player_equipment.h"
 #include "ui/message.h"
 

@@ -3,23 +3,23 @@
 
 #include <string>
 
-#include "core/level_state.h"
-#include "core/player_surroundings.h"
+#include "world/level_state.h"
+#include "player/player_surroundings.h"
 #include "core/random.h"
 #include "game/movement_commands.h"
-#include "monsters/monster.h"
+#include "world/monster.h"
 #include "monsters/monster_name.h"
 #include "monsters/monster_queries.h"
 #include "player/hunger.h"
 #include "player/monster_attackable.h"
 #include "player/nets.h"
-#include "player/player.h"
-#include "player/skill_names.h"
-#include "player/terrain_features.h"
+#include "world/player.h"
+#include "names/skill_names.h"
+#include "world/terrain_features.h"
 #include "player/trap_disarm.h"
 #include "ui/message.h"
 #include "ui/yes_no_prompt.h"
-#include "view/noise.h"
+#include "monsters/noise.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/text_helpers.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "player/player_species.h"
-#include "player/species.h"
+#include "names/species.h"
 #include "game/player_class_text.h"
 #include "ui/message.h"
 #include "ui/message_stream.h"

@@ -3,12 +3,12 @@
 
 #include "core/branch.h"
 #include "core/random.h"
-#include "monsters/monster.h"
+#include "world/monster.h"
 #include "monsters/monster_family_pickers.h"
 #include "monsters/monster_placement.h"
 #include "monsters/monster_setup.h"
-#include "monsters/monster_species.h"
-#include "player/player.h"
+#include "world/monster_species.h"
+#include "world/player.h"
 #include "player/player_species.h"
 #include "ui/message.h"
 

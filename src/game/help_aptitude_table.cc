@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "player/skill_names.h"
+#include "names/skill_names.h"
 #include "player/skill_table.h"
-#include "player/species.h"
+#include "names/species.h"
 
 namespace {
 

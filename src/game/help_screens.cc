@@ -5,14 +5,14 @@
 #include <cstring>
 
 #include "core/string_util.h"
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "game/help_texts.h"
 #include "records/notes_screen.h"
 #include "save/data_file_path.h"
 #include "ui/column_layout.h"
 #include "ui/console/console.h"
 #include "ui/formatted_scroller.h"
-#include "view/glyphs.h"
+#include "describe/glyphs.h"
 
 const std::array<help_document, 5> help_documents = {{
     {"quarn_manual.txt", '*', true},

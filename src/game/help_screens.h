@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/formatted_text.h"
+#include "ui/formatted_text.h"
 
 class formatted_scroller;
 

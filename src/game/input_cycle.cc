@@ -5,7 +5,7 @@
 #include "describe/tutorial.h"
 #include "game/activity_queue.h"
 #include "game/command_dispatch.h"
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "game/key_command_map.h"
 #include "game/lua_key_macro.h"
 #include "game/turn_requests.h"
@@ -14,7 +14,7 @@
 #include "items/item_origin.h"
 #include "options/option_values.h"
 #include "player/action_delay.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "player/player_helpers.h"
 #include "player/rest_safety.h"
 #include "ui/console/console.h"
@@ -24,7 +24,7 @@
 #include "view/monsters_in_view.h"
 #include "view/view_conversions.h"
 #include "view/view_drawing.h"
-#include "view/view_geometry.h"
+#include "ui/view_geometry.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "items/item_name.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "ui/message.h"
 
 namespace {

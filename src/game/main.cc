@@ -4,7 +4,7 @@
 #include "game/input_cycle.h"
 #include "game/startup_results.h"
 #include "game/welcome_messages.h"
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 #include "options/command_line.h"
 #include "options/options_file.h"
 #include "records/score_list.h"

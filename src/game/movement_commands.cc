@@ -1,22 +1,22 @@
 // The commands that move the player one cell or start a run or a rest.
 #include "game/movement_commands.h"
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
 #include "game/activity_queue.h"
 #include "game/door_commands.h"
 #include "game/turn_requests.h"
 #include "items/item_origin.h"
-#include "monsters/monster.h"
+#include "world/monster.h"
 #include "monsters/monster_queries.h"
 #include "options/option_values.h"
 #include "player/movement_speed.h"
 #include "player/nets.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "player/rest_safety.h"
 #include "player/square_move.h"
-#include "player/terrain_features.h"
-#include "travel/run_state.h"
+#include "world/terrain_features.h"
+#include "world/run_state.h"
 #include "ui/message.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "core/random.h"
 #include "core/text_helpers.h"
 #include "options/option_values.h"
-#include "player/player.h"
-#include "player/species.h"
+#include "world/player.h"
+#include "names/species.h"
 #include "player/species_genus.h"
 
 creation_choices_record creation_choices;

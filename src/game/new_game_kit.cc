@@ -10,15 +10,15 @@
 #include "items/item_kinds.h"
 #include "items/item_properties.h"
 #include "items/rod_charges.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "player/player_armour_weight.h"
 #include "player/player_species.h"
-#include "player/skill_names.h"
+#include "names/skill_names.h"
 #include "player/skill_table.h"
 #include "player/skills.h"
-#include "player/species.h"
+#include "names/species.h"
 #include "player/species_genus.h"
-#include "religion/god_names.h"
+#include "names/god_names.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "items/item_name.h"
 #include "items/item_properties.h"
 #include "options/option_values.h"
-#include "player/player.h"
-#include "player/species.h"
-#include "religion/god_names.h"
+#include "world/player.h"
+#include "names/species.h"
+#include "names/god_names.h"
 #include "ui/console/console.h"
 #include "ui/key_reading.h"
 

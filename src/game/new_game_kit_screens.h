@@ -2,7 +2,7 @@
 // False (0 for the death knight) means the player went back to the species and class choice.
 #pragma once
 
-#include "items/item_record.h"
+#include "world/item_record.h"
 
 // Pack slot 0 becomes the chosen weapon.
 bool weapon_screen();

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "save/saved_characters.h"
+#include "save/game/saved_characters.h"
 
 // The greeting, and what the first reading of the options file found.
 void show_welcome_banner();

@@ -10,8 +10,8 @@
 #include "game/help_screens.h"
 #include "game/new_game_screen_text.h"
 #include "options/option_values.h"
-#include "player/player.h"
-#include "player/species.h"
+#include "world/player.h"
+#include "names/species.h"
 #include "ui/console/console.h"
 
 namespace {

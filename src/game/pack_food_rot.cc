@@ -8,8 +8,8 @@
 #include "items/weapon_release.h"
 #include "monsters/monster_type_predicates.h"
 #include "player/burden_update.h"
-#include "player/player.h"
-#include "player/species.h"
+#include "world/player.h"
+#include "names/species.h"
 #include "ui/message.h"
 
 namespace {

@@ -12,15 +12,15 @@
 #include "items/item_name.h"
 #include "items/item_properties.h"
 #include "items/level_item_rot.h"
-#include "player/mutation_type.h"
-#include "player/player.h"
+#include "names/mutation_type.h"
+#include "world/player.h"
 #include "player/player_armour_weight.h"
 #include "player/player_equipment.h"
 #include "player/player_resistances.h"
-#include "player/skill_names.h"
+#include "names/skill_names.h"
 #include "player/skills.h"
 #include "ui/message.h"
-#include "view/map_memory.h"
+#include "world/map_memory.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "player/player.h"
+#include "world/player.h"
 
 std::string player_class_text() {
     return std::string(you.class_name_text, strnlen(you.class_name_text, sizeof you.class_name_text));

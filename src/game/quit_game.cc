@@ -4,7 +4,7 @@
 
 #include "player/damage.h"
 #include "player/death_type.h"
-#include "ui/canned_messages.h"
+#include "player/canned_messages.h"
 #include "ui/console/console.h"
 #include "ui/line_input.h"
 #include "ui/message.h"

@@ -3,16 +3,16 @@
 #include <algorithm>
 
 #include "core/hex_region.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
-#include "leveldesign/feature_names.h"
-#include "player/player.h"
-#include "player/skill_names.h"
+#include "names/feature_names.h"
+#include "world/player.h"
+#include "names/skill_names.h"
 #include "player/skills.h"
 #include "player/trap_effects.h"
 #include "player/trap_lookup.h"
 #include "ui/message.h"
-#include "view/sight.h"
+#include "world/sight.h"
 
 namespace {
 

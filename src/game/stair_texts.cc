@@ -1,9 +1,9 @@
 #include "game/stair_texts.h"
 
 #include "core/place.h"
-#include "leveldesign/feature_names.h"
-#include "player/player.h"
-#include "player/terrain_features.h"
+#include "names/feature_names.h"
+#include "world/player.h"
+#include "world/terrain_features.h"
 #include "ui/message.h"
 
 namespace {

@@ -4,13 +4,13 @@
 #include <ostream>
 #include <string>
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "game/player_class_text.h"
 #include "options/option_values.h"
-#include "player/player.h"
-#include "player/species.h"
+#include "world/player.h"
+#include "names/species.h"
 #include "records/notes.h"
-#include "religion/god_names.h"
+#include "names/god_names.h"
 #include "religion/god_speech.h"
 #include "ui/message.h"
 #include "ui/message_stream.h"

@@ -2,7 +2,7 @@
 // turn machinery uses: banishment, rod recharging and the berserk urge.
 #pragma once
 
-#include "items/item_record.h"
+#include "world/item_record.h"
 
 // Everything after the player's turn, in its fixed order.
 void run_world_turn();

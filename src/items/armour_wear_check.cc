@@ -3,9 +3,9 @@
 
 #include "items/item_kinds.h"
 #include "items/item_properties.h"
-#include "player/mutation_type.h"
-#include "player/player.h"
-#include "player/species.h"
+#include "names/mutation_type.h"
+#include "world/player.h"
+#include "names/species.h"
 #include "player/species_genus.h"
 #include "ui/message.h"
 

@@ -1,7 +1,7 @@
 // Whether the player's body can wear a piece of armour.
 #pragma once
 
-#include "items/item_record.h"
+#include "world/item_record.h"
 
 // Each refusal says why when say_reason is set. ignore_temporary asks about the body as it
 // is without a transformation or water.

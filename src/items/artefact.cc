@@ -2,11 +2,11 @@
 #include "items/artefact.h"
 
 #include "core/global_resets.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
 #include "items/item_kinds.h"
 #include "items/item_properties.h"
-#include "player/player.h"
+#include "world/player.h"
 
 std::array<unsigned char, NUM_UNRANDOM_ARTEFACTS> unrandart_created{};
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "items/item_record.h"
+#include "world/item_record.h"
 
 enum artefact_property_type : int {
     ARTP_BRAND = 0,

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "items/item_record.h"
+#include "world/item_record.h"
 
 // The same text on every call for one item; the game's random sequence is left untouched.
 std::string jewellery_artefact_name(const item_record& item);

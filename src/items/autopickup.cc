@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/string_util.h"
 #include "items/item_chains.h"
 #include "items/item_name.h"
@@ -12,7 +12,7 @@
 #include "items/pack_equipment.h"
 #include "lua/lua_state_manager.h"
 #include "options/option_values.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "player/player_flight.h"
 #include "player/rest_safety.h"
 #include "travel/lua_item_text_hook.h"

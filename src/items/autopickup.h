@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "items/item_record.h"
+#include "world/item_record.h"
 
 // The option is on, the player is neither in gas form nor levitating, and, with
 // safe_autopickup, it is safe to rest here.

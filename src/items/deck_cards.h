@@ -1,7 +1,7 @@
 // Decks of cards as the item code sees them: which items are decks, their grade and the card names.
 #pragma once
 
-#include "items/item_record.h"
+#include "world/item_record.h"
 
 enum deck_rarity_type : int {
     DECK_RARITY_PLAIN = 0,

@@ -4,7 +4,7 @@
 #include "core/string_util.h"
 #include "items/item_properties.h"
 #include "items/pack_equipment.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "player/player_burden.h"
 #include "ui/inv_menu.h"
 #include "ui/menu.h"

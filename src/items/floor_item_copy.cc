@@ -1,7 +1,7 @@
 // Putting a copy of an item on a cell of the floor, as a drop or a split does.
 #include "items/floor_item_copy.h"
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/text_helpers.h"
 #include "items/item_chains.h"
 #include "items/item_origin.h"

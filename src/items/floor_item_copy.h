@@ -1,7 +1,7 @@
 // Putting a copy of an item on a cell of the floor, as a drop or a split does.
 #pragma once
 
-#include "items/item_record.h"
+#include "world/item_record.h"
 
 // A copy of quantity units (-1 all; 0 does nothing and answers false) on cell (x, y): a
 // stackable item joins the first equal stack of the cell, anything else takes a new slot.

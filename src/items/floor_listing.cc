@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "core/formatted_text.h"
-#include "core/level_state.h"
+#include "ui/formatted_text.h"
+#include "world/level_state.h"
 #include "core/string_util.h"
 #include "describe/tutorial_event.h"
 #include "items/artefact.h"
@@ -15,11 +15,11 @@
 #include "items/item_origin.h"
 #include "items/item_properties.h"
 #include "options/option_values.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "ui/message.h"
-#include "view/feature_here.h"
-#include "view/glyphs.h"
-#include "view/view_geometry.h"
+#include "describe/feature_here.h"
+#include "describe/glyphs.h"
+#include "ui/view_geometry.h"
 
 namespace {
 

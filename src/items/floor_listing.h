@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "items/item_record.h"
+#include "world/item_record.h"
 
 // The inscription holds "=k".
 bool item_inscribed_keep(const item_record& item);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/fixed_array.h"
-#include "items/item_record.h"
+#include "world/item_record.h"
 
 enum item_id_state : int {
     ID_UNKNOWN = 0,

@@ -15,9 +15,9 @@
 #include "items/pack_equipment.h"
 #include "options/option_value_records.h"
 #include "options/option_values.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "player/player_burden.h"
-#include "player/species.h"
+#include "names/species.h"
 #include "ui/console/console.h"
 #include "ui/inv_menu.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "items/item_record.h"
+#include "world/item_record.h"
 #include "ui/menu_sort.h"
 
 class InvEntry;

@@ -4,7 +4,7 @@
 
 #include "core/global_resets.h"
 #include "items/inventory_lists.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "ui/inv_menu.h"
 
 int inventory_value_mode = 0;

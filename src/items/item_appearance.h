@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "items/item_record.h"
+#include "world/item_record.h"
 
 // The rows of the game's appearance table (player::item_descriptions), indexed by kind.
 enum item_appearance_row : int {

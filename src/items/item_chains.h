@@ -1,7 +1,7 @@
 // Walking the per-cell item chains of the level, and rebuilding them from the items' positions.
 #pragma once
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 
 // A level slot index 0 to 499.
 constexpr bool is_level_item_index(int index) { return index >= 0 && index < MAX_ITEMS; }

@@ -11,10 +11,10 @@
 #include "items/item_kinds.h"
 #include "items/item_name.h"
 #include "items/item_properties.h"
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 #include "options/option_values.h"
-#include "player/player.h"
-#include "player/skill_names.h"
+#include "world/player.h"
+#include "names/skill_names.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The display colour of every new item, and the appearance numbers it takes from the game's table.
 #pragma once
 
-#include "items/item_record.h"
+#include "world/item_record.h"
 
 // Sets colour by class; wands, potions, scrolls and plain jewellery also take their kind's
 // appearance numbers of this game into special (and plus for scrolls).

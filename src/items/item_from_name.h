@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "items/item_record.h"
+#include "world/item_record.h"
 
 // A record of the class whose kind's plain name equals the name (case ignored); class 255 or
 // 100 tries every class that can be named. Nothing found: kind 255, and class 255

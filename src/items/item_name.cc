@@ -15,9 +15,9 @@
 #include "items/pack_equipment.h"
 #include "monsters/monster_type_name.h"
 #include "options/option_values.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "player/player_equipment.h"
-#include "player/skill_names.h"
+#include "names/skill_names.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "items/item_record.h"
+#include "world/item_record.h"
 
 // The level a caller asks for; the words are those description_level_from_word reads.
 enum item_desc_level : int {

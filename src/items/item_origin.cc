@@ -11,7 +11,7 @@
 #include "items/item_chains.h"
 #include "records/notes.h"
 #include "monsters/monster_type_name.h"
-#include "religion/god_names.h"
+#include "names/god_names.h"
 
 bool autoinscribe_pending = false;
 

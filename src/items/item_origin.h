@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "items/item_record.h"
+#include "world/item_record.h"
 
 // Set when the player has moved onto a cell; the main loop then picks up what it should.
 extern bool autopickup_pending;

@@ -2,7 +2,7 @@
 // and spell lists.
 #pragma once
 
-#include "items/item_record.h"
+#include "world/item_record.h"
 
 // The cursed flag is set.
 bool is_cursed_item(const item_record& item);

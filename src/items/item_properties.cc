@@ -11,10 +11,10 @@
 #include "items/item_kinds.h"
 #include "items/item_tables.h"
 #include "monsters/monster_type_weight.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "player/player_body_size.h"
 #include "player/player_equipment.h"
-#include "player/skill_names.h"
+#include "names/skill_names.h"
 
 namespace {
 

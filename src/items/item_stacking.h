@@ -1,7 +1,7 @@
 // When two items form one stack: the stackable classes and the flags that must agree.
 #pragma once
 
-#include "items/item_record.h"
+#include "world/item_record.h"
 
 // In use and a missile, food other than a chunk, a scroll, a potion, class 9, gold or a rune.
 bool item_is_stackable(const item_record& item);

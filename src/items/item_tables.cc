@@ -2,8 +2,8 @@
 #include "items/item_tables.h"
 
 #include "core/global_resets.h"
-#include "player/player.h"
-#include "player/skill_names.h"
+#include "world/player.h"
+#include "names/skill_names.h"
 
 // Each table goes through std::to_array, which counts its rows: with a row too few or too
 // many it does not compile.

@@ -1,7 +1,7 @@
 // The worth of items in gold: the value of a whole stack and of an artefact's properties.
 #pragma once
 
-#include "items/item_record.h"
+#include "world/item_record.h"
 
 // The value of the whole stack, at least 1 per item times the quantity. The item is a copy:
 // with as_identified all four identification bits are first set on it.

@@ -1,9 +1,9 @@
 #include "items/level_item_removal.h"
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "items/artefact.h"
-#include "items/item_record.h"
-#include "monsters/monster.h"
+#include "world/item_record.h"
+#include "world/monster.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Time passing for the items of a level: corpses and chunks rot, dry fountains refill.
 #include "items/level_item_rot.h"
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
-#include "game/butchering.h"
+#include "items/butchering.h"
 #include "items/item_kinds.h"
 #include "items/level_item_removal.h"
 #include "monsters/monster_type_predicates.h"

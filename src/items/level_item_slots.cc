@@ -3,13 +3,13 @@
 
 #include <cstdlib>
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
 #include "items/artefact.h"
 #include "items/item_chains.h"
 #include "items/level_item_removal.h"
 #include "items/level_items.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "ui/message.h"
 
 namespace {

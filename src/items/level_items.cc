@@ -2,7 +2,7 @@
 // moving and emptying whole cells, and which items the level may cull.
 #include "items/level_items.h"
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "items/artefact.h"
 #include "items/floor_item_copy.h"
 #include "items/item_chains.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/hex_geometry.h"
-#include "items/item_record.h"
+#include "world/item_record.h"
 
 // The slot index of a record of current_level.items.
 int level_item_index(const item_record& item);

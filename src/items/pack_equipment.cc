@@ -1,7 +1,7 @@
 // Whether an item sits in the player's pack, and which equipment slot holds it.
 #include "items/pack_equipment.h"
 
-#include "player/player.h"
+#include "world/player.h"
 
 bool item_is_in_pack(const item_record& item) { return item.x == -1 && item.y == -1; }
 

@@ -1,7 +1,7 @@
 // Whether an item sits in the player's pack, and which equipment slot holds it.
 #pragma once
 
-#include "items/item_record.h"
+#include "world/item_record.h"
 
 // The item's position is (-1, -1).
 bool item_is_in_pack(const item_record& item);

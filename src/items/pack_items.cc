@@ -7,8 +7,8 @@
 #include "lua/lua_state_manager.h"
 #include "options/option_values.h"
 #include "player/burden_update.h"
-#include "player/player.h"
-#include "ui/canned_messages.h"
+#include "world/player.h"
+#include "player/canned_messages.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "items/item_record.h"
+#include "world/item_record.h"
 
 // Pack slots in use, 0 to 52.
 int count_pack_items();

@@ -1,7 +1,7 @@
 // Moving an item from the floor into the player's pack, as every pickup does.
 #include "items/pack_pickup.h"
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/string_util.h"
 #include "core/text_helpers.h"
 #include "items/autopickup.h"
@@ -13,7 +13,7 @@
 #include "items/level_items.h"
 #include "items/pack_items.h"
 #include "player/burden_update.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "player/player_burden.h"
 #include "ui/message.h"
 

@@ -1,7 +1,7 @@
 // Making a new random item in a level slot: the one maker of every item the game invents.
 #include "items/random_item.h"
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
 #include "items/item_colour.h"
 #include "items/item_properties.h"
@@ -11,7 +11,7 @@
 #include "items/level_items.h"
 #include "items/random_item_rules.h"
 #include "levelgen/builder_state.h"
-#include "player/player.h"
+#include "world/player.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Making a new random item in a level slot: the one maker of every item the game invents.
 #pragma once
 
-#include "items/item_record.h"
+#include "world/item_record.h"
 
 // Asks for any class or any kind.
 constexpr int ITEM_ANY = 255;

@@ -6,7 +6,7 @@
 #include "items/random_item.h"
 #include "items/random_item_rules.h"
 #include "magic/book_rarity.h"
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 #include "monsters/monster_type_weight.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // derived from the item level.
 #pragma once
 
-#include "items/item_record.h"
+#include "world/item_record.h"
 
 struct item_generation {
     item_record& item;

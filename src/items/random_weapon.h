@@ -1,7 +1,7 @@
 // What random weapons share with other makers: the brand table and the cosmetic look.
 #pragma once
 
-#include "items/item_record.h"
+#include "world/item_record.h"
 
 // One pass over the brand table for the weapon's kind; each successful roll sets the brand,
 // a later one replacing an earlier.

@@ -1,7 +1,7 @@
 // The charges a rod starts with.
 #pragma once
 
-#include "items/item_record.h"
+#include "world/item_record.h"
 
 // Maximum charges (plus2) 100 x random_range(6, 9) for kind 22, else 100 x random_range(9, 14);
 // the charges (plus) start full.

@@ -1,6 +1,6 @@
 #include "items/shop_lookup.h"
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 
 const shop_record* shop_at(int x, int y) {
     for (const shop_record& shop : current_level.shops)

@@ -3,12 +3,12 @@
 #include <cstdint>
 
 #include "core/hex_geometry.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "items/item_appearance.h"
 #include "items/item_value.h"
 #include "items/shop_lookup.h"
-#include "items/shop_record.h"
-#include "player/player.h"
+#include "world/shop_record.h"
+#include "world/player.h"
 #include "ui/message.h"
 
 namespace {

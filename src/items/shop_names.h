@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "items/item_record.h"
+#include "world/item_record.h"
 
 // True except for the antique shops (types 2 to 4), which sell their stock as the player
 // knows it.

@@ -3,8 +3,8 @@
 #include <cctype>
 #include <cstdio>
 
-#include "core/formatted_text.h"
-#include "core/level_state.h"
+#include "ui/formatted_text.h"
+#include "world/level_state.h"
 #include "core/saved_value_guard.h"
 #include "describe/item_description.h"
 #include "items/identification.h"
@@ -16,9 +16,9 @@
 #include "items/pack_pickup.h"
 #include "items/shop_lookup.h"
 #include "items/shop_names.h"
-#include "items/shop_record.h"
+#include "world/shop_record.h"
 #include "player/burden_update.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "travel/stash_store.h"
 #include "ui/console/console.h"
 #include "ui/key_reading.h"

@@ -5,19 +5,19 @@
 #include <lua.hpp>
 
 #include "core/english.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/string_util.h"
 #include "leveldesign/des_parser.h"
 #include "leveldesign/dungeon_events.h"
-#include "leveldesign/feature_names.h"
+#include "names/feature_names.h"
 #include "leveldesign/level_design_lua.h"
 #include "leveldesign/map_def.h"
-#include "leveldesign/map_markers.h"
+#include "world/map_markers.h"
 #include "leveldesign/map_registry.h"
 #include "lua/lua_call.h"
 #include "travel/level_identity.h"
 #include "travel/travel_pathfind.h"
-#include "view/feature_descriptions.h"
+#include "describe/feature_descriptions.h"
 
 namespace {
 

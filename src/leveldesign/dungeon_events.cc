@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "core/global_resets.h"
-#include "player/player.h"
+#include "world/player.h"
 
 const char* const dgn_event_names[num_dgn_event_names] = {
     "none", "turn", "mons_move", "player_move", "leave_level", "enter_level", "player_los", "player_climb",

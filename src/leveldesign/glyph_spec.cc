@@ -5,7 +5,7 @@
 #include "core/random.h"
 #include "core/string_util.h"
 #include "core/tag_words.h"
-#include "leveldesign/feature_names.h"
+#include "names/feature_names.h"
 
 namespace {
 

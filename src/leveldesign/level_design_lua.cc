@@ -4,12 +4,12 @@
 
 #include "core/global_resets.h"
 #include "core/hex_geometry.h"
-#include "core/player_surroundings.h"
+#include "player/player_surroundings.h"
 #include "leveldesign/dgn_library.h"
 #include "leveldesign/dlua_file_library.h"
 #include "leveldesign/dungeon_events.h"
 #include "lua/lua_stack_guard.h"
-#include "leveldesign/map_markers.h"
+#include "world/map_markers.h"
 #include "options/command_line.h"
 
 lua_state_manager level_design_lua(false, true);

@@ -12,7 +12,7 @@
 #include "save/file_marshall.h"
 #include "save/tag_marshall.h"
 #include "save/file_writer.h"
-#include "save/save_game.h"
+#include "save/game/save_game.h"
 #include "save/save_paths.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "core/random.h"
 #include "leveldesign/map_registry.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "travel/level_identity.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/hex_region.h"
-#include "core/level_state.h"
-#include "leveldesign/map_markers.h"
+#include "world/level_state.h"
+#include "world/map_markers.h"
 #include "levelgen/map_cell_colour.h"
 
 std::string orientation_name(int orientation) {

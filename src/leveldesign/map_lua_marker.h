@@ -6,7 +6,7 @@
 #include <string>
 
 #include "leveldesign/dungeon_events.h"
-#include "leveldesign/map_markers.h"
+#include "world/map_markers.h"
 
 // The table lives in the interpreter's registry under the marker's address; only the
 // marker's own operations touch that entry. Every operation leaves the stack as it found it.

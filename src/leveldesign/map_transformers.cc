@@ -5,7 +5,7 @@
 #include "core/random.h"
 #include "core/string_util.h"
 #include "leveldesign/map_lines.h"
-#include "leveldesign/map_markers.h"
+#include "world/map_markers.h"
 #include "options/colour_names.h"
 
 namespace {

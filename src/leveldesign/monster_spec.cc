@@ -7,7 +7,7 @@
 #include "core/tag_words.h"
 #include "leveldesign/item_spec.h"
 #include "monsters/monster_family_pickers.h"
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 #include "options/colour_names.h"
 
 namespace {

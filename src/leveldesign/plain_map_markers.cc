@@ -2,7 +2,7 @@
 #include "leveldesign/plain_map_markers.h"
 
 #include "core/string_util.h"
-#include "leveldesign/feature_names.h"
+#include "names/feature_names.h"
 #include "save/tag_marshall.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "leveldesign/dungeon_feature.h"
-#include "leveldesign/map_markers.h"
+#include "names/dungeon_feature.h"
+#include "world/map_markers.h"
 
 // The feature a cell had, or is to regain.
 class map_feature_marker : public map_marker {

@@ -3,22 +3,22 @@
 
 #include <vector>
 
-#include "combat/cloud.h"
+#include "world/cloud.h"
 #include "core/hex_region.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
 #include "items/item_chains.h"
 #include "items/level_item_removal.h"
 #include "items/level_items.h"
-#include "leveldesign/feature_names.h"
+#include "names/feature_names.h"
 #include "levelgen/abyss_terrain.h"
 #include "levelgen/abyss_transit.h"
 #include "levelgen/layout_support.h"
 #include "levelgen/level_colours.h"
 #include "levelgen/pandemonium_monsters.h"
-#include "monsters/monster.h"
+#include "world/monster.h"
 #include "monsters/monster_placement.h"
-#include "player/player.h"
+#include "world/player.h"
 
 namespace {
 

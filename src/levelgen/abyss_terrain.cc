@@ -3,11 +3,11 @@
 
 #include <array>
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
 #include "items/level_items.h"
 #include "items/random_item.h"
-#include "leveldesign/feature_names.h"
+#include "names/feature_names.h"
 #include "levelgen/layout_support.h"
 
 namespace {

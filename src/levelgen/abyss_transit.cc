@@ -1,9 +1,9 @@
 // Monsters leaving the Abyss's current area or the Abyss itself: kept ones wait in its transit list.
 #include "levelgen/abyss_transit.h"
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/place.h"
-#include "monsters/monster.h"
+#include "world/monster.h"
 #include "monsters/monster_queries.h"
 #include "monsters/monster_slot.h"
 #include "monsters/monster_transit.h"

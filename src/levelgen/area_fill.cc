@@ -2,8 +2,8 @@
 #include "levelgen/area_fill.h"
 
 #include "core/fixed_array.h"
-#include "core/level_state.h"
-#include "leveldesign/feature_names.h"
+#include "world/level_state.h"
+#include "names/feature_names.h"
 #include "levelgen/grid_primitives.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "core/hex_geometry.h"
 #include "core/hex_region.h"
-#include "travel/travel_distance.h"
+#include "world/travel_distance.h"
 
 // The six neighbour steps in the order every builder visits them: hex_ring of radius 1 from
 // east, clockwise.

@@ -2,15 +2,15 @@
 #include "levelgen/arrival_position.h"
 
 #include "core/branch.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
-#include "leveldesign/feature_names.h"
+#include "names/feature_names.h"
 #include "leveldesign/plain_map_markers.h"
 #include "levelgen/area_fill.h"
 #include "levelgen/builder_state.h"
-#include "player/player.h"
-#include "player/terrain_features.h"
-#include "travel/travel_terrain.h"
+#include "world/player.h"
+#include "world/terrain_features.h"
+#include "names/travel_terrain.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
-#include "leveldesign/feature_names.h"
+#include "names/feature_names.h"
 #include "levelgen/grid_primitives.h"
 #include "levelgen/layout_support.h"
-#include "player/player.h"
-#include "player/terrain_features.h"
+#include "world/player.h"
+#include "world/terrain_features.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include "levelgen/builder_state.h"
 
 #include "core/global_resets.h"
-#include "core/level_state.h"
-#include "leveldesign/feature_names.h"
+#include "world/level_state.h"
+#include "names/feature_names.h"
 
 std::vector<vault_placement> placed_vaults;
 bool level_veto = false;

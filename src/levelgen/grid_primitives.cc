@@ -2,10 +2,10 @@
 #include "levelgen/grid_primitives.h"
 
 #include "core/hex_random.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
-#include "leveldesign/feature_names.h"
-#include "player/terrain_features.h"
+#include "names/feature_names.h"
+#include "world/terrain_features.h"
 
 namespace {
 

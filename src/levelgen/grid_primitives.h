@@ -6,7 +6,7 @@
 
 #include "core/hex_geometry.h"
 #include "core/hex_region.h"
-#include "leveldesign/dungeon_feature.h"
+#include "names/dungeon_feature.h"
 #include "levelgen/builder_state.h"
 
 // "box" operations include both corners; "rect" ones exclude x2 and y2. A mask argument lets

@@ -6,12 +6,12 @@
 #include "core/hex_random.h"
 #include "core/hex_region.h"
 #include "core/random.h"
-#include "leveldesign/feature_names.h"
+#include "names/feature_names.h"
 #include "levelgen/area_fill.h"
 #include "levelgen/builder_state.h"
 #include "levelgen/grid_primitives.h"
 #include "levelgen/layout_support.h"
-#include "player/terrain_features.h"
+#include "world/terrain_features.h"
 
 namespace {
 

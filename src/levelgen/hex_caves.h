@@ -7,7 +7,7 @@
 
 #include "core/fixed_array.h"
 #include "core/hex_geometry.h"
-#include "leveldesign/dungeon_feature.h"
+#include "names/dungeon_feature.h"
 
 using cave_grid = FixedArray<std::uint16_t, hex_array_size, hex_array_size>;
 

@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "core/level_state.h"
-#include "leveldesign/feature_names.h"
+#include "world/level_state.h"
+#include "names/feature_names.h"
 #include "levelgen/area_fill.h"
 #include "levelgen/builder_state.h"
-#include "travel/travel_terrain.h"
+#include "names/travel_terrain.h"
 #include "ui/message.h"
 
 namespace {

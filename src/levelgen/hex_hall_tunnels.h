@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/hex_geometry.h"
-#include "leveldesign/dungeon_feature.h"
+#include "names/dungeon_feature.h"
 
 // Most segments one tunnel walks, the two-segment extensions included; past it the try is vetoed.
 constexpr int tunnel_segment_limit = 20000;

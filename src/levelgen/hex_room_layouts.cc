@@ -5,7 +5,7 @@
 
 #include "core/hex_random.h"
 #include "core/random.h"
-#include "leveldesign/feature_names.h"
+#include "names/feature_names.h"
 #include "leveldesign/map_choice.h"
 #include "levelgen/builder_state.h"
 #include "levelgen/grid_primitives.h"
@@ -13,7 +13,7 @@
 #include "levelgen/hex_hall_tunnels.h"
 #include "levelgen/hex_scattered_rooms.h"
 #include "levelgen/layout_support.h"
-#include "player/terrain_features.h"
+#include "world/terrain_features.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/hex_region.h"
-#include "leveldesign/dungeon_feature.h"
+#include "names/dungeon_feature.h"
 
 // The wall argument that asks for a wall kind chosen at random, level-wide and per room.
 constexpr int random_wall_kind = 281;

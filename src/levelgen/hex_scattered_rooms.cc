@@ -5,11 +5,11 @@
 
 #include "core/hex_random.h"
 #include "core/random.h"
-#include "leveldesign/feature_names.h"
+#include "names/feature_names.h"
 #include "levelgen/builder_state.h"
 #include "levelgen/grid_primitives.h"
 #include "levelgen/layout_support.h"
-#include "player/terrain_features.h"
+#include "world/terrain_features.h"
 
 namespace {
 

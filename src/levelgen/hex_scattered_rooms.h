@@ -3,7 +3,7 @@
 
 #include "core/hex_geometry.h"
 #include "core/hex_region.h"
-#include "leveldesign/dungeon_feature.h"
+#include "names/dungeon_feature.h"
 
 // Rooms, then one to three closets, within 49 of the centre.
 void build_hex_rooms();

@@ -5,19 +5,19 @@
 #include <array>
 #include <memory>
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
 #include "items/level_items.h"
 #include "items/random_item.h"
-#include "leveldesign/feature_names.h"
+#include "names/feature_names.h"
 #include "leveldesign/plain_map_markers.h"
 #include "levelgen/builder_state.h"
 #include "levelgen/grid_primitives.h"
 #include "levelgen/layout_support.h"
 #include "levelgen/map_fitting.h"
 #include "levelgen/themed_rooms.h"
-#include "monsters/monster_type_ids.h"
-#include "player/player.h"
+#include "world/monster_type_ids.h"
+#include "world/player.h"
 
 namespace {
 

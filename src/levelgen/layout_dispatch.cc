@@ -4,7 +4,7 @@
 #include "core/branch.h"
 #include "core/place.h"
 #include "core/random.h"
-#include "leveldesign/feature_names.h"
+#include "names/feature_names.h"
 #include "leveldesign/map_choice.h"
 #include "leveldesign/map_registry.h"
 #include "levelgen/abyss_terrain.h"
@@ -18,8 +18,8 @@
 #include "levelgen/room_chains.h"
 #include "levelgen/special_levels.h"
 #include "levelgen/special_rooms.h"
-#include "player/player.h"
-#include "player/player_whereabouts.h"
+#include "world/player.h"
+#include "world/player_whereabouts.h"
 #include "travel/level_identity.h"
 
 namespace {

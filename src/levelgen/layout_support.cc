@@ -1,8 +1,8 @@
 // Small helpers the layout builders share.
 #include "levelgen/layout_support.h"
 
-#include "leveldesign/feature_names.h"
-#include "player/player.h"
+#include "names/feature_names.h"
+#include "world/player.h"
 
 namespace {
 constexpr int branch_crypt = 12;

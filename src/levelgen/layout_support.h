@@ -2,8 +2,8 @@
 #pragma once
 
 #include "core/hex_region.h"
-#include "core/level_state.h"
-#include "leveldesign/dungeon_feature.h"
+#include "world/level_state.h"
+#include "names/dungeon_feature.h"
 #include "levelgen/builder_state.h"
 #include "levelgen/grid_primitives.h"
 

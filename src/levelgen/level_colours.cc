@@ -4,10 +4,10 @@
 #include <array>
 
 #include "core/branch.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "levelgen/builder_state.h"
-#include "monsters/monster_species.h"
-#include "player/player.h"
+#include "world/monster_species.h"
+#include "world/player.h"
 #include "ui/message.h"
 
 namespace {

@@ -2,14 +2,14 @@
 #include "levelgen/level_finishing.h"
 
 #include "core/branch.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/place.h"
 #include "core/random.h"
-#include "leveldesign/feature_names.h"
+#include "names/feature_names.h"
 #include "leveldesign/plain_map_markers.h"
 #include "levelgen/grid_primitives.h"
 #include "levelgen/layout_support.h"
-#include "player/player.h"
+#include "world/player.h"
 
 namespace {
 

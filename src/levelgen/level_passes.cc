@@ -3,13 +3,13 @@
 
 #include "core/branch.h"
 #include "core/hex_region.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
-#include "leveldesign/feature_names.h"
+#include "names/feature_names.h"
 #include "levelgen/area_fill.h"
 #include "levelgen/grid_primitives.h"
-#include "player/player.h"
-#include "player/terrain_features.h"
+#include "world/player.h"
+#include "world/terrain_features.h"
 
 namespace {
 

@@ -4,15 +4,15 @@
 #include <algorithm>
 
 #include "core/branch.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/place.h"
 #include "core/random.h"
 #include "items/random_item.h"
-#include "leveldesign/feature_names.h"
+#include "names/feature_names.h"
 #include "levelgen/builder_state.h"
 #include "monsters/monster_placement.h"
-#include "monsters/monster_type_ids.h"
-#include "player/player.h"
+#include "world/monster_type_ids.h"
+#include "world/player.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 #include "levelgen/level_traps.h"
 
 #include "core/branch.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
-#include "leveldesign/feature_names.h"
-#include "player/player.h"
+#include "names/feature_names.h"
+#include "world/player.h"
 
 namespace {
 

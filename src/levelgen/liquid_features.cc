@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
-#include "leveldesign/feature_names.h"
+#include "names/feature_names.h"
 #include "levelgen/grid_primitives.h"
 #include "levelgen/layout_support.h"
-#include "player/player.h"
+#include "world/player.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "levelgen/map_cell_colour.h"
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 
 void set_map_cell_colour(const coord_def& cell, int colour) {
     if (colour == 0 || cell.x < 0 || cell.y < 0 || cell.x >= hex_array_size || cell.y >= hex_array_size)

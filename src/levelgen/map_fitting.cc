@@ -4,13 +4,13 @@
 #include <initializer_list>
 
 #include "core/hex_random.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
-#include "items/item_record.h"
-#include "leveldesign/feature_names.h"
+#include "world/item_record.h"
+#include "names/feature_names.h"
 #include "leveldesign/map_registry.h"
-#include "monsters/monster.h"
-#include "player/terrain_features.h"
+#include "world/monster.h"
+#include "world/terrain_features.h"
 #include "ui/message.h"
 #include "ui/message_channel.h"
 

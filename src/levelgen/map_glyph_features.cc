@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "leveldesign/feature_names.h"
+#include "names/feature_names.h"
 #include "leveldesign/map_def.h"
 #include "levelgen/level_passes.h"
 

@@ -3,23 +3,23 @@
 
 #include <algorithm>
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/place.h"
 #include "core/random.h"
 #include "items/item_stacking.h"
 #include "items/level_items.h"
 #include "items/random_item.h"
-#include "leveldesign/feature_names.h"
+#include "names/feature_names.h"
 #include "leveldesign/glyph_spec.h"
 #include "levelgen/builder_state.h"
 #include "levelgen/level_traps.h"
 #include "levelgen/map_glyph_features.h"
 #include "levelgen/shop_placement.h"
-#include "monsters/monster.h"
+#include "world/monster.h"
 #include "monsters/monster_habitat.h"
 #include "monsters/monster_placement.h"
-#include "monsters/monster_species.h"
-#include "player/player.h"
+#include "world/monster_species.h"
+#include "world/player.h"
 #include "ui/message.h"
 #include "ui/message_channel.h"
 

@@ -1,21 +1,21 @@
 // Calling up a named map on the level the player is on.
 #include "levelgen/map_placement_in_play.h"
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "items/item_chains.h"
 #include "leveldesign/dungeon_events.h"
-#include "leveldesign/feature_names.h"
+#include "names/feature_names.h"
 #include "leveldesign/map_def.h"
 #include "leveldesign/map_registry.h"
 #include "levelgen/builder_state.h"
 #include "levelgen/level_colours.h"
 #include "levelgen/placed_map_marks.h"
 #include "levelgen/vault_builder.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "ui/message.h"
 #include "ui/message_channel.h"
-#include "view/map_memory.h"
-#include "view/sight.h"
+#include "world/map_memory.h"
+#include "world/sight.h"
 
 namespace {
 

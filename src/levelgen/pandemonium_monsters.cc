@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/place.h"
 #include "core/random.h"
 #include "monsters/monster_placement.h"

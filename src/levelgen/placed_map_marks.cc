@@ -6,10 +6,10 @@
 #include <sstream>
 
 #include "core/branch.h"
-#include "leveldesign/feature_names.h"
+#include "names/feature_names.h"
 #include "leveldesign/map_def.h"
 #include "levelgen/builder_state.h"
-#include "player/player.h"
+#include "world/player.h"
 
 namespace {
 

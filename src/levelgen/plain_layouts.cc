@@ -3,7 +3,7 @@
 
 #include "core/hex_region.h"
 #include "core/random.h"
-#include "leveldesign/feature_names.h"
+#include "names/feature_names.h"
 #include "levelgen/grid_primitives.h"
 #include "levelgen/hex_caves.h"
 #include "levelgen/hex_hall_tunnels.h"

@@ -5,10 +5,10 @@
 #include <set>
 
 #include "core/branch.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/place.h"
 #include "core/random.h"
-#include "leveldesign/feature_names.h"
+#include "names/feature_names.h"
 #include "leveldesign/map_choice.h"
 #include "leveldesign/map_def.h"
 #include "leveldesign/map_registry.h"
@@ -16,7 +16,7 @@
 #include "levelgen/level_passes.h"
 #include "levelgen/vault_builder.h"
 #include "options/option_values.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "travel/level_identity.h"
 
 namespace {

@@ -5,12 +5,12 @@
 
 #include "core/hex_random.h"
 #include "core/random.h"
-#include "leveldesign/feature_names.h"
+#include "names/feature_names.h"
 #include "levelgen/builder_state.h"
 #include "levelgen/grid_primitives.h"
 #include "levelgen/hex_corridors.h"
 #include "levelgen/layout_support.h"
-#include "player/player.h"
+#include "world/player.h"
 
 namespace {
 

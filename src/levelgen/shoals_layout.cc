@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "core/branch.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
-#include "leveldesign/feature_names.h"
+#include "names/feature_names.h"
 #include "leveldesign/map_def.h"
 #include "leveldesign/map_registry.h"
 #include "levelgen/area_fill.h"
@@ -16,7 +16,7 @@
 #include "levelgen/liquid_features.h"
 #include "levelgen/random_vaults.h"
 #include "levelgen/vault_builder.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "ui/message.h"
 
 namespace {

@@ -4,15 +4,15 @@
 #include <algorithm>
 #include <array>
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/place.h"
 #include "core/random.h"
 #include "items/artefact.h"
 #include "items/identification.h"
 #include "items/random_item.h"
-#include "leveldesign/feature_names.h"
-#include "player/player.h"
-#include "player/player_whereabouts.h"
+#include "names/feature_names.h"
+#include "world/player.h"
+#include "world/player_whereabouts.h"
 #include "records/notes.h"
 
 namespace {

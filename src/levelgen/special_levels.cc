@@ -5,10 +5,10 @@
 
 #include "core/end_program.h"
 #include "core/hex_region.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
 #include "items/item_chains.h"
-#include "leveldesign/feature_names.h"
+#include "names/feature_names.h"
 #include "leveldesign/map_choice.h"
 #include "leveldesign/plain_map_markers.h"
 #include "levelgen/builder_state.h"
@@ -19,7 +19,7 @@
 #include "levelgen/random_vaults.h"
 #include "levelgen/shop_placement.h"
 #include "levelgen/vault_builder.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "travel/level_identity.h"
 
 const demon_lord demon_lords[demon_lord_count] = {

@@ -3,13 +3,13 @@
 
 #include <array>
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
 #include "items/item_colour.h"
 #include "items/level_item_slots.h"
 #include "items/level_items.h"
 #include "items/random_item.h"
-#include "leveldesign/feature_names.h"
+#include "names/feature_names.h"
 #include "levelgen/grid_primitives.h"
 #include "levelgen/themed_rooms.h"
 

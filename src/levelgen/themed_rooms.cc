@@ -3,14 +3,14 @@
 
 #include <algorithm>
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
 #include "items/level_items.h"
 #include "items/random_item.h"
-#include "leveldesign/feature_names.h"
+#include "names/feature_names.h"
 #include "levelgen/layout_support.h"
 #include "monsters/monster_placement.h"
-#include "player/player.h"
+#include "world/player.h"
 
 namespace {
 

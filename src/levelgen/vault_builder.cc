@@ -5,11 +5,11 @@
 #include <memory>
 
 #include "core/branch.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
 #include "core/hex_random.h"
 #include "items/item_chains.h"
-#include "leveldesign/feature_names.h"
+#include "names/feature_names.h"
 #include "leveldesign/map_choice.h"
 #include "leveldesign/map_def.h"
 #include "leveldesign/map_registry.h"
@@ -21,7 +21,7 @@
 #include "levelgen/placed_map_marks.h"
 #include "levelgen/room_chains.h"
 #include "levelgen/vault_exits.h"
-#include "player/player.h"
+#include "world/player.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
-#include "leveldesign/feature_names.h"
+#include "names/feature_names.h"
 #include "levelgen/builder_state.h"
 #include "levelgen/grid_primitives.h"
 #include "levelgen/hex_corridors.h"
-#include "player/terrain_features.h"
+#include "world/terrain_features.h"
 
 namespace {
 

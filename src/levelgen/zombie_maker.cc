@@ -4,15 +4,15 @@
 
 #include "core/branch.h"
 #include "core/end_program.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/place.h"
 #include "core/random.h"
-#include "monsters/monster.h"
+#include "world/monster.h"
 #include "monsters/monster_rarity.h"
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 #include "monsters/monster_stats.h"
 #include "monsters/monster_type_predicates.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "travel/level_identity.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "core/hex_geometry.h"
 #include "lua/lua_stack_guard.h"
 #include "lua/lua_state_manager.h"
-#include "monsters/monster.h"
+#include "world/monster.h"
 #include "monsters/monster_type_name.h"
-#include "player/player.h"
+#include "world/player.h"
 
 namespace {
 

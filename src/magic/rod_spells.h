@@ -1,7 +1,7 @@
 // The spells a rod holds.
 #pragma once
 
-#include "items/item_record.h"
+#include "world/item_record.h"
 
 // -1 for a non-staff; 0 for a staff that is no rod, or with need_identified an unidentified
 // one; otherwise the number of spells in its row, 1 to 8.

@@ -2,7 +2,7 @@
 #include "magic/seen_books.h"
 
 #include "items/item_kinds.h"
-#include "player/player.h"
+#include "world/player.h"
 
 void mark_book_seen(int kind) {
     if (kind < 0 || kind >= NUM_BOOKS)

@@ -1,7 +1,7 @@
 #include "magic/spell_letters.h"
 
 #include "core/text_helpers.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "records/notes.h"
 
 int spell_by_letter(int letter) {

@@ -1,13 +1,13 @@
 #include "magic/teleport_control.h"
 
 #include "core/branch.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/place.h"
 #include "items/item_properties.h"
-#include "leveldesign/feature_names.h"
-#include "monsters/monster.h"
-#include "monsters/monster_type_ids.h"
-#include "player/player.h"
+#include "names/feature_names.h"
+#include "world/monster.h"
+#include "world/monster_type_ids.h"
+#include "world/player.h"
 #include "player/player_resistances.h"
 #include "ui/message.h"
 

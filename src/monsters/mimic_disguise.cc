@@ -1,7 +1,7 @@
 #include "monsters/mimic_disguise.h"
 
-#include "monsters/monster.h"
-#include "monsters/monster_species.h"
+#include "world/monster.h"
+#include "world/monster_species.h"
 
 // TODO: the kind, plusses and colour drawn from the mimic's position, once monster placement
 // is built; until then each mimic shows the plainest item of its class.

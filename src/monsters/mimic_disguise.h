@@ -1,7 +1,7 @@
 // What a mimic looks like: the item it imitates and that item's colour.
 #pragma once
 
-#include "items/item_record.h"
+#include "world/item_record.h"
 
 class monsters;
 

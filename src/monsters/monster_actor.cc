@@ -1,12 +1,12 @@
 // The monster side of the operations that the player and monsters share.
-#include "monsters/monster.h"
+#include "world/monster.h"
 
 #include <algorithm>
 
 #include "combat/bolt.h"
 #include "combat/monster_enchantment_bolts.h"
-#include "core/level_state.h"
-#include "core/player_surroundings.h"
+#include "world/level_state.h"
+#include "player/player_surroundings.h"
 #include "core/random.h"
 #include "items/item_name.h"
 #include "items/item_properties.h"
@@ -17,14 +17,14 @@
 #include "monsters/monster_queries.h"
 #include "monsters/monster_reactions.h"
 #include "monsters/monster_senses.h"
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 #include "monsters/monster_state.h"
 #include "monsters/monster_teleport.h"
 #include "monsters/monster_type_predicates.h"
 #include "player/player_monster_visibility.h"
-#include "player/terrain_features.h"
+#include "world/terrain_features.h"
 #include "ui/message.h"
-#include "view/sight.h"
+#include "world/sight.h"
 
 namespace {
 

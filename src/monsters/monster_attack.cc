@@ -1,9 +1,9 @@
 #include "monsters/monster_attack.h"
 
 #include "core/random.h"
-#include "monsters/monster.h"
+#include "world/monster.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monster_type_ids.h"
+#include "world/monster_type_ids.h"
 
 namespace {
 

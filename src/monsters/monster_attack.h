@@ -1,7 +1,7 @@
 // The attacks a monster makes: its type's, a ghost's one, and the weakened ones of zombies.
 #pragma once
 
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 
 class monsters;
 

@@ -5,8 +5,8 @@
 #include "core/branch.h"
 #include "core/random.h"
 #include "monsters/monster_family_pickers.h"
-#include "monsters/monster_type_ids.h"
-#include "player/player.h"
+#include "world/monster_type_ids.h"
+#include "world/player.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "monsters/monster_death.h"
 
-#include "core/level_state.h"
-#include "monsters/monster.h"
+#include "world/level_state.h"
+#include "world/monster.h"
 #include "monsters/monster_slot.h"
-#include "player/player.h"
+#include "world/player.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include "core/random.h"
 #include "items/item_name.h"
-#include "monsters/monster.h"
+#include "world/monster.h"
 #include "monsters/monster_enchantments.h"
 #include "monsters/monster_messages.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 #include "ui/message.h"
 
 void monsters::become_berserk(bool) {

@@ -2,26 +2,26 @@
 
 #include <map>
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
 #include "items/item_kinds.h"
 #include "items/item_name.h"
 #include "items/item_properties.h"
 #include "items/level_item_removal.h"
-#include "monsters/monster.h"
+#include "world/monster.h"
 #include "monsters/monster_death.h"
 #include "monsters/monster_enchantments.h"
 #include "monsters/monster_messages.h"
 #include "monsters/monster_queries.h"
 #include "monsters/monster_reactions.h"
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 #include "monsters/monster_speed.h"
 #include "monsters/monster_state.h"
 #include "monsters/monster_teleport.h"
 #include "monsters/monster_terrain_effects.h"
 #include "player/net_search.h"
 #include "ui/message.h"
-#include "view/sight.h"
+#include "world/sight.h"
 
 namespace {
 

@@ -2,25 +2,25 @@
 
 #include <algorithm>
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
 #include "game/activity_interrupt.h"
 #include "items/item_name.h"
 #include "items/item_properties.h"
-#include "monsters/monster.h"
+#include "world/monster.h"
 #include "monsters/monster_death.h"
 #include "monsters/monster_messages.h"
 #include "monsters/monster_name.h"
 #include "monsters/monster_queries.h"
 #include "monsters/monster_reactions.h"
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 #include "monsters/monster_speed.h"
 #include "monsters/monster_state.h"
 #include "player/net_search.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "player/player_monster_visibility.h"
 #include "ui/message.h"
-#include "view/sight.h"
+#include "world/sight.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // with their effects and messages.
 #pragma once
 
-#include "monsters/monster_enchantment.h"
+#include "world/monster_enchantment.h"
 
 class monsters;
 

@@ -1,7 +1,7 @@
 #include "monsters/monster_equipment.h"
 
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
 #include "items/item_colour.h"
 #include "items/item_kinds.h"
@@ -9,12 +9,12 @@
 #include "items/level_item_removal.h"
 #include "items/level_item_slots.h"
 #include "items/random_item.h"
-#include "monsters/monster.h"
+#include "world/monster.h"
 #include "monsters/monster_items.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 #include "monsters/monster_weapon_choice.h"
-#include "player/player.h"
+#include "world/player.h"
 
 namespace {
 

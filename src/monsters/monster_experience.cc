@@ -4,10 +4,10 @@
 #include <limits>
 
 #include "core/random.h"
-#include "monsters/monster.h"
+#include "world/monster.h"
 #include "monsters/monster_messages.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 #include "monsters/monster_speed.h"
 #include "monsters/monster_stats.h"
 

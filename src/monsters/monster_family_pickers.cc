@@ -3,7 +3,7 @@
 #include <span>
 
 #include "core/random.h"
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 
 namespace {
 

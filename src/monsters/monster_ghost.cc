@@ -1,13 +1,13 @@
 #include "monsters/monster_ghost.h"
 
 #include "core/random.h"
-#include "monsters/monster.h"
+#include "world/monster.h"
 #include "monsters/monster_enchantments.h"
 #include "monsters/monster_placement.h"
 #include "monsters/monster_slot.h"
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 #include "monsters/monster_spell_sets.h"
-#include "player/player.h"
+#include "world/player.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "monsters/monster_habitat.h"
 
-#include "monsters/monster.h"
+#include "world/monster.h"
 #include "monsters/monster_queries.h"
 #include "monsters/monster_senses.h"
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 
 namespace {
 

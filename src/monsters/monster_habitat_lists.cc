@@ -1,10 +1,10 @@
 #include "monsters/monster_habitat_lists.h"
 
 #include "core/global_resets.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
 #include "monsters/monster_habitat.h"
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 
 monster_habitat_lists monsters_by_habitat;
 

@@ -1,11 +1,11 @@
 #include "monsters/monster_items.h"
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "items/item_properties.h"
 #include "items/item_stacking.h"
 #include "items/level_item_removal.h"
 #include "items/item_kinds.h"
-#include "monsters/monster.h"
+#include "world/monster.h"
 #include "monsters/monster_queries.h"
 
 namespace {

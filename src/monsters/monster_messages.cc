@@ -1,6 +1,6 @@
 #include "monsters/monster_messages.h"
 
-#include "monsters/monster.h"
+#include "world/monster.h"
 #include "ui/message.h"
 
 bool monster_text_message(const monsters& monster, const std::string& text, int channel, int param,

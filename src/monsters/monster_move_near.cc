@@ -1,10 +1,10 @@
 #include "monsters/monster_move_near.h"
 
 #include "core/hex_region.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
-#include "monsters/monster.h"
-#include "player/player.h"
+#include "world/monster.h"
+#include "world/player.h"
 
 namespace {
 

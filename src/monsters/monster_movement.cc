@@ -1,9 +1,9 @@
 #include "monsters/monster_movement.h"
 
-#include "monsters/monster.h"
+#include "world/monster.h"
 #include "monsters/monster_terrain_effects.h"
 #include "ui/console/console.h"
-#include "view/sight.h"
+#include "world/sight.h"
 #include "view/view_drawing.h"
 
 void monster_after_move(monsters& monster) {

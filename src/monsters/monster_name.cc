@@ -4,12 +4,12 @@
 #include <iterator>
 
 #include "core/english.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/text_helpers.h"
 #include "items/item_name.h"
 #include "monsters/mimic_disguise.h"
-#include "monsters/monster.h"
-#include "monsters/monster_species.h"
+#include "world/monster.h"
+#include "world/monster_species.h"
 #include "monsters/monster_type_name.h"
 #include "monsters/monster_type_predicates.h"
 #include "player/player_monster_visibility.h"

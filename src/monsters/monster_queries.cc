@@ -4,13 +4,13 @@
 #include <cstring>
 
 #include "combat/bolt.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
-#include "monsters/monster.h"
-#include "monsters/monster_species.h"
+#include "world/monster.h"
+#include "world/monster_species.h"
 #include "monsters/monster_spell_checks.h"
 #include "monsters/monster_type_predicates.h"
-#include "player/player.h"
+#include "world/player.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <span>
 
 #include "core/branch.h"
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 
 constexpr int NUM_MONSTER_FUNCTIONS = 17;
 

@@ -1,7 +1,7 @@
 #include "monsters/monster_reactions.h"
 
-#include "monsters/monster.h"
-#include "monsters/monster_species.h"
+#include "world/monster.h"
+#include "world/monster_species.h"
 
 namespace {
 

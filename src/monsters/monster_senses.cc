@@ -1,9 +1,9 @@
 #include "monsters/monster_senses.h"
 
-#include "monsters/monster.h"
+#include "world/monster.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monster_species.h"
-#include "player/player.h"
+#include "world/monster_species.h"
+#include "world/player.h"
 
 // TODO: items carried by monsters of item-use level 3 or more add their artefact properties,
 // dragon armours and egos to these values, once monster items are built.

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "monsters/monster.h"
+#include "world/monster.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "monsters/monster_slot.h"
 
 #include "core/global_resets.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "items/level_item_removal.h"
-#include "monsters/monster.h"
+#include "world/monster.h"
 
 void monster_destroy_inventory(monsters& monster) {
     for (short& slot : monster.inventory) {

@@ -3,15 +3,15 @@
 #include <array>
 #include <cstring>
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/string_util.h"
-#include "monsters/monster.h"
-#include "monsters/monster_species.h"
-#include "player/player.h"
+#include "world/monster.h"
+#include "world/monster_species.h"
+#include "world/player.h"
 #include "player/player_monster_visibility.h"
 #include "ui/message.h"
 #include "ui/message_channel.h"
-#include "view/sight.h"
+#include "world/sight.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "core/random.h"
-#include "monsters/monster.h"
-#include "monsters/monster_enchantment.h"
+#include "world/monster.h"
+#include "world/monster_enchantment.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monster_species.h"
-#include "player/player.h"
+#include "world/monster_species.h"
+#include "world/player.h"
 
 namespace {
 

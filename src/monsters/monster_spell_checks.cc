@@ -1,9 +1,9 @@
 #include "monsters/monster_spell_checks.h"
 
 #include "magic/spell_monster_hints.h"
-#include "monsters/monster.h"
+#include "world/monster.h"
 #include "monsters/monster_spell_sets.h"
-#include "monsters/monster_type_ids.h"
+#include "world/monster_type_ids.h"
 
 bool monster_has_smite_spells(const monsters& monster) {
     if (monster.type == MONS_FIEND)

@@ -1,6 +1,6 @@
 #include "monsters/monster_spell_sets.h"
 
-#include "monsters/monster.h"
+#include "world/monster.h"
 
 namespace {
 

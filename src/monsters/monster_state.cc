@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
-#include "core/level_state.h"
-#include "monsters/monster.h"
-#include "monsters/monster_species.h"
+#include "world/level_state.h"
+#include "world/monster.h"
+#include "world/monster_species.h"
 #include "monsters/monster_type_predicates.h"
 #include "records/notes.h"
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <iterator>
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
 #include "monsters/mimic_disguise.h"
-#include "monsters/monster.h"
+#include "world/monster.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 #include "monsters/monster_speed.h"
 #include "monsters/monster_spell_sets.h"
 #include "monsters/monster_state.h"

@@ -1,10 +1,10 @@
 #include "monsters/monster_teleport.h"
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
-#include "monsters/monster.h"
+#include "world/monster.h"
 #include "monsters/monster_habitat.h"
-#include "player/player.h"
+#include "world/player.h"
 
 namespace {
 

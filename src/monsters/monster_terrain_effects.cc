@@ -1,7 +1,7 @@
 #include "monsters/monster_terrain_effects.h"
 
-#include "monsters/monster.h"
-#include "monsters/monster_type_ids.h"
+#include "world/monster.h"
+#include "world/monster_type_ids.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 
 #include "core/global_resets.h"
 #include "core/hex_region.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
 #include "items/level_item_slots.h"
 #include "monsters/monster_slot.h"
-#include "monsters/monster_species.h"
-#include "player/player.h"
+#include "world/monster_species.h"
+#include "world/player.h"
 #include "travel/level_identity.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "core/fixed_array.h"
 #include "core/place.h"
-#include "items/item_record.h"
-#include "monsters/monster.h"
+#include "world/item_record.h"
+#include "world/monster.h"
 
 // A monster and its nine items; copies copy both, the ghost record deeply.
 struct monster_in_transit {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/place.h"
 #include "core/random.h"
 #include "monsters/monster_rarity.h"
-#include "monsters/monster_species.h"
-#include "player/player.h"
+#include "world/monster_species.h"
+#include "world/player.h"
 
 namespace {
 

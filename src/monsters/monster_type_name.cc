@@ -1,7 +1,7 @@
 #include "monsters/monster_type_name.h"
 
 #include "items/item_name.h"
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 
 std::string monster_name_article(int level) {
     switch (level) {

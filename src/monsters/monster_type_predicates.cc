@@ -4,8 +4,8 @@
 #include <cstring>
 #include <iterator>
 
-#include "monsters/monster.h"
-#include "monsters/monster_species.h"
+#include "world/monster.h"
+#include "world/monster_species.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The corpse weight of a monster type, the mass of its corpse.
 #include "monsters/monster_type_weight.h"
 
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 
 int monster_type_weight(int type) {
     const monster_type_record* record = monster_record(type);

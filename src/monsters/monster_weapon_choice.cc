@@ -7,11 +7,11 @@
 #include "items/artefact.h"
 #include "items/item_kinds.h"
 #include "items/item_properties.h"
-#include "items/item_record.h"
-#include "monsters/monster.h"
+#include "world/item_record.h"
+#include "world/monster.h"
 #include "monsters/monster_items.h"
-#include "monsters/monster_species.h"
-#include "player/player.h"
+#include "world/monster_species.h"
+#include "world/player.h"
 
 namespace {
 

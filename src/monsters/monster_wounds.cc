@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "monsters/monster.h"
+#include "world/monster.h"
 #include "monsters/monster_messages.h"
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 #include "monsters/monster_state.h"
 #include "ui/message_channel.h"
 

@@ -9,10 +9,10 @@
 
 #include "core/end_program.h"
 #include "core/global_resets.h"
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "options/option_value_syntax.h"
 #include "save/save_paths.h"
-#include "view/feature_display.h"
+#include "names/feature_display.h"
 
 startup_environment_record startup_environment;
 

@@ -5,10 +5,10 @@
 
 #include "core/string_util.h"
 #include "lua/text_pattern.h"
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 #include "options/colour_names.h"
-#include "view/display_symbol_names.h"
-#include "view/feature_descriptions.h"
+#include "names/display_symbol_names.h"
+#include "describe/feature_descriptions.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "options/glyph_overrides.h"
 #include "options/option_value_syntax.h"
 #include "options/options_lua.h"
-#include "religion/god_names.h"
+#include "names/god_names.h"
 #include "travel/stash_filter.h"
-#include "travel/travel_terrain.h"
+#include "names/travel_terrain.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "lua/text_pattern.h"
 #include "ui/menu_sort.h"
-#include "view/feature_display.h"
+#include "names/feature_display.h"
 
 // Selects messages: a channel (-1 any) and a case-sensitive glob.
 struct message_filter {

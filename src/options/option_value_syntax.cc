@@ -4,11 +4,11 @@
 
 #include "core/string_util.h"
 #include "core/text_helpers.h"
-#include "game/activity_kinds.h"
-#include "game/class_by_name.h"
+#include "names/activity_kinds.h"
+#include "names/class_by_name.h"
 #include "options/colour_names.h"
-#include "player/species.h"
-#include "religion/god_names.h"
+#include "names/species.h"
+#include "names/god_names.h"
 #include "ui/menu_sort.h"
 
 namespace {

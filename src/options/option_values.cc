@@ -5,7 +5,7 @@
 #include "options/glyph_overrides.h"
 #include "options/option_keys.h"
 #include "options/option_value_syntax.h"
-#include "travel/travel_terrain.h"
+#include "names/travel_terrain.h"
 
 // The options unit's static initialiser builds these in this order: the defaults of
 // current_options already read interrupt lines, and the name tables follow the record.

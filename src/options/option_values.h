@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/fixed_array.h"
-#include "game/activity_kinds.h"
+#include "names/activity_kinds.h"
 #include "lua/text_pattern.h"
 #include "options/option_value_records.h"
 #include "ui/message_channel.h"

@@ -1,6 +1,6 @@
 #include "player/action_delay.h"
 
-#include "player/player.h"
+#include "world/player.h"
 #include "player/transformation_type.h"
 
 int player_action_delay() {

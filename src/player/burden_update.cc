@@ -6,7 +6,7 @@
 #include "items/item_kinds.h"
 #include "items/item_properties.h"
 #include "monsters/monster_type_weight.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "player/player_burden.h"
 #include "player/player_water.h"
 #include "ui/message.h"

@@ -11,7 +11,7 @@
 #include "items/identification.h"
 #include "options/option_values.h"
 #include "player/death_type.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "records/score_entry.h"
 #include "records/score_list.h"
 #include "save/saved_game_removal.h"

@@ -1,7 +1,7 @@
 #include "player/food_commands.h"
 
-#include "items/item_record.h"
-#include "player/player.h"
+#include "world/item_record.h"
+#include "world/player.h"
 #include "ui/message.h"
 
 namespace {

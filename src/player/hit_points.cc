@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
-#include "player/mutation_type.h"
-#include "player/player.h"
-#include "player/skill_names.h"
+#include "names/mutation_type.h"
+#include "world/player.h"
+#include "names/skill_names.h"
 #include "player/transformation_type.h"
 #include "records/notes.h"
 

@@ -7,8 +7,8 @@
 
 #include "describe/tutorial.h"
 #include "game/activity_interrupt.h"
-#include "player/player.h"
-#include "player/species.h"
+#include "world/player.h"
+#include "names/species.h"
 #include "ui/message.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "core/branch.h"
 #include "core/place.h"
-#include "player/player.h"
+#include "world/player.h"
 
 std::string level_description() {
     switch (you.level_type) {

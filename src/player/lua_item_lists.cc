@@ -3,8 +3,8 @@
 #include <lua.hpp>
 
 #include "items/item_chains.h"
-#include "lua/lua_item_handle.h"
-#include "player/player.h"
+#include "items/lua_item_handle.h"
+#include "world/player.h"
 
 void push_pack_items(lua_State* ls) {
     lua_newtable(ls);

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "player/player.h"
+#include "world/player.h"
 #include "ui/message.h"
 
 namespace {

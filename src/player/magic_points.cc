@@ -6,9 +6,9 @@
 #include "core/number_helpers.h"
 #include "items/item_kinds.h"
 #include "options/option_values.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "player/player_equipment.h"
-#include "player/skill_names.h"
+#include "names/skill_names.h"
 #include "records/notes.h"
 #include "ui/message.h"
 

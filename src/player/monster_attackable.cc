@@ -1,13 +1,13 @@
 // Whether the player can reach a monster with an attack.
 #include "player/monster_attackable.h"
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "items/item_properties.h"
-#include "monsters/monster.h"
+#include "world/monster.h"
 #include "monsters/monster_queries.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "player/player_equipment.h"
-#include "player/skill_names.h"
+#include "names/skill_names.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 
 #include "items/item_kinds.h"
 #include "items/item_properties.h"
-#include "player/mutation_type.h"
+#include "names/mutation_type.h"
 #include "player/player_armour_weight.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "player/player_burden.h"
 #include "player/player_equipment.h"
 #include "player/player_water.h"
-#include "player/skill_names.h"
-#include "player/species.h"
+#include "names/skill_names.h"
+#include "names/species.h"
 #include "player/transformation_type.h"
 
 namespace {

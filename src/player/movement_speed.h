@@ -1,7 +1,7 @@
 // The player's stealth score and the time one step takes.
 #pragma once
 
-#include "items/item_record.h"
+#include "world/item_record.h"
 // Whether the body armour is light.
 #include "player/player_armour_weight.h"
 

@@ -1,10 +1,10 @@
 // Whether the player has claws to fight and tear with.
 #include "player/natural_claws.h"
 
-#include "player/mutation_type.h"
-#include "player/player.h"
+#include "names/mutation_type.h"
+#include "world/player.h"
 #include "player/player_equipment.h"
-#include "player/species.h"
+#include "names/species.h"
 #include "player/transformation_type.h"
 
 bool has_natural_claws() {

@@ -1,6 +1,6 @@
 #include "player/net_search.h"
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "items/item_kinds.h"
 
 int find_net_at(int x, int y, bool holding_only) {

@@ -1,20 +1,20 @@
 // The player's bodies of the actor operations.
 #include <algorithm>
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
 #include "items/item_kinds.h"
 #include "player/damage.h"
 #include "player/death_type.h"
 #include "player/hit_points.h"
 #include "player/hunger.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "player/player_armour_weight.h"
 #include "player/player_body_size.h"
 #include "player/player_rot.h"
 #include "player/player_water.h"
 #include "player/skills.h"
-#include "player/species.h"
+#include "names/species.h"
 #include "player/transformation_type.h"
 #include "religion/god_reactions.h"
 #include "ui/message.h"

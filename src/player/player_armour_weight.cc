@@ -3,9 +3,9 @@
 
 #include "items/item_kinds.h"
 #include "items/item_properties.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "player/player_equipment.h"
-#include "player/skill_names.h"
+#include "names/skill_names.h"
 
 bool is_light_armour(const item_record& item) {
     if (item_race_bits(item) == ISFLAG_ELVEN)

@@ -1,7 +1,7 @@
 // Whether the player's body armour is light: robes, leathers, some hides and elven make.
 #pragma once
 
-#include "items/item_record.h"
+#include "world/item_record.h"
 
 // Elven body armour, robes, leather armour, steam and mottled dragon hides and armours, and
 // animal skins.

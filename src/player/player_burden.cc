@@ -1,7 +1,7 @@
 // The carrying capacity of the player.
 #include "player/player_burden.h"
 
-#include "player/player.h"
+#include "world/player.h"
 
 int carrying_capacity(int burden_state) {
     const int capacity = you.strength * 100 + 3500 + (you.is_airborne() ? 1000 : 0);

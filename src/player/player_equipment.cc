@@ -2,7 +2,7 @@
 #include "player/player_equipment.h"
 
 #include "items/artefact.h"
-#include "player/player.h"
+#include "world/player.h"
 
 const item_record* player_equipped_item(int slot) {
     const item_record* item = you.equipped_item(slot);

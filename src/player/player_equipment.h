@@ -1,7 +1,7 @@
 // What the player has equipped, as the item code asks it.
 #pragma once
 
-#include "items/item_record.h"
+#include "world/item_record.h"
 
 // The item in equipment slot 0 to 9, or null when the slot is empty or names no pack item in use.
 const item_record* player_equipped_item(int slot);

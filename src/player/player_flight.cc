@@ -2,7 +2,7 @@
 #include "player/player_flight.h"
 
 #include "items/item_kinds.h"
-#include "player/player.h"
+#include "world/player.h"
 
 namespace {
 

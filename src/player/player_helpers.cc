@@ -1,7 +1,7 @@
 #include "player/player_helpers.h"
 
-#include "player/player.h"
-#include "player/species.h"
+#include "world/player.h"
+#include "names/species.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "player/player_monster_visibility.h"
 
-#include "monsters/monster.h"
-#include "player/player.h"
+#include "world/monster.h"
+#include "world/player.h"
 
 bool player_sees_invisible() {
     // TODO: the see-invisible of items, mutations, species and forms, once the player's derived

@@ -1,5 +1,5 @@
 // The player's statistics by place: finding, storing, listing and counting turns.
-#include "player/player.h"
+#include "world/player.h"
 
 place_stats& player::place_stats_for(int branch_number, int level_kind) {
     if (level_kind >= 1 && level_kind <= NUM_SPECIAL_LEVEL_STATS)

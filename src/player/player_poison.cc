@@ -1,6 +1,6 @@
 #include "player/player_poison.h"
 
-#include "player/player.h"
+#include "world/player.h"
 #include "ui/message.h"
 
 void reduce_player_poison(int amount) {

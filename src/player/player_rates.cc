@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "player/mutation_type.h"
-#include "player/player.h"
-#include "player/species.h"
+#include "names/mutation_type.h"
+#include "world/player.h"
+#include "names/species.h"
 #include "player/transformation_type.h"
 
 namespace {

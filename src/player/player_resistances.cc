@@ -1,9 +1,9 @@
 #include "player/player_resistances.h"
 
 #include "items/identification.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "items/item_kinds.h"
-#include "player/mutation_type.h"
+#include "names/mutation_type.h"
 #include "player/player_equipment.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "describe/tutorial.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "ui/message.h"
 
 bool rot_player_flesh(int amount) {

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "player/player.h"
+#include "world/player.h"
 
 bool player_save_info::operator<(const player_save_info& other) const {
     if (experience != other.experience)

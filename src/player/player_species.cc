@@ -2,9 +2,9 @@
 #include "player/player_species.h"
 
 #include "core/branch.h"
-#include "player/mutation_type.h"
-#include "player/player.h"
-#include "player/species.h"
+#include "names/mutation_type.h"
+#include "world/player.h"
+#include "names/species.h"
 #include "player/species_genus.h"
 
 int experience_for_level(int k) {

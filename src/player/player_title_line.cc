@@ -2,7 +2,7 @@
 
 #include "core/string_util.h"
 #include "ui/console/console.h"
-#include "view/view_geometry.h"
+#include "ui/view_geometry.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The player and water or lava: walking on it, standing in it, and whether a feature is a danger.
 #include "player/player_water.h"
 
-#include "core/level_state.h"
-#include "player/player.h"
+#include "world/level_state.h"
+#include "world/player.h"
 #include "player/player_burden.h"
-#include "player/species.h"
+#include "names/species.h"
 
 namespace {
 

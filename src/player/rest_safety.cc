@@ -1,13 +1,13 @@
 // Whether it is safe to rest here: no cloud on the player's cell and no monster in view.
 #include "player/rest_safety.h"
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "lua/lua_state_manager.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 #include "options/option_values.h"
-#include "player/player.h"
-#include "view/sight.h"
+#include "world/player.h"
+#include "world/sight.h"
 
 // TODO: only harmful clouds and only hostile monsters that are not safe (mon_is_safe), and
 // the refusal messages when verbose; until those exist every cloud and every monster in

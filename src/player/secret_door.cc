@@ -1,8 +1,8 @@
 #include "player/secret_door.h"
 
 #include "core/hex_region.h"
-#include "core/level_state.h"
-#include "player/terrain_features.h"
+#include "world/level_state.h"
+#include "world/terrain_features.h"
 
 namespace {
 constexpr int rock_wall = 1;

@@ -3,8 +3,8 @@
 
 #include <array>
 
-#include "player/skill_names.h"
-#include "player/species.h"
+#include "names/skill_names.h"
+#include "names/species.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "describe/tutorial.h"
 #include "player/hit_points.h"
 #include "player/magic_points.h"
-#include "player/player.h"
-#include "player/skill_names.h"
+#include "world/player.h"
+#include "names/skill_names.h"
 #include "player/skill_table.h"
-#include "player/species.h"
+#include "names/species.h"
 #include "records/notes.h"
 #include "ui/message.h"
 

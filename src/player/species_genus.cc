@@ -1,7 +1,7 @@
 #include "player/species_genus.h"
 
-#include "player/player.h"
-#include "player/species.h"
+#include "world/player.h"
+#include "names/species.h"
 
 bool species_in_genus(int genus, int species) {
     if (species == SPECIES_UNKNOWN)

@@ -4,23 +4,23 @@
 
 #include <string>
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
 #include "leveldesign/dungeon_events.h"
 #include "player/liquid_fall.h"
-#include "player/mutation_type.h"
-#include "player/player.h"
+#include "names/mutation_type.h"
+#include "world/player.h"
 #include "player/player_water.h"
-#include "player/skill_names.h"
+#include "names/skill_names.h"
 #include "player/skills.h"
-#include "player/species.h"
+#include "names/species.h"
 #include "player/trap_effects.h"
 #include "player/trap_lookup.h"
 #include "ui/message.h"
 #include "ui/yes_no_prompt.h"
-#include "view/feature_descriptions.h"
-#include "view/map_memory.h"
-#include "view/noise.h"
+#include "describe/feature_descriptions.h"
+#include "world/map_memory.h"
+#include "monsters/noise.h"
 #include "view/view_drawing.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Changes to the player's strength, intelligence and dexterity.
 #include "player/stat_changes.h"
 
-#include "player/player.h"
+#include "world/player.h"
 
 namespace {
 

@@ -3,26 +3,26 @@
 
 #include <vector>
 
-#include "core/level_state.h"
-#include "core/player_surroundings.h"
+#include "world/level_state.h"
+#include "player/player_surroundings.h"
 #include "items/item_chains.h"
 #include "items/item_kinds.h"
 #include "items/item_properties.h"
 #include "items/level_item_removal.h"
 #include "items/level_items.h"
 #include "leveldesign/dungeon_events.h"
-#include "leveldesign/feature_names.h"
-#include "monsters/monster.h"
+#include "names/feature_names.h"
+#include "world/monster.h"
 #include "monsters/monster_teleport.h"
 #include "monsters/monster_terrain_effects.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "player/square_move.h"
-#include "player/terrain_features.h"
+#include "world/terrain_features.h"
 #include "travel/level_identity.h"
-#include "travel/travel_terrain.h"
+#include "names/travel_terrain.h"
 #include "ui/message.h"
-#include "view/dungeon_overview.h"
-#include "view/sight.h"
+#include "travel/dungeon_overview.h"
+#include "world/sight.h"
 
 namespace {
 

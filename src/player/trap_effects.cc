@@ -5,7 +5,7 @@
 
 #include "combat/bolt.h"
 #include "core/branch.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
 #include "describe/tutorial.h"
 #include "items/artefact.h"
@@ -14,18 +14,18 @@
 #include "items/item_kinds.h"
 #include "items/item_properties.h"
 #include "items/item_stacking.h"
-#include "monsters/monster.h"
+#include "world/monster.h"
 #include "player/damage.h"
 #include "player/death_type.h"
 #include "player/player_armour_weight.h"
 #include "player/nets.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "player/player_equipment.h"
 #include "player/player_resistances.h"
-#include "player/skill_names.h"
+#include "names/skill_names.h"
 #include "player/skills.h"
 #include "ui/message.h"
-#include "view/map_memory.h"
+#include "world/map_memory.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "player/trap_lookup.h"
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 
 int find_trap_at(int x, int y) {
     for (int slot = 0; slot < MAX_TRAPS; ++slot) {

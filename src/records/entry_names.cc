@@ -4,9 +4,9 @@
 
 #include "core/branch.h"
 #include "player/death_type.h"
-#include "player/species.h"
+#include "names/species.h"
 #include "records/score_entry.h"
-#include "religion/god_names.h"
+#include "names/god_names.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "core/english.h"
 #include "core/place.h"
 #include "lua/lua_state_manager.h"
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 #include "monsters/monster_type_name.h"
 #include "options/option_values.h"
 #include "records/kills_library.h"

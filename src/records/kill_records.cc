@@ -5,10 +5,10 @@
 
 #include "core/place.h"
 #include "describe/ghost_description.h"
-#include "monsters/monster.h"
+#include "world/monster.h"
 #include "monsters/monster_death.h"
 #include "monsters/monster_enchantments.h"
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 #include "monsters/monster_stats.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 #include "save/file_marshall.h"
 #include "save/tag_marshall.h"
 

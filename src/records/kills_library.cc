@@ -7,7 +7,7 @@
 
 #include "core/place.h"
 #include "lua/lua_state_manager.h"
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 #include "records/kill_listing.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <ctime>
 
 #include "core/branch.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "items/identification.h"
 #include "items/item_chains.h"
 #include "items/item_kinds.h"
@@ -15,12 +15,12 @@
 #include "items/item_value.h"
 #include "monsters/monster_enchantments.h"
 #include "monsters/monster_name.h"
-#include "monsters/monster_type_ids.h"
+#include "world/monster_type_ids.h"
 #include "options/option_values.h"
 #include "player/death_type.h"
 #include "player/hit_points.h"
 #include "player/skills.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "save/file_writer.h"
 
 score_entry::score_entry(int damage, int source, int kind, const char* detail, bool cause_only) {

@@ -3,14 +3,14 @@
 
 #include "core/end_program.h"
 #include "core/place.h"
-#include "game/class_by_name.h"
+#include "names/class_by_name.h"
 #include "monsters/monster_type_name.h"
 #include "options/option_value_syntax.h"
 #include "player/death_type.h"
-#include "player/skill_names.h"
+#include "names/skill_names.h"
 #include "player/skill_table.h"
 #include "player/skills.h"
-#include "player/species.h"
+#include "names/species.h"
 #include "records/entry_names.h"
 #include "records/line_time.h"
 

@@ -11,11 +11,11 @@
 #include "core/text_helpers.h"
 #include "items/item_name.h"
 #include "player/death_type.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "player/skills.h"
-#include "player/species.h"
+#include "names/species.h"
 #include "records/entry_names.h"
-#include "religion/god_names.h"
+#include "names/god_names.h"
 
 namespace {
 

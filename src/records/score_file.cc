@@ -7,7 +7,7 @@
 #include "core/file_name_text.h"
 #include "core/global_resets.h"
 #include "core/saved_value_guard.h"
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "options/command_line.h"
 #include "options/option_values.h"
 #include "platform/exclusive_file_lock.h"

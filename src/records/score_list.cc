@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "core/saved_value_guard.h"
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "records/score_file.h"
 #include "ui/console/console.h"
 

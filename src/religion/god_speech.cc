@@ -1,7 +1,7 @@
 #include "religion/god_speech.h"
 
-#include "player/player.h"
-#include "religion/god_names.h"
+#include "world/player.h"
+#include "names/god_names.h"
 #include "ui/message.h"
 
 namespace {

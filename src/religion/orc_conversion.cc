@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/random.h"
-#include "monsters/monster.h"
+#include "world/monster.h"
 #include "monsters/monster_reactions.h"
 #include "player/player_monster_visibility.h"
 #include "ui/message.h"

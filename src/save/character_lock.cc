@@ -8,7 +8,7 @@
 #include <dirent.h>
 
 #include "core/end_program.h"
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "options/option_values.h"
 #include "platform/exclusive_file_lock.h"
 #include "save/commit_record.h"

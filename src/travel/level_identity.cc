@@ -3,7 +3,7 @@
 
 #include "core/branch.h"
 #include "core/string_util.h"
-#include "player/player.h"
+#include "world/player.h"
 
 level_id current_level_id() {
     return level_id(you.branch, depth_in_branch(you.branch, you.depth), you.level_type);

@@ -1,7 +1,7 @@
 // Asking a user Lua hook for a text about an item, as the stash search and the pickup rules do.
 #include "travel/lua_item_text_hook.h"
 
-#include "lua/lua_item_handle.h"
+#include "items/lua_item_handle.h"
 #include "lua/lua_state_manager.h"
 #include "ui/message.h"
 

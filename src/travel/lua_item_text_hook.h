@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "items/item_record.h"
+#include "world/item_record.h"
 
 // The text the hook returns for the item; empty when the hook is missing or fails, and a
 // failure with an error text is reported as "Lua error: %s" on the warning channel.

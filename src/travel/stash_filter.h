@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "items/item_record.h"
+#include "world/item_record.h"
 
 // Kind that stands for every kind of the class.
 constexpr int STASH_FILTER_ANY_KIND = 255;

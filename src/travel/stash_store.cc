@@ -5,7 +5,7 @@
 #include "core/global_resets.h"
 #include "items/shop_lookup.h"
 #include "items/shop_names.h"
-#include "items/shop_record.h"
+#include "world/shop_record.h"
 #include "travel/level_identity.h"
 
 stash_store stash_tracker;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/place.h"
-#include "items/item_record.h"
+#include "world/item_record.h"
 
 // TODO: the square records (stash_record), their refresh from the view, searching, saving and
 // restoring, which the stash tracker's own work completes.

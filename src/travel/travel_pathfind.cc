@@ -1,10 +1,10 @@
 #include "travel/travel_pathfind.h"
 
-#include "core/level_state.h"
-#include "leveldesign/feature_names.h"
+#include "world/level_state.h"
+#include "names/feature_names.h"
 #include "levelgen/area_fill.h"
-#include "player/terrain_features.h"
-#include "travel/travel_terrain.h"
+#include "world/terrain_features.h"
+#include "names/travel_terrain.h"
 
 namespace {
 

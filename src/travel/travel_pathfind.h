@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "core/hex_geometry.h"
-#include "travel/run_state.h"
-#include "travel/travel_distance.h"
+#include "world/run_state.h"
+#include "world/travel_distance.h"
 
 // A grid lookup that answers this has no feature at the cell.
 inline constexpr int NO_FLOOD_FEATURE = 281;

@@ -1,6 +1,6 @@
 #include "travel/travel_state_reset.h"
 
-#include "player/player.h"
+#include "world/player.h"
 #include "travel/stash_store.h"
 
 void reset_travel_state(bool also_stashes) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/formatted_text.h"
+#include "ui/formatted_text.h"
 
 class column_layout {
 public:

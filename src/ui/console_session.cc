@@ -1,11 +1,11 @@
 #include "ui/console_session.h"
 
 #include "core/end_program.h"
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "options/option_values.h"
 #include "ui/console/console.h"
 #include "ui/message_stream.h"
-#include "view/view_geometry.h"
+#include "ui/view_geometry.h"
 
 namespace {
 constexpr int char_set_unicode = 3;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/formatted_text.h"
+#include "ui/formatted_text.h"
 #include "ui/menu.h"
 
 class formatted_scroller : public Menu {

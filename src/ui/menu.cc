@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "player/player.h"
+#include "world/player.h"
 #include "options/option_values.h"
-#include "player/species.h"
+#include "names/species.h"
 #include "player/species_genus.h"
 #include "ui/console/console.h"
 #include "ui/key_reading.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/formatted_text.h"
+#include "ui/formatted_text.h"
 #include "lua/text_pattern.h"
 
 // Bits of Menu::flags.

@@ -4,22 +4,22 @@
 #include <cstdio>
 #include <iostream>
 
-#include "core/formatted_text.h"
+#include "ui/formatted_text.h"
 #include "core/global_resets.h"
 #include "core/play_sound.h"
-#include "core/player_surroundings.h"
+#include "player/player_surroundings.h"
 #include "game/activity_interrupt.h"
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "options/colour_names.h"
 #include "options/option_values.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "records/notes.h"
-#include "travel/run_state.h"
+#include "world/run_state.h"
 #include "ui/console/console.h"
 #include "ui/keymap.h"
 #include "ui/message_state.h"
-#include "view/text_width.h"
-#include "view/view_geometry.h"
+#include "ui/text_width.h"
+#include "ui/view_geometry.h"
 
 message_state messages;
 

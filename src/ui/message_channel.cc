@@ -2,7 +2,7 @@
 
 #include "core/random.h"
 #include "options/option_values.h"
-#include "religion/god_names.h"
+#include "names/god_names.h"
 
 namespace {
 

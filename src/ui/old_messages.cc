@@ -1,7 +1,7 @@
 // The screen of old messages: a page of the history ring with paging keys.
 #include <string>
 
-#include "core/formatted_text.h"
+#include "ui/formatted_text.h"
 #include "ui/console/console.h"
 #include "ui/key_reading.h"
 #include "ui/message.h"

@@ -5,7 +5,7 @@
 #include "core/string_util.h"
 #include "platform/clock.h"
 #include "ui/console/console.h"
-#include "view/highlight_attribute.h"
+#include "ui/highlight_attribute.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/formatted_text.h"
+#include "ui/formatted_text.h"
 #include "ui/menu.h"
 
 class slider_menu : public Menu {

@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "options/colour_names.h"
-#include "player/player.h"
-#include "player/species.h"
-#include "religion/god_names.h"
+#include "world/player.h"
+#include "names/species.h"
+#include "names/god_names.h"
 #include "religion/piety_rank.h"
 #include "ui/tagged_wrap.h"
 #include "view/equipment_slot_names.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/formatted_text.h"
+#include "ui/formatted_text.h"
 
 class player;
 struct character_properties;

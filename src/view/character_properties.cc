@@ -5,11 +5,11 @@
 #include "items/artefact.h"
 #include "items/item_kinds.h"
 #include "player/hit_points.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "player/player_equipment.h"
 #include "player/player_resistances.h"
-#include "player/species.h"
-#include "religion/god_names.h"
+#include "names/species.h"
+#include "names/god_names.h"
 
 namespace {
 

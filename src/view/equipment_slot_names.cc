@@ -3,8 +3,8 @@
 #include <array>
 #include <strings.h>
 
-#include "player/player.h"
-#include "player/species.h"
+#include "world/player.h"
+#include "names/species.h"
 
 namespace {
 

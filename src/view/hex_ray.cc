@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
-#include "core/level_state.h"
-#include "player/terrain_features.h"
+#include "world/level_state.h"
+#include "world/terrain_features.h"
 
 namespace {
 

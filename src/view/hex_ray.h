@@ -4,7 +4,7 @@
 
 #include "core/fixed_array.h"
 #include "core/hex_geometry.h"
-#include "leveldesign/dungeon_feature.h"
+#include "names/dungeon_feature.h"
 
 using feature_grid_type = FixedArray<dungeon_feature_type, hex_array_size, hex_array_size>;
 

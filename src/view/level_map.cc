@@ -3,18 +3,18 @@
 #include <cstdio>
 #include <string>
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "game/help_screens.h"
 #include "options/option_values.h"
 #include "platform/console_host.h"
 #include "player/level_description.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "ui/console/console.h"
 #include "ui/key_reading.h"
 #include "ui/keymap.h"
-#include "view/glyph_colours.h"
+#include "describe/glyph_colours.h"
 #include "view/level_map_matches.h"
-#include "view/map_memory.h"
+#include "world/map_memory.h"
 #include "view/view_conversions.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "view/level_map_matches.h"
 
-#include "core/level_state.h"
-#include "travel/travel_distance.h"
-#include "view/map_memory.h"
+#include "world/level_state.h"
+#include "world/travel_distance.h"
+#include "world/map_memory.h"
 
 namespace {
 

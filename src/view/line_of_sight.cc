@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <numeric>
 
-#include "combat/cloud.h"
+#include "world/cloud.h"
 #include "core/global_resets.h"
-#include "player/terrain_features.h"
+#include "world/terrain_features.h"
 #include "view/ray_set.h"
 
 int los_radius = 8;

@@ -2,7 +2,7 @@
 // cells for beams and aiming.
 #pragma once
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "view/hex_ray.h"
 
 using sight_window = FixedArray<unsigned int, view_window_size, view_window_size>;

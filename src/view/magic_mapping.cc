@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "core/hex_region.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/place.h"
 #include "core/random.h"
-#include "player/player.h"
-#include "player/species.h"
-#include "player/terrain_features.h"
+#include "world/player.h"
+#include "names/species.h"
+#include "world/terrain_features.h"
 #include "ui/message.h"
-#include "view/map_memory.h"
+#include "world/map_memory.h"
 
 namespace {
 

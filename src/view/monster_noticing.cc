@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <array>
 
-#include "combat/cloud.h"
-#include "core/level_state.h"
+#include "world/cloud.h"
+#include "world/level_state.h"
 #include "core/random.h"
 #include "game/turn_stealth.h"
-#include "monsters/monster.h"
+#include "world/monster.h"
 #include "monsters/monster_enchantments.h"
 #include "monsters/monster_queries.h"
 #include "monsters/monster_senses.h"
-#include "monsters/monster_species.h"
-#include "player/player.h"
-#include "player/skill_names.h"
+#include "world/monster_species.h"
+#include "world/player.h"
+#include "names/skill_names.h"
 #include "player/skills.h"
-#include "player/species.h"
-#include "player/terrain_features.h"
+#include "names/species.h"
+#include "world/terrain_features.h"
 #include "view/line_of_sight.h"
 #include "view/ray_set.h"
 

@@ -2,22 +2,22 @@
 
 #include <array>
 
-#include "core/player_surroundings.h"
+#include "player/player_surroundings.h"
 #include "core/random.h"
-#include "describe/text_database.h"
-#include "monsters/monster.h"
+#include "describe/text/text_database.h"
+#include "world/monster.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 #include "monsters/monster_speech_tokens.h"
 #include "monsters/monster_type_name.h"
 #include "monsters/monster_type_predicates.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "player/player_monster_visibility.h"
-#include "player/skill_names.h"
-#include "player/species.h"
+#include "names/skill_names.h"
+#include "names/species.h"
 #include "ui/message.h"
-#include "view/noise.h"
-#include "view/sight.h"
+#include "monsters/noise.h"
+#include "world/sight.h"
 
 namespace {
 

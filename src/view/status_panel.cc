@@ -7,7 +7,7 @@
 #include "ui/console/console.h"
 #include "ui/menu.h"
 #include "view/status_effect_rows.h"
-#include "view/view_geometry.h"
+#include "ui/view_geometry.h"
 
 namespace {
 

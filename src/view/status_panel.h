@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/fixed_array.h"
-#include "player/player.h"
+#include "world/player.h"
 
 struct item_record;
 

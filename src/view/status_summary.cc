@@ -5,9 +5,9 @@
 
 #include "player/action_delay.h"
 #include "player/movement_speed.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "player/player_water.h"
-#include "player/species.h"
+#include "names/species.h"
 #include "player/species_genus.h"
 #include "ui/console/console.h"
 #include "ui/tagged_wrap.h"

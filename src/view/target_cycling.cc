@@ -2,18 +2,18 @@
 
 #include <bitset>
 
-#include "core/level_state.h"
-#include "monsters/monster.h"
+#include "world/level_state.h"
+#include "world/monster.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 #include "monsters/monster_type_predicates.h"
 #include "options/option_values.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "player/player_monster_visibility.h"
 #include "view/level_map_matches.h"
-#include "view/map_memory.h"
+#include "world/map_memory.h"
 #include "view/view_conversions.h"
-#include "view/view_geometry.h"
+#include "ui/view_geometry.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "game/help_screens.h"
-#include "monsters/monster.h"
+#include "world/monster.h"
 #include "monsters/monster_queries.h"
 #include "options/option_values.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "player/player_monster_visibility.h"
 #include "ui/console/console.h"
 #include "ui/key_reading.h"
@@ -16,16 +16,16 @@
 #include "ui/message.h"
 #include "ui/redraw_everything.h"
 #include "ui/yes_no_prompt.h"
-#include "view/glyph_colours.h"
+#include "describe/glyph_colours.h"
 #include "view/line_of_sight.h"
 #include "view/look_around.h"
-#include "view/map_memory.h"
-#include "view/sight.h"
+#include "world/map_memory.h"
+#include "world/sight.h"
 #include "view/target_cycling.h"
 #include "view/targeting_commands.h"
 #include "view/view_conversions.h"
 #include "view/view_drawing.h"
-#include "view/view_geometry.h"
+#include "ui/view_geometry.h"
 #include "view/view_window.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "view/view_conversions.h"
 
-#include "core/level_state.h"
-#include "player/player_whereabouts.h"
-#include "view/view_geometry.h"
+#include "world/level_state.h"
+#include "world/player_whereabouts.h"
+#include "ui/view_geometry.h"
 
 coord_def hex_to_view_offset(const hex_vec& v) { return coord_def(v.x - v.z, -v.y); }
 

@@ -3,21 +3,21 @@
 #include <cstring>
 
 #include "core/hex_geometry.h"
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "levelgen/level_colours.h"
-#include "monsters/monster.h"
+#include "world/monster.h"
 #include "options/option_values.h"
 #include "player/burden_update.h"
 #include "player/damage.h"
 #include "player/death_type.h"
 #include "player/level_description.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "player/player_equipment.h"
-#include "player/species.h"
+#include "names/species.h"
 #include "records/notes.h"
 #include "ui/console/console.h"
 #include "view/status_panel.h"
-#include "view/view_geometry.h"
+#include "ui/view_geometry.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "core/level_state.h"
-#include "player/player.h"
+#include "world/level_state.h"
+#include "world/player.h"
 #include "player/secret_door.h"
-#include "view/feature_display.h"
+#include "names/feature_display.h"
 #include "view/view_conversions.h"
-#include "view/view_geometry.h"
+#include "ui/view_geometry.h"
 #include "view/view_window.h"
 
 namespace {

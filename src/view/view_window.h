@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/fixed_array.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 
 // What lies under a monster or cloud drawn in the sight window; 0 nothing saved.
 extern FixedArray<unsigned int, view_window_size, view_window_size> under_objects;

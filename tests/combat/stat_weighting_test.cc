@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "items/item_kinds.h"
-#include "items/item_record.h"
+#include "world/item_record.h"
 
 namespace {
 

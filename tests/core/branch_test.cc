@@ -6,8 +6,8 @@
 #include <string>
 
 #include "../support/global_reset.h"
-#include "player/player.h"
-#include "player/player_whereabouts.h"
+#include "world/player.h"
+#include "world/player_whereabouts.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "../support/game_session.h"
-#include "core/level_state.h"
-#include "monsters/monster.h"
+#include "world/level_state.h"
+#include "world/monster.h"
 #include "monsters/monster_stats.h"
-#include "player/player.h"
+#include "world/player.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "core/level_state.h"
-#include "player/player.h"
+#include "world/level_state.h"
+#include "world/player.h"
 #include "records/notes.h"
-#include "save/save_game.h"
+#include "save/game/save_game.h"
 #include "../support/ending_child.h"
 #include "../support/game_session.h"
 #include "../support/item_builder.h"

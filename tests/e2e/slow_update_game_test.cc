@@ -6,7 +6,7 @@
 #include "items/item_kinds.h"
 #include "../support/game_session.h"
 #include "../support/item_builder.h"
-#include "player/player.h"
+#include "world/player.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include "../support/printed_messages.h"
 #include "../support/temp_directory.h"
 #include "core/hex_geometry.h"
-#include "core/level_state.h"
-#include "game/game_state.h"
-#include "player/player.h"
+#include "world/level_state.h"
+#include "core/game_state.h"
+#include "world/player.h"
 #include "records/notes.h"
 
 TEST(whole_game, a_new_game_starts_greeted_on_its_level) {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "items/item_kinds.h"
-#include "monsters/monster.h"
-#include "player/player.h"
+#include "world/monster.h"
+#include "world/player.h"
 #include "../support/game_state_check.h"
 #include "../support/item_builder.h"
 #include "../support/walking_level.h"

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "game/command_ids.h"
-#include "monsters/monster.h"
-#include "player/terrain_features.h"
+#include "world/monster.h"
+#include "world/terrain_features.h"
 #include "key_fuzzer.h"
 
 namespace {

@@ -24,15 +24,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "core/level_state.h"
-#include "game/game_state.h"
+#include "world/level_state.h"
+#include "core/game_state.h"
 #include "game/input_cycle.h"
 #include "game/key_command_map.h"
-#include "leveldesign/feature_names.h"
+#include "names/feature_names.h"
 #include "platform/console_host.h"
 #include "platform/headless_host.h"
-#include "player/player.h"
-#include "player/terrain_features.h"
+#include "world/player.h"
+#include "world/terrain_features.h"
 #include "ui/console/console.h"
 #include "../support/game_session.h"
 #include "../support/game_state_check.h"

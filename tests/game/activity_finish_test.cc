@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "game/activity_kinds.h"
+#include "names/activity_kinds.h"
 #include "items/identification.h"
 #include "items/item_kinds.h"
-#include "player/mutation_type.h"
+#include "names/mutation_type.h"
 #include "../support/item_builder.h"
 #include "../support/printed_messages.h"
 #include "../support/walking_level.h"
-#include "player/player.h"
+#include "world/player.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "core/level_state.h"
-#include "game/butchering.h"
+#include "world/level_state.h"
+#include "items/butchering.h"
 #include "game/movement_commands.h"
 #include "../support/printed_messages.h"
 #include "../support/queued_activities.h"
 #include "../support/walking_level.h"
-#include "player/player.h"
+#include "world/player.h"
 
 namespace {
 

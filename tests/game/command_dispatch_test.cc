@@ -8,17 +8,17 @@
 
 #include "../support/headless_console.h"
 #include "../support/printed_messages.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "game/command_direction.h"
 #include "game/experience_screen.h"
 #include "game/turn_requests.h"
 #include "items/artefact.h"
 #include "items/item_origin.h"
 #include "ui/message.h"
-#include "player/player.h"
-#include "player/species.h"
+#include "world/player.h"
+#include "names/species.h"
 #include "player/transformation_type.h"
-#include "religion/god_names.h"
+#include "names/god_names.h"
 
 namespace {
 

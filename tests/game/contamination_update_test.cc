@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "items/artefact.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "player/player_equipment.h"
 #include "ui/message_channel.h"
 #include "../support/printed_messages.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "options/option_values.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "player/trap_effects.h"
 #include "view/view_drawing.h"
 #include "../support/walking_level.h"

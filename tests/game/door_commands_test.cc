@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "core/level_state.h"
-#include "player/player.h"
-#include "player/skill_names.h"
+#include "world/level_state.h"
+#include "world/player.h"
+#include "names/skill_names.h"
 #include "player/trap_effects.h"
 #include "../support/walking_level.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "../support/game_session.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "player/transformation_type.h"
 #include "ui/message.h"
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "../support/game_session.h"
-#include "core/level_state.h"
-#include "player/player.h"
+#include "world/level_state.h"
+#include "world/player.h"
 #include "records/notes.h"
-#include "view/feature_display.h"
+#include "names/feature_display.h"
 
 TEST(game_start, a_restored_name_must_make_a_plain_file_name) {
     const struct {

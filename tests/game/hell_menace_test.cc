@@ -5,11 +5,11 @@
 #include <string>
 
 #include "core/branch.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
-#include "monsters/monster.h"
-#include "monsters/monster_type_ids.h"
-#include "player/player.h"
+#include "world/monster.h"
+#include "world/monster_type_ids.h"
+#include "world/player.h"
 #include "ui/message_channel.h"
 #include "../support/walking_level.h"
 

@@ -9,11 +9,11 @@
 #include "../support/build_paths.h"
 #include "../support/global_reset.h"
 #include "../support/headless_console.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "records/notes.h"
 #include "ui/formatted_scroller.h"
-#include "view/feature_display.h"
-#include "view/glyphs.h"
+#include "names/feature_display.h"
+#include "describe/glyphs.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "../support/game_session.h"
 #include "../support/printed_messages.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "ui/keymap.h"
 #include "ui/message.h"
 

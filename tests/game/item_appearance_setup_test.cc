@@ -7,7 +7,7 @@
 #include "core/random.h"
 #include "items/item_appearance.h"
 #include "items/item_kinds.h"
-#include "player/player.h"
+#include "world/player.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "../support/game_session.h"
 #include "../support/printed_messages.h"
 #include "game/inventory_slots.h"
-#include "player/player.h"
+#include "world/player.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "game/activity_queue.h"
 #include "lua/lua_state_manager.h"
 #include "../support/walking_level.h"
-#include "player/player.h"
+#include "world/player.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "game/turn_requests.h"
 #include "items/item_origin.h"
 #include "options/option_values.h"
-#include "player/player.h"
-#include "travel/run_state.h"
+#include "world/player.h"
+#include "world/run_state.h"
 #include "view/view_drawing.h"
 #include "../support/walking_level.h"
 

@@ -4,8 +4,8 @@
 
 #include "core/random.h"
 #include "options/option_values.h"
-#include "player/player.h"
-#include "player/species.h"
+#include "world/player.h"
+#include "names/species.h"
 #include "../support/global_reset.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "game/new_game_choices.h"
 #include "items/item_kinds.h"
 #include "options/option_values.h"
-#include "player/player.h"
-#include "player/species.h"
-#include "religion/god_names.h"
+#include "world/player.h"
+#include "names/species.h"
+#include "names/god_names.h"
 #include "new_game_screens.h"
 
 namespace {

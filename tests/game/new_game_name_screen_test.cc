@@ -7,9 +7,9 @@
 
 #include "game/startup_results.h"
 #include "options/option_values.h"
-#include "player/player.h"
-#include "player/species.h"
-#include "save/character_file.h"
+#include "world/player.h"
+#include "names/species.h"
+#include "save/game/character_file.h"
 #include "../support/temp_directory.h"
 #include "new_game_screens.h"
 

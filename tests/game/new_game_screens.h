@@ -6,7 +6,7 @@
 
 #include "game/new_game_choices.h"
 #include "platform/console_host.h"
-#include "player/species.h"
+#include "names/species.h"
 #include "../support/global_reset.h"
 #include "../support/headless_console.h"
 

@@ -5,8 +5,8 @@
 #include "core/random.h"
 #include "game/new_game_choices.h"
 #include "options/option_values.h"
-#include "player/player.h"
-#include "player/species.h"
+#include "world/player.h"
+#include "names/species.h"
 #include "new_game_screens.h"
 
 namespace {

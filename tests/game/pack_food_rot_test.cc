@@ -2,10 +2,10 @@
 #include "game/pack_food_rot.h"
 
 #include "items/item_kinds.h"
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 #include "monsters/monster_type_predicates.h"
-#include "player/player.h"
-#include "player/species.h"
+#include "world/player.h"
+#include "names/species.h"
 #include "ui/message_channel.h"
 #include "../support/item_builder.h"
 #include "../support/printed_messages.h"

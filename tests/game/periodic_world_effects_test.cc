@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <functional>
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "items/identification.h"
 #include "items/item_kinds.h"
-#include "player/mutation_type.h"
-#include "player/player.h"
-#include "player/skill_names.h"
+#include "names/mutation_type.h"
+#include "world/player.h"
+#include "names/skill_names.h"
 #include "ui/message_channel.h"
-#include "view/map_memory.h"
+#include "world/map_memory.h"
 #include "../support/item_builder.h"
 #include "../support/printed_messages.h"
 #include "../support/walking_level.h"

@@ -8,9 +8,9 @@
 
 #include "game/activity_queue.h"
 #include "../support/walking_level.h"
-#include "monsters/monster_type_ids.h"
+#include "world/monster_type_ids.h"
 #include "options/option_values.h"
-#include "player/player.h"
+#include "world/player.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 
 #include "../support/view_level.h"
 #include "../support/printed_messages.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
 #include "options/option_values.h"
-#include "player/player.h"
-#include "player/skill_names.h"
+#include "world/player.h"
+#include "names/skill_names.h"
 #include "ui/message_state.h"
 
 namespace {

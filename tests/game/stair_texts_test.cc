@@ -8,7 +8,7 @@
 #include "../support/view_level.h"
 #include "../support/printed_messages.h"
 #include "options/option_values.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "ui/message_state.h"
 
 namespace {

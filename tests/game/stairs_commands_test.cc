@@ -14,18 +14,18 @@
 #include "../support/game_session.h"
 #include "../support/printed_messages.h"
 #include "core/branch.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/place.h"
 #include "game/command_ids.h"
 #include "leveldesign/plain_map_markers.h"
-#include "monsters/monster.h"
+#include "world/monster.h"
 #include "monsters/monster_transit.h"
 #include "options/option_values.h"
-#include "player/player.h"
-#include "player/skill_names.h"
+#include "world/player.h"
+#include "names/skill_names.h"
 #include "ui/message_channel.h"
 #include "ui/message_state.h"
-#include "view/dungeon_overview.h"
+#include "travel/dungeon_overview.h"
 
 namespace {
 

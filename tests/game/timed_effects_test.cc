@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/random.h"
-#include "player/player.h"
-#include "player/species.h"
-#include "religion/god_names.h"
+#include "world/player.h"
+#include "names/species.h"
+#include "names/god_names.h"
 #include "../support/printed_messages.h"
 #include "../support/walking_level.h"
 

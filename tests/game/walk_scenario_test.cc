@@ -4,8 +4,8 @@
 
 #include "game/door_commands.h"
 #include "game/movement_commands.h"
-#include "player/player.h"
-#include "travel/run_state.h"
+#include "world/player.h"
+#include "world/run_state.h"
 #include "view/view_drawing.h"
 #include "corridor_walk.h"
 

@@ -8,8 +8,8 @@
 #include "../support/game_session.h"
 #include "../support/printed_messages.h"
 #include "options/option_values.h"
-#include "player/player.h"
-#include "religion/god_names.h"
+#include "world/player.h"
+#include "names/god_names.h"
 
 TEST(welcome_messages, each_god_greets_in_its_own_words) {
     game_session game;

@@ -5,9 +5,9 @@
 
 #include "game/activity_queue.h"
 #include "game/movement_commands.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "player/player_rates.h"
-#include "player/skill_names.h"
+#include "names/skill_names.h"
 #include "../support/item_builder.h"
 #include "../support/walking_level.h"
 

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "../support/item_builder.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
 #include "items/item_kinds.h"
 #include "items/item_properties.h"
-#include "player/player.h"
+#include "world/player.h"
 
 namespace {
 

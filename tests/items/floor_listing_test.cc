@@ -7,8 +7,8 @@
 #include "level_fixture.h"
 #include "ui/message.h"
 #include "ui/message_channel.h"
-#include "view/feature_display.h"
-#include "view/glyphs.h"
+#include "names/feature_display.h"
+#include "describe/glyphs.h"
 
 namespace {
 

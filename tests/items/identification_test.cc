@@ -11,7 +11,7 @@
 #include "items/item_kinds.h"
 #include "items/item_origin.h"
 #include "options/option_values.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "records/notes.h"
 #include "ui/message_state.h"
 

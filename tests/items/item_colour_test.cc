@@ -7,9 +7,9 @@
 #include "game/item_appearance_setup.h"
 #include "items/item_appearance.h"
 #include "items/item_kinds.h"
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 #include "options/option_values.h"
-#include "player/player.h"
+#include "world/player.h"
 
 namespace {
 

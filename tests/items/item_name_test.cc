@@ -8,10 +8,10 @@
 #include "items/identification.h"
 #include "items/item_appearance.h"
 #include "items/item_kinds.h"
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 #include "monsters/monster_type_name.h"
 #include "options/option_values.h"
-#include "player/player.h"
+#include "world/player.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "items/item_kinds.h"
 #include "level_fixture.h"
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 #include "records/notes.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "../support/item_builder.h"
 #include "core/random.h"
 #include "items/item_kinds.h"
-#include "player/player.h"
-#include "player/skill_names.h"
+#include "world/player.h"
+#include "names/skill_names.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
 #include "items/artefact.h"
 #include "items/identification.h"
@@ -19,7 +19,7 @@
 #include "items/level_item_removal.h"
 #include "items/random_item.h"
 #include "levelgen/builder_state.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "../support/headless_console.h"
 #include "ui/message_state.h"
 

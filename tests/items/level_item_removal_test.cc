@@ -5,9 +5,9 @@
 #include <initializer_list>
 #include <iterator>
 
-#include "core/level_state.h"
-#include "items/item_record.h"
-#include "monsters/monster.h"
+#include "world/level_state.h"
+#include "world/item_record.h"
+#include "world/monster.h"
 
 namespace {
 

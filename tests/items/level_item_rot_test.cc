@@ -5,7 +5,7 @@
 #include "items/item_kinds.h"
 #include "level_fixture.h"
 #include "monsters/monster_type_predicates.h"
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include "items/item_appearance.h"
 #include "items/item_kinds.h"
-#include "items/shop_record.h"
+#include "world/shop_record.h"
 #include "level_fixture.h"
 #include "../support/item_builder.h"
 

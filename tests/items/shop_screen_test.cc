@@ -11,7 +11,7 @@
 #include "items/item_origin.h"
 #include "items/item_properties.h"
 #include "items/shop_names.h"
-#include "items/shop_record.h"
+#include "world/shop_record.h"
 #include "core/place.h"
 #include "player/player_burden.h"
 #include "level_fixture.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/random.h"
-#include "leveldesign/feature_names.h"
+#include "names/feature_names.h"
 #include "leveldesign/plain_map_markers.h"
 #include "des_test_support.h"
 

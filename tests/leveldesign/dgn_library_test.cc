@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "core/level_state.h"
-#include "leveldesign/feature_names.h"
+#include "world/level_state.h"
+#include "names/feature_names.h"
 #include "leveldesign/plain_map_markers.h"
 #include "des_test_support.h"
 #include "lua/lua_call.h"
-#include "travel/travel_distance.h"
-#include "view/feature_descriptions.h"
+#include "world/travel_distance.h"
+#include "describe/feature_descriptions.h"
 
 namespace {
 

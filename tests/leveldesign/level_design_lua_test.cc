@@ -9,7 +9,7 @@
 #include "../lua/lua_test_support.h"
 #include "core/saved_value_guard.h"
 #include "leveldesign/dungeon_events.h"
-#include "leveldesign/map_markers.h"
+#include "world/map_markers.h"
 #include "options/command_line.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "core/branch.h"
 #include "core/random.h"
 #include "leveldesign/map_registry.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "../support/global_reset.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "core/hex_region.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
 #include "map_lines_support.h"
-#include "leveldesign/map_markers.h"
+#include "world/map_markers.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "core/random.h"
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 
 namespace {
 

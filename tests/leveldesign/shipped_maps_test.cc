@@ -11,9 +11,9 @@
 #include "core/branch.h"
 #include "core/random.h"
 #include "des_test_support.h"
-#include "leveldesign/feature_names.h"
+#include "names/feature_names.h"
 #include "leveldesign/map_choice.h"
-#include "leveldesign/map_markers.h"
+#include "world/map_markers.h"
 
 namespace {
 

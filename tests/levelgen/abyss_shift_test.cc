@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "../support/view_level.h"
-#include "combat/cloud.h"
+#include "world/cloud.h"
 #include "core/hex_region.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/place.h"
 #include "levelgen/abyss_terrain.h"
-#include "player/player.h"
+#include "world/player.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include "../support/global_reset.h"
 #include "../support/headless_console.h"
 #include "core/branch.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "leveldesign/plain_map_markers.h"
 #include "levelgen/level_colours.h"
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 #include "ui/message_state.h"
 
 using builder_state = clean_globals;

@@ -4,7 +4,7 @@
 
 #include "../support/global_reset.h"
 #include "../support/level_fixture.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "../support/global_reset.h"
 #include "../support/headless_console.h"
 #include "../support/level_fixture.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
 #include "levelgen/area_fill.h"
 #include "levelgen/builder_state.h"

@@ -8,7 +8,7 @@
 #include "../support/level_fixture.h"
 #include "../support/level_render.h"
 #include "levelgen/box_rooms.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
 #include "levelgen/builder_state.h"
 #include "levelgen/hex_caves.h"

@@ -12,13 +12,13 @@
 #include "../support/level_fixture.h"
 #include "../support/level_render.h"
 #include "core/branch.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "leveldesign/map_registry.h"
 #include "levelgen/builder_state.h"
 #include "levelgen/special_levels.h"
-#include "player/player.h"
+#include "world/player.h"
 
 namespace {
 

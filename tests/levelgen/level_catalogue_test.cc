@@ -14,12 +14,12 @@
 #include "../support/level_fixture.h"
 #include "../support/level_render.h"
 #include "core/branch.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
-#include "leveldesign/feature_names.h"
+#include "names/feature_names.h"
 #include "levelgen/builder_state.h"
 #include "levelgen/level_builder.h"
-#include "player/player.h"
+#include "world/player.h"
 
 namespace {
 

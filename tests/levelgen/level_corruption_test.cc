@@ -9,10 +9,10 @@
 #include "../support/recorded_sleeps.h"
 #include "../support/view_level.h"
 #include "core/branch.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/place.h"
 #include "leveldesign/plain_map_markers.h"
-#include "player/player.h"
+#include "world/player.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 
 #include "../support/global_reset.h"
 #include "../support/level_fixture.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
 #include "levelgen/area_fill.h"
 #include "levelgen/grid_primitives.h"
-#include "player/player.h"
+#include "world/player.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include "../support/global_reset.h"
 #include "../support/level_fixture.h"
 #include "core/branch.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
-#include "leveldesign/feature_names.h"
+#include "names/feature_names.h"
 #include "levelgen/builder_state.h"
-#include "player/player.h"
+#include "world/player.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <stdexcept>
 
 #include "../leveldesign/des_test_support.h"
-#include "core/level_state.h"
-#include "items/item_record.h"
-#include "monsters/monster.h"
-#include "leveldesign/feature_names.h"
+#include "world/level_state.h"
+#include "world/item_record.h"
+#include "world/monster.h"
+#include "names/feature_names.h"
 #include "levelgen/builder_state.h"
 
 namespace {

@@ -8,15 +8,15 @@
 
 #include "../support/global_reset.h"
 #include "../support/headless_console.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
-#include "leveldesign/feature_names.h"
+#include "names/feature_names.h"
 #include "leveldesign/map_def.h"
 #include "levelgen/builder_state.h"
 #include "levelgen/map_glyph_features.h"
 #include "monsters/monster_queries.h"
 #include "options/option_values.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "ui/message_channel.h"
 #include "ui/message_state.h"
 

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "../support/global_reset.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
-#include "monsters/monster.h"
+#include "world/monster.h"
 
 namespace {
 

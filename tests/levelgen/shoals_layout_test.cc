@@ -10,7 +10,7 @@
 #include "../support/headless_console.h"
 #include "../support/level_fixture.h"
 #include "../support/level_render.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
 #include "levelgen/area_fill.h"
 #include "levelgen/builder_state.h"

@@ -7,13 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "../support/global_reset.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
 #include "items/identification.h"
 #include "items/shop_screen.h"
-#include "leveldesign/feature_names.h"
+#include "names/feature_names.h"
 #include "levelgen/builder_state.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "records/notes.h"
 
 namespace {

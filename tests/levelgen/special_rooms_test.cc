@@ -9,10 +9,10 @@
 #include "../support/global_reset.h"
 #include "../support/level_fixture.h"
 #include "../support/level_render.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
 #include "levelgen/builder_state.h"
-#include "monsters/monster.h"
+#include "world/monster.h"
 
 namespace {
 

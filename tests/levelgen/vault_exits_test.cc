@@ -8,9 +8,9 @@
 
 #include "../support/global_reset.h"
 #include "../support/level_render.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
-#include "leveldesign/feature_names.h"
+#include "names/feature_names.h"
 #include "levelgen/builder_state.h"
 
 namespace {

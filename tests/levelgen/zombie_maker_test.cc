@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "../support/global_reset.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
-#include "monsters/monster_species.h"
-#include "player/player.h"
+#include "world/monster_species.h"
+#include "world/player.h"
 
 namespace {
 

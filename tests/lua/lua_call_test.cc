@@ -9,11 +9,11 @@
 #include "core/hex_geometry.h"
 #include "lua/lua_state_manager.h"
 #include "lua_test_support.h"
-#include "monsters/monster.h"
-#include "monsters/monster_species.h"
+#include "world/monster.h"
+#include "world/monster_species.h"
 #include "monsters/monster_type_name.h"
-#include "player/player.h"
-#include "player/player_whereabouts.h"
+#include "world/player.h"
+#include "world/player_whereabouts.h"
 
 namespace {
 

@@ -11,12 +11,12 @@
 #include "../support/item_builder.h"
 #include "../support/printed_messages.h"
 #include "core/branch.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/place.h"
 #include "items/item_kinds.h"
-#include "monsters/monster_type_ids.h"
-#include "player/mutation_type.h"
-#include "player/player.h"
+#include "world/monster_type_ids.h"
+#include "names/mutation_type.h"
+#include "world/player.h"
 #include "ui/message_state.h"
 
 namespace {

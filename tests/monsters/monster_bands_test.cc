@@ -8,7 +8,7 @@
 #include "core/branch.h"
 #include "core/random.h"
 #include "monsters/monster_family_pickers.h"
-#include "player/player.h"
+#include "world/player.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 #include "monsters/monster_spell_sets.h"
 
 namespace monster_content {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/level_state.h"
-#include "monsters/monster.h"
-#include "monsters/monster_type_ids.h"
-#include "player/player.h"
+#include "world/level_state.h"
+#include "world/monster.h"
+#include "world/monster_type_ids.h"
+#include "world/player.h"
 #include "../support/global_reset.h"
 
 namespace {

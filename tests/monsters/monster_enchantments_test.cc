@@ -7,7 +7,7 @@
 #include "items/item_kinds.h"
 #include "monsters/monster_enchantment_timeouts.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monster_type_ids.h"
+#include "world/monster_type_ids.h"
 #include "ui/message.h"
 
 namespace {

@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
 #include "items/item_kinds.h"
 #include "items/item_properties.h"
-#include "monsters/monster.h"
+#include "world/monster.h"
 #include "monsters/monster_items.h"
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 #include "monsters/monster_type_name.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "../support/global_reset.h"
 #include "../support/item_builder.h"
 

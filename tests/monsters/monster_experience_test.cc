@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/monster_level.h"
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "../support/monster_level.h"
 #include "monsters/monster_enchantments.h"
-#include "monsters/monster_type_ids.h"
+#include "world/monster_type_ids.h"
 #include "monsters/monster_type_name.h"
 
 namespace {

@@ -4,18 +4,18 @@
 
 #include "../support/global_reset.h"
 #include "../support/monster_level.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/place.h"
 #include "core/random.h"
-#include "items/item_record.h"
+#include "world/item_record.h"
 #include "levelgen/builder_state.h"
 #include "monsters/monster_bands.h"
 #include "monsters/monster_enchantments.h"
 #include "monsters/monster_habitat.h"
 #include "monsters/monster_rarity.h"
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 #include "options/option_values.h"
-#include "player/player.h"
+#include "world/player.h"
 
 namespace {
 

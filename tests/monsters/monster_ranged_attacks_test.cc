@@ -1,15 +1,15 @@
 // Whether a monster can attack from afar: by its spells, or by the missiles it carries.
 #include <gtest/gtest.h>
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "items/item_kinds.h"
-#include "monsters/monster.h"
+#include "world/monster.h"
 #include "monsters/monster_items.h"
 #include "monsters/monster_spell_checks.h"
 #include "monsters/monster_spell_sets.h"
 #include "../support/global_reset.h"
 #include "../support/item_builder.h"
-#include "monsters/monster_type_ids.h"
+#include "world/monster_type_ids.h"
 
 namespace {
 

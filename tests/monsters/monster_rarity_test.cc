@@ -12,7 +12,7 @@
 #include "core/branch.h"
 #include "core/place.h"
 #include "monsters/monster_rarity_tables.h"
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 
 namespace {
 

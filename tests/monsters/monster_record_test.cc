@@ -1,4 +1,4 @@
-#include "monsters/monster.h"
+#include "world/monster.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "monsters/monster_queries.h"
 #include "monsters/monster_slot.h"
 #include "monsters/monster_speed.h"
-#include "monsters/monster_type_ids.h"
+#include "world/monster_type_ids.h"
 
 namespace {
 

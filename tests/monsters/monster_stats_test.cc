@@ -5,7 +5,7 @@
 #include "../support/monster_level.h"
 #include "monsters/monster_spell_sets.h"
 #include "options/option_values.h"
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 
 namespace {
 

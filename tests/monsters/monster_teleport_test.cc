@@ -2,11 +2,11 @@
 // kept with it.
 #include <gtest/gtest.h>
 
-#include "core/level_state.h"
-#include "monsters/monster.h"
+#include "world/level_state.h"
+#include "world/monster.h"
 #include "monsters/monster_habitat.h"
 #include "monsters/monster_teleport.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "../support/monster_level.h"
 
 namespace {

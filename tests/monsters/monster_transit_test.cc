@@ -5,7 +5,7 @@
 #include "../support/monster_level.h"
 #include "core/hex_geometry.h"
 #include "core/place.h"
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "core/place.h"
 #include "core/random.h"
 #include "monsters/monster_rarity.h"
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 #include "monsters/monster_type_name.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "monsters/monster_type_ids.h"
-#include "core/level_state.h"
+#include "world/monster_type_ids.h"
+#include "world/level_state.h"
 #include "monsters/monster_wounds.h"
 
 #include <gtest/gtest.h>

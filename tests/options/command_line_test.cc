@@ -10,7 +10,7 @@
 
 #include <unistd.h>
 
-#include "game/game_state.h"
+#include "core/game_state.h"
 
 namespace {
 

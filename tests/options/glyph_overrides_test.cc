@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "monsters/monster_species.h"
-#include "view/display_symbol_names.h"
+#include "world/monster_species.h"
+#include "names/display_symbol_names.h"
 
 TEST(glyph_overrides, symbols) {
     const struct {

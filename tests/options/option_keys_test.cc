@@ -16,7 +16,7 @@
 #include "options/command_line.h"
 #include "options/glyph_overrides.h"
 #include "options/option_value_syntax.h"
-#include "religion/god_names.h"
+#include "names/god_names.h"
 #include "../support/temp_script.h"
 #include "../support/stderr_capture.h"
 

@@ -10,7 +10,7 @@
 #include "options/glyph_overrides.h"
 #include "options/option_keys.h"
 #include "options/option_value_syntax.h"
-#include "travel/travel_terrain.h"
+#include "names/travel_terrain.h"
 #include "ui/menu_sort.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "player/end_game.h"
 #include "player/hit_points.h"
 #include "records/score_entry.h"
-#include "religion/god_names.h"
+#include "names/god_names.h"
 #include "save/level_files.h"
 #include "player_fixture.h"
 

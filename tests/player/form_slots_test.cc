@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "player/mutation_type.h"
+#include "names/mutation_type.h"
 #include "player/transformation_type.h"
 #include "player_fixture.h"
 

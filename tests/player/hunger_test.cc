@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "player/species.h"
+#include "names/species.h"
 #include "player_fixture.h"
 
 namespace {

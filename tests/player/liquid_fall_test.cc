@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "player/player.h"
+#include "world/player.h"
 #include "player/square_move.h"
 #include "player/transformation_type.h"
 #include "view/view_drawing.h"

@@ -1,6 +1,6 @@
 // The time of one step, the stealth score and the burden states that feed both.
 #include "player/movement_speed.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "player/player_armour_weight.h"
 
 #include <functional>
@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "player/burden_update.h"
-#include "player/mutation_type.h"
+#include "names/mutation_type.h"
 #include "player/player_burden.h"
-#include "player/species.h"
-#include "player/skill_names.h"
+#include "names/species.h"
+#include "names/skill_names.h"
 #include "player/transformation_type.h"
 #include "../support/walking_level.h"
 

@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
 #include "monsters/monster_enchantments.h"
 #include "monsters/monster_queries.h"
 #include "player/net_search.h"
-#include "player/player.h"
-#include "player/species.h"
-#include "player/skill_names.h"
+#include "world/player.h"
+#include "names/species.h"
+#include "names/skill_names.h"
 #include "player/transformation_type.h"
 #include "../support/walking_level.h"
 

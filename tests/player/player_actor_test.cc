@@ -3,8 +3,8 @@
 #include "items/item_kinds.h"
 #include "player/hunger.h"
 #include "player/player_burden.h"
-#include "player/player.h"
-#include "player/species.h"
+#include "world/player.h"
+#include "names/species.h"
 #include "player_fixture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "player/player.h"
-#include "player/species.h"
+#include "world/player.h"
+#include "names/species.h"
 
 namespace {
 

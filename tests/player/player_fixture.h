@@ -8,9 +8,9 @@
 
 #include "../support/headless_console.h"
 #include "../support/printed_messages.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "records/notes.h"
 #include "save/level_files.h"
 

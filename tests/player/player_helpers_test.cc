@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "player/player.h"
+#include "world/player.h"
 #include "../support/global_reset.h"
 
 namespace {

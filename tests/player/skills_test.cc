@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "player/skill_names.h"
+#include "names/skill_names.h"
 #include "player/skill_table.h"
-#include "player/species.h"
+#include "names/species.h"
 #include "player_fixture.h"
 
 namespace {

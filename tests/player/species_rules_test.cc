@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "player/mutation_type.h"
+#include "names/mutation_type.h"
 #include "player/player_species.h"
-#include "player/species.h"
+#include "names/species.h"
 #include "player_fixture.h"
 
 namespace {

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/level_state.h"
-#include "player/player.h"
-#include "player/skill_names.h"
-#include "player/species.h"
+#include "world/level_state.h"
+#include "world/player.h"
+#include "names/skill_names.h"
+#include "names/species.h"
 #include "player/trap_effects.h"
 #include "../support/walking_level.h"
 

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/level_state.h"
-#include "player/player.h"
+#include "world/level_state.h"
+#include "world/player.h"
 #include "view/view_drawing.h"
 #include "../support/walking_level.h"
 

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "player/nets.h"
-#include "player/player.h"
-#include "player/skill_names.h"
+#include "world/player.h"
+#include "names/skill_names.h"
 #include "player/trap_disarm.h"
 #include "../support/walking_level.h"
 

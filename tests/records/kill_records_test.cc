@@ -1,10 +1,10 @@
-#include "monsters/monster_type_ids.h"
+#include "world/monster_type_ids.h"
 #include "records/kill_records.h"
 
 #include <gtest/gtest.h>
 
 #include "core/place.h"
-#include "monsters/monster.h"
+#include "world/monster.h"
 #include "monsters/monster_death.h"
 #include "monsters/monster_stats.h"
 

@@ -1,4 +1,4 @@
-#include "monsters/monster_type_ids.h"
+#include "world/monster_type_ids.h"
 #include "records/kills_library.h"
 
 #include <gtest/gtest.h>

@@ -9,9 +9,9 @@
 #include "../support/headless_console.h"
 #include "core/place.h"
 #include "options/option_values.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "records/notes_file.h"
-#include "religion/god_names.h"
+#include "names/god_names.h"
 #include "save/file_marshall.h"
 #include "save/tag_marshall.h"
 

@@ -4,13 +4,13 @@
 
 #include <cstring>
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "items/item_kinds.h"
 #include "items/item_value.h"
 #include "monsters/monster_enchantments.h"
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 #include "player/death_type.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "../support/global_reset.h"
 #include "../support/item_builder.h"
 

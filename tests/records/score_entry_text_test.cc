@@ -8,7 +8,7 @@
 #include "../support/global_reset.h"
 #include "../support/score_entry_builder.h"
 #include "core/branch.h"
-#include "player/player.h"
+#include "world/player.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "../support/score_entry_builder.h"
 #include "../support/stderr_capture.h"
 #include "../support/temp_directory.h"
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "options/command_line.h"
 #include "options/option_values.h"
 

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "options/option_values.h"
 #include "../support/ending_child.h"
 #include "../support/global_reset.h"

@@ -21,13 +21,13 @@
 #include "options/option_values.h"
 #include "temp_directory.h"
 #include "core/hex_geometry.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
 #include "options/command_line.h"
 #include "options/options_file.h"
-#include "player/player.h"
-#include "player/species.h"
-#include "save/save_game.h"
+#include "world/player.h"
+#include "names/species.h"
+#include "save/game/save_game.h"
 
 // A human fighter of the first level, strong enough to carry nothing and with full points.
 inline void make_fixture_character() {

@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "core/hex_geometry.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "items/item_chains.h"
-#include "items/item_record.h"
-#include "items/shop_record.h"
-#include "monsters/monster.h"
+#include "world/item_record.h"
+#include "world/shop_record.h"
+#include "world/monster.h"
 #include "monsters/monster_queries.h"
-#include "player/player.h"
-#include "player/terrain_features.h"
+#include "world/player.h"
+#include "world/terrain_features.h"
 
 namespace game_state_check_detail {
 

@@ -1,7 +1,7 @@
 // A headless console for tests: an in-memory screen as the console host, taken down with the state it touched.
 #pragma once
 
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "options/option_values.h"
 #include "platform/headless_host.h"
 #include "ui/console/console.h"

@@ -1,7 +1,7 @@
 // Items for tests: one of a class and kind, with the few fields a test names.
 #pragma once
 
-#include "items/item_record.h"
+#include "world/item_record.h"
 
 // The fields a test may give an item besides its class and kind.
 struct item_fields {

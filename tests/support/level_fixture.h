@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "build_paths.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 
 // One glyph per feature the fixtures use; '?' for any other.
 inline int fixture_feature(char glyph) {

@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "global_reset.h"
 #include "levelgen/area_fill.h"
 #include "levelgen/builder_state.h"
-#include "monsters/monster.h"
-#include "player/terrain_features.h"
-#include "travel/travel_distance.h"
+#include "world/monster.h"
+#include "world/terrain_features.h"
+#include "world/travel_distance.h"
 
 // Walls, doors and liquids as in the fixtures; stairs by number so pairs can be told apart.
 inline char render_glyph(int feature) {

@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "combat/cloud.h"
-#include "core/level_state.h"
+#include "world/cloud.h"
+#include "world/level_state.h"
 #include "core/random.h"
-#include "monsters/monster.h"
-#include "monsters/monster_species.h"
+#include "world/monster.h"
+#include "world/monster_species.h"
 #include "monsters/monster_stats.h"
-#include "player/player.h"
+#include "world/player.h"
 
 class monster_level : public testing::Test {
 protected:

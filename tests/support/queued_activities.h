@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "player/player.h"
+#include "world/player.h"
 
 // The kinds in queue order, the current activity first.
 inline std::vector<int> queued_kinds() {

@@ -9,10 +9,10 @@
 #include "core/branch.h"
 #include "items/artefact.h"
 #include "items/identification.h"
-#include "items/shop_record.h"
-#include "player/player.h"
+#include "world/shop_record.h"
+#include "world/player.h"
 #include "save/level_files.h"
-#include "view/dungeon_overview.h"
+#include "travel/dungeon_overview.h"
 
 inline item_record rich_pack_item(item_class_type item_class, int kind, int quantity, const char* inscription) {
     item_record item;

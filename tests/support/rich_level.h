@@ -1,10 +1,10 @@
 // A level that uses every part of a level file, for the tests and benchmarks of level files.
 #pragma once
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "items/item_chains.h"
 #include "leveldesign/plain_map_markers.h"
-#include "monsters/monster_species.h"
+#include "world/monster_species.h"
 #include "item_builder.h"
 
 // A level that uses every part of the file: cells, memory, colours, clouds, shops, markers,

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "player/death_type.h"
-#include "player/species.h"
+#include "names/species.h"
 #include "records/score_entry.h"
-#include "religion/god_names.h"
+#include "names/god_names.h"
 
 inline score_entry slain_fighter(int score = 1234) {
     score_entry e;

@@ -10,20 +10,20 @@
 
 #include "build_paths.h"
 #include "core/hex_region.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/random.h"
-#include "monsters/monster.h"
-#include "monsters/monster_species.h"
+#include "world/monster.h"
+#include "world/monster_species.h"
 #include "monsters/monster_stats.h"
 #include "options/command_line.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "global_reset.h"
 #include "headless_console.h"
 #include "ui/message_state.h"
-#include "view/feature_display.h"
+#include "names/feature_display.h"
 #include "view/ray_set.h"
 #include "view/view_conversions.h"
-#include "view/view_geometry.h"
+#include "ui/view_geometry.h"
 
 class view_level : public testing::Test {
 protected:

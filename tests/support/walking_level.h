@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "items/item_kinds.h"
 #include "items/floor_item_copy.h"
 #include "level_fixture.h"
 #include "options/option_values.h"
-#include "player/player.h"
-#include "player/species.h"
+#include "world/player.h"
+#include "names/species.h"
 #include "view_level.h"
 
 class walking_level : public view_level {

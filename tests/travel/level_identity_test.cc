@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "player/player.h"
+#include "world/player.h"
 
 namespace {
 

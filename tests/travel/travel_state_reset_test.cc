@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "../support/global_reset.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/place.h"
-#include "player/player.h"
-#include "travel/run_state.h"
+#include "world/player.h"
+#include "world/run_state.h"
 #include "travel/stash_store.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <unistd.h>
 
 #include "../support/headless_console.h"
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "options/option_values.h"
 #include "ui/message.h"
 #include "ui/message_state.h"
-#include "view/view_geometry.h"
+#include "ui/view_geometry.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "items/item_kinds.h"
 #include "menu_screen.h"
 #include "options/option_value_records.h"
-#include "player/player.h"
-#include "player/species.h"
+#include "world/player.h"
+#include "names/species.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "items/inventory_lists.h"
-#include "items/item_record.h"
+#include "world/item_record.h"
 #include "ui/inv_menu.h"
 
 TEST(menu_sort, key_lists) {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "menu_screen.h"
-#include "player/player.h"
-#include "player/species.h"
+#include "world/player.h"
+#include "names/species.h"
 
 namespace {
 

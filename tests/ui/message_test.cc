@@ -13,16 +13,16 @@
 #include <unistd.h>
 
 #include "../support/headless_console.h"
-#include "core/formatted_text.h"
+#include "ui/formatted_text.h"
 #include "core/saved_value_guard.h"
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "options/option_values.h"
-#include "player/player.h"
+#include "world/player.h"
 #include "records/notes.h"
 #include "ui/console/console.h"
 #include "ui/message_state.h"
 #include "ui/redraw_everything.h"
-#include "view/view_geometry.h"
+#include "ui/view_geometry.h"
 
 namespace fs = std::filesystem;
 

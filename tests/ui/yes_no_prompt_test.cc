@@ -6,7 +6,7 @@
 
 #include "../support/headless_console.h"
 #include "options/option_values.h"
-#include "ui/canned_messages.h"
+#include "player/canned_messages.h"
 #include "ui/keymap.h"
 #include "ui/message.h"
 #include "ui/message_state.h"

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "player/player.h"
-#include "player/skill_names.h"
-#include "player/species.h"
-#include "religion/god_names.h"
+#include "world/player.h"
+#include "names/skill_names.h"
+#include "names/species.h"
+#include "names/god_names.h"
 #include "view/character_marks.h"
 #include "view/character_properties.h"
 

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "../support/view_level.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "options/option_values.h"
 #include "platform/headless_host.h"
-#include "player/player.h"
-#include "view/map_memory.h"
+#include "world/player.h"
+#include "world/map_memory.h"
 
 class level_map : public view_level {
 protected:

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "player/terrain_features.h"
+#include "world/terrain_features.h"
 #include "view/ray_set.h"
-#include "view/sight.h"
+#include "world/sight.h"
 
 namespace {
 

@@ -1,19 +1,19 @@
-#include "monsters/monster_type_ids.h"
-#include "core/level_state.h"
-#include "player/player.h"
+#include "world/monster_type_ids.h"
+#include "world/level_state.h"
+#include "world/player.h"
 #include "view/look_around.h"
 
 #include <gtest/gtest.h>
 
-#include "items/item_record.h"
+#include "world/item_record.h"
 #include "../support/item_builder.h"
 #include "monsters/monster_enchantments.h"
 #include "options/option_values.h"
-#include "player/species.h"
+#include "names/species.h"
 #include "ui/message.h"
 #include "ui/message_state.h"
-#include "view/feature_here.h"
-#include "view/map_memory.h"
+#include "describe/feature_here.h"
+#include "world/map_memory.h"
 #include "../support/view_level.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "../support/view_level.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/place.h"
-#include "player/player.h"
-#include "player/species.h"
-#include "view/map_memory.h"
+#include "world/player.h"
+#include "names/species.h"
+#include "world/map_memory.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "../support/view_level.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "game/turn_stealth.h"
 #include "monsters/monster_enchantments.h"
-#include "player/player.h"
+#include "world/player.h"
 
 namespace {
 

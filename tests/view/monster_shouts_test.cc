@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "../support/view_level.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "monsters/monster_type_predicates.h"
-#include "player/player.h"
-#include "player/skill_names.h"
+#include "world/player.h"
+#include "names/skill_names.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "../support/view_level.h"
-#include "core/level_state.h"
-#include "player/player.h"
-#include "player/species.h"
+#include "world/level_state.h"
+#include "world/player.h"
+#include "names/species.h"
 
 namespace {
 

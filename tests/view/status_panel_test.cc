@@ -4,7 +4,7 @@
 
 #include "../support/headless_console.h"
 #include "view/view_drawing.h"
-#include "view/view_geometry.h"
+#include "ui/view_geometry.h"
 
 namespace {
 

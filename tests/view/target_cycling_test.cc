@@ -1,6 +1,6 @@
-#include "monsters/monster_type_ids.h"
-#include "core/level_state.h"
-#include "player/player.h"
+#include "world/monster_type_ids.h"
+#include "world/level_state.h"
+#include "world/player.h"
 #include "view/target_cycling.h"
 
 #include <vector>
@@ -11,7 +11,7 @@
 #include "../support/view_level.h"
 #include "monsters/monster_enchantments.h"
 #include "options/option_values.h"
-#include "view/map_memory.h"
+#include "world/map_memory.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "monsters/monster_type_ids.h"
-#include "core/level_state.h"
-#include "player/player.h"
+#include "world/monster_type_ids.h"
+#include "world/level_state.h"
+#include "world/player.h"
 #include "view/targeting.h"
 
 #include <gtest/gtest.h>

@@ -4,11 +4,11 @@
 
 #include "../support/view_level.h"
 #include "core/branch.h"
-#include "core/level_state.h"
+#include "world/level_state.h"
 #include "core/place.h"
 #include "options/option_values.h"
-#include "player/player.h"
-#include "view/map_memory.h"
+#include "world/player.h"
+#include "world/map_memory.h"
 #include "view/monsters_in_view.h"
 #include "view/view_drawing.h"
 

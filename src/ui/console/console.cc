@@ -8,9 +8,9 @@
 #include <deque>
 #include <vector>
 
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "options/option_values.h"
-#include "view/view_geometry.h"
+#include "ui/view_geometry.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "options/option_values.h"
 #include "platform/terminal_host.h"
 #include "ui/console/console.h"
-#include "view/view_geometry.h"
+#include "ui/view_geometry.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "../../support/headless_console.h"
-#include "game/game_state.h"
+#include "core/game_state.h"
 #include "options/option_values.h"
 #include "platform/headless_host.h"
 #include "ui/console/console.h"
-#include "view/view_geometry.h"
+#include "ui/view_geometry.h"
 
 namespace {
 

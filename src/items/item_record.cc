@@ -1,4 +1,0 @@
-// The one record of an item, wherever it lies.
-#include "items/item_record.h"
-
-void item_record::reset() { *this = item_record(); }

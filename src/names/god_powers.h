@@ -1,0 +1,11 @@
+// The powers each god grants by piety rank: the texts told when a power is gained.
+#pragma once
+
+#include <array>
+
+#include "names/god_names.h"
+
+constexpr int god_power_ranks = 5;
+
+// Per god 0 to 14, the text of the power of each rank 0 to 4; an empty text: none at that rank.
+extern const std::array<std::array<const char*, god_power_ranks>, NUM_GODS> god_power_gained_texts;

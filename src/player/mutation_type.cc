@@ -1,6 +1,0 @@
-#include "player/mutation_type.h"
-
-// TODO: the note texts of the mutation table, with the mutation model.
-const char* mutation_note_name(int, int) {
-    return "";
-}

@@ -1,0 +1,147 @@
+#include "save/game/save_game.h"
+
+#include <cstdio>
+#include <string>
+
+#include "core/end_program.h"
+#include "core/saved_value_guard.h"
+#include "core/game_state.h"
+#include "lua/lua_file_library.h"
+#include "lua/lua_state_manager.h"
+#include "world/player.h"
+#include "records/kills_file.h"
+#include "records/notes_file.h"
+#include "save/game/character_file.h"
+#include "save/character_lock.h"
+#include "save/file_marshall.h"
+#include "save/file_writer.h"
+#include "save/game/level_change.h"
+#include "save/save_paths.h"
+#include "save/game/tagged_file.h"
+#include "ui/console/console.h"
+
+namespace {
+
+// A side file handed to its owner; a null writer or reader is an owner not built yet. The
+// user scripts' file goes through the Lua interpreter instead.
+struct side_file {
+    const char* extension;
+    void (*write)(std::FILE*);
+    void (*read)(std::FILE*);
+    bool user_lua = false;
+};
+
+void write_kills(std::FILE* file) { kills_save(*you.kills, file); }
+void read_kills(std::FILE* file) { kills_load(*you.kills, file); }
+
+// In the order they are written and read.
+// TODO: the stash tracker ("st"), the travel cache ("tc") and the tutorial state ("tut")
+// once their owners write and read them.
+constexpr side_file side_files[] = {
+    {"st", nullptr, nullptr},
+    {"lua", nullptr, nullptr, true},
+    {"kil", write_kills, read_kills},
+    {"tc", nullptr, nullptr},
+    {"nts", save_notes, load_notes},
+    {"tut", nullptr, nullptr},
+};
+
+std::string save_file_path(const char* extension) {
+    return get_savedir_filename(you.player_name, "", extension);
+}
+
+void stage_side_file(file_set_writer& files, const side_file& side) {
+    const std::string path = save_file_path(side.extension);
+    if (side.user_lua) {
+        std::string text;
+        if (lua_save_text(user_lua, path, text))
+            files.add(path, [&text](std::FILE* file) {
+                file_write_bytes(file, text.data(), static_cast<int>(text.size()));
+            });
+        return;
+    }
+    if (side.write)
+        files.add(path, side.write);
+}
+
+void read_side_file(const side_file& side) {
+    const std::string path = save_file_path(side.extension);
+    if (side.user_lua) {
+        if (file_exists(path))
+            lua_restore_persist(user_lua, path);
+        return;
+    }
+    if (!side.read)
+        return;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return;
+    side.read(file);
+    std::fclose(file);
+}
+
+}  // namespace
+
+namespace {
+
+void stage_game_files(file_set_writer& files) {
+    for (const side_file& side : side_files)
+        stage_side_file(files, side);
+    files.add(save_file_path("sav"), write_character_tags);
+}
+
+void commit_game_files(file_set_writer& files) {
+    std::string error;
+    if (!files.commit(&error))
+        end_program(-1, false, "Unable to open \"%s\" for writing! %s\n", save_file_path("sav").c_str(),
+                    error.c_str());
+}
+
+}  // namespace
+
+void save_game(bool leave_game, const char* farewell) {
+    const saved_bool_guard saving(game_state.saving_game, true);
+    // Every file goes to a temporary one first; they replace the old save together, so a
+    // save that fails or is cut off part-way leaves the previous one whole.
+    file_set_writer files(save_set_record_path(you.player_name));
+    stage_game_files(files);
+    // The level goes with the character file, so that a restore finds both of one moment.
+    // A game saved while a level is being entered repeats the entry when restored.
+    if (!you.entering_level)
+        stage_level_save(files, you.depth, you.level_type, you.branch);
+    commit_game_files(files);
+    if (!leave_game)
+        return;
+    console_clear();
+    if (farewell)
+        end_program(0, false, "%s", farewell);
+    end_program(0, false, "See you soon, %s!", you.player_name);
+}
+
+// TODO: then, when the game state asks to leave, save again and leave; no such request exists yet.
+void save_game_after_level_change(file_set_writer& level_change) {
+    const saved_bool_guard saving(game_state.saving_game, true);
+    stage_game_files(level_change);
+    commit_game_files(level_change);
+}
+
+void restore_game() {
+    const std::string path = save_file_path("sav");
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        end_program(-1, true, "Unable to open %s for reading!\n", path.c_str());
+    int major = 0;
+    int minor = 0;
+    if (!read_version_header(file, major, minor)) {
+        std::fclose(file);
+        std::perror("\nSavefile appears to be invalid.\n");
+        end_program(-1, false);
+    }
+    restore_save_tags(file, major, minor);
+    const bool at_end = std::fgetc(file) == EOF;
+    std::fclose(file);
+    if (!at_end)
+        end_program(-1, false, "\nIncomplete read of \"%s\" - aborting.\n", path.c_str());
+    for (const side_file& side : side_files)
+        read_side_file(side);
+}
