@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/game_state.h"
+#include "game/front_hooks.h"
 #include "platform/headless_host.h"
 #include "ui/console/console.h"
 
@@ -57,6 +58,7 @@ void BM_console_frame_drawn_twice(benchmark::State& state) {
     console_shutdown();
     install_console_host(previous);
     game_state = game_state_record{};
+    install_front_hooks();
 }
 
 BENCHMARK(BM_console_frame_drawn_twice)->Unit(benchmark::kMicrosecond);

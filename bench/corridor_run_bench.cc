@@ -5,6 +5,7 @@
 #include "world/level_state.h"
 #include "core/random.h"
 #include "core/game_state.h"
+#include "game/front_hooks.h"
 #include "game/movement_commands.h"
 #include "options/option_values.h"
 #include "platform/headless_host.h"
@@ -62,6 +63,7 @@ void corridor_run(benchmark::State& state) {
     reset_feature_display();
     view_geometry = screen_layout();
     game_state = game_state_record{};
+    install_front_hooks();
     reset_options(current_options);
     you = player{};
 }

@@ -5,6 +5,7 @@
 #include "world/level_state.h"
 #include "core/random.h"
 #include "core/game_state.h"
+#include "game/front_hooks.h"
 #include "world/monster_species.h"
 #include "platform/headless_host.h"
 #include "world/player.h"
@@ -31,6 +32,7 @@ public:
         reset_feature_display();
         view_geometry = screen_layout();
         game_state = game_state_record{};
+        install_front_hooks();
         you = player{};
     }
     headless_view_session(const headless_view_session&) = delete;

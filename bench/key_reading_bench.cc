@@ -4,6 +4,7 @@
 
 #include "rates.h"
 #include "core/game_state.h"
+#include "game/front_hooks.h"
 #include "platform/headless_host.h"
 #include "ui/console/console.h"
 #include "ui/keymap.h"
@@ -34,6 +35,7 @@ void command_key_through_maps_and_macros(benchmark::State& state) {
     console_shutdown();
     install_console_host(previous);
     game_state = game_state_record{};
+    install_front_hooks();
 }
 BENCHMARK(command_key_through_maps_and_macros);
 

@@ -3,6 +3,7 @@
 
 #include "rates.h"
 #include "core/game_state.h"
+#include "game/front_hooks.h"
 #include "options/option_values.h"
 #include "platform/headless_host.h"
 #include "ui/console_session.h"
@@ -23,6 +24,7 @@ void message_to_window(benchmark::State& state) {
     stop_console();
     install_console_host(previous);
     game_state = game_state_record{};
+    install_front_hooks();
     reset_options(current_options);
 }
 BENCHMARK(message_to_window);

@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/game_state.h"
+#include "game/front_hooks.h"
 #include "platform/headless_host.h"
 #include "ui/console/console.h"
 #include "view/status_panel.h"
@@ -56,6 +57,7 @@ void status_panel_redraw(benchmark::State& state) {
     install_console_host(previous);
     view_geometry = screen_layout();
     game_state = game_state_record{};
+    install_front_hooks();
 }
 BENCHMARK(status_panel_redraw)->ArgName("full")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 

@@ -4,9 +4,9 @@
 #include <array>
 #include <string>
 
-#include "monsters/monster_rarity.h"
+#include "core/branch_monster_functions.h"
 
-// player/player_whereabouts.h: what the player-reading rules take as a record.
+// world/player_whereabouts.h: what the player-reading rules take as a record.
 struct player_whereabouts;
 
 enum branch_type : int {

@@ -9,8 +9,7 @@
 
 #include <fcntl.h>
 
-#include "describe/text/text_database.h"
-#include "ui/console_session.h"
+#include "core/game_state.h"
 
 namespace {
 
@@ -26,8 +25,10 @@ void end_program(int exit_code, bool show_system_error, const char* format, ...)
     // Taken first: restoring the console may change errno.
     const std::string system_error = show_system_error ? std::strerror(errno) : "";
 
-    stop_console();
-    close_databases();
+    if (game_state.stop_console_hook)
+        game_state.stop_console_hook();
+    if (game_state.close_databases_hook)
+        game_state.close_databases_hook();
 
     std::string message;
     if (format) {

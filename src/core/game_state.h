@@ -1,11 +1,20 @@
 // The game's run-time state record: flags that several subsystems set and read, and the
-// hooks the console installs.
+// hooks through which low code reaches the services and the front above it.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 
+#include "core/hex_geometry.h"
 #include "platform/exclusive_file_lock.h"
+
+struct interrupt_detail;
+struct lua_State;
+
+// A message's further effects once it is printed: text, channel, param.
+using message_subscriber = void (*)(const std::string& text, int channel, int param);
+constexpr int max_message_subscribers = 4;
 
 struct game_state_record {
     bool mouse_enabled = false;        // set_mouse_mode writes it, the mouse events read it
@@ -24,6 +33,21 @@ struct game_state_record {
     int (*text_width_hook)(const std::string& text) = nullptr;
     void (*resize_hook)() = nullptr;
     void (*size_check_hook)() = nullptr;
+
+    // Installed by the services when they start: what end_program closes, console first.
+    void (*stop_console_hook)() = nullptr;
+    void (*close_databases_hook)() = nullptr;
+
+    // Installed by the front (install_front_hooks): what the rules and the services ask of it.
+    void (*redraw_view_hook)() = nullptr;
+    bool (*redraw_stale_view_hook)() = nullptr;
+    void (*redraw_view_cell_hook)(const coord_def& cell) = nullptr;
+    void (*redraw_everything_hook)() = nullptr;
+    bool (*interrupt_hook)(int interrupt, const interrupt_detail& detail) = nullptr;
+    void (*open_game_libraries_hook)(lua_State* ls) = nullptr;
+    void (*panic_save_hook)() = nullptr;
+    // In the order they run after each printed message.
+    std::array<message_subscriber, max_message_subscribers> message_subscribers{};
 
     // Calls the size-check hook when one is installed.
     void run_size_check() const;

@@ -9,6 +9,7 @@
 #include "core/text_helpers.h"
 #include "game/activity_queue.h"
 #include "lua/lua_call.h"
+#include "options/colour_names.h"
 #include "lua/lua_state_manager.h"
 #include "world/monster.h"
 #include "monsters/monster_queries.h"
@@ -146,7 +147,7 @@ void autotoggle_for_unseen_attacker(int ai, const interrupt_detail& at) {
         MSGCH_WARN);
 }
 
-bool interrupt_activity(int ai, const interrupt_detail& at) {
+bool offer_interrupt(int ai, const interrupt_detail& at) {
     autotoggle_for_unseen_attacker(ai, at);
     if (current_activity_kind() == ACT_NOT_DELAYED)
         return false;
@@ -172,4 +173,11 @@ bool interrupt_activity(int ai, const interrupt_detail& at) {
         return true;
     }
     return false;
+}
+
+void interrupt_for_message(const std::string& text, int channel, int) {
+    if (channel != MSGCH_SOUND && channel != MSGCH_TALK && channel != MSGCH_TALK_VISUAL
+        && channel != MSGCH_EQUIPMENT && channel != MSGCH_DIAGNOSTICS) {
+        interrupt_activity(AI_MESSAGE, interrupt_detail(channel_to_str(channel) + ":" + text));
+    }
 }

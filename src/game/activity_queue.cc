@@ -123,10 +123,6 @@ void pop_activity() {
         queue().pop_front();
 }
 
-bool activity_in_progress() { return !queue().empty(); }
-
-int current_activity_kind() { return queue().empty() ? ACT_NOT_DELAYED : queue().front().kind; }
-
 void continue_activity() {
     if (queue().empty())
         return;

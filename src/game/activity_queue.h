@@ -16,9 +16,6 @@ void start_activity(int kind, int duration, int parm1, int parm2);
 int push_activity(const activity& entry);
 // Removes the current activity; nothing when the queue is empty.
 void pop_activity();
-bool activity_in_progress();
-// 0 when no activity is queued.
-int current_activity_kind();
 
 // The current activity's step of this cycle.
 void continue_activity();

@@ -1,5 +1,6 @@
 // The game's entry point.
 
+#include "game/front_hooks.h"
 #include "game/game_start.h"
 #include "game/input_cycle.h"
 #include "game/startup_results.h"
@@ -11,6 +12,7 @@
 #include "save/data_file_path.h"
 
 int main(int argc, char** argv) {
+    install_front_hooks();
     read_environment();
     if (!parse_command_line(argc, argv, true)) {
         print_usage_text();

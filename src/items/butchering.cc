@@ -2,7 +2,8 @@
 #include "items/butchering.h"
 
 #include "world/level_state.h"
-#include "game/activity_queue.h"
+#include "names/activity_kinds.h"
+#include "world/player_activity.h"
 #include "world/player.h"
 
 bool item_is_being_butchered(const item_record* item) {

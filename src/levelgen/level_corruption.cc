@@ -28,7 +28,7 @@
 #include "world/terrain_features.h"
 #include "names/travel_terrain.h"
 #include "ui/message.h"
-#include "view/view_drawing.h"
+#include "core/redraw_requests.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ constexpr int behaviour_indifferent = 10;
 
 void flash_and_redraw() {
     you.flash_colour = corruption_flash;
-    draw_view_window(true, false);
+    request_view_redraw();
 }
 
 bool free_floor_for_seed(const coord_def& c) {
@@ -162,7 +162,7 @@ bool corrupt_current_level(int power) {
     update_corruption_markers(300);
     flash_and_redraw();
     platform_sleep_ms(1000);
-    draw_view_window(true, false);
+    request_view_redraw();
     return true;
 }
 

@@ -13,18 +13,12 @@
 #include "lua/lua_bounded_strings.h"
 #include "lua/lua_charged_library.h"
 #include "lua/lua_file_library.h"
-#include "lua/libraries/lua_food_library.h"
-#include "lua/libraries/lua_item_library.h"
 #include "lua/lua_options_table.h"
 #include "lua/lua_protected_calls.h"
 #include "lua/lua_sandbox.h"
 #include "lua/lua_script_loaders.h"
 #include "lua/lua_text_pattern.h"
-#include "lua/libraries/lua_you_library.h"
-#include "lua/libraries/quarn_library.h"
 #include "platform/clock.h"
-#include "records/kills_library.h"
-#include "save/game/save_game.h"
 #include "ui/console/console.h"
 
 lua_state_manager user_lua(true);
@@ -139,8 +133,9 @@ void* lua_state_manager::lua_limited_alloc(void* ud, void* block, std::size_t ol
 namespace {
 
 int lua_panic_save(lua_State*) {
-    if (game_state.game_started && !game_state.saving_game && !game_state.updating_scores)
-        save_game(true, nullptr);
+    if (game_state.game_started && !game_state.saving_game && !game_state.updating_scores &&
+        game_state.panic_save_hook)
+        game_state.panic_save_hook();
     return 0;
 }
 
@@ -277,11 +272,8 @@ void lua_state_manager::lua_init_state() {
     open_standard_libraries(ls);
     if (guarded)
         charge_library_work(ls);
-    open_kills_library(ls);
-    open_you_library(ls);
-    open_item_library(ls);
-    open_food_library(ls);
-    open_quarn_library(ls);
+    if (game_state.open_game_libraries_hook)
+        game_state.open_game_libraries_hook(ls);
     open_file_library(ls);
     open_options_table(ls);
     open_monster_access(ls);

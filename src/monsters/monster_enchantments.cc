@@ -4,7 +4,8 @@
 
 #include "world/level_state.h"
 #include "core/random.h"
-#include "game/activity_interrupt.h"
+#include "core/interrupt_request.h"
+#include "names/activity_kinds.h"
 #include "items/item_name.h"
 #include "items/item_properties.h"
 #include "world/monster.h"

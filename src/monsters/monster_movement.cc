@@ -4,7 +4,7 @@
 #include "monsters/monster_terrain_effects.h"
 #include "ui/console/console.h"
 #include "world/sight.h"
-#include "view/view_drawing.h"
+#include "core/redraw_requests.h"
 
 void monster_after_move(monsters& monster) {
     // TODO: fire the dungeon event mons_move (bit 2) at the monster's cell, once dungeon
@@ -20,11 +20,11 @@ void monster_redraw_move(const monsters& monster, const coord_def& old_cell) {
     const bool old_seen = see_grid(old_cell);
     if (!new_seen && !old_seen)
         return;
-    if (redraw_view_if_stale())
+    if (request_stale_view_redraw())
         return;
     if (new_seen)
-        redraw_view_cell(new_cell);
+        request_view_cell_redraw(new_cell);
     if (old_seen)
-        redraw_view_cell(old_cell);
+        request_view_cell_redraw(old_cell);
     console_flush();
 }

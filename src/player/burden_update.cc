@@ -2,7 +2,8 @@
 #include "player/burden_update.h"
 
 #include "describe/tutorial.h"
-#include "game/activity_interrupt.h"
+#include "core/interrupt_request.h"
+#include "names/activity_kinds.h"
 #include "items/item_kinds.h"
 #include "items/item_properties.h"
 #include "monsters/monster_type_weight.h"

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "core/random.h"
-#include "game/activity_interrupt.h"
+#include "core/interrupt_request.h"
+#include "names/activity_kinds.h"
 #include "core/game_state.h"
 #include "options/option_values.h"
 #include "player/death_type.h"

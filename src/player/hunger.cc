@@ -6,7 +6,8 @@
 #include <string>
 
 #include "describe/tutorial.h"
-#include "game/activity_interrupt.h"
+#include "core/interrupt_request.h"
+#include "names/activity_kinds.h"
 #include "world/player.h"
 #include "names/species.h"
 #include "ui/message.h"

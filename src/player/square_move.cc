@@ -21,7 +21,7 @@
 #include "describe/feature_descriptions.h"
 #include "world/map_memory.h"
 #include "monsters/noise.h"
-#include "view/view_drawing.h"
+#include "core/redraw_requests.h"
 
 namespace {
 
@@ -141,7 +141,7 @@ bool move_player_to_square(int x, int y, bool stepped, bool allow_shift, bool fo
                 return false;
             }
             player_set_square_xy(x, y);
-            draw_view_window(true, false);
+            request_view_redraw();
             if (fall_into_liquid(fall_back.x, fall_back.y, allow_shift, new_feature))
                 return true;
         } else if (is_water(new_feature)) {
@@ -151,7 +151,7 @@ bool move_player_to_square(int x, int y, bool stepped, bool allow_shift, bool fo
         }
     }
     player_set_square_xy(x, y);
-    draw_view_window(true, false);
+    request_view_redraw();
     if (new_feature == lava)
         you.expose_to_element(fire_flavour, 0);
     if (new_feature >= trap_mechanical && new_feature <= undiscovered_trap)

@@ -235,3 +235,12 @@ std::string note_description(const note_record& note, bool show_turn, bool show_
         out << note_text(note);
     return out.str();
 }
+
+void note_message(const std::string& text, int channel, int param) {
+    for (const basic_text_pattern& pattern : current_options.note_messages) {
+        if (pattern.matches(text)) {
+            record_note(note_record(nk_message, channel, param, text.c_str()));
+            break;
+        }
+    }
+}

@@ -76,3 +76,6 @@ void make_user_note();
 // then the note's text, each part when asked.
 std::string note_description(const note_record& note, bool show_turn, bool show_place,
                              bool show_description);
+
+// Notes a printed message that matches a note_messages pattern; subscribed to the messages.
+void note_message(const std::string& text, int channel, int param);

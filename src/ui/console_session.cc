@@ -12,6 +12,7 @@ constexpr int char_set_unicode = 3;
 }
 
 void start_console() {
+    game_state.stop_console_hook = stop_console;
     game_state.console_ready = true;
     console_init();
     init_view_geometry(view_geometry);

@@ -6,7 +6,6 @@
 #include "core/string_util.h"
 #include "options/colour_names.h"
 #include "ui/console/console.h"
-#include "describe/glyphs.h"
 
 namespace {
 
@@ -84,23 +83,10 @@ formatted_text& formatted_text::operator+=(const formatted_text& other) {
 
 void formatted_text::clear() { ops.clear(); }
 
-void formatted_text::add_monster_glyph(const monsters& monster) {
+void formatted_text::add_glyph(const std::string& symbol, int colour) {
     const int previous = current_colour();
-    unsigned glyph = 0;
-    unsigned short colour = 0;
-    get_monster_glyph(monster, glyph, colour);
     set_colour(colour);
-    add_text(stringize_glyph(glyph));
-    set_colour(previous);
-}
-
-void formatted_text::add_item_glyph(const item_record& item) {
-    const int previous = current_colour();
-    unsigned glyph = 0;
-    unsigned short colour = 0;
-    get_item_glyph(item, glyph, colour);
-    set_colour(colour);
-    add_text(stringize_glyph(glyph));
+    add_text(symbol);
     set_colour(previous);
 }
 

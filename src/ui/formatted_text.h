@@ -5,9 +5,6 @@
 #include <utility>
 #include <vector>
 
-class monsters;
-struct item_record;
-
 enum formatted_op_kind : int {
     fs_op_colour = 0,
     fs_op_cursor = 1,
@@ -69,9 +66,8 @@ public:
     formatted_text& operator+=(const formatted_text& other);
     void clear();
 
-    // The map glyph in its own colour, then back to the colour that was current.
-    void add_monster_glyph(const monsters& monster);
-    void add_item_glyph(const item_record& item);
+    // A map glyph's text in its own colour, then back to the colour that was current.
+    void add_glyph(const std::string& symbol, int colour);
 
     // The colour of the last colour change, light grey when there is none.
     int current_colour() const;

@@ -8,13 +8,10 @@
 #include "core/global_resets.h"
 #include "core/play_sound.h"
 #include "player/player_surroundings.h"
-#include "game/activity_interrupt.h"
 #include "core/game_state.h"
 #include "options/colour_names.h"
 #include "options/option_values.h"
 #include "world/player.h"
-#include "records/notes.h"
-#include "world/run_state.h"
 #include "ui/console/console.h"
 #include "ui/keymap.h"
 #include "ui/message_state.h"
@@ -60,11 +57,6 @@ int player_god() {
 // Sound and talk lines are lost while the player's own cell is silenced.
 bool player_cell_silenced() {
     return in_silence_radius(you.position());
-}
-
-// Running or travelling: only then do messages stop travel.
-bool player_running() {
-    return you.auto_move.mode() != 0;
 }
 
 }  // namespace
@@ -212,27 +204,18 @@ int message_prepare(const std::string& text, int channel, int param) {
     return colour;
 }
 
+void subscribe_to_messages(message_subscriber subscriber) {
+    for (message_subscriber& slot : game_state.message_subscribers)
+        if (!slot) {
+            slot = subscriber;
+            return;
+        }
+}
+
 void message_side_effects(const std::string& text, int channel, int param) {
-    for (const basic_text_pattern& pattern : current_options.note_messages) {
-        if (pattern.matches(text)) {
-            record_note(note_record(nk_message, channel, param, text.c_str()));
-            break;
-        }
-    }
-
-    if (channel != MSGCH_SOUND && channel != MSGCH_TALK && channel != MSGCH_TALK_VISUAL
-        && channel != MSGCH_EQUIPMENT && channel != MSGCH_DIAGNOSTICS) {
-        interrupt_activity(AI_MESSAGE, interrupt_detail(channel_to_str(channel) + ":" + text));
-    }
-
-    if (player_running()) {
-        for (const message_filter& filter : current_options.stop_travel) {
-            if (filter.matches(text, channel)) {
-                halt_travel();
-                break;
-            }
-        }
-    }
+    for (const message_subscriber subscriber : game_state.message_subscribers)
+        if (subscriber)
+            subscriber(text, channel, param);
 
     for (const sound_mapping& mapping : current_options.sound_mappings) {
         if (mapping.pattern.matches(text)) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_state.h"
 #include "ui/message_channel.h"
 
 class formatted_text;
@@ -37,8 +38,12 @@ void mpr_write_formatted(const formatted_text& text, int colour);
 // then nothing else happens. Otherwise runs the side effects, flushes pending keys
 // and shows "--more--" first when the window has filled up.
 int message_prepare(const std::string& text, int channel, int param);
-// Notes, activity interrupts, travel stops and sounds, in this order.
+// The subscribers in the order they subscribed (the game's start-up subscribes notes, the
+// activity's interruption and travel's stop), then the message's sound.
 void message_side_effects(const std::string& text, int channel, int param);
+// Adds a further effect of every printed message, run after those subscribed before; one
+// beyond the slots of game_state is ignored.
+void subscribe_to_messages(message_subscriber subscriber);
 // Counts the line in the window and stores the message unless its channel is not kept.
 void add_to_message_history(const std::string& text, int channel, int param);
 

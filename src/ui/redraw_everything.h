@@ -1,4 +1,5 @@
-// Redrawing the whole screen: status panel, message window, level description and map view.
+// Redrawing the whole screen, asked of the front, which installs the drawing
+// (install_front_hooks); before it has, nothing is drawn.
 #pragma once
 
 // Draws the panel labels, asks for every status value, clears the window under

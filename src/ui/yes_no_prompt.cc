@@ -1,6 +1,7 @@
 #include "ui/yes_no_prompt.h"
 
-#include "game/activity_interrupt.h"
+#include "core/interrupt_request.h"
+#include "names/activity_kinds.h"
 #include "options/option_values.h"
 #include "ui/keymap.h"
 #include "ui/message.h"

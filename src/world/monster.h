@@ -85,7 +85,7 @@ struct ghost_record {
     std::string name;
     FixedArray1D<short, NUM_GHOST_VALUES> values{0};
 
-    // A Pandemonium lord's name and values, drawn at random (save/ghost_random_demon.cc).
+    // A Pandemonium lord's name and values, drawn at random (save/game/ghost_random_demon.cc).
     void set_random_demon();
 };
 

@@ -8,3 +8,8 @@ struct activity {
     int parm1 = 0;
     int parm2 = 0;
 };
+
+// Whether the player's queue holds an activity.
+bool activity_in_progress();
+// The kind of the player's current activity; 0 when no activity is queued.
+int current_activity_kind();

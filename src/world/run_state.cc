@@ -7,7 +7,7 @@
 #include "world/terrain_features.h"
 #include "ui/console/console.h"
 #include "ui/message.h"
-#include "view/view_drawing.h"
+#include "core/redraw_requests.h"
 
 namespace {
 
@@ -122,7 +122,7 @@ void stop_run(run_state& run) {
     run.steps_taken = 0;
     // TODO: halt_activity, once the activity queue exists.
     if (redraw)
-        draw_view_window(true, false);
+        request_view_redraw();
 }
 
 void halt_travel() { stop_run(you.auto_move); }
@@ -138,5 +138,17 @@ void check_rest_magic(run_state& run) {
     if (run.is_resting() && you.magic_points >= you.max_magic_points && run.start_magic < you.max_magic_points) {
         mpr("Magic restored.");
         stop_run(run);
+    }
+}
+
+void stop_travel_for_message(const std::string& text, int channel, int) {
+    // Running or travelling: only then do messages stop travel.
+    if (you.auto_move.mode() == 0)
+        return;
+    for (const message_filter& filter : current_options.stop_travel) {
+        if (filter.matches(text, channel)) {
+            halt_travel();
+            break;
+        }
     }
 }

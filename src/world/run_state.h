@@ -1,6 +1,8 @@
 // The player's running, resting, travel and exploration state, and stopping it.
 #pragma once
 
+#include <string>
+
 #include "core/hex_geometry.h"
 
 // Run modes: above 0 a directional run (2 on its first step, then 1) or the turns
@@ -64,3 +66,6 @@ void halt_travel();
 // at their maximum and were below it when the rest began.
 void check_rest_hp(run_state& run);
 void check_rest_magic(run_state& run);
+// Halts running or travel for a printed message that matches a stop_travel filter; subscribed
+// to the messages.
+void stop_travel_for_message(const std::string& text, int channel, int param);

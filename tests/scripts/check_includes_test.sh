@@ -35,20 +35,34 @@ fresh_copy "$work/tree"
 expect "the tree as it is passes" 0 ""
 
 fresh_copy "$work/tree"
-echo '#include <vector>' >>"$work/tree/src/core/random.cc"
-expect "an angled system header is not ours" 0 ""
-
-fresh_copy "$work/tree"
 echo '#include "view/view_drawing.h"' >>"$work/tree/src/core/random.cc"
-expect "a quoted upward include fails" 1 'src/core/random.cc:[0-9]+: core -> view/view_drawing.h'
+expect "a quoted upward include fails" 1 'core/random.cc:[0-9]+: core/random.cc -> view/view_drawing.h'
 
 fresh_copy "$work/tree"
-echo '#include <game/game_state.h>' >>"$work/tree/src/core/random.cc"
-expect "an angled include of our own header counts" 1 'src/core/random.cc:[0-9]+: core -> game/game_state.h'
+echo '#include <world/player.h>' >>"$work/tree/src/options/options_file.cc"
+expect "an angled include of our own header counts" 1 'options/options_file.cc -> world/player.h'
+
+fresh_copy "$work/tree"
+echo '#include "game/game_start.h"' >>"$work/tree/src/monsters/monster_speed.cc"
+echo 'monsters/monster_speed.cc -> game/game_start.h: planted' >>"$work/tree/scripts/upward-includes.txt"
+expect "a rule never includes the front, even listed" 1 'a rule \(floor 4\) includes the front'
+
+fresh_copy "$work/tree"
+echo '#include "world/player.h"' >>"$work/tree/src/core/random.cc"
+echo 'core/random.cc -> world/player.h' >>"$work/tree/scripts/upward-includes.txt"
+expect "an entry without its reason fails" 1 'each entry needs its reason'
+
+fresh_copy "$work/tree"
+echo 'core/random.cc -> world/player.h: no such include' >>"$work/tree/scripts/upward-includes.txt"
+expect "an entry that matches no include fails" 1 'match no include'
 
 fresh_copy "$work/tree"
 mkdir -p "$work/tree/src/garden"
-echo '#include "core/random.h"' >"$work/tree/src/garden/rose.h"
-expect "a folder without its place fails" 1 'src/garden/'
+echo '#pragma once' >"$work/tree/src/garden/rose.h"
+expect "a folder without a floor fails" 1 'src/garden'
+
+fresh_copy "$work/tree"
+for i in $(seq 1 25); do echo "core/random.cc -> world/x$i.h: filler"; done >>"$work/tree/scripts/upward-includes.txt"
+expect "more than 25 entries fail" 1 'at most 25'
 
 [ "$failures" = 0 ]

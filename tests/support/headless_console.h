@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/game_state.h"
+#include "game/front_hooks.h"
 #include "options/option_values.h"
 #include "platform/headless_host.h"
 #include "ui/console/console.h"
@@ -46,6 +47,7 @@ public:
             stop_console();
         install_console_host(previous);
         reset_game_state();
+        install_front_hooks();
         if (mode == library) {
             pending_keys.clear();
             return;

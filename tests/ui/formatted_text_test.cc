@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "../support/headless_console.h"
+#include "describe/formatted_glyphs.h"
 #include "world/item_record.h"
 #include "world/monster.h"
 #include "world/monster_species.h"
@@ -212,7 +213,7 @@ TEST(formatted_text_glyphs, glyph_in_its_colour_then_the_colour_before) {
     sword.colour = 4;
 
     formatted_text ft("a ", 2);
-    ft.add_item_glyph(sword);
+    add_item_glyph(ft, sword);
     EXPECT_EQ(view(ft), (std::vector<op_view>{colour(2), text("a "), colour(4), text(")"), colour(2)}));
     feature_display_table[258] = saved_weapon;
 
@@ -221,7 +222,7 @@ TEST(formatted_text_glyphs, glyph_in_its_colour_then_the_colour_before) {
     monsters orc;
     orc.type = MONS_ORC;
     formatted_text mt;
-    mt.add_monster_glyph(orc);
+    add_monster_glyph(mt, orc);
     EXPECT_EQ(view(mt), (std::vector<op_view>{colour(12), text("o"), colour(7)}));
     monster_type_display[MONS_ORC] = saved_orc;
 }

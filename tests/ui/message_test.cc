@@ -214,6 +214,32 @@ TEST_F(message_window, matching_messages_make_notes_of_their_channel_and_param) 
     EXPECT_EQ(note_list[0].name, "You pick up the Orb.");
 }
 
+namespace {
+
+std::vector<std::string> heard_messages;
+
+void first_listener(const std::string& text, int channel, int param) {
+    heard_messages.push_back("first " + text + " " + std::to_string(channel) + " " + std::to_string(param));
+}
+
+void second_listener(const std::string& text, int, int) { heard_messages.push_back("second " + text); }
+
+}  // namespace
+
+TEST_F(message_window, subscribers_hear_each_message_in_the_order_they_subscribed) {
+    heard_messages.clear();
+    game_state.message_subscribers = {};
+    subscribe_to_messages(first_listener);
+    subscribe_to_messages(second_listener);
+    mpr("The door creaks.", MSGCH_FOOD, 3);
+    mpr("Quiet.");
+    install_front_hooks();
+    EXPECT_EQ(heard_messages,
+              (std::vector<std::string>{"first The door creaks. " + std::to_string(MSGCH_FOOD) + " 3",
+                                        "second The door creaks.",
+                                        "first Quiet. " + std::to_string(MSGCH_PLAIN) + " 0", "second Quiet."}));
+}
+
 TEST_F(message_window, more_waits_once_the_window_has_filled) {
     fill_window(height() - 1);
     EXPECT_EQ(messages.lines_since_more, height() - 1);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "core/game_state.h"
 #include "core/global_resets.h"
 #include "core/random.h"
 #include "core/string_util.h"
@@ -162,6 +163,7 @@ std::string expand_text_entry(const text_entry_store& store, const std::string& 
 }
 
 void open_speech_database(int index) {
+    game_state.close_databases_hook = close_databases;
     speech_database_entry& entry = speech_databases[static_cast<std::size_t>(index)];
     if (entry.store.open)
         return;

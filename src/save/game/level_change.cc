@@ -29,7 +29,7 @@
 #include "save/level_files.h"
 #include "save/owned_file.h"
 #include "save/game/tagged_file.h"
-#include "view/view_drawing.h"
+#include "core/redraw_requests.h"
 #include "ui/view_geometry.h"
 
 namespace {
@@ -217,7 +217,7 @@ void settle_after_level_change(bool built) {
         catch_up_level(you.elapsed_time - current_level.last_visit_time);
     if (const int delay = arrival_delay(built); delay >= 1) {
         you.time_taken = delay;
-        draw_view_window(true, false);
+        request_view_redraw();
         // TODO: run_monster_turns, once the monster turn exists.
     }
 }

@@ -1,0 +1,45 @@
+#include "game/front_hooks.h"
+
+#include "core/game_state.h"
+#include "core/global_resets.h"
+#include "game/activity_interrupt.h"
+#include "lua/libraries/lua_food_library.h"
+#include "lua/libraries/lua_item_library.h"
+#include "lua/libraries/lua_you_library.h"
+#include "lua/libraries/quarn_library.h"
+#include "records/kills_library.h"
+#include "records/notes.h"
+#include "save/game/save_game.h"
+#include "ui/message.h"
+#include "view/full_redraw.h"
+#include "view/view_drawing.h"
+#include "world/run_state.h"
+
+namespace {
+
+void open_game_libraries(lua_State* ls) {
+    open_kills_library(ls);
+    open_you_library(ls);
+    open_item_library(ls);
+    open_food_library(ls);
+    open_quarn_library(ls);
+}
+
+}  // namespace
+
+void install_front_hooks() {
+    game_state.redraw_view_hook = [] { draw_view_window(true, false); };
+    game_state.redraw_stale_view_hook = redraw_view_if_stale;
+    game_state.redraw_view_cell_hook = redraw_view_cell;
+    game_state.redraw_everything_hook = full_redraw;
+    game_state.interrupt_hook = offer_interrupt;
+    game_state.open_game_libraries_hook = open_game_libraries;
+    game_state.panic_save_hook = [] { save_game(true, nullptr); };
+    game_state.message_subscribers = {};
+    subscribe_to_messages(note_message);
+    subscribe_to_messages(interrupt_for_message);
+    subscribe_to_messages(stop_travel_for_message);
+}
+
+// Right after game_state's own reset, which clears every hook.
+static const global_reset_registration install_front_hooks_registration(281, install_front_hooks, {});
