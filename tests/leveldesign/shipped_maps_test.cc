@@ -13,6 +13,7 @@
 #include "des_test_support.h"
 #include "names/feature_names.h"
 #include "leveldesign/map_choice.h"
+#include "leveldesign/map_preview.h"
 #include "world/map_markers.h"
 
 namespace {
@@ -33,22 +34,8 @@ protected:
     }
     void TearDown() override { fresh_interpreter(); }
 
-    // The working copy a placement makes of the map: its Lua run again, padded, transformed
-    // and validated; what went wrong, or empty.
-    static std::string prepare(const map_def& registered, map_def& copy) {
-        copy = registered;
-        copy.reset_contents();
-        std::string error = copy.run_map_lua(true);
-        if (error.empty()) {
-            copy.pad_rows();
-            error = copy.run_transforms();
-        }
-        if (error.empty())
-            error = copy.size_limits_error();
-        if (error.empty() && !copy.passes_validate_chunk(false))
-            error = "the validate chunk refused it";
-        return error;
-    }
+    // The working copy a placement makes of the map: what went wrong, or empty.
+    static std::string prepare(const map_def& registered, map_def& copy) { return prepare_map_copy(registered, copy); }
 
     // Every feature the map's cells stand for.
     static std::set<int> features_of(map_def& map) {
