@@ -13,6 +13,16 @@ local files = {
   "des/pan.des",
   "des/vav.des",
   "des/vaults.des",
+  "des/temple_halls.des",
+  "des/hell_vestibules.des",
+  "des/rune_chambers.des",
+  "des/orb_chambers.des",
+  "des/pan_lords.des",
+  "des/first_level.des",
+  "des/dungeon_vaults.des",
+  "des/dungeon_minivaults.des",
+  "des/branch_vaults.des",
+  "des/branch_minivaults.des",
 }
 
 for _, file in ipairs(files) do

@@ -180,24 +180,33 @@ TEST_F(shipped_maps_test, the_orb_and_every_rune_lie_at_the_bottom_of_their_bran
 }
 
 TEST_F(shipped_maps_test, the_temple_and_the_vestibule_hold_their_altars_and_gates) {
+    // The builder chooses among the maps of the place; each must be whole.
     const level_id temple(BRANCH_TEMPLE, 1, LEVEL_DUNGEON);
     const auto temples = maps_for(temple);
-    ASSERT_EQ(temples.size(), 1u);
-    map_def copy;
-    ASSERT_EQ(prepare(*temples[0], copy), "");
-    int altars = 0;
-    for (const std::string& row : copy.map.rows())
-        for (char glyph : row)
-            altars += glyph == 'B';
-    EXPECT_EQ(altars, 14);  // altar_zin (180) to altar_beogh (193), one each
+    EXPECT_GE(temples.size(), 3u);
+    for (const map_def* map : temples) {
+        SCOPED_TRACE(map->name);
+        map_def copy;
+        ASSERT_EQ(prepare(*map, copy), "");
+        int altars = 0;
+        for (const std::string& row : copy.map.rows())
+            for (char glyph : row)
+                altars += glyph == 'B';
+        EXPECT_EQ(altars, 14);  // altar_zin (180) to altar_beogh (193), one each
+        EXPECT_TRUE(has_glyph(copy, '{')) << "the way back up";
+    }
 
     const level_id vestibule(BRANCH_VESTIBULE_OF_HELL, 1, LEVEL_DUNGEON);
     const auto vestibules = maps_for(vestibule);
-    ASSERT_EQ(vestibules.size(), 1u);
-    ASSERT_EQ(prepare(*vestibules[0], copy), "");
-    const std::set<int> features = features_of(copy);
-    for (const char* gate : {"enter_dis", "enter_gehenna", "enter_cocytus", "enter_tartarus", "exit_hell"})
-        EXPECT_TRUE(features.count(feature_number_of(gate))) << gate;
+    EXPECT_GE(vestibules.size(), 3u);
+    for (const map_def* map : vestibules) {
+        SCOPED_TRACE(map->name);
+        map_def copy;
+        ASSERT_EQ(prepare(*map, copy), "");
+        const std::set<int> features = features_of(copy);
+        for (const char* gate : {"enter_dis", "enter_gehenna", "enter_cocytus", "enter_tartarus", "exit_hell"})
+            EXPECT_TRUE(features.count(feature_number_of(gate))) << gate;
+    }
 }
 
 TEST_F(shipped_maps_test, every_gate_has_a_map_wherever_its_entrance_may_be_drawn) {
