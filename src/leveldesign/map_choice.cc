@@ -70,11 +70,12 @@ int choose_map_for_place(const level_id& place, bool want_minivault) {
     });
 }
 
+bool map_eligible_for_depth(const map_def& map, const level_id& place, bool want_minivault) {
+    return map.is_minivault() == want_minivault && !map.place.is_valid() && map.usable_in(place) &&
+           !map.map_has_tag_suffix("entry") && !map.map_has_tag("pan") && !map.map_has_tag("unrand") &&
+           !map.map_has_tag("bazaar") && map_not_used(map);
+}
+
 int choose_map_for_depth(const level_id& place, bool want_minivault) {
-    return choose_weighted([&](const map_def& map) {
-        return map.is_minivault() == want_minivault && !map.place.is_valid() &&
-               map.usable_in(place) && !map.map_has_tag_suffix("entry") &&
-               !map.map_has_tag("pan") && !map.map_has_tag("unrand") &&
-               !map.map_has_tag("bazaar") && map_not_used(map);
-    });
+    return choose_weighted([&](const map_def& map) { return map_eligible_for_depth(map, place, want_minivault); });
 }

@@ -3,7 +3,9 @@
 // for, and the Orb and every rune placed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "items/item_kinds.h"
 #include "world/item_record.h"
 #include "names/feature_names.h"
+#include "leveldesign/map_choice.h"
 #include "levelgen/abyss_shift.h"
 #include "levelgen/builder_state.h"
 #include "levelgen/level_builder.h"
@@ -419,5 +422,95 @@ TEST_F(shipped_levels_test, the_abyss_makes_its_rune_in_the_areas_it_makes_anew)
     }
     EXPECT_TRUE(found);
 }
+
+// How often each vault and minivault chosen by depth comes up: 100 levels of a branch, its
+// depths in turn, each level the first of a new game so that no map is used up yet. At each
+// level the chooser also draws 20 maps of each kind, enough for every map of a fiftieth of
+// its kind's weight to come up.
+struct map_tally {
+    int levels = 0;     // built levels at which it takes part
+    double share = 0;   // its chance over the weight of its kind, summed over those levels
+    int chosen = 0;     // the chooser's picks there
+    int placed_on = 0;  // levels built with it
+};
+
+constexpr int usage_levels = 100;
+constexpr int usage_draws = 20;
+
+class map_usage : public shipped_levels_test, public testing::WithParamInterface<int> {
+protected:
+    // Every map of the kind that takes part at the place, and what they weigh together.
+    static void tally_level(const level_id& place, bool minivault, const std::set<std::string>& placed,
+                            std::map<std::string, map_tally>& tallies) {
+        long long total = 0;
+        for (const map_def& map : map_list)
+            if (map_eligible_for_depth(map, place, minivault))
+                total += std::max(map.chance, 0);
+        for (const map_def& map : map_list) {
+            if (!map_eligible_for_depth(map, place, minivault) || map.map_has_tag("dummy"))
+                continue;
+            map_tally& tally = tallies[map.name];
+            ++tally.levels;
+            tally.share += static_cast<double>(std::max(map.chance, 0)) / static_cast<double>(total);
+            tally.placed_on += static_cast<int>(placed.count(map.name));
+        }
+        for (int draw = 0; draw < usage_draws; ++draw) {
+            const int pick = choose_map_for_depth(place, minivault);
+            if (pick != -1)
+                ++tallies[map_list[pick].name].chosen;
+        }
+    }
+};
+
+TEST_P(map_usage, every_map_comes_up_and_none_on_more_than_a_tenth_of_its_levels) {
+    const branch_info& b = branches[GetParam()];
+    std::map<std::string, map_tally> tallies;
+    for (int i = 0; i < usage_levels; ++i) {
+        const int depth = 1 + i % b.depth;
+        const unsigned seed = 1000u * static_cast<unsigned>(b.id) + static_cast<unsigned>(i);
+        SCOPED_TRACE(where(b, depth, seed));
+        new_game(seed);
+        ASSERT_GE(build(b.id, depth), 1) << render_level();
+        std::set<std::string> placed;
+        for (const vault_placement& vault : placed_vaults)
+            placed.insert(vault.map.name);
+        you.uniq_map_names.clear();
+        you.uniq_map_tags.clear();
+        const level_id place(b.id, depth, LEVEL_DUNGEON);
+        tally_level(place, false, placed, tallies);
+        tally_level(place, true, placed, tallies);
+    }
+    for (const auto& [name, tally] : tallies) {
+        SCOPED_TRACE(name);
+        const map_def* map = map_by_index(find_map_by_name(name));
+        ASSERT_NE(map, nullptr);
+        // A rarer map need not come up in these draws; its weight must still count.
+        if (tally.share / tally.levels >= 1.0 / 50)
+            EXPECT_GE(tally.chosen, 1) << "never chosen, though it weighs " << tally.share / tally.levels;
+        else
+            EXPECT_GT(map->chance, 0);
+        EXPECT_LE(tally.placed_on * 10, tally.levels)
+            << "placed on " << tally.placed_on << " of the " << tally.levels << " levels of its depths";
+    }
+}
+
+std::string branch_test_name(const testing::TestParamInfo<int>& info) {
+    std::string name = branches[info.param].abbreviation;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
+// The branches with levels of their own; the planes and portal levels build from tags.
+std::vector<int> branches_with_levels() {
+    std::vector<int> ids;
+    for (const branch_info& b : branches)
+        if (b.depth >= 1 && b.abbreviation)
+            ids.push_back(b.id);
+    return ids;
+}
+
+INSTANTIATE_TEST_SUITE_P(branches, map_usage, testing::ValuesIn(branches_with_levels()), branch_test_name);
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "leveldesign/map_choice.h"
 #include "leveldesign/map_preview.h"
 #include "world/map_markers.h"
+#include "world/player.h"
 
 namespace {
 
@@ -206,6 +207,25 @@ TEST_F(shipped_maps_test, the_temple_and_the_vestibule_hold_their_altars_and_gat
         const std::set<int> features = features_of(copy);
         for (const char* gate : {"enter_dis", "enter_gehenna", "enter_cocytus", "enter_tartarus", "exit_hell"})
             EXPECT_TRUE(features.count(feature_number_of(gate))) << gate;
+    }
+}
+
+TEST_F(shipped_maps_test, every_map_chosen_by_depth_can_come_up_somewhere) {
+    // A depth range that names no level of any branch, or a weight of 0, leaves a map out of
+    // every draw.
+    you.uniq_map_names.clear();
+    you.uniq_map_tags.clear();
+    for (const map_def& map : map_list) {
+        if (!map.has_depths() || map.place.is_valid() || map.map_has_tag_suffix("entry") || map.map_has_tag("pan") ||
+            map.map_has_tag("bazaar") || map.map_has_tag("dummy"))
+            continue;
+        SCOPED_TRACE(map.name);
+        bool somewhere = false;
+        for (const branch_info& b : branches)
+            for (int depth = 1; depth <= b.depth && !somewhere; ++depth)
+                somewhere = map_eligible_for_depth(map, level_id(b.id, depth, LEVEL_DUNGEON), map.is_minivault());
+        EXPECT_TRUE(somewhere);
+        EXPECT_GT(map.chance, 0);
     }
 }
 
