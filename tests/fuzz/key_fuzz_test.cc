@@ -130,25 +130,28 @@ class planted_fault : public testing::TestWithParam<planted_case> {};
 
 TEST_P(planted_fault, is_caught_with_the_keys_up_to_it_and_replays) {
     constexpr std::size_t plant_at = 150;
+    // A game whose command at the plant ends within a few keys; which games those are follows
+    // the levels a seed builds, and so the pool of maps.
+    constexpr unsigned seed = 4;
     const fuzz_hook hook = GetParam().hook(plant_at);
-    const fuzz_outcome found = fuzz_random_keys(3, 600, {}, hook);
+    const fuzz_outcome found = fuzz_random_keys(seed, 600, {}, hook);
     ASSERT_TRUE(found.fault);
     EXPECT_NE(found.fault->what.find(GetParam().reported), std::string::npos) << found.fault->what;
     // Caught after the first command that read key 150 or later, and cut to the keys up to it.
     EXPECT_GE(found.fault->keys.size(), plant_at);
     EXPECT_LT(found.fault->keys.size(), plant_at + 40);
     const std::string report = fault_report(*found.fault);
-    EXPECT_NE(report.find("seed 3, after key " + std::to_string(found.fault->keys.size())), std::string::npos);
+    EXPECT_NE(report.find("seed " + std::to_string(seed) + ", after key " + std::to_string(found.fault->keys.size())), std::string::npos);
 
     // The printed case, read back, shows the same fault; without the plant it plays through.
     const std::string text = keys_to_text(found.fault->keys);
     const std::size_t from = report.find("R\"(") + 3;
     ASSERT_EQ(report.substr(from, text.size()), text);
-    const fuzz_outcome again = replay_fuzz_keys(3, keys_from_text(text), {}, hook);
+    const fuzz_outcome again = replay_fuzz_keys(seed, keys_from_text(text), {}, hook);
     ASSERT_TRUE(again.fault);
     EXPECT_EQ(again.fault->what, found.fault->what);
     EXPECT_EQ(again.fault->keys, found.fault->keys);
-    EXPECT_FALSE(replay_fuzz_keys(3, found.fault->keys).fault);
+    EXPECT_FALSE(replay_fuzz_keys(seed, found.fault->keys).fault);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -16,6 +16,7 @@
 #include "core/branch.h"
 #include "world/level_state.h"
 #include "core/place.h"
+#include "core/random.h"
 #include "game/command_ids.h"
 #include "leveldesign/plain_map_markers.h"
 #include "world/monster.h"
@@ -399,6 +400,9 @@ TEST(stairs_commands, travel_goes_on_through_the_gate_of_hell_and_forgets_the_le
         you.travel_x = you.travel_y = 9;
         game.host.push_text(" ");
         stand_on(71);
+        // A Vestibule where no monster notices the arrival, which would rightly stop the travel:
+        // the level follows the seed and the pool of maps.
+        seed_rng(1);
         try {
             take_stair_here(false);
         } catch (const headless_input_exhausted&) {
