@@ -61,6 +61,23 @@ void flood_fill_whole_hexagon(benchmark::State& state) {
 }
 BENCHMARK(flood_fill_whole_hexagon)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
+// A visitor that sees each cell keeps the depth-first order.
+void flood_fill_visiting_whole_hexagon(benchmark::State& state) {
+    open_hexagon();
+    std::vector<hex_pos> queue = walk_queue();
+    int visits = 0;
+    time_beside_baseline(
+        state,
+        [&] {
+            reset_travel_point_distance();
+            hex_flood_fill(level_centre, 1, [&](const coord_def&) { ++visits; }, is_open_cell);
+            benchmark::DoNotOptimize(visits);
+        },
+        [&] { breadth_first_walk(queue); });
+    show_rate(state, "cells", static_cast<double>(state.iterations()) * hexagon_cells);
+}
+BENCHMARK(flood_fill_visiting_whole_hexagon)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
 void count_open_areas_whole_hexagon(benchmark::State& state) {
     open_hexagon();
     std::vector<hex_pos> queue = walk_queue();
