@@ -19,77 +19,66 @@ namespace {
 constexpr int default_los_radius = 8;
 constexpr int window_centre = view_window_size / 2;
 
-// One sextant's cells as read from the level, cell i at bit i: the opaque features, the cells
-// under some cloud and the cells not to be shown (outside the arrays or the window), with the
-// features, clouds and window places of those inside the arrays. The places are plain ints:
-// copying whole cells through the stack stalled the loads that followed.
+// One sextant's cells that may be shown (read, and inside the arrays and the window), cell i
+// at bit i, with their features and window places. The places are plain ints: copying whole
+// cells through the stack stalled the loads that followed.
 struct sextant_reading {
-    std::uint64_t opaque = 0;
-    std::uint64_t clouded = 0;
-    std::uint64_t unshown = 0;
+    std::uint64_t shown = 0;
     std::array<int, sight_cell_limit> feature;
-    std::array<int, sight_cell_limit> cloud;
     std::array<int, sight_cell_limit> window_x;
     std::array<int, sight_cell_limit> window_y;
 };
 
 bool in_window(int x, int y) { return 0 <= x && x < view_window_size && 0 <= y && y < view_window_size; }
 
-// The first n cells, those within the radius.
-void read_sextant(sextant_reading& read, const std::vector<sight_cell>& cells, int n,
-                  const feature_grid_type& features, const hex_pos& centre, int sextant) {
+bool cloud_hides(int cloud) { return cloud < MAX_CLOUDS && cloud_is_opaque(cloud); }
+
+// Reads the first n cells (those within the radius), nearest first, and returns what their
+// opaque features and every second opaque cloud hide. A cell whose nodes are all hidden is
+// not read: it is not shown, and what lies behind it lies behind its own blockers too.
+sight_bits read_sextant(sextant_reading& read, const std::vector<sight_cell>& cells, int n,
+                        const feature_grid_type& features, const hex_pos& centre, int sextant) {
     const int corner_x = centre.cell.x - window_centre;
     const int corner_y = centre.cell.y - window_centre;
-    read.opaque = read.clouded = read.unshown = 0;
+    sight_bits dead{};
+    sight_bits smoke{};
+    read.shown = 0;
     for (int i = 0; i < n; ++i) {
-        const std::uint64_t bit = std::uint64_t{1} << i;
-        const hex_pos c = centre + cells[i].turned[sextant];
+        const sight_cell& cell = cells[i];
+        if (!sight_cell_open(cell, dead))
+            continue;
+        const hex_pos c = centre + cell.turned[sextant];
         const int x = c.cell.x;
         const int y = c.cell.y;
-        if (!inside_array_margin(x, y, 0)) {
-            read.unshown |= bit;
+        if (!inside_array_margin(x, y, 0))
             continue;
+        const int feature = features[x][y];
+        if (feature_is_opaque(feature)) {
+            for (int w = 0; w < sight_words; ++w)
+                dead[w] |= cell.hides[w];
+        } else if (cloud_hides(current_level.cloud_grid[x][y])) {
+            for (int w = 0; w < sight_words; ++w) {
+                dead[w] |= smoke[w] & cell.hides[w];
+                smoke[w] |= cell.hides[w];
+            }
         }
-        read.feature[i] = features[x][y];
-        read.cloud[i] = current_level.cloud_grid[x][y];
+        // A radius of 9 may reach one storage column beyond the window.
+        if (!in_window(x - corner_x, y - corner_y))
+            continue;
+        read.feature[i] = feature;
         read.window_x[i] = x - corner_x;
         read.window_y[i] = y - corner_y;
-        read.opaque |= feature_is_opaque(read.feature[i]) ? bit : 0;
-        read.clouded |= read.cloud[i] < MAX_CLOUDS ? bit : 0;
-        // A radius of 9 may reach one storage column beyond the window.
-        read.unshown |= in_window(read.window_x[i], read.window_y[i]) ? 0 : bit;
-    }
-}
-
-// What the opaque features and the second of two opaque clouds hide.
-sight_bits hidden_nodes(const std::vector<sight_cell>& cells, const sextant_reading& read) {
-    sight_bits dead{};
-    for (std::uint64_t bits = read.opaque; bits != 0; bits &= bits - 1) {
-        const sight_bits& hides = cells[std::countr_zero(bits)].hides;
-        for (int w = 0; w < sight_words; ++w)
-            dead[w] |= hides[w];
-    }
-    sight_bits smoke{};
-    for (std::uint64_t bits = read.clouded & ~read.opaque; bits != 0; bits &= bits - 1) {
-        const int i = std::countr_zero(bits);
-        if (!cloud_is_opaque(read.cloud[i]))
-            continue;
-        for (int w = 0; w < sight_words; ++w) {
-            dead[w] |= smoke[w] & cells[i].hides[w];
-            smoke[w] |= cells[i].hides[w];
-        }
+        read.shown |= std::uint64_t{1} << i;
     }
     return dead;
 }
 
-void mark_seen(sight_window& window, const std::vector<sight_cell>& cells, int n, const sextant_reading& read,
+void mark_seen(sight_window& window, const std::vector<sight_cell>& cells, const sextant_reading& read,
                const sight_bits& dead) {
-    std::uint64_t open = 0;
-    for (int i = 0; i < n; ++i)
-        open |= sight_cell_open(cells[i], dead) ? std::uint64_t{1} << i : 0;
-    for (std::uint64_t bits = open & ~read.unshown; bits != 0; bits &= bits - 1) {
+    for (std::uint64_t bits = read.shown; bits != 0; bits &= bits - 1) {
         const int i = std::countr_zero(bits);
-        window[read.window_x[i]][read.window_y[i]] = static_cast<unsigned>(read.feature[i]);
+        if (sight_cell_open(cells[i], dead))
+            window[read.window_x[i]][read.window_y[i]] = static_cast<unsigned>(read.feature[i]);
     }
 }
 
@@ -143,8 +132,8 @@ void calc_line_of_sight(sight_window& window, const feature_grid_type& features,
     const int n = cells_within_radius(cells);
     sextant_reading read;
     for (int sextant = 0; sextant < 6; ++sextant) {
-        read_sextant(read, cells, n, features, centre, sextant);
-        mark_seen(window, cells, n, read, hidden_nodes(cells, read));
+        const sight_bits dead = read_sextant(read, cells, n, features, centre, sextant);
+        mark_seen(window, cells, read, dead);
     }
     if (inside_array_margin(centre, 0))
         window[window_centre][window_centre] = static_cast<unsigned>(features(centre));
