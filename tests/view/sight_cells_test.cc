@@ -161,26 +161,37 @@ using sight_cells_levels = fresh_level_test;
 
 }  // namespace
 
-TEST(sight_cells, each_node_lies_on_one_cell_and_each_cell_hides_what_its_mask_hides) {
+// The reading nearest first counts on both: a cell's nodes are hidden only by cells no farther.
+TEST(sight_cells, every_node_sits_on_one_cell_and_is_hidden_only_by_nearer_cells) {
     const std::vector<sight_cell>& cells = sight_cells();
     ASSERT_EQ(cells.size(), 55u);
+    sight_bits all{};
     int nodes = 0;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(cells[i].length, cells[i].turned[0].length());
-        if (i > 0) {
-            EXPECT_GE(cells[i].length, cells[i - 1].length);  // nearest first
-        }
         for (int s = 0; s < 6; ++s)
             EXPECT_EQ(cells[i].turned[s], cells[i].turned[0].rotated(s));
+        EXPECT_NE(cells[i].low, 0u);
+        EXPECT_EQ(cells[i].low & all[cells[i].word], 0u) << "nodes shared with an earlier cell";
+        EXPECT_EQ(cells[i].high & all[cells[i].next_word], 0u) << "nodes shared with an earlier cell";
+        EXPECT_EQ(cells[i].low & cells[i].hides[cells[i].word], 0u) << "the cell hides itself";
+        EXPECT_EQ(cells[i].high & cells[i].hides[cells[i].next_word], 0u) << "the cell hides itself";
+        all[cells[i].word] |= cells[i].low;
+        all[cells[i].next_word] |= cells[i].high;
         nodes += std::popcount(cells[i].low) + std::popcount(cells[i].high);
-        sight_bits only_here{};
-        only_here[cells[i].word] |= cells[i].low;
-        only_here[cells[i].next_word] |= cells[i].high;
-        EXPECT_FALSE(sight_cell_open(cells[i], only_here));
-        EXPECT_TRUE(sight_cell_open(cells[i], cells[i].hides));  // no cell hides itself
+        for (std::size_t j = 0; j < cells.size(); ++j) {
+            sight_bits dead{};
+            dead[cells[j].word] |= cells[j].low & cells[i].hides[cells[j].word];
+            dead[cells[j].next_word] |= cells[j].high & cells[i].hides[cells[j].next_word];
+            if (dead != sight_bits{}) {
+                EXPECT_GE(cells[j].length, cells[i].length) << "hides a node of cell " << j;
+            }
+        }
     }
     EXPECT_EQ(nodes, static_cast<int>(los_nodes.size()));
+    for (std::size_t i = 1; i < cells.size(); ++i)
+        EXPECT_GE(cells[i].length, cells[i - 1].length) << i;
 }
 
 TEST_F(sight_cells_levels, every_branch_is_seen_as_the_node_pass_saw_it) {
