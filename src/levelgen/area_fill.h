@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "core/hex_geometry.h"
@@ -23,25 +24,45 @@ struct ignore_cell {
     void operator()(const coord_def&) const {}
 };
 
+// A cell of the level arrays in 16 bits, for the walk's stack: a deep walk keeps its frames in
+// cache, where whole positions spilled out of it and paged in fresh memory at every fill.
+inline std::uint16_t packed_cell(const coord_def& c) {
+    return static_cast<std::uint16_t>(c.x * hex_array_size + c.y);
+}
+inline std::uint16_t packed_cell(const hex_pos& p) { return packed_cell(p.cell); }
+template <typename Cell>
+Cell unpacked_cell(std::uint16_t packed) {
+    return Cell(coord_def(packed / hex_array_size, packed % hex_array_size));
+}
+
 // Depth first from start with an explicit stack, in the order of the recursive form: each
 // neighbour step(cell, i), i from 0 to steps - 1, is offered to enter, and one that enter
-// accepts is walked from at once.
+// accepts is walked from at once. Start and every accepted cell lie inside the level arrays.
 template <typename Cell, typename Step, typename Enter>
 void depth_first_walk(const Cell& start, int steps, Step step, Enter enter) {
     struct frame {
-        Cell cell;
-        int next;
+        std::uint16_t cell;
+        std::uint8_t next;
     };
-    std::vector<frame> stack{{start, 0}};
-    while (!stack.empty()) {
-        frame& top = stack.back();
-        if (top.next == steps) {
-            stack.pop_back();
-            continue;
+    // The cell being walked from stays out of the stack: only a step down saves where it was.
+    std::vector<frame> stack;
+    stack.reserve(1024);
+    Cell cell = start;
+    int next = 0;
+    for (;;) {
+        while (next < steps) {
+            const Cell n = step(cell, next++);
+            if (!enter(n))
+                continue;
+            stack.push_back({packed_cell(cell), static_cast<std::uint8_t>(next)});
+            cell = n;
+            next = 0;
         }
-        const Cell n = step(top.cell, top.next++);
-        if (enter(n))
-            stack.push_back({n, 0});
+        if (stack.empty())
+            return;
+        cell = unpacked_cell<Cell>(stack.back().cell);
+        next = stack.back().next;
+        stack.pop_back();
     }
 }
 

@@ -1,5 +1,8 @@
 #include "view/line_of_sight.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <numeric>
 
@@ -7,6 +10,7 @@
 #include "core/global_resets.h"
 #include "world/terrain_features.h"
 #include "view/ray_set.h"
+#include "view/sight_cells.h"
 
 int los_radius = 8;
 
@@ -15,55 +19,75 @@ namespace {
 constexpr int default_los_radius = 8;
 constexpr int window_centre = view_window_size / 2;
 
-bool test_bit(const los_bit_set& set, int k) { return (set[k / 32] >> (k % 32)) & 1u; }
+// One sextant's cells that may be shown (read, and inside the arrays and the window), cell i
+// at bit i, with their features and window places. The places are plain ints: copying whole
+// cells through the stack stalled the loads that followed.
+struct sextant_reading {
+    std::uint64_t shown = 0;
+    std::array<int, sight_cell_limit> feature;
+    std::array<int, sight_cell_limit> window_x;
+    std::array<int, sight_cell_limit> window_y;
+};
 
-void or_into(los_bit_set& into, const los_bit_set& from) {
-    for (std::size_t w = 0; w < into.size(); ++w)
-        into[w] |= from[w];
-}
+bool in_window(int x, int y) { return 0 <= x && x < view_window_size && 0 <= y && y < view_window_size; }
 
-// los_dead |= los_smoke & mask, then los_smoke |= mask: the second smoky cell blocks.
-void add_smoke(const los_bit_set& mask) {
-    for (std::size_t w = 0; w < mask.size(); ++w) {
-        los_dead[w] |= los_smoke[w] & mask[w];
-        los_smoke[w] |= mask[w];
-    }
-}
+bool cloud_hides(int cloud) { return cloud < MAX_CLOUDS && cloud_is_opaque(cloud); }
 
-void mark_blockers(const feature_grid_type& features, const hex_pos& centre, int sextant) {
-    std::fill(los_dead.begin(), los_dead.end(), 0);
-    std::fill(los_smoke.begin(), los_smoke.end(), 0);
-    for (int x = -1; x <= 9; ++x) {
-        for (int y = -1; y <= 9 && x + y <= 9; ++y) {
-            const hex_pos c = centre + hex_vec(x, y).rotated(sextant);
-            if (!inside_array_margin(c, 0))
-                continue;
-            const los_bit_set& mask = los_block_masks[los_mask_index(x, y)];
-            if (feature_is_opaque(features(c)))
-                or_into(los_dead, mask);
-            else if (cloud_is_opaque(current_level.cloud_grid(c)))
-                add_smoke(mask);
+// Reads the first n cells (those within the radius), nearest first, and returns what their
+// opaque features and every second opaque cloud hide. A cell whose nodes are all hidden is
+// not read: it is not shown, and what lies behind it lies behind its own blockers too.
+sight_bits read_sextant(sextant_reading& read, const std::vector<sight_cell>& cells, int n,
+                        const feature_grid_type& features, const hex_pos& centre, int sextant) {
+    const int corner_x = centre.cell.x - window_centre;
+    const int corner_y = centre.cell.y - window_centre;
+    sight_bits dead{};
+    sight_bits smoke{};
+    read.shown = 0;
+    for (int i = 0; i < n; ++i) {
+        const sight_cell& cell = cells[i];
+        if (!sight_cell_open(cell, dead))
+            continue;
+        const hex_pos c = centre + cell.turned[sextant];
+        const int x = c.cell.x;
+        const int y = c.cell.y;
+        if (!inside_array_margin(x, y, 0))
+            continue;
+        const int feature = features[x][y];
+        if (feature_is_opaque(feature)) {
+            for (int w = 0; w < sight_words; ++w)
+                dead[w] |= cell.hides[w];
+        } else if (cloud_hides(current_level.cloud_grid[x][y])) {
+            for (int w = 0; w < sight_words; ++w) {
+                dead[w] |= smoke[w] & cell.hides[w];
+                smoke[w] |= cell.hides[w];
+            }
         }
+        // A radius of 9 may reach one storage column beyond the window.
+        if (!in_window(x - corner_x, y - corner_y))
+            continue;
+        read.feature[i] = feature;
+        read.window_x[i] = x - corner_x;
+        read.window_y[i] = y - corner_y;
+        read.shown |= std::uint64_t{1} << i;
+    }
+    return dead;
+}
+
+void mark_seen(sight_window& window, const std::vector<sight_cell>& cells, const sextant_reading& read,
+               const sight_bits& dead) {
+    for (std::uint64_t bits = read.shown; bits != 0; bits &= bits - 1) {
+        const int i = std::countr_zero(bits);
+        if (sight_cell_open(cells[i], dead))
+            window[read.window_x[i]][read.window_y[i]] = static_cast<unsigned>(read.feature[i]);
     }
 }
 
-void mark_seen(sight_window& window, const feature_grid_type& features, const hex_pos& centre, int sextant) {
-    const int nodes = static_cast<int>(los_nodes.size());
-    for (int k = 0; k < nodes; ++k) {
-        if (test_bit(los_dead, k))
-            continue;
-        const hex_vec v = los_nodes[k].rotated(sextant);
-        if (v.length() > los_radius)
-            continue;
-        const hex_pos c = centre + v;
-        if (!inside_array_margin(c, 0))
-            continue;
-        const coord_def w = c.cell - centre.cell + coord_def(window_centre, window_centre);
-        // A radius of 9 may reach one storage column beyond the window.
-        if (w.x < 0 || w.x >= view_window_size || w.y < 0 || w.y >= view_window_size)
-            continue;
-        window[w.x][w.y] = static_cast<unsigned>(features(c));
-    }
+// How many of the cells, nearest first, lie within the radius.
+int cells_within_radius(const std::vector<sight_cell>& cells) {
+    int n = 0;
+    while (n < static_cast<int>(cells.size()) && cells[n].length <= los_radius)
+        ++n;
+    return n;
 }
 
 // Walks the rotated ray itself: at a vertex it may leave the recorded cells, so the cells
@@ -102,10 +126,14 @@ static const global_reset_registration reset_los_radius_registration(260, reset_
 
 void calc_line_of_sight(sight_window& window, const feature_grid_type& features, const hex_pos& centre) {
     precompute_rays();
+    const std::vector<sight_cell>& cells = sight_cells();
     window.init(0);
+    // Nodes beyond the radius are never shown, so the cells beyond it need not be read.
+    const int n = cells_within_radius(cells);
+    sextant_reading read;
     for (int sextant = 0; sextant < 6; ++sextant) {
-        mark_blockers(features, centre, sextant);
-        mark_seen(window, features, centre, sextant);
+        const sight_bits dead = read_sextant(read, cells, n, features, centre, sextant);
+        mark_seen(window, cells, read, dead);
     }
     if (inside_array_margin(centre, 0))
         window[window_centre][window_centre] = static_cast<unsigned>(features(centre));

@@ -37,8 +37,6 @@ bool feature_is_gate(int feature) {
 
 bool feature_is_portal(int feature) { return feature == 160 || feature == 161; }
 
-bool feature_is_opaque(int feature) { return feature <= 10 && feature != 7; }
-
 bool feature_is_solid(int feature) { return feature < 31; }
 
 bool feature_is_trap(int feature) { return in_range(feature, 75, 77); }

@@ -6,7 +6,8 @@ bool feature_is_stone_stair(int feature);
 bool feature_is_escape_hatch(int feature);
 bool feature_is_gate(int feature);
 bool feature_is_portal(int feature);
-bool feature_is_opaque(int feature);
+// Inline: the line of sight asks it of every cell it reads.
+inline bool feature_is_opaque(int feature) { return feature <= 10 && feature != 7; }
 // Walls, doors and statues.
 bool feature_is_solid(int feature);
 // The found traps; an undiscovered trap (78) is not one.
