@@ -34,7 +34,6 @@ struct travel_movement {
 };
 
 // Deep water, lava and mechanical traps passable or not by the movement; forbidden entries
-// stay. The default record is the case without special movement.
-// TODO: the form that reads the player (can_enter_deep_water, player_levitates_permanently)
-// comes with the travel path search.
+// stay. The default record is the case without special movement; travel's refresh_travel_terrain
+// (for_player) fills it from the player.
 void refresh_travel_terrain(const travel_movement& movement);
