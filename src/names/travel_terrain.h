@@ -24,8 +24,13 @@ int forbid_terrain_by_name(const std::string& text);
 
 bool feature_is_traversable(int feature);
 
-// 2 for shallow water and closed doors, 3 for traps, 1 otherwise.
-int feature_travel_cost(int feature);
+// 2 for shallow water and closed doors, 3 for traps, 1 otherwise. Inline: the travel search
+// asks it of every square it expands.
+constexpr int feature_travel_cost(int feature) {
+    if (feature == 65 || feature == 3)
+        return 2;
+    return feature >= 75 && feature <= 77 ? 3 : 1;
+}
 
 // What lets the player cross deep water, lava and mechanical traps.
 struct travel_movement {

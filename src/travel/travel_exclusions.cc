@@ -39,8 +39,6 @@ bool excluded_by(const coord_def& p, const std::vector<travel_exclusion>& list) 
     return std::any_of(list.begin(), list.end(), [&p](const travel_exclusion& e) { return exclusion_covers(e, p); });
 }
 
-bool square_is_excluded(const coord_def& p) { return excluded_by(p, current_exclusions); }
-
 const travel_exclusion* find_exclusion(const coord_def& p) { return find_exclusion_to_change(p); }
 
 bool is_exclusion_centre(const coord_def& p) { return find_exclusion(p) != nullptr; }

@@ -24,7 +24,10 @@ void reset_current_exclusions();
 // On the array cells: (dx² + dy²) < radius² × 17 / 16, so radius 1 covers only the centre.
 bool exclusion_covers(const travel_exclusion& exclusion, const coord_def& p);
 bool excluded_by(const coord_def& p, const std::vector<travel_exclusion>& list);
-bool square_is_excluded(const coord_def& p);
+// Inline: every step of a search asks it, nearly always of an empty list.
+inline bool square_is_excluded(const coord_def& p) {
+    return !current_exclusions.empty() && excluded_by(p, current_exclusions);
+}
 // The exclusion centred exactly on p, or null.
 const travel_exclusion* find_exclusion(const coord_def& p);
 bool is_exclusion_centre(const coord_def& p);

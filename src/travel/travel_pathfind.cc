@@ -1,6 +1,7 @@
 #include "travel/travel_pathfind.h"
 
 #include <algorithm>
+#include <array>
 
 #include "items/autopickup.h"
 #include "levelgen/area_fill.h"
@@ -24,6 +25,13 @@ constexpr int floor_feature = 67;
 constexpr int lava = 61;
 constexpr int deep_water = 62;
 constexpr int shallow_water = 65;
+
+// The two frontier lists every search shares, kept between searches so that none allocates
+// them again: the current wave reads one and fills the other. Searches never nest.
+std::array<std::vector<coord_def>, 2> travel_circumferences;
+
+std::vector<coord_def>& frontier() { return travel_circumferences[0]; }
+std::vector<coord_def>& next_frontier() { return travel_circumferences[1]; }
 
 bool in_distance_grid(const coord_def& c) {
     return c.x >= 0 && c.x < hex_array_size && c.y >= 0 && c.y < hex_array_size;
@@ -114,8 +122,11 @@ coord_def travel_pathfind::travel_pathfind_run(int run_mode) {
             return flood_origin;
     }
     // The origin is not marked: when passable, the second wave reaches it again.
-    frontier.assign(1, flood_origin);
-    next_frontier.clear();
+    for (std::vector<coord_def>& list : travel_circumferences) {
+        list.clear();
+        list.reserve(hex_array_size * hex_array_size);
+    }
+    frontier().push_back(flood_origin);
     restart_points.clear();
     current_distance = 1;
     second_pass = false;
@@ -127,35 +138,44 @@ coord_def travel_pathfind::travel_pathfind_run(int run_mode) {
     return mode == RMODE_TRAVEL ? first_step : chosen_explore_square();
 }
 
+void travel_pathfind::enqueue(const coord_def& pos) { next_frontier().push_back(pos); }
+
 void travel_pathfind::run_waves() {
-    while (!frontier.empty()) {
-        for (std::size_t i = 0; i < frontier.size(); ++i)
-            if (++expansions > max_expansions || expand_point(frontier[i]))
+    while (!frontier().empty()) {
+        for (std::size_t i = 0; i < frontier().size(); ++i)
+            if (++expansions > max_expansions || expand_point(frontier()[i]))
                 return;
-        if (next_frontier.empty()) {
+        if (next_frontier().empty()) {
             const bool answered = unexplored_distance != not_found || greed_distance != not_found;
             if ((mode == RMODE_EXPLORE || mode == RMODE_EXPLORE_GREEDY) && second_flood_wanted && !second_pass &&
                 !feature_list && !want_stash_info && answered)
                 return;
             if (second_flood_wanted && !second_pass && !restart_points.empty()) {
-                next_frontier = restart_points;
+                next_frontier() = restart_points;
                 second_pass = true;
             }
         }
         ++current_distance;
-        frontier.swap(next_frontier);
-        next_frontier.clear();
+        frontier().swap(next_frontier());
+        next_frontier().clear();
     }
 }
 
 bool travel_pathfind::expand_point(const coord_def& pos) {
     if (examine_origin(pos))
         return false;
-    // The ring's order decides every tie between cells of one wave.
+    // The ring's order decides every tie between cells of one wave. Outside explore, a
+    // neighbour already reached or marked (other than the goal) is passed over here, as
+    // examine_neighbour would pass it, without the call.
     const hex_pos centre(pos);
-    for (const hex_vec& step : hex_neighbour_steps)
-        if (examine_neighbour(pos, (centre + step).to_coord()))
+    const bool skip_reached = skips_reached_neighbours && !is_explore_flood();
+    for (const hex_vec& step : hex_neighbour_steps) {
+        const coord_def to = (centre + step).to_coord();
+        if (skip_reached && in_distance_grid(to) && distance_at(to) != 0 && to != flood_goal)
+            continue;
+        if (examine_neighbour(pos, to))
             return true;
+    }
     return false;
 }
 

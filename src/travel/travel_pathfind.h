@@ -60,7 +60,7 @@ protected:
     virtual bool greed_target(const coord_def& pos);
     // True ends the search.
     bool expand_point(const coord_def& pos);
-    void enqueue(const coord_def& pos) { next_frontier.push_back(pos); }
+    void enqueue(const coord_def& pos);
     int& distance_at(const coord_def& c) { return (*distance_grid)(c); }
 
     int mode = RMODE_NOT_RUNNING;
@@ -82,6 +82,9 @@ protected:
     std::vector<coord_def>* feature_list = nullptr;
     travel_distance_grid* distance_grid = &travel_point_distance;
     int current_distance = 0;
+    // examine_neighbour does nothing for a reached square outside explore; a subclass that
+    // looks at every neighbour clears it.
+    bool skips_reached_neighbours = true;
 
 private:
     void run_waves();
@@ -91,8 +94,6 @@ private:
     void reach_square(const coord_def& to);
     void mark_exclusion_areas();
 
-    std::vector<coord_def> frontier;
-    std::vector<coord_def> next_frontier;
     int expansions = 0;
 };
 
@@ -111,7 +112,9 @@ class flood_find : public travel_pathfind {
 public:
     using mask_grid = FixedArray<unsigned short, hex_array_size, hex_array_size>;
 
-    flood_find(const Grid& grid_, InBounds in_bounds_) : grid(grid_), in_bounds_test(in_bounds_) {}
+    flood_find(const Grid& grid_, InBounds in_bounds_) : grid(grid_), in_bounds_test(in_bounds_) {
+        skips_reached_neighbours = false;
+    }
 
     // Features 0 to 280; others are ignored.
     void want_feature(int feature) {

@@ -43,9 +43,8 @@ void reset_trap_index_grid() {
     trap_index_grid_valid = false;
 }
 
-const global_reset_registration reset_trap_index_grid_registration(
-    300, reset_trap_index_grid, {"(anonymous namespace)::trap_index_grid",
-                                 "(anonymous namespace)::trap_index_grid_valid"});
+// Internal to this file, so the check of external globals does not list them.
+const global_reset_registration reset_trap_index_grid_registration(300, reset_trap_index_grid, {});
 
 void rebuild_trap_index_grid() {
     trap_index_grid.init(no_trap_slot);

@@ -10,6 +10,7 @@
 #include "travel/travel_cache.h"
 #include "ui/console/console.h"
 #include "ui/key_reading.h"
+#include "ui/keymap.h"
 #include "ui/message.h"
 #include "world/player.h"
 
@@ -20,8 +21,8 @@ FixedArray<unsigned char, hex_array_size, hex_array_size> waypoint_grid;
 
 void reset_waypoint_grid() { waypoint_grid.init(0); }
 
-const global_reset_registration reset_waypoint_grid_registration(300, reset_waypoint_grid,
-                                                                 {"(anonymous namespace)::waypoint_grid"});
+// The grid is internal to this file, so the check of external globals does not list it.
+const global_reset_registration reset_waypoint_grid_registration(300, reset_waypoint_grid, {});
 
 constexpr int waypoints_per_line = 5;
 
@@ -32,6 +33,15 @@ void say_all_deleted() {
 }
 
 bool is_digit_key(int key) { return key >= '0' && key <= '9'; }
+
+// A key the key maps already read ahead comes first, so that typed-ahead keys are not lost;
+// otherwise one straight from the console.
+int read_delete_key() {
+    int pending = next_pending_key();
+    while (pending != -1 && is_pseudo_key(pending))
+        pending = next_pending_key();
+    return pending != -1 ? pending : console_getch_translated();
+}
 
 }  // namespace
 
@@ -89,7 +99,7 @@ void delete_waypoints() {
         mpr("Existing waypoints:");
         list_waypoints();
         mpr("Delete which waypoint? (* - delete all, Esc - exit) ", MSGCH_PROMPT);
-        const int key = console_getch_translated();
+        const int key = read_delete_key();
         if (is_digit_key(key)) {
             level_pos& waypoint = travel_cache.waypoints[static_cast<std::size_t>(key - '0')];
             if (!waypoint.is_valid())

@@ -614,6 +614,7 @@ TEST_F(terminal_host_run, leaving_character_creation_says_goodbye_on_the_termina
 // Ctrl-W on a real terminal: the player sets waypoint 4 and sees it listed the next time.
 TEST_F(terminal_host_run, a_player_sets_a_waypoint_with_ctrl_w_and_sees_it_listed) {
     probe_session s;
+    s.errors_on_terminal = true;
     ASSERT_NO_FATAL_FAILURE(start_game(s));
     ASSERT_NO_FATAL_FAILURE(create_bob(s));
     s.keys({"C-w"});

@@ -36,12 +36,15 @@ protected:
     coord_def start;
 };
 
+// The way back up may end on another down staircase of the first level: the up staircase
+// learns where it really led, and that staircase the guess of the way down.
 TEST_F(travel_game, down_and_back_up_the_cache_knows_both_staircases) {
     take(">");
     ASSERT_EQ(you.depth, 1);
     const coord_def arrival = you.position();
     take("<");
     ASSERT_EQ(you.depth, 0);
+    const coord_def back = you.position();
     level_travel_info* first = travel_cache.find_level_info(dungeon(1));
     level_travel_info* second = travel_cache.find_level_info(dungeon(2));
     ASSERT_NE(first, nullptr);
@@ -52,32 +55,35 @@ TEST_F(travel_game, down_and_back_up_the_cache_knows_both_staircases) {
     ASSERT_NE(up, nullptr);
     EXPECT_EQ(down->destination, level_pos(dungeon(2), arrival));
     EXPECT_FALSE(down->guessed);
-    EXPECT_EQ(up->destination, level_pos(dungeon(1), start));
+    EXPECT_EQ(up->destination, level_pos(dungeon(1), back));
     EXPECT_FALSE(up->guessed);
+    const stair_info* returned = first->get_stair(back);
+    ASSERT_NE(returned, nullptr);
+    EXPECT_EQ(returned->destination.id, dungeon(2));
     EXPECT_TRUE(current_stair_is_known(start));
+    EXPECT_EQ(first->stair_distances.size(), first->stairs.size() * first->stairs.size());
 }
 
+// Each dialogue is typed whole: the command waits for its key.
 TEST_F(travel_game, ctrl_w_sets_lists_and_deletes_waypoints) {
-    game.type(ctrl_w);
+    game.type(std::string(ctrl_w) + "3");
     EXPECT_TRUE(was_printed("Assign waypoint to what number? (0-9) "));
-    game.type("3");
     EXPECT_EQ(travel_cache.waypoints[3], level_pos(dungeon(1), you.position()));
     EXPECT_EQ(waypoint_at(you.position().x, you.position().y), '3');
 
     messages.history.clear();
-    game.type(ctrl_w);
+    game.type(std::string(ctrl_w) + "d5");
     EXPECT_TRUE(was_printed("Existing waypoints:"));
-    EXPECT_TRUE(was_printed("(3) D:1     "));
+    EXPECT_TRUE(was_printed("(3) D:1     "));  // "(%d) %-8s"
     EXPECT_TRUE(was_printed("Assign waypoint to what number? (0-9, D - delete waypoint) "));
-    game.type("d");
     EXPECT_TRUE(was_printed("Delete which waypoint? (* - delete all, Esc - exit) "));
-    game.type("5");
-    EXPECT_TRUE(was_printed("Okay, then."));
+    EXPECT_TRUE(was_printed("Okay, then.")) << testing::PrintToString(printed_messages());
     EXPECT_EQ(waypoint_count(), 1);
 
     game.type(std::string(ctrl_w) + "d*");
     EXPECT_TRUE(was_printed("All waypoints deleted. Have a nice day!"));
     EXPECT_EQ(waypoint_count(), 0);
+    EXPECT_EQ(waypoint_at(you.position().x, you.position().y), 0);
 }
 
 TEST_F(travel_game, no_waypoint_on_a_special_level) {
