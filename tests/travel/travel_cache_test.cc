@@ -67,6 +67,28 @@ TEST_F(travel_cache_records, a_branch_entrance_learnt_teaches_the_others_of_its_
     EXPECT_FALSE(record.get_stair(cell(hex_dir_east * -3))->destination.is_valid());
 }
 
+// Known only from magic mapping: a staircase within the branch counts, a branch entrance
+// waits until it is seen.
+TEST_F(travel_cache_records, a_mapped_branch_entrance_counts_once_it_is_seen) {
+    const auto map_only = [](const hex_vec& offset, int feature) {
+        const coord_def c = cell(offset);
+        current_level.feature_grid(c) = static_cast<dungeon_feature_type>(feature);
+        forget(at(offset));
+        set_map_memory(c.x, c.y, static_cast<unsigned short>(feature), 7);
+        mark_map_magic_mapped(c.x, c.y);
+    };
+    map_only(hex_dir_east * 6, 112);
+    map_only(hex_dir_east * 3, 82);
+    const coord_def square = cell(hex_dir_east * 6);
+    level_travel_info& record = travel_cache.get_level_info(d1);
+    update_level_info(record);
+    EXPECT_EQ(record.get_stair(square), nullptr);
+    EXPECT_NE(record.get_stair(cell(hex_dir_east * 3)), nullptr);
+    mark_map_seen(square.x, square.y);
+    update_level_info(record);
+    EXPECT_NE(record.get_stair(square), nullptr);
+}
+
 TEST_F(travel_cache_records, an_arrival_without_a_staircase_is_a_placeholder_until_one_is_seen) {
     level_travel_info& record = travel_cache.get_level_info(d1);
     const coord_def square = cell(hex_dir_east * 5);
