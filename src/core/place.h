@@ -63,6 +63,11 @@ struct level_pos {
     level_pos() = default;
     explicit level_pos(const level_id& id_) : id(id_) {}
     level_pos(const level_id& id_, const coord_def& pos_) : id(id_), pos(pos_) {}
+
+    // A depth of 0 or more and a cell.
+    bool is_valid() const { return id.depth >= 0 && pos.x != -1 && pos.y != -1; }
+    // No level (branch 0, depth -1) and no cell.
+    void clear() { *this = level_pos(); }
 };
 
 constexpr bool is_labyrinth_or_portal_level(int type) {

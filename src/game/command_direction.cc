@@ -1,5 +1,7 @@
 #include "game/command_direction.h"
 
+#include "world/run_state.h"
+
 namespace {
 
 // By place in a block of eight: west, two unused, east, north-west, south-west, north-east,
@@ -25,6 +27,12 @@ hex_vec command_direction(command_id command) {
     if (!is_direction_command(command))
         return {0, 0, 0};
     return block_directions[(command - first_direction_command) % 8];
+}
+
+command_id direction_command(const hex_vec& direction, int run_mode) {
+    if (direction == hex_zero)
+        return run_mode == RMODE_EXPLORE_GREEDY ? cmd_pickup_here_later : cmd_no_command;
+    return move_command_for(direction);
 }
 
 command_id move_command_for(const hex_vec& direction) {

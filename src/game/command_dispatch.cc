@@ -42,6 +42,7 @@
 #include "ui/yes_no_prompt.h"
 #include "view/character_overview.h"
 #include "travel/dungeon_overview.h"
+#include "travel/waypoints.h"
 #include "view/level_map.h"
 #include "world/map_memory.h"
 #include "view/targeting.h"
@@ -266,10 +267,11 @@ bool other_command(command_id command) {
     case cmd_look_around: look_around_command(); break;
     case cmd_go_upstairs: climb_up_command(); break;
     case cmd_go_downstairs: climb_down_command(); break;
+    case cmd_waypoint: waypoint_command(-1, -1); break;
     case cmd_mark_stash: case cmd_ignore_stash: case cmd_auto_explore:
-    case cmd_waypoint: case cmd_mouse_move: case cmd_mouse_click:
+    case cmd_mouse_move: case cmd_mouse_click:
         // TODO: stash_add_here and stash_toggle_ignore_here (stash_tracking >= 1),
-        // begin_auto_explore (explore_greedy), waypoint_command, show_cell_summary and the
+        // begin_auto_explore (explore_greedy), show_cell_summary and the
         // mouse click's travel_to_cell or describe_cell.
         break;
     case cmd_save_quit_ask: save_quit_ask(); break;

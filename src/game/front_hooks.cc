@@ -3,6 +3,7 @@
 #include "core/game_state.h"
 #include "core/global_resets.h"
 #include "game/activity_interrupt.h"
+#include "game/activity_queue.h"
 #include "lua/libraries/lua_food_library.h"
 #include "lua/libraries/lua_item_library.h"
 #include "lua/libraries/lua_you_library.h"
@@ -35,6 +36,13 @@ void install_front_hooks() {
     game_state.interrupt_hook = offer_interrupt;
     game_state.open_game_libraries_hook = open_game_libraries;
     game_state.panic_save_hook = [] { save_game(true, nullptr); };
+    // Only a run activity is the run's to halt: a run stopped while another activity is
+    // current (or while the queue halts one) leaves the queue alone.
+    game_state.halt_activity_hook = [] {
+        if (is_run_activity(current_activity_kind()))
+            halt_activity();
+    };
+    game_state.start_activity_hook = start_activity;
     game_state.message_subscribers = {};
     subscribe_to_messages(note_message);
     subscribe_to_messages(interrupt_for_message);

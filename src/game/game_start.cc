@@ -41,6 +41,7 @@
 #include "ui/message_stream.h"
 #include "names/feature_display.h"
 #include "view/line_of_sight.h"
+#include "travel/travel_state_reset.h"
 #include "view/view_drawing.h"
 
 namespace {
@@ -161,7 +162,7 @@ void finish_game_session(bool new_game) {
     update_burden();
     use_nutrition(0, true);
     draw_start_status();
-    // TODO: reset_travel_state (false) once travel has it.
+    reset_travel_state(false);
     mark_unknown_origins();
     set_los_radius(you.current_vision);
     // TODO: clear_start_surroundings for a new game, once monster death can dismiss.

@@ -29,6 +29,7 @@
 #include "save/game/level_change.h"
 #include "save/level_files.h"
 #include "save/game/save_game.h"
+#include "travel/travel_stairs.h"
 #include "travel/travel_state_reset.h"
 #include "player/canned_messages.h"
 #include "ui/message.h"
@@ -162,7 +163,8 @@ void down_arrival_messages(int stair, int loader_stair, bool forced, int old_lev
     hatch_closes_message(stair, false);
 }
 
-void settle_on_new_level(file_set_writer& level_change) {
+void settle_on_new_level(file_set_writer& level_change, const stair_departure& departure,
+                         bool arrival_without_cell) {
     you.turn_is_over = true;
     save_game_after_level_change(level_change);
     announce_new_level();
@@ -170,7 +172,7 @@ void settle_on_new_level(file_set_writer& level_change) {
     if (you.skills[SKILL_TRANSLOCATIONS] > 0 && !allow_control_teleport(true))
         mpr("You sense a powerful magical force warping space.", MSGCH_WARN);
     reset_travel_state(true);
-    // TODO: the travel cache's stair records both ways (update_stair), once the cache exists.
+    record_stair_both_ways(departure, arrival_without_cell);
 }
 
 void populate_special_arrival(int pandemonium_arrivals) {
@@ -288,7 +290,7 @@ void go_downstairs(signed char old_depth, int forced_stair) {
         before.restore();
         return;
     }
-    // TODO: the travel cache notes the stair taken on an ordinary level.
+    const stair_departure departure = note_stair_taken();
     if (old_level_type == LEVEL_ABYSS)
         banish_kept_monsters();
     if (!(you.level_type == LEVEL_PANDEMONIUM && stair == feat::transit_pandemonium))
@@ -339,7 +341,7 @@ void go_downstairs(signed char old_depth, int forced_stair) {
     else if (is_abyss_or_pandemonium_level(you.level_type) && !is_abyss_or_pandemonium_level(old_level_type))
         --you.depth;
     populate_special_arrival(pandemonium_arrivals);
-    settle_on_new_level(level_change);
+    settle_on_new_level(level_change, departure, false);
 }
 
 void go_upstairs(int forced_stair) {
@@ -371,7 +373,7 @@ void go_upstairs(int forced_stair) {
     const level_change_snapshot before;
     note_stair_departure();
     const signed char old_depth = static_cast<signed char>(you.depth);
-    // TODO: the travel cache notes the stair taken on an ordinary level.
+    const stair_departure departure = note_stair_taken();
     if (is_labyrinth_or_portal_level(you.level_type))
         you.level_type = LEVEL_DUNGEON;
     if (--you.depth < 0) {
@@ -414,5 +416,5 @@ void go_upstairs(int forced_stair) {
     bool built = false;
     file_set_writer level_change(save_set_record_path(you.name_text()));
     if (enter_level(before, stair, old_level_type, old_depth, old_branch, built, level_change, journey_texts))
-        settle_on_new_level(level_change);
+        settle_on_new_level(level_change, departure, leaving_hell);
 }

@@ -5,14 +5,13 @@
 #include "core/random.h"
 #include "core/string_util.h"
 #include "core/tag_words.h"
+#include "describe/trap_names.h"
 #include "names/feature_names.h"
 
 namespace {
 
 constexpr int floor_feature = 67;
 
-constexpr const char* trap_names[] = {"dart", "arrow", "spear", "axe", "teleport", "amnesia",
-                                      "blade", "bolt", "net", "vav", "needle"};
 constexpr const char* shop_names[] = {"weapon", "armour", "antique weapon", "antique armour",
                                       "antiques", "jewellery", "wand", "book", "food",
                                       "distillery", "scroll", "general"};
@@ -107,12 +106,7 @@ feature_choice glyph_spec::parse_trap(std::string text, int weight) {
     strip_whitespace(text);
     lowercase_in_place(text);
     feature_choice choice(-1, weight);
-    if (text == "random" || text == "any")
-        choice.trap = random_trap_type;
-    else if (text == "suitable")
-        choice.trap = suitable_trap_type;
-    else
-        choice.trap = index_of(trap_names, text);
+    choice.trap = trap_type_from_name(text);
     if (choice.trap == -1)
         error = format_to_string("bad trap name: '%s'", text.c_str());
     return choice;

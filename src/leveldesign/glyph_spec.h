@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "describe/trap_names.h"
 #include "leveldesign/item_spec.h"
 #include "leveldesign/monster_spec.h"
 
 // Shop and trap types a feature choice may name.
 inline constexpr int random_shop_type = 255;
-inline constexpr int random_trap_type = 255;
-inline constexpr int suitable_trap_type = 253;
+inline constexpr int random_trap_type = any_trap_type;
 
 struct feature_choice {
     feature_choice(int feature_ = -1, int weight_ = 10) : weight(weight_), feature(feature_) {}

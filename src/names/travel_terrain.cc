@@ -13,7 +13,6 @@ constexpr int enter_hell = 71;
 constexpr int open_door = 72;
 constexpr int lava = 61;
 constexpr int first_trap = 75;
-constexpr int last_trap = 77;
 constexpr int undiscovered_trap = 78;
 
 void mark_range(int first, int last) {
@@ -61,13 +60,6 @@ bool feature_is_traversable(int feature) {
     return feature >= 0 && feature < 256 && travel_terrain_table[feature] == TRAVEL_TRAVERSABLE;
 }
 
-int feature_travel_cost(int feature) {
-    if (feature == shallow_water || feature == closed_door)
-        return 2;
-    if (feature >= first_trap && feature <= last_trap)
-        return 3;
-    return 1;
-}
 
 void refresh_travel_terrain(const travel_movement& movement) {
     const bool flies = movement.levitates_permanently;

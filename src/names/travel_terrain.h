@@ -24,8 +24,13 @@ int forbid_terrain_by_name(const std::string& text);
 
 bool feature_is_traversable(int feature);
 
-// 2 for shallow water and closed doors, 3 for traps, 1 otherwise.
-int feature_travel_cost(int feature);
+// 2 for shallow water and closed doors, 3 for traps, 1 otherwise. Inline: the travel search
+// asks it of every square it expands.
+constexpr int feature_travel_cost(int feature) {
+    if (feature == 65 || feature == 3)
+        return 2;
+    return feature >= 75 && feature <= 77 ? 3 : 1;
+}
 
 // What lets the player cross deep water, lava and mechanical traps.
 struct travel_movement {
@@ -34,7 +39,6 @@ struct travel_movement {
 };
 
 // Deep water, lava and mechanical traps passable or not by the movement; forbidden entries
-// stay. The default record is the case without special movement.
-// TODO: the form that reads the player (can_enter_deep_water, player_levitates_permanently)
-// comes with the travel path search.
+// stay. The default record is the case without special movement; travel's refresh_travel_terrain
+// (for_player) fills it from the player.
 void refresh_travel_terrain(const travel_movement& movement);

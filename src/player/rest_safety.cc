@@ -6,7 +6,9 @@
 #include "monsters/monster_queries.h"
 #include "world/monster_species.h"
 #include "options/option_values.h"
+#include "names/activity_kinds.h"
 #include "world/player.h"
+#include "world/player_activity.h"
 #include "world/sight.h"
 
 // TODO: only harmful clouds and only hostile monsters that are not safe (mon_is_safe), and
@@ -25,8 +27,9 @@ bool safe_to_rest(bool /*verbose*/) {
 bool mon_is_safe(const monsters& monster, bool moving) {
     const bool safe = monster_is_friendly(monster) ||
                 (current_options.safe_zero_exp && monster_type_flag(monster.type, mf_inanimate));
-    // TODO: also moving while the current activity is a run or travel, with the activity queue.
-    const bool moving_now = moving || you.auto_move.mode() < 0;
+    const int activity = current_activity_kind();
+    const bool moving_now =
+        moving || you.auto_move.mode() < 0 || activity == ACT_RUN || activity == ACT_TRAVEL;
     const int distance = hex_distance(you.grid_pos, monster.pos());
     const monsters* m = &monster;
     return user_lua.call_lua_predicate(safe, "ch_mon_is_safe", "Mbbd>b", m, safe, moving_now, distance);

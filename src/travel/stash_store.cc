@@ -60,6 +60,15 @@ level_stashes* stash_store::find_level(const level_id& id) {
     return it != levels.end() ? &it->second : nullptr;
 }
 
+level_stashes* stash_store::find_current_level() {
+    const level_id here = current_level_id();
+    return level_type_allows_stashes(here.level_type) ? find_level(here) : nullptr;
+}
+
+bool level_stashes::needs_visit(int, int) const { return false; }
+
+bool level_stashes::has_enabled_stash(int, int) const { return false; }
+
 shop_info& stash_store::get_shop(int x, int y) { return current_level().get_shop(x, y); }
 
 void stash_store::forget_level_type(int level_type) {

@@ -38,6 +38,11 @@ struct level_stashes {
     shop_info* find_shop(int x, int y);
     // The existing record, or a new one appended, named by shop_name.
     shop_info& get_shop(int x, int y);
+    // Greedy explore should go to the square for what lies there.
+    // TODO: false until the square records exist; then whether an unvisited stash is there.
+    bool needs_visit(int x, int y) const;
+    // TODO: false until the square records exist; then whether an enabled stash lies there.
+    bool has_enabled_stash(int x, int y) const;
 };
 
 class stash_store {
@@ -45,6 +50,8 @@ public:
     // The current level's record, created when missing.
     level_stashes& current_level();
     level_stashes* find_level(const level_id& id);
+    // The current level's record without creating it; null on a labyrinth or in the Abyss.
+    level_stashes* find_current_level();
     // get_shop of the current level's record.
     shop_info& get_shop(int x, int y);
     void clear() { levels.clear(); }

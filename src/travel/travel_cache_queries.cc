@@ -1,7 +1,5 @@
 #include "travel/travel_cache_queries.h"
 
-// TODO: the travel cache's stair records and the waypoints come with travel; until then no
-// destination is known and no waypoint is set.
-bool stair_destination_known(int, int) { return false; }
+#include "travel/travel_cache.h"
 
-int waypoint_at(int, int) { return 0; }
+bool stair_destination_known(int x, int y) { return current_stair_is_known(coord_def(x, y)); }

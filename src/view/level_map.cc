@@ -16,6 +16,12 @@
 #include "view/level_map_matches.h"
 #include "world/map_memory.h"
 #include "view/view_conversions.h"
+#include "names/feature_display.h"
+#include "names/feature_names.h"
+#include "travel/travel_exclusions.h"
+#include "travel/travel_pathfind.h"
+#include "travel/travel_squares.h"
+#include "travel/waypoints.h"
 
 namespace {
 
@@ -120,6 +126,41 @@ bool choose(map_screen& s, int& x, int& y) {
     return true;
 }
 
+// The squares travel offers the cycling keys, the player's altars first.
+void refresh_travel_data(map_screen& s) {
+    s.features.clear();
+    travel_find_route(you.grid_pos, nullptr, &s.features);
+    put_own_altars_first(s.features);
+}
+
+constexpr int ctrl_e = 5;
+constexpr int ctrl_f = 6;
+constexpr int ctrl_w = 23;
+constexpr int ctrl_x = 24;
+
+// Exclusions and waypoints at the cursor's cell; the travel data follows them.
+void mark_for_travel(map_screen& s, int key) {
+    const coord_def cell = (s.origin + s.cursor).cell;
+    switch (key) {
+    case 'x': cycle_exclusion_radius(cell); break;
+    case ctrl_x: toggle_exclusion(cell); break;
+    case ctrl_e: clear_exclusions(); break;
+    case ctrl_w: case ctrl_f:
+        if (in_bounds(cell))
+            waypoint_command(cell.x, cell.y);
+        break;
+    default: return;
+    }
+    refresh_travel_data(s);
+}
+
+// A waypoint shows its digit where the map has plain floor.
+bool shows_waypoint_digit(const coord_def& c, unsigned glyph) {
+    const feature_display& floor = feature_display_table[feat::floor];
+    return waypoint_at(c.x, c.y) != 0 && (glyph == static_cast<unsigned>(floor.symbol) ||
+                                          glyph == static_cast<unsigned>(floor.magic_symbol));
+}
+
 enum class key_outcome { go_on, chosen, leave, ignored };
 
 key_outcome act_on_key(map_screen& s, int key, int& x, int& y, hex_vec& move) {
@@ -149,8 +190,7 @@ key_outcome act_on_key(map_screen& s, int key, int& x, int& y, hex_vec& move) {
         console_clear();
         return key_outcome::go_on;
     case 'x': case 24: case 5: case 23: case 6:
-        // TODO: travel exclusions (x, Ctrl-X, Ctrl-E) and waypoints (Ctrl-W, Ctrl-F) with the
-        // refresh of the travel data, once travel keeps them.
+        mark_for_travel(s, key);
         return key_outcome::go_on;
     case console_mouse_move_key:
         return key_outcome::go_on;
@@ -214,7 +254,8 @@ void draw_level_map(const hex_pos& origin, bool travel_colours) {
             const map_memory_cell& memory = current_level.map_memory(p.cell);
             cell.character = static_cast<std::uint16_t>(remembered_glyph(memory));
             cell.attribute = remembered_cell_colour(p.cell.x, p.cell.y, current_options.item_colour, travel_colours);
-            // TODO: a waypoint on a floor cell shows its digit, once travel keeps waypoints.
+            if (shows_waypoint_digit(p.cell, cell.character))
+                cell.character = static_cast<std::uint16_t>(waypoint_at(p.cell.x, p.cell.y));
         }
     }
     const int top = top_row();
@@ -284,8 +325,10 @@ void level_map_screen(int& x, int& y, bool travel_mode) {
     const int width = console_columns();
     map_screen s;
     s.travel_mode = travel_mode;
-    // TODO: in travel mode, refresh the travel exclusions and run the travel path search from
-    // the player, filling s.features, once the search reports the features it passes.
+    if (travel_mode) {
+        update_current_level_info();
+        refresh_travel_data(s);
+    }
     s.origin = hex_pos(you.grid_pos - coord_def((width - 1) / 4, (height - 1) / 2));
     s.cursor = hex_pos(you.grid_pos) - s.origin;
     console_clear();

@@ -3,6 +3,7 @@
 #include "world/level_state.h"
 #include "world/travel_distance.h"
 #include "world/map_memory.h"
+#include "travel/waypoints.h"
 
 namespace {
 
@@ -25,8 +26,9 @@ bool level_map_cell_matches(int key, int x, int y) {
     case '^': return between(f, 75, 77);
     case '_': return between(f, 180, 193);
     case 'X': return travel_point_distance[x][y] == excluded_distance;
-    case 'F': case 'W': case 'I':
-        // TODO: waypoints ('F', 'W') and tracked stashes ('I') once travel keeps them.
+    case 'F': case 'W': return waypoint_at(x, y) != 0;
+    case 'I':
+        // TODO: tracked stashes ('I') once travel keeps them.
         return false;
     default: return static_cast<int>(remembered_glyph(current_level.map_memory[x][y])) == key;
     }

@@ -7,6 +7,7 @@
 #include "world/terrain_features.h"
 #include "ui/console/console.h"
 #include "ui/message.h"
+#include "core/game_state.h"
 #include "core/redraw_requests.h"
 
 namespace {
@@ -14,16 +15,7 @@ namespace {
 constexpr int floor_feature = 67;
 constexpr int floor_special = 68;
 constexpr int undiscovered_trap = 78;
-
-const char* run_mode_name(int mode) {
-    switch (mode) {
-    case RMODE_TRAVEL: return "travel";
-    case RMODE_EXPLORE: return "explore";
-    case RMODE_EXPLORE_GREEDY: return "explore_greedy";
-    case RMODE_INTERLEVEL: return "intertravel";
-    default: return mode > 0 ? "run" : "";
-    }
-}
+constexpr int travel_activity = 16;
 
 int run_feature_at(const hex_pos& cell) {
     if (!in_array_interior(cell))
@@ -39,6 +31,16 @@ bool cell_occupied(const hex_pos& cell) {
 }
 
 }  // namespace
+
+const char* run_mode_name(int mode) {
+    switch (mode) {
+    case RMODE_TRAVEL: return "travel";
+    case RMODE_EXPLORE: return "explore";
+    case RMODE_EXPLORE_GREEDY: return "explore_greedy";
+    case RMODE_INTERLEVEL: return "intertravel";
+    default: return mode > 0 ? "run" : "";
+    }
+}
 
 void run_state::clear() {
     run_mode = RMODE_NOT_RUNNING;
@@ -120,9 +122,17 @@ void stop_run(run_state& run) {
         user_lua.call_lua_function("ch_stop_running", "s", run_mode_name(run.run_mode));
     run.run_mode = RMODE_NOT_RUNNING;
     run.steps_taken = 0;
-    // TODO: halt_activity, once the activity queue exists.
+    if (game_state.halt_activity_hook)
+        game_state.halt_activity_hook();
     if (redraw)
         request_view_redraw();
+}
+
+void start_running(const run_state& run) {
+    if (run.run_mode != RMODE_NOT_RUNNING)
+        user_lua.call_lua_function("ch_start_running", "s", run_mode_name(run.run_mode));
+    if (run.run_mode < 0 && game_state.start_activity_hook)
+        game_state.start_activity_hook(travel_activity, 1, 0, 0);
 }
 
 void halt_travel() { stop_run(you.auto_move); }

@@ -58,7 +58,13 @@ int check_run_step(run_state& run);
 // The move command's name for check_run_step.
 inline int run_step_decision(run_state& run) { return check_run_step(run); }
 
-// Mode 0, with the user's "ch_stop_running" hook and a redraw after a run or rest.
+// "travel", "intertravel", "explore", "explore_greedy"; "run" for a positive mode; else empty.
+const char* run_mode_name(int mode);
+// Travel and explore start here: the user's "ch_start_running" hook with the mode's name, then
+// for a negative mode the travel activity.
+void start_running(const run_state& run);
+// Mode 0, with the user's "ch_stop_running" hook, the current activity halted and a redraw
+// after a run or rest (or after travel with "travel_delay" -1).
 void stop_run(run_state& run);
 // Stops running, resting, travel and exploration at once.
 void halt_travel();

@@ -8,8 +8,7 @@
 constexpr int TRAVEL_EXCLUDED = -20099;        // the centre of an exclusion
 constexpr int TRAVEL_EXCLUSION_ZONE = -20100;  // inside an exclusion zone
 
-// 0 unvisited. Every user clears it before use.
-// TODO: the path search that fills it comes with travel.
+// 0 unvisited; after a travel search the distance from its origin. Every user clears it before use.
 extern FixedArray<int, hex_array_size, hex_array_size> travel_point_distance;
 // Every cell unvisited.
 void reset_travel_point_distance();

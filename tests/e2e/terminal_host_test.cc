@@ -610,3 +610,21 @@ TEST_F(terminal_host_run, leaving_character_creation_says_goodbye_on_the_termina
     s.keys({"X"});
     expect_farewell_after_the_end(s, "Goodbye!");
 }
+
+// Ctrl-W on a real terminal: the player sets waypoint 4 and sees it listed the next time.
+TEST_F(terminal_host_run, a_player_sets_a_waypoint_with_ctrl_w_and_sees_it_listed) {
+    probe_session s;
+    s.errors_on_terminal = true;
+    ASSERT_NO_FATAL_FAILURE(start_game(s));
+    ASSERT_NO_FATAL_FAILURE(create_bob(s));
+    s.keys({"C-w"});
+    ASSERT_TRUE(s.wait_for_screen("Assign waypoint to what number? (0-9)")) << s.screen();
+    s.keys({"4"});
+    s.keys({"C-w"});
+    ASSERT_TRUE(s.wait_for_screen("(0-9, D - delete waypoint)")) << s.screen();
+    EXPECT_NE(s.screen().find("Existing waypoints:"), std::string::npos) << s.screen();
+    EXPECT_NE(s.screen().find("(4) D:1"), std::string::npos) << s.screen();
+    s.keys({"Escape"});
+    s.keys({"C-x"});
+    expect_farewell_after_the_end(s, "See you soon, Bob!");
+}

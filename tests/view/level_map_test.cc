@@ -8,6 +8,8 @@
 #include "platform/headless_host.h"
 #include "world/player.h"
 #include "world/map_memory.h"
+#include "travel/travel_exclusions.h"
+#include "travel/waypoints.h"
 
 class level_map : public view_level {
 protected:
@@ -152,4 +154,40 @@ TEST_F(level_map, a_left_click_chooses_the_cell_drawn_under_it) {
         level_map_screen(x, y, false);
         EXPECT_EQ(coord_def(x, y), (hex_pos(you.grid_pos) + row.step).cell) << row.columns_right;
     }
+}
+
+// Ctrl-X excludes the cursor's cell with radius 8, 'x' cycles the radius, Ctrl-E erases all.
+TEST_F(level_map, exclusion_keys_act_on_the_cursor_cell) {
+    const coord_def east = (hex_pos(you.grid_pos) + hex_dir_east).cell;
+    remember(east, 67);
+    int x = -1;
+    int y = -1;
+    keys("l\x18\x1b");
+    level_map_screen(x, y, true);
+    ASSERT_NE(find_exclusion(east), nullptr);
+    EXPECT_EQ(find_exclusion(east)->radius, 8);
+    keys("lx\x1b");
+    level_map_screen(x, y, true);
+    EXPECT_EQ(find_exclusion(east)->radius, 1);
+    keys("\x05\x1b");
+    level_map_screen(x, y, true);
+    EXPECT_TRUE(current_exclusions.empty());
+}
+
+// A waypoint set from the map shows its digit on floor, and 'W' finds it.
+TEST_F(level_map, a_waypoint_shows_its_digit_and_w_cycles_to_it) {
+    const coord_def target = (hex_pos(you.grid_pos) + hex_dir_east * 3).cell;
+    remember(target, 67);
+    int x = -1;
+    int y = -1;
+    keys("lll\x17" "5\x1b");
+    level_map_screen(x, y, true);
+    EXPECT_EQ(waypoint_at(target.x, target.y), '5');
+    keys("W.");
+    level_map_screen(x, y, false);
+    EXPECT_EQ(coord_def(x, y), target);
+    bool digit_shown = false;
+    for (int row = 0; row < 24; ++row)
+        digit_shown = digit_shown || host().row_text(row).find('5') != std::string::npos;
+    EXPECT_TRUE(digit_shown);
 }

@@ -17,6 +17,7 @@
 #include "save/file_writer.h"
 #include "save/game/level_change.h"
 #include "save/save_paths.h"
+#include "travel/travel_cache_file.h"
 #include "save/game/tagged_file.h"
 #include "ui/console/console.h"
 
@@ -35,13 +36,13 @@ void write_kills(std::FILE* file) { kills_save(*you.kills, file); }
 void read_kills(std::FILE* file) { kills_load(*you.kills, file); }
 
 // In the order they are written and read.
-// TODO: the stash tracker ("st"), the travel cache ("tc") and the tutorial state ("tut")
-// once their owners write and read them.
+// TODO: the stash tracker ("st") and the tutorial state ("tut") once their owners write and
+// read them.
 constexpr side_file side_files[] = {
     {"st", nullptr, nullptr},
     {"lua", nullptr, nullptr, true},
     {"kil", write_kills, read_kills},
-    {"tc", nullptr, nullptr},
+    {"tc", travel_cache_save, travel_cache_load},
     {"nts", save_notes, load_notes},
     {"tut", nullptr, nullptr},
 };
