@@ -3,6 +3,7 @@
 #include "core/game_state.h"
 #include "core/global_resets.h"
 #include "game/activity_interrupt.h"
+#include "game/activity_queue.h"
 #include "lua/libraries/lua_food_library.h"
 #include "lua/libraries/lua_item_library.h"
 #include "lua/libraries/lua_you_library.h"
@@ -12,6 +13,7 @@
 #include "save/game/save_game.h"
 #include "ui/message.h"
 #include "view/full_redraw.h"
+#include "view/line_of_sight.h"
 #include "view/view_drawing.h"
 #include "world/run_state.h"
 
@@ -35,6 +37,8 @@ void install_front_hooks() {
     game_state.interrupt_hook = offer_interrupt;
     game_state.open_game_libraries_hook = open_game_libraries;
     game_state.panic_save_hook = [] { save_game(true, nullptr); };
+    game_state.start_activity_hook = start_activity;
+    game_state.change_los_radius_hook = [](int change) { set_los_radius(los_radius + change); };
     game_state.message_subscribers = {};
     subscribe_to_messages(note_message);
     subscribe_to_messages(interrupt_for_message);

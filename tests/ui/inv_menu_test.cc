@@ -447,8 +447,8 @@ TEST_F(inventory_menus, a_shown_menu_selects_by_letter_and_keeps_preselections) 
     pack_item(0, ICLASS_POTION, POT_WATER, 3);
     pack_item(1, ICLASS_WEAPON, WPN_CLUB);
     pack_item(2, ICLASS_SCROLL, SCR_NOISE, 2);
-    const std::vector<inventory_selection> previous = {
-        inventory_selection('c', 1, &you.inventory[2])};
+    const std::vector<item_selection> previous = {
+        item_selection('c', 1, &you.inventory[2])};
 
     InvMenu menu(MENU_MULTI_SELECT);
     menu.set_type(MENU_DROP);
