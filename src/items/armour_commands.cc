@@ -17,10 +17,6 @@ namespace {
 
 bool pack_slot_in_range(int slot) { return slot >= 0 && slot < ENDOFPACK; }
 
-bool pack_is_empty() {
-    return std::none_of(you.inventory.begin(), you.inventory.end(), item_record_in_use);
-}
-
 void say(bool quiet, const std::string& text) {
     if (!quiet)
         mpr(text);
@@ -57,6 +53,14 @@ int clear_cloak_for_body_armour(bool removing, bool quiet) {
     return take_off_armour(cloak) ? cloak : -2;
 }
 
+// The change of the piece, then the cloak taken off for it back on.
+void queue_armour_change(int kind, int pack_slot, int cloak) {
+    you.turn_is_over = true;
+    request_activity(kind, armour_change_delay(you.inventory[pack_slot]), pack_slot, 0);
+    if (cloak >= 0)
+        request_activity(ACT_ARMOUR_ON, 1, cloak, 0);
+}
+
 }  // namespace
 
 int armour_change_delay(const item_record& item) {
@@ -79,14 +83,8 @@ bool cloak_being_removed() {
 }
 
 bool prompt_for_armour(const std::string& prompt, int& pack_slot, int command_key) {
-    if (pack_is_empty()) {
-        print_canned_message(MSG_NOTHING_CARRIED);
+    if (item_command_refused())
         return false;
-    }
-    if (you.duration[DURATION_BERSERK] > 0) {
-        print_canned_message(MSG_TOO_BERSERK);
-        return false;
-    }
     const int slot = prompt_for_inventory_item(prompt, MENU_INVENTORY, ICLASS_ARMOUR, true, true, true, 0, nullptr,
                                                command_key);
     if (slot < 0)
@@ -136,10 +134,7 @@ bool wear_armour(int pack_slot, bool quiet) {
     }
     if (eq >= EQ_CLOAK && eq <= EQ_BODY_ARMOUR && you.equipment[eq] != -1 && !take_off_armour(you.equipment[eq]))
         return false;
-    you.turn_is_over = true;
-    request_activity(ACT_ARMOUR_ON, armour_change_delay(armour), pack_slot, 0);
-    if (cloak >= 0)
-        request_activity(ACT_ARMOUR_ON, 1, cloak, 0);
+    queue_armour_change(ACT_ARMOUR_ON, pack_slot, cloak);
     return true;
 }
 
@@ -165,9 +160,6 @@ bool take_off_armour(int pack_slot) {
         mpr("You aren't wearing that!");
         return false;
     }
-    you.turn_is_over = true;
-    request_activity(ACT_ARMOUR_OFF, armour_change_delay(armour), pack_slot, 0);
-    if (cloak >= 0)
-        request_activity(ACT_ARMOUR_ON, 1, cloak, 0);
+    queue_armour_change(ACT_ARMOUR_OFF, pack_slot, cloak);
     return true;
 }

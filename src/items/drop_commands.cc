@@ -112,7 +112,7 @@ bool drop_pack_item(int pack_slot, int quantity, bool try_offer) {
 }
 
 void drop_command() {
-    if (std::none_of(you.inventory.begin(), you.inventory.end(), item_record_in_use) && you.gold <= 0) {
+    if (count_pack_items() < 1 && you.gold <= 0) {
         print_canned_message(MSG_NOTHING_CARRIED);
         return;
     }

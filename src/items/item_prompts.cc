@@ -8,6 +8,7 @@
 #include "items/inscription_checks.h"
 #include "items/inventory_lists.h"
 #include "items/item_selectors.h"
+#include "items/pack_items.h"
 #include "options/option_values.h"
 #include "player/canned_messages.h"
 #include "ui/key_reading.h"
@@ -238,6 +239,18 @@ void select_items_from_list(std::vector<item_selection>& selections, const std::
     load_items_into_menu(menu, items);
     menu.show();
     selections = menu.get_selitems();
+}
+
+bool item_command_refused() {
+    if (count_pack_items() < 1) {
+        print_canned_message(MSG_NOTHING_CARRIED);
+        return true;
+    }
+    if (you.duration[DURATION_BERSERK] > 0) {
+        print_canned_message(MSG_TOO_BERSERK);
+        return true;
+    }
+    return false;
 }
 
 char list_inventory_command(int selector) {

@@ -47,6 +47,10 @@ void prompt_for_items(std::vector<item_selection>& selections, const std::string
 void select_items_from_list(std::vector<item_selection>& selections, const std::vector<const item_record*>& items,
                             const std::string& title, bool noselect, int menu_type);
 
+// An empty pack or a berserk rage refuses an item command, with its message; true when
+// refused.
+bool item_command_refused();
+
 // The pack by selector until a key that is not a letter; a letter shows that item's
 // description. The last key.
 char list_inventory_command(int selector);

@@ -1,7 +1,6 @@
 // Putting on and removing rings and amulets.
 #include "items/jewellery_commands.h"
 
-#include <algorithm>
 
 #include "core/string_util.h"
 #include "core/text_helpers.h"
@@ -35,8 +34,6 @@ constexpr int tutorial_cursed_item = 33;
 constexpr int key_escape = 27;
 
 bool used_slot(int slot) { return slot >= 0 && slot < ENDOFPACK && item_record_in_use(you.inventory[slot]); }
-
-bool pack_is_empty() { return std::none_of(you.inventory.begin(), you.inventory.end(), item_record_in_use); }
 
 bool is_artefact_piece(const item_record& item) { return item_is_random_artefact(item) || item_is_unrandom_artefact(item); }
 
@@ -170,14 +167,8 @@ int choose_piece_to_remove(int pack_slot) {
 }  // namespace
 
 bool put_on_jewellery_command(int pack_slot) {
-    if (pack_is_empty()) {
-        print_canned_message(MSG_NOTHING_CARRIED);
+    if (item_command_refused())
         return false;
-    }
-    if (you.duration[DURATION_BERSERK] > 0) {
-        print_canned_message(MSG_TOO_BERSERK);
-        return false;
-    }
     if (pack_slot == -1) {
         pack_slot = prompt_for_inventory_item("Put on which piece of jewellery?", MENU_INVENTORY, ICLASS_JEWELLERY,
                                               true, true, true, 0, nullptr, 'P');

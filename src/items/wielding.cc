@@ -13,6 +13,7 @@
 #include "items/item_prompts.h"
 #include "items/item_properties.h"
 #include "items/item_selectors.h"
+#include "items/pack_items.h"
 #include "items/shield_warnings.h"
 #include "items/special_wield.h"
 #include "items/weapon_release.h"
@@ -44,13 +45,6 @@ bool refuse(bool say, const char* text) {
 }
 
 bool valid_used_slot(int slot) { return slot >= 0 && slot < ENDOFPACK && item_record_in_use(you.inventory[slot]); }
-
-bool pack_is_empty() {
-    for (const item_record& item : you.inventory)
-        if (item_record_in_use(item))
-            return false;
-    return true;
-}
 
 bool large_species() { return you.species >= SPECIES_OGRE && you.species <= SPECIES_OGRE_MAGE; }
 
@@ -257,7 +251,7 @@ void wield_effects(int pack_slot, bool show_messages) {
 }
 
 bool wield_command(bool auto_swap, int slot, bool show_messages) {
-    if (pack_is_empty()) {
+    if (count_pack_items() < 1) {
         print_canned_message(MSG_NOTHING_CARRIED);
         return false;
     }
