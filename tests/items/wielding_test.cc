@@ -38,6 +38,10 @@ TEST_F(wielding, swapping_with_a_non_weapon_empties_the_hands) {
     you.turn_is_over = false;
     EXPECT_TRUE(wield_command(true, 1, true));
     EXPECT_TRUE(newest_message_is("You are already empty-handed."));
+    // A slot outside the pack, as a script may pass, refuses.
+    EXPECT_FALSE(wield_command(true, ENDOFPACK, true));
+    EXPECT_FALSE(wield_command(true, -2, true));
+    EXPECT_EQ(you.equipment[EQ_WEAPON], -1);
     EXPECT_FALSE(you.turn_is_over);
 }
 
