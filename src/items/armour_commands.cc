@@ -126,12 +126,9 @@ bool wear_armour(int pack_slot, bool quiet) {
         return false;
     }
     const int eq = armour_slot(armour);
-    int cloak = -1;
-    if (eq == EQ_BODY_ARMOUR) {
-        cloak = clear_cloak_for_body_armour(false, quiet);
-        if (cloak == -2)
-            return false;
-    }
+    const int cloak = eq == EQ_BODY_ARMOUR ? clear_cloak_for_body_armour(false, quiet) : -1;
+    if (cloak == -2)
+        return false;
     if (eq >= EQ_CLOAK && eq <= EQ_BODY_ARMOUR && you.equipment[eq] != -1 && !take_off_armour(you.equipment[eq]))
         return false;
     queue_armour_change(ACT_ARMOUR_ON, pack_slot, cloak);
@@ -150,12 +147,9 @@ bool take_off_armour(int pack_slot) {
         return false;
     }
     const int eq = armour_slot(armour);
-    int cloak = -1;
-    if (eq == EQ_BODY_ARMOUR) {
-        cloak = clear_cloak_for_body_armour(true, false);
-        if (cloak == -2)
-            return false;
-    }
+    const int cloak = eq == EQ_BODY_ARMOUR ? clear_cloak_for_body_armour(true, false) : -1;
+    if (cloak == -2)
+        return false;
     if (eq < EQ_CLOAK || eq > EQ_BODY_ARMOUR || you.equipment[eq] != pack_slot) {
         mpr("You aren't wearing that!");
         return false;

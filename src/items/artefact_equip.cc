@@ -18,20 +18,23 @@ void hint_unless_elsewhere(const item_record& item, const artefact_properties& p
 
 }  // namespace
 
+void announce_artefact_defence(int value, bool known, bool& redraw, const char* opening, const char* positive,
+                               const char* negative) {
+    if (value == 0)
+        return;
+    redraw = true;
+    if (!known)
+        mpr(std::string(opening) + (value > 0 ? positive : negative));
+}
+
 void artefact_equip_effects(const item_record& item) {
     const bool known = item_fully_identified(item);
     artefact_properties p{};
     generate_artefact_properties(item, p);
-    if (p[ARTP_AC] != 0) {
-        you.redraw_armour_class = true;
-        if (!known)
-            mpr(std::string("You feel ") + (p[ARTP_AC] > 0 ? "well-protected." : "more vulnerable."));
-    }
-    if (p[ARTP_EVASION] != 0) {
-        you.redraw_evasion = true;
-        if (!known)
-            mpr(std::string("You feel somewhat ") + (p[ARTP_EVASION] > 0 ? "nimbler." : "more awkward."));
-    }
+    announce_artefact_defence(p[ARTP_AC], known, you.redraw_armour_class, "You feel ", "well-protected.",
+                              "more vulnerable.");
+    announce_artefact_defence(p[ARTP_EVASION], known, you.redraw_evasion, "You feel somewhat ", "nimbler.",
+                              "more awkward.");
     modify_stat(STAT_STRENGTH, static_cast<signed char>(p[ARTP_STRENGTH]), false);
     modify_stat(STAT_INTELLIGENCE, static_cast<signed char>(p[ARTP_INTELLIGENCE]), false);
     modify_stat(STAT_DEXTERITY, static_cast<signed char>(p[ARTP_DEXTERITY]), false);

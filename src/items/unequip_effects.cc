@@ -2,6 +2,7 @@
 #include "items/unequip_effects.h"
 
 #include "items/artefact.h"
+#include "items/artefact_equip.h"
 #include "items/identification.h"
 #include "items/item_kinds.h"
 #include "items/item_properties.h"
@@ -67,16 +68,10 @@ void remove_artefact_properties(const item_record& item) {
     const bool known = item_fully_identified(item);
     artefact_properties properties{};
     generate_artefact_properties(item, properties);
-    if (properties[ARTP_AC] != 0) {
-        you.redraw_armour_class = true;
-        if (!known)
-            mpr(std::string("You feel less ") + (properties[ARTP_AC] > 0 ? "well-protected." : "vulnerable."));
-    }
-    if (properties[ARTP_EVASION] != 0) {
-        you.redraw_evasion = true;
-        if (!known)
-            mpr(std::string("You feel less ") + (properties[ARTP_EVASION] > 0 ? "nimble." : "awkward."));
-    }
+    announce_artefact_defence(properties[ARTP_AC], known, you.redraw_armour_class, "You feel less ",
+                              "well-protected.", "vulnerable.");
+    announce_artefact_defence(properties[ARTP_EVASION], known, you.redraw_evasion, "You feel less ", "nimble.",
+                              "awkward.");
     // The stored values are signed bytes.
     modify_stat(STAT_STRENGTH, -static_cast<signed char>(properties[ARTP_STRENGTH]), false);
     modify_stat(STAT_INTELLIGENCE, -static_cast<signed char>(properties[ARTP_INTELLIGENCE]), false);
