@@ -326,6 +326,14 @@ void load_items_into_menu(InvMenu& menu, const std::vector<const item_record*>& 
         menu.set_max_page_size(max_lines_per_page);
 }
 
+std::vector<const item_record*> items_as_pointers(const std::vector<item_record>& items) {
+    std::vector<const item_record*> pointers;
+    pointers.reserve(items.size());
+    for (const item_record& item : items)
+        pointers.push_back(&item);
+    return pointers;
+}
+
 void make_inventory_title(InvMenu& menu, const std::string& text) {
     std::string title = text;
     if (title.empty()) {
