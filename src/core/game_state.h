@@ -46,9 +46,12 @@ struct game_state_record {
     bool (*interrupt_hook)(int interrupt, const interrupt_detail& detail) = nullptr;
     void (*open_game_libraries_hook)(lua_State* ls) = nullptr;
     void (*panic_save_hook)() = nullptr;
-    // The activity queue: a stopped run halts its run activity; travel queues its own.
+    // The activity queue: a stopped run halts its run activity; travel and the pack's commands
+    // queue theirs (kind, duration, parm1, parm2).
     void (*halt_activity_hook)() = nullptr;
     void (*start_activity_hook)(int kind, int duration, int parm1, int parm2) = nullptr;
+    // The player's sight radius grows by change (a shadow-casting item held or let go).
+    void (*change_los_radius_hook)(int change) = nullptr;
     // In the order they run after each printed message.
     std::array<message_subscriber, max_message_subscribers> message_subscribers{};
 

@@ -5,7 +5,16 @@
 #include "game/activity_queue.h"
 #include "items/butchering.h"
 #include "game/stairs_commands.h"
+#include "describe/tutorial.h"
 #include "items/artefact.h"
+#include "items/artefact_equip.h"
+#include "items/drop_commands.h"
+#include "items/jewellery_commands.h"
+#include "items/shield_warnings.h"
+#include "items/unequip_effects.h"
+#include "items/wielding.h"
+#include "player/stat_modify.h"
+#include "religion/god_reactions.h"
 #include "items/identification.h"
 #include "items/item_name.h"
 #include "items/item_properties.h"
@@ -21,6 +30,9 @@
 namespace {
 
 constexpr int mut_fangs = 60;
+constexpr int ego_stat_bonus = 3;
+constexpr int tutorial_cursed_item = 33;
+constexpr int cursed_armour_interest = 128;
 
 bool valid_pack_slot(int slot) { return slot >= 0 && slot < ENDOFPACK; }
 
@@ -49,7 +61,7 @@ void finish_armour_off(int slot) {
         you.equipment[EQ_BODY_ARMOUR] = -1;
     else if (eq >= 1 && eq <= 5 && you.equipment[eq] == slot)
         you.equipment[eq] = -1;
-    // TODO: unwear_armour_effects (slot) once the armour code has it.
+    unwear_armour_effects(slot);
     mark_armour_redraws();
 }
 
@@ -92,12 +104,11 @@ void finish_by_kind(const activity& finished) {
     case ACT_PASSWALL: finish_passwall(); break;
     case ACT_ASCENDING_STAIRS: go_upstairs(); break;
     case ACT_DESCENDING_STAIRS: go_downstairs(static_cast<signed char>(finished.parm1)); break;
-    // TODO: put_on_jewellery_command (parm1, false), finish_weapon_swap (parm1), the leap and
-    // the drop of parm2 items of pack slot parm1 once their owners offer them.
-    case ACT_JEWELLERY_ON:
-    case ACT_WEAPON_SWAP:
+    case ACT_JEWELLERY_ON: put_on_jewellery_command(finished.parm1); break;
+    case ACT_WEAPON_SWAP: finish_weapon_swap(finished.parm1); break;
+    case ACT_DROP_ITEM: finish_item_drop(finished.parm1, finished.parm2); break;
+    // TODO: the leap once its owner offers it.
     case ACT_LEAP_FROM_SHADOWS:
-    case ACT_DROP_ITEM:
     case ACT_INTERRUPTIBLE:
     case ACT_UNINTERRUPTIBLE: break;
     default: mpr("You finish doing something."); break;
@@ -157,8 +168,9 @@ void announce_ego(int ego) {
     case 17:
         mpr(you.skills[SKILL_SPELLCASTING] ? "You feel extremely powerful." : "You feel strangely numb.");
         break;
-    // TODO: modify_stat (+3, not quiet) for the strength, dexterity and intelligence egos
-    // (7-9) once the stat changes offer it.
+    case 7: modify_stat(STAT_STRENGTH, ego_stat_bonus, false); break;
+    case 8: modify_stat(STAT_DEXTERITY, ego_stat_bonus, false); break;
+    case 9: modify_stat(STAT_INTELLIGENCE, ego_stat_bonus, false); break;
     default: break;
     }
 }
@@ -177,11 +189,15 @@ void finish_armour_on(int slot) {
     mpr("You finish putting on " + item_display_name(armour, 5) + ".");
     wear_in_slot(armour_slot(armour), slot);
     announce_ego(armour_ego(armour));
-    // TODO: use_artefact_armour (slot) for artefacts, and tutorial_event (33) with
-    // xom_react_to_interest (128) for cursed armour, once their owners offer them.
-    if (item_is_cursed(armour))
+    if (item_is_random_artefact(armour) || item_is_unrandom_artefact(armour) || item_is_fixed_artefact(armour))
+        artefact_equip_effects_by_slot(slot);
+    if (item_is_cursed(armour)) {
         mpr("Oops, that feels deathly cold.");
-    // TODO: warn_shield_penalties for a shield once the item code has it.
+        tutorial_event(tutorial_cursed_item);
+        xom_react_to_interest(cursed_armour_interest);
+    }
+    if (armour_is_shield(armour))
+        warn_shield_after_wield();
     mark_armour_redraws();
 }
 

@@ -3,6 +3,7 @@
 #include "world/level_state.h"
 #include "game/activity_finish.h"
 #include "items/butchering.h"
+#include "items/drop_commands.h"
 #include "game/command_direction.h"
 #include "game/command_dispatch.h"
 #include "game/lua_key_macro.h"
@@ -65,9 +66,11 @@ void butcher_step(activity& current) {
     ++corpse->plus2;
 }
 
-// TODO: drop the emptied entries of the pending multi-drop list and drop its first entry
-// (drop_pack_item) once the drop code has that list; until then a multidrop ends at once.
+// Entries whose items already left the pack go; an empty list ends the multidrop.
 bool multidrop_step() {
+    discard_dropped_multidrop_entries();
+    if (!multidrop_list.empty())
+        return false;
     pop_activity();
     return true;
 }
@@ -146,6 +149,8 @@ void continue_activity() {
     }
     --current.duration;
     print_continue_message(current);
+    if (current.kind == ACT_MULTIDROP)
+        drop_next_multidrop_entry();
 }
 
 void clear_pending_activities() {
@@ -169,8 +174,10 @@ void halt_activity() {
     case ACT_BUTCHER: halt_butchering(swap_behind, swap_slot); break;
     case ACT_PASSWALL: mpr("Your meditation is interrupted."); break;
     case ACT_LEAP_FROM_SHADOWS: mpr("Your leap is interrupted."); break;
-    // TODO: "You stop dropping stuff." while the pending multi-drop list is not empty.
     case ACT_MULTIDROP:
+        if (!multidrop_list.empty())
+            mpr("You stop dropping stuff.");
+        break;
     case ACT_RUN:
     case ACT_REST:
     case ACT_TRAVEL:

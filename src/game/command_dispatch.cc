@@ -20,7 +20,13 @@
 #include "items/artefact.h"
 #include "items/identification.h"
 #include "items/item_origin.h"
-#include "items/item_use_commands.h"
+#include "items/item_prompts.h"
+#include "items/item_selectors.h"
+#include "items/armour_commands.h"
+#include "items/drop_commands.h"
+#include "items/jewellery_commands.h"
+#include "items/pickup_commands.h"
+#include "items/wielding.h"
 #include "options/option_values.h"
 #include "player/food_commands.h"
 #include "world/player.h"
@@ -208,9 +214,11 @@ bool information_command(command_id command) {
         redraw_everything();
         break;
     case cmd_char_dump: char_dump_command(); break;
-    case cmd_inventory: case cmd_list_equipped: case cmd_show_mutations: case cmd_show_skills:
-    case cmd_religion: case cmd_status: case cmd_list_spells:
-        // TODO: show_inventory (-1, -4), show_mutations, skills_screen,
+    case cmd_inventory: list_inventory_command(SELECTOR_ANY); break;
+    case cmd_list_equipped: list_inventory_command(SELECTOR_EQUIPPED); break;
+    case cmd_show_mutations: case cmd_show_skills: case cmd_religion: case cmd_status:
+    case cmd_list_spells:
+        // TODO: show_mutations, skills_screen,
         // show_religion_screen, show_status_lines and list_spells_command, each once its owner
         // has it.
         break;
@@ -227,7 +235,7 @@ bool item_command(command_id command) {
     switch (command) {
     case cmd_wield: wield_command(false, -1, true); break;
     case cmd_weapon_swap: wield_command(true, -1, true); break;
-    case cmd_put_on_jewellery: put_on_jewellery_command(-1, false); break;
+    case cmd_put_on_jewellery: put_on_jewellery_command(-1); break;
     case cmd_remove_jewellery: remove_jewellery(-1, false); break;
     case cmd_eat: eat_food(true); break;
     case cmd_pickup_here_later: autopickup_pending = true; break;
@@ -237,12 +245,16 @@ bool item_command(command_id command) {
         flush_after_failure();
         break;
     case cmd_cast_spell: cast_spell(); break;
-    case cmd_pickup: case cmd_drop: case cmd_butcher: case cmd_examine_item: case cmd_wear_armour:
-    case cmd_take_off_armour: case cmd_zap_wand: case cmd_pray: case cmd_quaff: case cmd_read:
-    case cmd_inscribe: case cmd_shout:
-        // TODO: pickup_command, drop_command (with stash_add_here at stash_tracking >= 2),
-        // butchery, examine_command, wear_command, prompt_for_pack_slot ("Take off which
-        // item?", 'T') with take_off_armour, zap_command, pray_command, drink_command,
+    case cmd_pickup: pickup_command(); break;
+    case cmd_drop:
+        drop_command();
+        // TODO: stash_add_here at stash_tracking >= 2.
+        break;
+    case cmd_wear_armour: wear_command(); break;
+    case cmd_take_off_armour: take_off_command(); break;
+    case cmd_butcher: case cmd_examine_item: case cmd_zap_wand: case cmd_pray: case cmd_quaff:
+    case cmd_read: case cmd_inscribe: case cmd_shout:
+        // TODO: butchery, examine_command, zap_command, pray_command, drink_command,
         // read_command, inscribe_command and shout_command.
         break;
     default: return false;

@@ -13,6 +13,7 @@
 #include "save/game/save_game.h"
 #include "ui/message.h"
 #include "view/full_redraw.h"
+#include "view/line_of_sight.h"
 #include "view/view_drawing.h"
 #include "world/run_state.h"
 
@@ -43,6 +44,7 @@ void install_front_hooks() {
             halt_activity();
     };
     game_state.start_activity_hook = start_activity;
+    game_state.change_los_radius_hook = [](int change) { set_los_radius(los_radius + change); };
     game_state.message_subscribers = {};
     subscribe_to_messages(note_message);
     subscribe_to_messages(interrupt_for_message);

@@ -12,6 +12,7 @@
 #include "game/world_turn.h"
 #include "items/autopickup.h"
 #include "items/item_origin.h"
+#include "items/pickup_commands.h"
 #include "options/option_values.h"
 #include "player/action_delay.h"
 #include "world/player.h"
@@ -53,10 +54,8 @@ void tutorial_hints() {
 }
 
 void run_pending_pickup() {
-    if (autopickup_pending) {
-        // TODO: autopickup_here (the cell's inscriptions and the pickup) once the pickup exists.
-        autopickup_pending = false;
-    }
+    if (autopickup_pending)
+        pickup_on_arrival();
     if (autoinscribe_pending)
         autoinscribe_all();
 }

@@ -4,7 +4,11 @@
 #include <utility>
 
 #include "core/text_helpers.h"
+#include "items/item_name.h"
+#include "items/item_prompts.h"
+#include "items/item_selectors.h"
 #include "items/pack_items.h"
+#include "game/inventory_slots.h"
 #include "magic/spell_letters.h"
 #include "options/option_values.h"
 #include "world/player.h"
@@ -67,9 +71,20 @@ void adjust_item_letters() {
         print_canned_message(MSG_NOTHING_CARRIED);
         return;
     }
-    // TODO: prompt_for_inventory_item for "Adjust which item?" and "Adjust to which
-    // letter?", the chosen item's level-8 name between them, then swap_pack_slots (from, to,
-    // true); until the item prompt exists nothing is moved.
+    const int from = prompt_for_inventory_item("Adjust which item?", MENU_INVENTORY, SELECTOR_ANY, true, true, true,
+                                               0, nullptr, 0);
+    if (from < 0) {
+        print_canned_message(MSG_OK);
+        return;
+    }
+    mpr(item_display_name(you.inventory[from], DESC_INVENTORY_EQUIP));
+    const int to = prompt_for_inventory_item("Adjust to which letter?", MENU_INVENTORY, SELECTOR_ANY, false, false,
+                                             true, 0, nullptr, 0);
+    if (to < 0) {
+        print_canned_message(MSG_OK);
+        return;
+    }
+    swap_pack_slots(from, to, true);
 }
 
 void adjust_spell_letters() {

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "core/random.h"
+#include "items/item_kinds.h"
 #include "player/burden_update.h"
 #include "player/damage.h"
 #include "player/death_type.h"
@@ -18,6 +19,7 @@
 #include "names/species.h"
 #include "player/stat_changes.h"
 #include "player/square_move.h"
+#include "player/worn_ego.h"
 #include "names/god_names.h"
 #include "religion/god_reactions.h"
 #include "ui/message.h"
@@ -79,6 +81,7 @@ void run_rows(const countdown_row* first, const countdown_row* last) {
 }
 
 constexpr int D = MSGCH_DURATION;
+constexpr int gourmand_limit = 200;
 
 // Rows 4 to 9 of the order.
 constexpr countdown_row early_rows[] = {
@@ -135,9 +138,13 @@ constexpr countdown_row late_rows[] = {
 constexpr countdown_row bond_row{DURATION_BLADE_BOND, "The bond with your blade fades away.", -1, no_extra, nullptr,
                                  D, nothing_after};
 
+// Not counted down: it grows while the amulet is worn.
 void gourmand() {
-    // TODO: the gourmand amulet effect (amulet kind 40); without it the counter stays 0.
-    you.duration[DURATION_GOURMAND] = 0;
+    int& d = you.duration[DURATION_GOURMAND];
+    if (!amulet_effect_active(AMU_THE_GOURMAND, true))
+        d = 0;
+    else if (d < gourmand_limit && coinflip())
+        ++d;
 }
 
 void rage_building() {
@@ -230,9 +237,8 @@ void confusing_touch() {
 
 void slow_and_haste() {
     int& slow = you.duration[DURATION_SLOW];
-    // TODO: by 5 (not below 1) while the resist-slowness amulet effect is active.
     if (slow > 1)
-        --slow;
+        slow = amulet_effect_active(AMU_RESIST_SLOWING, true) ? std::max(slow - 5, 1) : slow - 1;
     else if (slow == 1) {
         mpr("You feel yourself speed up.", D);
         slow = 0;
@@ -311,7 +317,8 @@ void levitation() {
     if (d > 1) {
         if (!(you.species == SPECIES_KENKU && you.experience_level >= 15))
             --d;
-        // TODO: boots of levitation (ego 11) keep it at 2 while worn.
+        if (count_worn_ego(EQ_BOOTS, SPARM_LEVITATION) > 0)
+            d = 2;
         if (d == 10) {
             mpr("You are starting to lose your buoyancy!", D);
             d -= random2(6);

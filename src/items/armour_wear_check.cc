@@ -6,7 +6,10 @@
 #include "names/mutation_type.h"
 #include "world/player.h"
 #include "names/species.h"
+#include "player/player_armour_weight.h"
+#include "player/slot_usable.h"
 #include "player/species_genus.h"
+#include "player/transformation_type.h"
 #include "ui/message.h"
 
 namespace {
@@ -25,9 +28,15 @@ bool is_full_helmet(const item_record& item) {
     return item.kind == ARM_HELMET && helmet_style(item) <= THELM_HELM;
 }
 
+// A form other than none, blade hands and lich.
+bool body_transformed() {
+    const int form = you.attribute[ATTR_TRANSFORMATION];
+    return form != TRAN_NONE && form != TRAN_BLADE_HANDS && form != TRAN_LICH;
+}
+
 }  // namespace
 
-bool can_wear_check(const item_record& item, bool say_reason, bool /*ignore_temporary*/) {
+bool can_wear_check(const item_record& item, bool say_reason, bool ignore_temporary) {
     if (item.item_class != ICLASS_ARMOUR)
         return refuse(say_reason, "You can't wear that.");
     const int kind = item.kind;
@@ -41,10 +50,16 @@ bool can_wear_check(const item_record& item, bool say_reason, bool /*ignore_temp
         return refuse(say_reason, "You can't wear boots with hooves!");
     if (kind == ARM_BOOTS && you.species == SPECIES_NAGA)
         return refuse(say_reason, "You can't wear that!");
-    if (kind == ARM_NAGA_BARDING || kind == ARM_CENTAUR_BARDING)
+    if (kind == ARM_BOOTS && !ignore_temporary && you.species == SPECIES_MERFOLK && you.is_swimming())
+        return refuse(say_reason, "You don't currently have feet!");
+    if ((kind == ARM_NAGA_BARDING || kind == ARM_CENTAUR_BARDING) && (ignore_temporary || !body_transformed()))
         return true;
     if (kind == ARM_HELMET && !is_full_helmet(item))
         return true;
+    if (!slot_usable_now(armour_slot(item), ignore_temporary))
+        return refuse(say_reason, "You can't wear that in your present form.");
+    if (!ignore_temporary && you.is_swimming() && armour_slot(item) == EQ_BODY_ARMOUR && !is_light_armour(item))
+        return refuse(say_reason, "You can't swim in that!");
     const bool large = you.species >= SPECIES_OGRE && you.species <= SPECIES_OGRE_MAGE;
     const bool misfit_everywhere =
         is_heavy_body_armour(kind) || kind == ARM_GLOVES || kind == ARM_BOOTS || is_full_helmet(item);

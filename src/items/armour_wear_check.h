@@ -5,5 +5,4 @@
 
 // Each refusal says why when say_reason is set. ignore_temporary asks about the body as it
 // is without a transformation or water.
-// TODO: the transformation and swimming refusals, once forms and water are modelled.
 bool can_wear_check(const item_record& item, bool say_reason, bool ignore_temporary);

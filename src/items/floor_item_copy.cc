@@ -42,6 +42,10 @@ bool copy_item_to_grid(const item_record& item, int x, int y, int quantity, bool
         });
         if (stack != NO_ITEM) {
             add_level_item_quantity(stack, quantity);
+            // A stack that never was in the pack takes the dropper's letter.
+            item_record& merged = current_level.items[stack];
+            if (dropped_by_player && merged.pack_letter == 0)
+                merged.pack_letter = copy.pack_letter;
             return true;
         }
     }

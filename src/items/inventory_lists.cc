@@ -2,6 +2,7 @@
 #include "items/inventory_lists.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 
@@ -79,7 +80,7 @@ void add_class_hotkeys(InvEntry& entry, const item_record& item) {
 void apply_preselection(const InvMenu& menu, InvEntry& entry) {
     if (menu.preselection == nullptr || entry.item == nullptr)
         return;
-    for (const inventory_selection& selection : *menu.preselection) {
+    for (const item_selection& selection : *menu.preselection) {
         if (selection.item == entry.item) {
             entry.selected_quantity = selection.quantity;
             return;
@@ -154,6 +155,23 @@ bool InvMenu::process_key(int key) {
         return true;
     }
     return Menu::process_key(key);
+}
+
+char InvMenu::get_last_key() const {
+    const unsigned char key = static_cast<unsigned char>(last_key);
+    if (std::isalnum(key) || key == '$' || key == '-' || key == '?' || key == '*' || key == 27)
+        return last_key;
+    return ' ';
+}
+
+std::vector<item_selection> InvMenu::get_selitems() const {
+    std::vector<item_selection> chosen;
+    for (const MenuEntry* entry : selection) {
+        const auto* line = dynamic_cast<const InvEntry*>(entry);
+        const int first = entry->hotkeys.empty() ? 0 : entry->hotkeys.front();
+        chosen.emplace_back(first, entry->selected_quantity, line != nullptr ? line->item : nullptr);
+    }
+    return chosen;
 }
 
 // ---- Sort keys ----
@@ -306,6 +324,14 @@ void load_items_into_menu(InvMenu& menu, const std::vector<const item_record*>& 
 
     if (static_cast<int>(items.size()) > max_lines_per_page)
         menu.set_max_page_size(max_lines_per_page);
+}
+
+std::vector<const item_record*> items_as_pointers(const std::vector<item_record>& items) {
+    std::vector<const item_record*> pointers;
+    pointers.reserve(items.size());
+    for (const item_record& item : items)
+        pointers.push_back(&item);
+    return pointers;
 }
 
 void make_inventory_title(InvMenu& menu, const std::string& text) {

@@ -53,5 +53,7 @@ using inventory_entry_transform = std::function<MenuEntry*(InvEntry*)>;
 // lines without a pack letter get the next loader letter.
 void load_items_into_menu(InvMenu& menu, const std::vector<const item_record*>& items,
                           const inventory_entry_transform& transform = nullptr);
+// Pointers to the records of a list of item copies, in order, for screens that hold copies.
+std::vector<const item_record*> items_as_pointers(const std::vector<item_record>& items);
 // An empty text gives the burden line.
 void make_inventory_title(InvMenu& menu, const std::string& text);

@@ -14,6 +14,5 @@ public:
     inventory_value_mode_guard& operator=(const inventory_value_mode_guard&) = delete;
 };
 
-// The pack listing without a title, nothing selectable; the last key.
-// TODO: selectors other than -1 (every item) come with the item prompts' selectors.
+// The pack listing by selector without a title, nothing selectable; the last key.
 int show_inventory_valued(int selector, int value_mode);

@@ -19,6 +19,10 @@
 
 namespace {
 
+// Values of player::orb_status.
+constexpr int going_down = 1;
+constexpr int orb_carried = 2;
+
 int take_gold(int index, int quantity, bool quiet) {
     you.gold += quantity;
     decrease_level_item_quantity(index, quantity);
@@ -79,10 +83,18 @@ void fill_new_slot(int index, int slot, int quantity, bool quiet) {
     print_pack_line(carried, quiet);
 }
 
+// The Orb, carried for the first time, turns the game toward the way out.
+void note_orb_taken(bool quiet) {
+    if (you.orb_status != going_down)
+        return;
+    if (!quiet)
+        mpr("Now all you have to do is get back out of the dungeon!");
+    you.orb_status = orb_carried;
+}
+
 }  // namespace
 
-// TODO: the tutorial's report of the class and its event 11, and the Orb turning the game
-// toward the way out.
+// TODO: the tutorial's report of the class and its event 11.
 int move_item_to_pack(int index, int quantity, bool quiet) {
     if (!is_level_item_index(index) || !item_record_in_use(current_level.items[index]))
         return 0;
@@ -110,7 +122,10 @@ int move_item_to_pack(int index, int quantity, bool quiet) {
         const int slot = find_free_pack_slot(item);
         if (slot < 0 || slot >= ENDOFPACK || item_record_in_use(you.inventory[slot]))
             return -1;
+        const bool orb = item.item_class == ICLASS_ORB;
         fill_new_slot(index, slot, fits, quiet);
+        if (orb)
+            note_orb_taken(quiet);
     }
     you.turn_is_over = true;
     return fits;

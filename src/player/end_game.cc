@@ -9,6 +9,8 @@
 #include "core/file_name_text.h"
 #include "describe/tutorial.h"
 #include "items/identification.h"
+#include "items/inventory_valued.h"
+#include "items/item_selectors.h"
 #include "options/option_values.h"
 #include "player/death_type.h"
 #include "world/player.h"
@@ -86,7 +88,7 @@ void end_game(const score_entry& entry) {
     }
     more_unless_switched_off();
     identify_pack();
-    // TODO: show the inventory with item values, then clear the screen.
+    show_inventory_valued(SELECTOR_ANY, 1);
     console_clear();
     write_dump(entry, dead);
     show_final_screen(entry);

@@ -20,13 +20,13 @@ enum inventory_menu_type : int {
 };
 
 // One chosen line of an inventory menu.
-struct inventory_selection {
-    int letter;    // the line's first hotkey
-    int quantity;  // the selected quantity
+struct item_selection {
+    int slot;      // the line's first hotkey; the item prompts turn it into a pack slot (-2 none)
+    int quantity;  // the selected quantity; -1 the whole stack
     const item_record* item;
 
-    inventory_selection(int letter_, int quantity_, const item_record* item_)
-        : letter(letter_), quantity(quantity_), item(item_) {}
+    item_selection(int slot_, int quantity_, const item_record* item_)
+        : slot(slot_), quantity(quantity_), item(item_) {}
 };
 
 // Extends an inventory menu's title text.
@@ -36,18 +36,23 @@ class InvMenu : public Menu {
 public:
     int menu_type = MENU_INVENTORY;
     // Lines whose item is in this caller-owned list start selected with its quantity.
-    const std::vector<inventory_selection>* preselection = nullptr;
+    const std::vector<item_selection>* preselection = nullptr;
     inv_title_fn title_fn = nullptr;
 
     explicit InvMenu(int menu_flags = MENU_MULTI_SELECT);
     ~InvMenu() override;
 
     void set_type(int type) { menu_type = type; }
-    void set_preselection(const std::vector<inventory_selection>* list) { preselection = list; }
+    void set_preselection(const std::vector<item_selection>* list) { preselection = list; }
     void set_title_fn(inv_title_fn fn) { title_fn = fn; }
 
     // In a drop menu Ctrl-D and '@' switch between single and multiple selection.
     bool process_key(int key) override;
+    // The key that ended the menu when it is a letter, a digit, '$', '-', '?', '*' or Esc;
+    // else a blank.
+    char get_last_key() const;
+    // One record per selected line, in the order of the selection.
+    std::vector<item_selection> get_selitems() const;
 };
 
 // A stash's item view; pickup sorting applies to it.

@@ -12,7 +12,12 @@
 #include "player/death_type.h"
 #include "player/level_description.h"
 #include "world/player.h"
+#include "items/item_kinds.h"
 #include "player/player_equipment.h"
+#include "player/player_flight.h"
+#include "player/player_resistances.h"
+#include "player/player_water.h"
+#include "player/worn_ego.h"
 #include "names/species.h"
 #include "records/notes.h"
 #include "ui/console/console.h"
@@ -48,11 +53,11 @@ void write_back_stats(const status_panel_values& v) {
 }
 
 void read_flight(status_panel_values& v) {
-    // TODO: player_airborne, amulet_effect_active (controlled flight), kenku_fast_flight and
-    // the levitation boots (count_worn_ego) once the player's services exist; until then
-    // levitation alone makes the player airborne.
-    v.airborne = you.duration[DURATION_LEVITATION] > 0;
+    v.airborne = player_flight_mode() != 0;
+    v.controlled_flight = amulet_effect_active(AMU_CONTROLLED_FLIGHT, true);
+    v.kenku_fast_flight = kenku_fast_flight();
     v.permanent_flight = (you.species == SPECIES_KENKU && you.experience_level >= kenku_permanent_flight_level) ||
+                         count_worn_ego(EQ_BOOTS, SPARM_LEVITATION) > 0 ||
                          you.attribute[ATTR_TRANSFORMATION] == dragon_form;
 }
 

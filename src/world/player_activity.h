@@ -13,3 +13,5 @@ struct activity {
 bool activity_in_progress();
 // The kind of the player's current activity; 0 when no activity is queued.
 int current_activity_kind();
+// Queues an activity through the front's queue; nothing before the front is installed.
+void request_activity(int kind, int duration, int parm1, int parm2);

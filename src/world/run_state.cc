@@ -4,6 +4,7 @@
 #include "lua/lua_state_manager.h"
 #include "options/option_values.h"
 #include "world/player.h"
+#include "world/player_activity.h"
 #include "world/terrain_features.h"
 #include "ui/console/console.h"
 #include "ui/message.h"
@@ -131,8 +132,8 @@ void stop_run(run_state& run) {
 void start_running(const run_state& run) {
     if (run.run_mode != RMODE_NOT_RUNNING)
         user_lua.call_lua_function("ch_start_running", "s", run_mode_name(run.run_mode));
-    if (run.run_mode < 0 && game_state.start_activity_hook)
-        game_state.start_activity_hook(travel_activity, 1, 0, 0);
+    if (run.run_mode < 0)
+        request_activity(travel_activity, 1, 0, 0);
 }
 
 void halt_travel() { stop_run(you.auto_move); }

@@ -628,3 +628,41 @@ TEST_F(terminal_host_run, a_player_sets_a_waypoint_with_ctrl_w_and_sees_it_liste
     s.keys({"C-x"});
     expect_farewell_after_the_end(s, "See you soon, Bob!");
 }
+
+namespace {
+
+// The text of the screen row that holds needle, from needle to the row's end; empty when none.
+std::string rest_of_row_with(const probe_session& s, const std::string& needle) {
+    for (const std::string& line : split_lines(s.screen()))
+        if (const std::size_t at = line.find(needle); at != std::string::npos)
+            return line.substr(at + needle.size());
+    return "";
+}
+
+}  // namespace
+
+TEST_F(terminal_host_run, the_inventory_and_the_pickup_answer_their_keys) {
+    probe_session s;
+    ASSERT_NO_FATAL_FAILURE(start_game(s));
+    ASSERT_NO_FATAL_FAILURE(create_bob(s));
+    s.keys({"i"});
+    ASSERT_TRUE(s.wait_for_screen("Inventory: ")) << s.screen();
+    EXPECT_NE(s.screen().find("/52 slots)"), std::string::npos) << s.screen();
+    EXPECT_NE(s.screen().find("Hand Weapons"), std::string::npos) << s.screen();
+    s.keys({"Escape"});
+    ASSERT_TRUE(s.wait_until([&] { return s.screen().find("Inventory: ") == std::string::npos; })) << s.screen();
+
+    s.keys({","});
+    ASSERT_TRUE(s.wait_for_screen("There are no items here.")) << s.screen();
+
+    // The weapon in slot a goes down and comes back up under its letter.
+    s.keys({"d"});
+    ASSERT_TRUE(s.wait_for_screen("Drop what?")) << s.screen();
+    s.keys({"a", "Enter"});
+    ASSERT_TRUE(s.wait_for_screen("You drop ")) << s.screen();
+    std::string dropped = rest_of_row_with(s, "You drop ");
+    dropped = dropped.substr(0, dropped.find('.'));
+    ASSERT_FALSE(dropped.empty()) << s.screen();
+    s.keys({","});
+    ASSERT_TRUE(s.wait_for_screen("a - " + dropped)) << s.screen();
+}

@@ -75,7 +75,8 @@ TEST(whole_game, quitting_asks_for_yes_in_any_case) {
     ending_child child([&outer] {
         setenv("TEST_TMPDIR", outer.path.c_str(), 1);
         game_session game;
-        game.type("QyEs\r");
+        // Escape closes the valued inventory the end of the game shows.
+        game.type("QyEs\r\x1b");
     });
     int code = -1;
     for (int tries = 0; tries < 12 && code == -1; ++tries)

@@ -59,7 +59,8 @@ TEST_F(activity_queue_test, duration_n_gives_n_continue_steps_then_the_finish_an
     continue_activity();
     EXPECT_FALSE(activity_in_progress());
     EXPECT_EQ(said(), "You begin to meditate on the wall.|You continue meditating on the rock.|"
-                      "You continue meditating on the rock.|You finish merging with the rock.");
+                      "You continue meditating on the rock.|You finish merging with the rock.|"
+                      "You switch back to your bare hands.");
 }
 
 TEST_F(activity_queue_test, halting_stops_only_the_kinds_that_can_stop) {

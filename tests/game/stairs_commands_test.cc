@@ -157,7 +157,8 @@ TEST(stairs_commands, leaving_the_dungeon_ends_the_game_as_a_departure_or_a_win)
                     std::fprintf(stderr, "%s\n", text.c_str());
             });
             game.type("<");
-            game.host.push_text("Y");
+            // Yes to leaving, then the key that closes the valued inventory.
+            game.host.push_text("Y\x1b");
             game.finish_activities();
         });
         child.type("\n\n\n\n");

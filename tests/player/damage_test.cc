@@ -158,6 +158,8 @@ protected:
             std::ofstream(root / file) << "data";
         levels_seen[0][0] = true;
         levels_seen[5][0] = true;
+        // The key that closes the valued inventory the end of the game shows.
+        host.push_text("\x1b");
     }
 
     // Every file of the character: its saved game, the levels seen and the special levels.

@@ -36,13 +36,6 @@ item_record& pack_item(int slot, item_class_type cls, int kind, int quantity = 1
     return item;
 }
 
-std::vector<const item_record*> pointers(const std::vector<item_record>& items) {
-    std::vector<const item_record*> out;
-    for (const item_record& item : items)
-        out.push_back(&item);
-    return out;
-}
-
 // The text of every menu line as the menu shows it, headings included.
 std::vector<std::string> lines(const Menu& menu) {
     std::vector<std::string> out;
@@ -100,7 +93,7 @@ TEST_F(inventory_menus, floor_items_are_grouped_by_class_and_lettered_in_display
         floor_item(ICLASS_WEAPON, WPN_CLUB),
     };
     InvMenu menu;
-    load_items_into_menu(menu, pointers(floor));
+    load_items_into_menu(menu, items_as_pointers(floor));
 
     const std::vector<std::string> expected_headings = {"Hand Weapons", "Missiles", "Potions", "Gold"};
     std::vector<std::string> headings;
@@ -173,7 +166,7 @@ TEST_F(inventory_menus, pack_items_keep_their_letters) {
 TEST_F(inventory_menus, sixty_floor_items_wrap_their_letters_and_pages_hold_52_lines) {
     std::vector<item_record> floor(60, floor_item(ICLASS_MISSILE, MI_STONE));
     InvMenu menu;
-    load_items_into_menu(menu, pointers(floor));
+    load_items_into_menu(menu, items_as_pointers(floor));
     std::string letters;
     for (std::size_t i = 1; i < menu.items.size(); ++i)
         letters += static_cast<char>(menu.items[i]->hotkeys.front());
@@ -447,8 +440,8 @@ TEST_F(inventory_menus, a_shown_menu_selects_by_letter_and_keeps_preselections) 
     pack_item(0, ICLASS_POTION, POT_WATER, 3);
     pack_item(1, ICLASS_WEAPON, WPN_CLUB);
     pack_item(2, ICLASS_SCROLL, SCR_NOISE, 2);
-    const std::vector<inventory_selection> previous = {
-        inventory_selection('c', 1, &you.inventory[2])};
+    const std::vector<item_selection> previous = {
+        item_selection('c', 1, &you.inventory[2])};
 
     InvMenu menu(MENU_MULTI_SELECT);
     menu.set_type(MENU_DROP);

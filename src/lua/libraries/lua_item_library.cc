@@ -14,7 +14,11 @@
 #include "items/item_chains.h"
 #include "items/item_name.h"
 #include "items/item_properties.h"
-#include "items/item_use_commands.h"
+#include "items/armour_commands.h"
+#include "items/drop_commands.h"
+#include "items/jewellery_commands.h"
+#include "items/pickup_commands.h"
+#include "items/wielding.h"
 #include "items/pack_equipment.h"
 #include "items/lua_item_handle.h"
 #include "lua/lua_results.h"
@@ -224,15 +228,17 @@ int item_wield(lua_State* ls) {
 }
 
 // Wear and put on: nothing for a turn already over or an item not in the pack.
-template <bool (*command)(int, bool)>
+template <bool (*command)(int)>
 int pack_item_command(lua_State* ls) {
     if (turn_is_over())
         return 0;
     const int slot = pack_slot(checked_item_handle(ls, 1));
     if (slot == -1)
         return 0;
-    return push_bool_result(ls, command(slot, false));
+    return push_bool_result(ls, command(slot));
 }
+
+bool wear_with_messages(int slot) { return wear_armour(slot, false); }
 
 int item_remove(lua_State* ls) {
     if (turn_is_over()) {
@@ -289,7 +295,7 @@ bool pick_up_one(lua_State* ls, int index, int quantity_index) {
         return false;
     const int quantity = lua_isnumber(ls, quantity_index) ? static_cast<int>(lua_tonumber(ls, quantity_index))
                                                           : item->quantity;
-    return pickup_level_item(level_index, quantity);
+    return pickup_single_item(level_index, quantity);
 }
 
 // Each element a handle or {handle, quantity}, checked as the single form is; the walk stops
@@ -395,7 +401,7 @@ const luaL_Reg item_functions[] = {
     {"index_to_letter", item_index_to_letter},
     {"swap_slots", item_swap_slots},
     {"wield", item_wield},
-    {"wear", pack_item_command<wear_armour>},
+    {"wear", pack_item_command<wear_with_messages>},
     {"puton", pack_item_command<put_on_jewellery_command>},
     {"remove", item_remove},
     {"drop", item_drop},

@@ -9,6 +9,8 @@
 #include "../../items/level_fixture.h"
 #include "core/text_helpers.h"
 #include "items/identification.h"
+#include "items/item_kinds.h"
+#include "items/item_properties.h"
 #include "items/lua_item_handle.h"
 #include "lua/lua_state_manager.h"
 #include "../lua_test_support.h"
@@ -163,6 +165,17 @@ TEST_F(item_library, pickup_takes_items_of_the_players_cell_only) {
     EXPECT_EQ(results("item.pickup('x')"), "");
     you.turn_is_over = true;
     EXPECT_EQ(results("item.pickup({also_here})"), "");
+}
+
+TEST_F(item_library, the_net_that_holds_the_player_is_not_picked_up) {
+    item_record& net = make_item(1, ICLASS_MISSILE, MI_THROWING_NET);
+    set_net_stationary(net);
+    stack(40, 40, {1});
+    set_handle("net", &current_level.items[1]);
+    // The failure answer, as for an item that lies elsewhere, never the count 1.
+    EXPECT_EQ(results("item.pickup(net)"), "nil");
+    EXPECT_EQ(chain_of(40, 40), (std::vector<int>{1}));
+    EXPECT_FALSE(you.turn_is_over);
 }
 
 TEST_F(item_library, remove_explains_what_it_cannot_do) {

@@ -1,0 +1,21 @@
+// Raising and lowering one of the player's statistics with its message.
+#include "player/stat_modify.h"
+
+#include "player/stat_changes.h"
+#include "ui/message.h"
+
+namespace {
+
+// Rising word, falling word, by stat.
+constexpr const char* stat_words[][2] = {{"stronger.", "weaker."}, {"agile.", "clumsy."}, {"clever.", "stupid."}};
+
+}  // namespace
+
+void modify_stat(int stat, int amount, bool quiet) {
+    if (amount == 0 || stat < STAT_STRENGTH || stat > STAT_INTELLIGENCE)
+        return;
+    if (!quiet)
+        mpr(std::string("You feel ") + stat_words[stat][amount > 0 ? 0 : 1]);
+    modify_all_stats(stat == STAT_STRENGTH ? amount : 0, stat == STAT_INTELLIGENCE ? amount : 0,
+                     stat == STAT_DEXTERITY ? amount : 0);
+}
