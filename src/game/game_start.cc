@@ -42,6 +42,7 @@
 #include "names/feature_display.h"
 #include "view/line_of_sight.h"
 #include "view/view_drawing.h"
+#include "monsters/start_surroundings.h"
 
 namespace {
 
@@ -164,7 +165,8 @@ void finish_game_session(bool new_game) {
     // TODO: reset_travel_state (false) once travel has it.
     mark_unknown_origins();
     set_los_radius(you.current_vision);
-    // TODO: clear_start_surroundings for a new game, once monster death can dismiss.
+    if (new_game)
+        clear_start_surroundings();
     user_lua.call_lua_hook_list("chk_startgame", "b", new_game);
     reread_options_keeping_name();
     build_display_tables();
