@@ -165,8 +165,11 @@ void finish_game_session(bool new_game) {
     // TODO: reset_travel_state (false) once travel has it.
     mark_unknown_origins();
     set_los_radius(you.current_vision);
-    if (new_game)
+    if (new_game) {
+        // The sight of the starting cell decides which monsters go.
+        draw_view_window(false, false);
         clear_start_surroundings();
+    }
     user_lua.call_lua_hook_list("chk_startgame", "b", new_game);
     reread_options_keeping_name();
     build_display_tables();
