@@ -8,8 +8,8 @@
 
 #include "../support/ending_child.h"
 #include "../support/game_session.h"
+#include "../support/placed_monster.h"
 #include "../support/printed_messages.h"
-#include "monsters/monster_stats.h"
 #include "world/monster.h"
 #include "world/monster_species.h"
 #include "world/monster_type_ids.h"
@@ -38,19 +38,9 @@ coord_def free_cell_at(int distance) {
 }
 
 monsters& place_awake(int type, const coord_def& cell) {
-    int slot = 0;
-    while (current_level.mons[slot].type != -1)
-        ++slot;
-    monsters& m = current_level.mons[slot];
-    m.type = type;
-    m.number = 250;
-    init_monster_stats(m);
-    m.x = static_cast<unsigned char>(cell.x);
-    m.y = static_cast<unsigned char>(cell.y);
-    m.behaviour = BEH_SEEK;
+    monsters& m = place_test_monster(first_free_monster_slot(), type, cell, BEH_SEEK);
     m.foe = FOE_PLAYER;
     m.energy = 70;
-    current_level.monster_grid(cell) = static_cast<unsigned char>(slot);
     return m;
 }
 

@@ -21,8 +21,7 @@
 #include "../support/child_process.h"
 #include "../support/ending_child.h"
 #include "../support/game_session.h"
-#include "monsters/monster_stats.h"
-#include "world/monster.h"
+#include "../support/placed_monster.h"
 #include "world/monster_type_ids.h"
 #include "ui/console/console.h"
 
@@ -631,18 +630,8 @@ TEST_F(terminal_host_run, a_goblin_and_the_player_fight_on_the_terminal) {
                 if (!towards)
                     _exit(3);
                 const coord_def cell = (hex_pos(you.grid_pos) + towards->direction).cell;
-                int slot = 0;
-                while (current_level.mons[slot].type != -1)
-                    ++slot;
-                monsters& goblin = current_level.mons[slot];
-                goblin.type = MONS_GOBLIN;
-                goblin.number = 250;
-                init_monster_stats(goblin);
+                monsters& goblin = place_test_monster(first_free_monster_slot(), MONS_GOBLIN, cell, BEH_SEEK);
                 goblin.hit_points = goblin.max_hit_points = 60;
-                goblin.x = static_cast<unsigned char>(cell.x);
-                goblin.y = static_cast<unsigned char>(cell.y);
-                goblin.behaviour = BEH_SEEK;
-                current_level.monster_grid(cell) = static_cast<unsigned char>(slot);
                 std::ofstream(game_dir + "key") << towards->key;
                 save_game(true);
             },
