@@ -37,13 +37,15 @@ void world_turn_with_200_monsters(benchmark::State& state) {
     const headless_view_session session;
     build_level();
     you.grid_pos = coord_def(55, 55);
-    you.hp = 10;
-    you.hp_max = 60;
+    you.hp = 10000;
+    you.hp_max = 20000;
     you.max_magic_points = 20;
     current_options.show_more_prompts = false;
     for (auto _ : state) {
         run_world_turn();
-        you.hp = 10;  // keep regeneration working every turn
+        // Neither the monsters' blows nor hunger kill, and regeneration works every turn.
+        you.hp = 10000;
+        you.nutrition = 6000;
         you.magic_points = 0;
         messages.history.clear();
     }
