@@ -10,6 +10,7 @@
 #include "monsters/monster_messages.h"
 #include "options/option_values.h"
 #include "ui/message_state.h"
+#include "items/item_kinds.h"
 #include "world/monster_type_ids.h"
 #include "world/player.h"
 
@@ -205,6 +206,78 @@ TEST_F(melee, a_long_ghost_name_reaches_the_message_whole) {
     // The window cuts the long line, dropping the blank at the cut.
     EXPECT_NE(whole.find("'s ghost stares"), std::string::npos) << whole;
     EXPECT_EQ(whole.substr(whole.size() - 7), "at you.") << whole;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(melee, the_verb_follows_the_damage_and_the_weapons_kind) {
+    monsters& m = goblin_beside_player();
+    const struct {
+        int weapon_kind;  // -1 bare hands
+        int damage;
+        const char* verb;
+        const char* degree;
+    } rows[] = {
+        {-1, 6, "hit", ""},          {-1, 20, "pummel", ""},     {-1, 12, "punch", ""},
+        {WPN_LONG_SWORD, 40, "open", " like a pillowcase"},     {WPN_LONG_SWORD, 20, "slice", ""},
+        {WPN_MACE, 20, "bludgeon", ""}, {WPN_MACE, 36, "crush", " like a grape"},
+        {WPN_DAGGER, 40, "hit", ""},  // two damage kinds count as none
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.weapon_kind * 100 + row.damage);
+        you.equipment[EQ_WEAPON] = -1;
+        if (row.weapon_kind >= 0) {
+            you.inventory[0] = item_record();
+            you.inventory[0].item_class = ICLASS_WEAPON;
+            you.inventory[0].kind = static_cast<unsigned char>(row.weapon_kind);
+            you.inventory[0].quantity = 1;
+            you.equipment[EQ_WEAPON] = 0;
+        }
+        melee_attack attack(&you, &m, true, -1);
+        attack.choose_attack_verb(row.damage);
+        EXPECT_EQ(attack.attack_verb, row.verb);
+        EXPECT_EQ(attack.verb_degree, row.degree);
+    }
+}
+
+TEST_F(melee, the_stab_check_by_the_monsters_state) {
+    monsters& m = goblin_beside_player();
+    m.behaviour = BEH_SLEEP;
+    {
+        melee_attack attack(&you, &m, true, -1);
+        attack.check_stab();
+        EXPECT_TRUE(attack.stab_attempt);
+        EXPECT_EQ(attack.stab_bonus, 1);
+    }
+    m.enchantments[ench_invisible].kind = ench_invisible;
+    {
+        melee_attack attack(&you, &m, true, -1);
+        attack.check_stab();
+        EXPECT_FALSE(attack.stab_attempt);  // a monster the player cannot see is never stabbed
+        EXPECT_EQ(attack.stab_bonus, 0);
+    }
+    m.enchantments.clear();
+    m.behaviour = BEH_SEEK;
+    m.foe = FOE_PLAYER;
+    {
+        melee_attack attack(&you, &m, true, -1);
+        attack.check_stab();
+        EXPECT_FALSE(attack.stab_attempt);
+        EXPECT_EQ(attack.stab_bonus, 0);
+    }
+}
+
+TEST_F(melee, armour_class_zero_takes_all_and_the_delay_has_its_floor) {
+    monsters& m = goblin_beside_player();
+    melee_attack blow(&m, &you, true, -1);
+    EXPECT_EQ(blow.monster_damage_after_ac(9, 9), 9);  // the fixture's player wears nothing
+    you.time_taken = 1;
+    melee_attack swing(&you, &m, true, -1);
+    swing.set_final_attack_delay();
+    EXPECT_GE(swing.final_attack_delay, 3);
+    EXPECT_GE(you.time_taken, 1);
 }
 
 }  // namespace
