@@ -281,3 +281,20 @@ TEST_F(melee, armour_class_zero_takes_all_and_the_delay_has_its_floor) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(melee, a_blow_wakes_the_monster_and_turns_a_friend_hostile) {
+    monsters& m = goblin_beside_player();
+    m.behaviour = BEH_SLEEP;
+    m.attitude = ATT_FRIENDLY;
+    m.foe = NO_MONSTER;
+    m.hit_points = m.max_hit_points = 500;
+    you_attack(0, true);
+    EXPECT_EQ(m.behaviour, BEH_SEEK);
+    EXPECT_EQ(m.foe, FOE_PLAYER);
+    EXPECT_EQ(m.attitude, ATT_HOSTILE);
+    EXPECT_EQ(coord_def(m.target_x, m.target_y), you.grid_pos);
+}
+
+}  // namespace
