@@ -1,7 +1,6 @@
 #include "monsters/monster_reactions.h"
 
 #include "monsters/monster_enchantments.h"
-#include "monsters/monster_seek.h"
 #include "world/level_state.h"
 #include "world/monster.h"
 #include "world/player.h"
@@ -59,9 +58,8 @@ void monster_react_event(monsters& monster, int event, int source, int x, int y)
         alert(monster, source);
     else if (event == mev_attacked)
         attacked(monster, source);
-    // TODO: hits at range, scares and cornering, with monster behaviour.
-    if (monster.type != -1)
-        update_monster_behaviour(monster);
+    // TODO: hits at range, scares and cornering, then update_monster_behaviour, with the
+    // whole monster behaviour.
 }
 
 bool change_monster_type(monsters&, int, int) {
