@@ -17,11 +17,16 @@ namespace {
 constexpr int feat_floor = 67;
 constexpr int monster_count = 200;
 
-void build_level() {
+// Floor everywhere, and no monsters, items or clouds.
+void clear_floor_level() {
     current_level.feature_grid.init(static_cast<dungeon_feature_type>(feat_floor));
     current_level.monster_grid.init(NO_MONSTER);
     current_level.item_grid.init(NO_ITEM);
     current_level.cloud_grid.init(NO_CLOUD);
+}
+
+void build_level() {
+    clear_floor_level();
     for (int i = 0; i < monster_count; ++i) {
         monsters& m = current_level.mons[i];
         m.type = 14;
@@ -78,10 +83,7 @@ void head_for(monsters& m, const monsters& other, int other_slot) {
 // Pairs of foes side by side in the west of the level, far from the player in the east; the
 // rest walk about the north west.
 void build_battle() {
-    current_level.feature_grid.init(static_cast<dungeon_feature_type>(feat_floor));
-    current_level.monster_grid.init(NO_MONSTER);
-    current_level.item_grid.init(NO_ITEM);
-    current_level.cloud_grid.init(NO_CLOUD);
+    clear_floor_level();
     for (int pair = 0; pair < fighting_pairs; ++pair) {
         const coord_def cell(8 + (pair % 10) * 3, 10 + (pair / 10) * 4);
         const coord_def beside = (hex_pos(cell) + hex_dir_east).cell;
