@@ -1,11 +1,14 @@
-// One world turn on a level with 200 monsters about the player. The monsters' own turns are
-// not built yet, so this measures the player's side of the turn and the view it redraws.
+// One world turn on a level with 200 monsters about the player, the view redrawn; and the
+// monsters' pass alone, 200 awake monsters acting out of the player's sight, most of them in
+// melee with each other, without any drawing.
 #include <benchmark/benchmark.h>
 
 #include "game/world_turn.h"
 #include "headless_view_session.h"
 #include "world/monster.h"
 #include "monsters/monster_stats.h"
+#include "monsters/monster_turn.h"
+#include "rates.h"
 #include "options/option_values.h"
 #include "ui/message_state.h"
 
@@ -14,11 +17,16 @@ namespace {
 constexpr int feat_floor = 67;
 constexpr int monster_count = 200;
 
-void build_level() {
+// Floor everywhere, and no monsters, items or clouds.
+void clear_floor_level() {
     current_level.feature_grid.init(static_cast<dungeon_feature_type>(feat_floor));
     current_level.monster_grid.init(NO_MONSTER);
     current_level.item_grid.init(NO_ITEM);
     current_level.cloud_grid.init(NO_CLOUD);
+}
+
+void build_level() {
+    clear_floor_level();
     for (int i = 0; i < monster_count; ++i) {
         monsters& m = current_level.mons[i];
         m.type = 14;
@@ -34,17 +42,78 @@ void world_turn_with_200_monsters(benchmark::State& state) {
     const headless_view_session session;
     build_level();
     you.grid_pos = coord_def(55, 55);
-    you.hp = 10;
-    you.hp_max = 60;
+    you.hp = 10000;
+    you.hp_max = 20000;
     you.max_magic_points = 20;
     current_options.show_more_prompts = false;
     for (auto _ : state) {
         run_world_turn();
-        you.hp = 10;  // keep regeneration working every turn
+        // Neither the monsters' blows nor hunger kill, and regeneration works every turn.
+        you.hp = 10000;
+        you.nutrition = 6000;
         you.magic_points = 0;
         messages.history.clear();
     }
 }
 BENCHMARK(world_turn_with_200_monsters)->Unit(benchmark::kMicrosecond);
+
+constexpr int fighting_pairs = 70;
+
+monsters& awake_monster(int slot, const coord_def& cell, int attitude) {
+    monsters& m = current_level.mons[slot];
+    m = monsters();
+    m.type = 14;
+    init_monster_stats(m);
+    m.hit_points = m.max_hit_points = 30000;
+    m.x = static_cast<unsigned char>(cell.x);
+    m.y = static_cast<unsigned char>(cell.y);
+    m.behaviour = BEH_SEEK;
+    m.attitude = attitude;
+    m.energy = 70;
+    current_level.monster_grid(cell) = static_cast<unsigned char>(slot);
+    return m;
+}
+
+void head_for(monsters& m, const monsters& other, int other_slot) {
+    m.foe = other_slot;
+    m.target_x = other.x;
+    m.target_y = other.y;
+}
+
+// Pairs of foes side by side in the west of the level, far from the player in the east; the
+// rest walk about the north west.
+void build_battle() {
+    clear_floor_level();
+    for (int pair = 0; pair < fighting_pairs; ++pair) {
+        const coord_def cell(8 + (pair % 10) * 3, 10 + (pair / 10) * 4);
+        const coord_def beside = (hex_pos(cell) + hex_dir_east).cell;
+        monsters& a = awake_monster(2 * pair, cell, ATT_HOSTILE);
+        monsters& b = awake_monster(2 * pair + 1, beside, ATT_FRIENDLY);
+        head_for(a, b, 2 * pair + 1);
+        head_for(b, a, 2 * pair);
+    }
+    for (int slot = 2 * fighting_pairs; slot < monster_count; ++slot) {
+        monsters& m = awake_monster(slot, coord_def(10 + (slot % 20) * 2, 45 + (slot / 20) * 3), ATT_HOSTILE);
+        m.foe = NO_MONSTER;
+        m.target_x = static_cast<unsigned char>(m.x + 8);
+        m.target_y = m.y;
+    }
+}
+
+void monster_pass_with_200_awake_monsters(benchmark::State& state) {
+    const headless_view_session session;
+    build_battle();
+    you.grid_pos = coord_def(100, 55);
+    you.time_taken = 10;
+    current_options.show_more_prompts = false;
+    for (auto _ : state) {
+        run_monster_turns();
+        for (monsters& m : current_level.mons)
+            m.hit_points = m.max_hit_points;  // nobody dies: the same battle every pass
+        messages.history.clear();
+    }
+    show_rate(state, "monster_turns", static_cast<double>(state.iterations()) * monster_count);
+}
+BENCHMARK(monster_pass_with_200_awake_monsters)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

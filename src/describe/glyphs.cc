@@ -7,7 +7,9 @@
 #include "travel/dungeon_overview.h"
 #include "names/feature_display.h"
 #include "describe/glyph_colours.h"
+#include "monsters/monster_enchantments.h"
 #include "monsters/monster_queries.h"
+#include "player/player_monster_visibility.h"
 #include "world/level_state.h"
 
 namespace {
@@ -44,10 +46,13 @@ unsigned item_display_index(const item_record& item) {
 
 unsigned short monster_glyph_colour(const monsters& monster) {
     monster_colour_facts facts;
-    // TODO: the monster's own colour, berserk (enchantment 7), helpless, distracted,
-    // invisible (5) and backlit (11), and the player's see invisible, once the monster
-    // and player records carry them. Until then the type's colour stands in.
-    facts.colour = monster_type_colour(monster.type);
+    facts.colour = monster.colour != 0 ? static_cast<unsigned>(monster.colour) : monster_type_colour(monster.type);
+    facts.berserk = monster_has_enchantment(monster, ench_berserk);
+    facts.helpless = monster_is_helpless(monster);
+    facts.distracted = monster_is_distracted(monster);
+    facts.invisible = monster_has_enchantment(monster, ench_invisible);
+    facts.backlit = monster_has_enchantment(monster, ench_backlight);
+    facts.player_sees_invisible = player_sees_invisible();
     facts.friendly = monster_is_friendly(monster);
     const bool in_bounds_cell = in_bounds(monster.x, monster.y);
     facts.immobile_on_items = monster_is_immobile(monster) && in_bounds_cell &&

@@ -20,6 +20,7 @@
 #include "ui/message.h"
 #include "ui/yes_no_prompt.h"
 #include "monsters/noise.h"
+#include "combat/melee_attack.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ bool act_on_monster(const hex_pos& target) {
             return true;
         }
     }
-    // TODO: you_attack (monster, true), with melee.
+    you_attack(index, true);
     you.turn_is_over = true;
     if (you.berserk_penalty != -1)
         you.berserk_penalty = 0;

@@ -43,6 +43,7 @@
 #include "view/line_of_sight.h"
 #include "travel/travel_state_reset.h"
 #include "view/view_drawing.h"
+#include "monsters/start_surroundings.h"
 
 namespace {
 
@@ -165,7 +166,11 @@ void finish_game_session(bool new_game) {
     reset_travel_state(false);
     mark_unknown_origins();
     set_los_radius(you.current_vision);
-    // TODO: clear_start_surroundings for a new game, once monster death can dismiss.
+    if (new_game) {
+        // The sight of the starting cell decides which monsters go.
+        draw_view_window(false, false);
+        clear_start_surroundings();
+    }
     user_lua.call_lua_hook_list("chk_startgame", "b", new_game);
     reread_options_keeping_name();
     build_display_tables();

@@ -18,6 +18,8 @@
 #include "world/terrain_features.h"
 #include "world/run_state.h"
 #include "ui/message.h"
+#include "combat/melee_attack.h"
+#include "monsters/monster_state.h"
 
 namespace {
 
@@ -55,7 +57,7 @@ bool meet_monster(const monsters& monster, bool& blocked) {
         blocked = true;
         return false;
     }
-    // TODO: you_attack (monster, true), with melee.
+    you_attack(monster_slot_of(monster), true);
     you.turn_is_over = true;
     if (you.berserk_penalty != -1)
         you.berserk_penalty = 0;

@@ -26,6 +26,7 @@
 #include "world/run_state.h"
 #include "ui/message.h"
 #include "view/view_drawing.h"
+#include "monsters/monster_turn.h"
 
 namespace {
 
@@ -205,7 +206,7 @@ void run_world_turn() {
     draw_view_window(true, true);
     // TODO: stash_update_visible while the option stash_tracking is set, once the stash
     // tracker exists.
-    // TODO: run_monster_turns once the monster turn exists.
+    run_monster_turns();
     check_abyss_exile();
     you.elapsed_time += you.time_taken;
     slow_world_update();

@@ -1,40 +1,265 @@
 #include "monsters/monster_death.h"
 
+#include "core/game_state.h"
+#include "core/random.h"
+#include "items/item_origin.h"
+#include "items/item_properties.h"
+#include "items/level_item_slots.h"
+#include "items/level_items.h"
+#include "monsters/monster_enchantments.h"
+#include "monsters/monster_messages.h"
+#include "monsters/monster_name.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_slot.h"
+#include "monsters/monster_wounds.h"
+#include "player/net_search.h"
+#include "player/player_monster_visibility.h"
+#include "records/notes.h"
+#include "religion/god_reactions.h"
+#include "ui/message.h"
 #include "world/level_state.h"
 #include "world/monster.h"
-#include "monsters/monster_slot.h"
+#include "world/monster_species.h"
+#include "world/monster_type_ids.h"
 #include "world/player.h"
+#include "world/sight.h"
+#include "world/terrain_features.h"
 
 namespace {
 
-bool killed_by_ally(int killer_index) {
-    return killer_index >= 0 && killer_index < MAX_MONSTERS &&
-           current_level.mons[killer_index].attitude == ATT_FRIENDLY;
+constexpr int feat_lava = 61;
+constexpr int feat_deep_water = 62;
+constexpr unsigned mf_no_item_drop = 0x400;
+constexpr int corpse_special = 210;
+constexpr int mons_player_ghost = 400;
+constexpr int mons_pandemonium_demon = 401;
+constexpr int mons_fire_vortex = 21;
+constexpr int mons_spatial_vortex = 244;
+
+int slot_of(const monsters& monster) { return static_cast<int>(&monster - &current_level.mons[0]); }
+
+bool by_player(int killer) { return killer == kill_you || killer == kill_you_missile || killer == kill_you_confused; }
+bool by_monster(int killer) { return killer == kill_mon || killer == kill_mon_missile; }
+bool leaves_the_record(int killer) { return killer != kill_vanish && killer != kill_dismissed; }
+
+const char* death_words(const monsters& monster) {
+    return monster_type_is_undead_like(monster.type) ? " is destroyed!" : " dies!";
 }
+
+void release_net(const monsters& monster) {
+    if (!monster_is_caught(monster))
+        return;
+    const int net = find_net_at(monster.x, monster.y, true);
+    if (net != NO_ITEM)
+        clear_net_stationary(current_level.items[net]);
+}
+
+void note_the_death(const monsters& monster) {
+    if (!(monster.flags & MF_INTERESTING) && monster.type != mons_player_ghost && monster.type != mons_pandemonium_demon)
+        return;
+    const std::string name = monster_name(monster, 3, true);
+    record_note(note_record(nk_monster_defeated, monster.type, monster_is_friendly(monster) ? 1 : 0, name.c_str()));
+}
+
+void god_reacts_to_player_kill(const monsters& monster) {
+    if (monster.flags & MF_CREATED_FRIENDLY)
+        return;
+    const int level = monster.hit_dice;
+    switch (monster.holiness()) {
+    case MH_NATURAL: god_conduct(9, level, &monster); break;
+    case MH_UNDEAD: god_conduct(10, level, &monster); break;
+    case MH_DEMONIC: god_conduct(11, level, &monster); break;
+    case MH_HOLY: god_conduct(15, level, &monster); break;
+    default: break;
+    }
+    if (monster_type_flag(monster.type, mf_actual_spells) && monster.spells[0] != 250)
+        god_conduct(13, level, &monster);
+    if (monster_type_flag(monster.type, mf_priest))
+        god_conduct(14, level, &monster);
+}
+
+void announce_player_kill(const monsters& monster, bool seen) {
+    if (seen) {
+        const char* verb = monster_type_is_undead_like(monster.type) ? "destroy" : "kill";
+        mpr("You " + std::string(verb) + " " + monster.name(1) + "!", MSGCH_MONSTER_DAMAGE, 6);
+        if (monster.flags & MF_CREATED_FRIENDLY)
+            mpr("That felt strangely unrewarding.");
+    }
+    // TODO: the tutorial's first-kill hint, with the tutorial.
+    god_reacts_to_player_kill(monster);
+    // TODO: the healing and power of Makhleb and Vehumet and the death channel's spectral
+    // thing, with the gods' powers and summoning.
+}
+
+// The death by type and killer; false when the monster does not die here.
+bool die_by_type(monsters& monster, int killer, bool quiet, bool seen) {
+    if ((monster.type == MONS_GIANT_SPORE || monster.type == MONS_BALL_LIGHTNING) && monster.hit_points >= -14 &&
+        monster.hit_points <= 0)
+        return false;
+    if (monster.type == mons_fire_vortex || monster.type == mons_spatial_vortex) {
+        if (!quiet)
+            monster_text_message(monster, " dissipates!", MSGCH_MONSTER_DAMAGE, 6);
+        // TODO: the fire vortex's fire cloud, with clouds.
+        return true;
+    }
+    if (monster.type == MONS_SMALL_SIMULACRUM || monster.type == MONS_LARGE_SIMULACRUM) {
+        if (!quiet)
+            monster_text_message(monster, " vapourises!", MSGCH_MONSTER_DAMAGE, 6);
+        // TODO: the simulacrum's cold cloud, with clouds.
+        return true;
+    }
+    if (monster.type == MONS_DANCING_WEAPON) {
+        if (!quiet && (monster.flags & mf_no_item_drop))
+            monster_text_message(monster, " disappears in a puff of smoke!");
+        else if (!quiet)
+            monster_text_message(monster, " falls from the air.", MSGCH_MONSTER_DAMAGE, 6);
+        return true;
+    }
+    if (by_player(killer)) {
+        announce_player_kill(monster, seen);
+    } else if (by_monster(killer) || killer == kill_misc) {
+        if (!quiet)
+            monster_text_message(monster, death_words(monster), MSGCH_MONSTER_DAMAGE, 6);
+        // TODO: the god's reaction to deaths by and of the player's allies, with the gods.
+    } else {
+        if (killer == kill_vanish && !quiet)
+            monster_text_message(monster, " disappears in a puff of smoke!");
+        // TODO: the smoke cloud and the banished monster's copy in the Abyss.
+        monster_destroy_inventory(monster);
+    }
+    return true;
+}
+
+int kill_category_of(int killer, bool by_ally) {
+    if (killer == kill_you || killer == kill_you_missile)
+        return 0;
+    return by_ally ? 1 : 2;
+}
+
+void count_the_kill(const monsters& monster, int killer, bool by_ally) {
+    you.kills->record_kill(monster, killer, by_ally);
+    place_stats stats;
+    ++stats.kills[kill_category_of(killer, by_ally)];
+    // TODO: monster_kill_experience, gained and pooled into the record, with experience.
+    you.global_info += stats;
+    you.current_place_stats() += stats;
+}
+
+int feature_under(const monsters& monster) { return current_level.feature_grid[monster.x][monster.y]; }
 
 }  // namespace
 
-void kill_monster(monsters& monster, int killer, int killer_index, bool) {
+bool killed_by_player_side(int killer, int killer_index) {
+    if (!by_monster(killer))
+        return false;
+    if (killer_index == ench_killer_unnamed_ally)
+        return true;
+    if (killer_index < 0 || killer_index >= MAX_MONSTERS)
+        return false;
+    const monsters& killer_monster = current_level.mons[killer_index];
+    if (monster_is_friendly(killer_monster))
+        return true;
+    if (!monster_has_enchantment(killer_monster, ench_confusion))
+        return false;
+    const int source = monster_get_enchantment(killer_monster, ench_confusion, ench_confusion).source;
+    return source == ench_source_player || source == ench_source_ally;
+}
+
+bool place_monster_corpse(const monsters& monster) {
+    int corpse_type = monster_type_species(monster.type);
+    if (monster_has_enchantment(monster, ench_shapeshifter))
+        corpse_type = MONS_SHAPESHIFTER;
+    else if (monster_has_enchantment(monster, ench_glowing_shapeshifter))
+        corpse_type = MONS_GLOWING_SHAPESHIFTER;
+    const monster_type_record* record = monster_record(corpse_type);
+    if (!record || record->weight == 0)
+        return false;
+    const int feature = feature_under(monster);
+    if (feature == feat_lava || feature == feat_deep_water || coinflip())
+        return false;
+    int index = get_free_item_slot(50);
+    if (index == NO_ITEM)
+        return false;
+    item_record& corpse = current_level.items[index];
+    corpse = item_record();
+    corpse.item_class = ICLASS_CORPSE;
+    corpse.kind = 0;
+    corpse.plus = static_cast<short>(corpse_type);
+    corpse.special = corpse_special;
+    corpse.colour = static_cast<unsigned char>(record->colour != 0 ? record->colour : monster.colour);
+    corpse.quantity = 1;
+    move_item_to_grid(index, monster.x, monster.y);
+    // TODO: the tutorial's corpse hint, with the tutorial.
+    return true;
+}
+
+void monster_drop_items(monsters& monster, bool mark) {
+    const int feature = feature_under(monster);
+    const bool swallowed = feature == feat_lava || feature == feat_deep_water;
+    bool any_destroyed = false;
+    for (int slot = NUM_MONSTER_SLOTS - 1; slot >= 0; --slot) {
+        int index = monster.inventory[slot];
+        monster.inventory[slot] = NO_ITEM;
+        if (index == NO_ITEM || !item_record_in_use(current_level.items[index])) {
+            continue;
+        }
+        if (swallowed) {
+            reset_level_item(index);
+            any_destroyed = true;
+            continue;
+        }
+        if (mark && !item_origin_recorded(current_level.items[index]))
+            origin_set_monster(current_level.items[index], monster.type);
+        // A record the cell could not take (no slot left for a split) is freed, never left
+        // in use with no cell or holder.
+        if (!move_item_to_grid(index, monster.x, monster.y) && item_record_in_use(current_level.items[index]))
+            reset_level_item(index);
+    }
+    if (any_destroyed)
+        mpr(splash_sound(feature), MSGCH_SOUND);
+}
+
+void kill_monster(monsters& monster, int killer, int killer_index, bool quiet) {
     if (monster.type == -1)
         return;
-    // Monsters that vanish were not killed.
-    if (killer != kill_vanish && killer != kill_dismissed)
-        you.kills->record_kill(monster, killer, killed_by_ally(killer_index));
-    // TODO: the orc surrender, nets, the death messages and death effects by type, the god's
-    // reaction, experience, notes, place statistics, the corpse, the
-    // player's previous target, item drops and the redraw of the cell. Until then every death
-    // is a dismissal: the monster's items go with it.
-    monster_destroy_inventory(monster);
+    // TODO: the orc surrender to a follower of Beogh (monster_surrender), with the god's
+    // followers.
+    release_net(monster);
+    const bool seen = !quiet && monster_near_foe(monster, FOE_PLAYER) && player_monster_visible(monster);
+    if (by_monster(killer) && killer_index == slot_of(monster) && monster_has_enchantment(monster, ench_confusion) &&
+        monster_get_enchantment(monster, ench_confusion, ench_confusion).source == ench_source_player)
+        killer = kill_you_confused;
+    if (leaves_the_record(killer))
+        note_the_death(monster);
+    // TODO: the berserk kill's growing rage (Trog and the amulet of rage), with the gods.
+    if (you.previous_target == slot_of(monster))
+        you.previous_target = NO_MONSTER;
+    const bool by_ally = killed_by_player_side(killer, killer_index);
+    if (!die_by_type(monster, killer, quiet, seen))
+        return;
+    // TODO: the death effects of mummies and Zadir, with magic and speech.
+    if (leaves_the_record(killer)) {
+        count_the_kill(monster, killer, by_ally);
+        // TODO: a summoned monster's corpse vanishing with its message and cloud.
+        if (!monster_has_enchantment(monster, ench_abjuration))
+            place_monster_corpse(monster);
+    }
+    if (!(monster.flags & mf_no_item_drop))
+        monster_drop_items(monster, by_player(killer) || by_ally);
+    const coord_def cell = monster.pos();
     monster_cleanup(monster);
+    if (see_grid(cell) && game_state.redraw_view_cell_hook)
+        game_state.redraw_view_cell_hook(cell);
 }
 
 void monster_cleanup(monsters& monster) {
     const int index = static_cast<int>(&monster - &current_level.mons[0]);
     monster_reset(monster);
-    // TODO: the player's ally target (player::pet_target) that named it becomes none too.
     if (index < 0 || index >= MAX_MONSTERS)
         return;
     for (monsters& other : current_level.mons)
         if (other.foe == index)
             other.foe = NO_MONSTER;
+    if (you.pet_target == index)
+        you.pet_target = NO_MONSTER;
 }

@@ -60,7 +60,6 @@ unsigned monster_resist_flags(const monsters& monster);
 bool monster_resists_acid(const monsters& monster);
 
 // Null for no foe or a dead foe monster; the player for 202.
-// TODO: null for 202 until the player record is an actor.
 actor* monster_foe(const monsters& monster);
 // 30000 when there is no foe.
 int monster_foe_distance(const monsters& monster);

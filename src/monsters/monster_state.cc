@@ -6,7 +6,13 @@
 #include "world/level_state.h"
 #include "world/monster.h"
 #include "world/monster_species.h"
+#include "core/random.h"
+#include "monsters/monster_enchantment_timeouts.h"
+#include "monsters/monster_enchantments.h"
+#include "monsters/monster_habitat.h"
 #include "monsters/monster_type_predicates.h"
+#include "world/cloud.h"
+#include "world/player.h"
 #include "records/notes.h"
 
 namespace {
@@ -67,4 +73,60 @@ void mark_monster_seen(monsters& monster) {
         return;
     const std::string name = monster.name(3);
     record_note(note_record(nk_monster_noticed, monster.type, 0, name.c_str()));
+}
+
+namespace {
+
+constexpr int feat_lava = 61;
+constexpr int feat_deep_water = 62;
+constexpr int feat_shallow_water = 65;
+constexpr int feat_floor = 67;
+constexpr int cloud_fire = 1;
+constexpr int mons_fire_elemental = 124;
+constexpr int mons_air_elemental = 125;
+constexpr int mons_water_elemental = 434;
+
+int feature_under(const monsters& monster) { return current_level.feature_grid[monster.x][monster.y]; }
+
+int cloud_type_under(const monsters& monster) {
+    const int cloud = current_level.cloud_grid[monster.x][monster.y];
+    return cloud == NO_CLOUD ? 0 : current_level.cloud_table[cloud].type;
+}
+
+bool regains_this_action(const monsters& monster) {
+    const int feature = feature_under(monster);
+    if (monster_type_trait(monster.type, MTRAIT_REGENERATES))
+        return true;
+    if (monster.type == mons_fire_elemental && (feature == feat_lava || cloud_type_under(monster) == cloud_fire))
+        return true;
+    if (monster.type == mons_water_elemental && (feature == feat_shallow_water || feature == feat_deep_water))
+        return true;
+    if (monster.type == mons_air_elemental && cloud_type_under(monster) == 0 && one_chance_in(3))
+        return true;
+    return one_chance_in(25);
+}
+
+}  // namespace
+
+void monster_gain_energy(monsters& monster) {
+    int gain = monster.speed * you.time_taken / 10;
+    if (monster.speed != 0)
+        gain = std::max(gain, 1);
+    monster.energy += gain;
+    if (you.duration[DURATION_SLOW] >= 1)
+        monster.energy += gain;
+}
+
+void monster_regenerate(monsters& monster) {
+    if (monster_has_enchantment(monster, ench_sick))
+        return;
+    if (monster_habitat(monster.type) != feat_floor && !monster_can_stand_on(monster, feature_under(monster)))
+        return;
+    if (regains_this_action(monster))
+        heal_monster(monster, 1, false);
+}
+
+bool monster_expire_enchantments(monsters& monster) {
+    monster_enchantment_timeouts(monster);
+    return !monster.is_alive();
 }

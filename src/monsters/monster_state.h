@@ -21,3 +21,12 @@ bool heal_monster(monsters& monster, int amount, bool may_raise_maximum);
 int monster_slot_of(const monsters& monster);
 // Sets the seen flag the first time.
 void mark_monster_seen(monsters& monster);
+// Speed x the player's last action time / 10, at least 1 for a speed above 0; gained twice
+// while the player is slowed.
+void monster_gain_energy(monsters& monster);
+// One hit point for a fast regenerator, a fire elemental in fire, a water elemental in water,
+// an air elemental out of clouds one time in 3, anyone else one time in 25; never while sick
+// or out of its habitat. Draws.
+void monster_regenerate(monsters& monster);
+// The enchantment timeouts of one action; true when the monster is no longer alive after it.
+bool monster_expire_enchantments(monsters& monster);

@@ -9,8 +9,12 @@
 #include "player/hit_points.h"
 #include "player/hunger.h"
 #include "world/player.h"
+#include "player/player_armour_class.h"
 #include "player/player_armour_weight.h"
 #include "player/player_body_size.h"
+#include "player/player_evasion.h"
+#include "player/player_magic_resistance.h"
+#include "player/player_resistances.h"
 #include "player/player_rot.h"
 #include "player/player_water.h"
 #include "player/skills.h"
@@ -108,10 +112,7 @@ bool player::berserk_possible() const {
            undead_state == 0;
 }
 
-bool player::sees_invisible() const {
-    // TODO: the see-invisible level of items, mutations and species.
-    return duration[DURATION_SEE_INVISIBLE] > 0;
-}
+bool player::sees_invisible() const { return player_see_invisible(true) > 0; }
 
 bool player::is_invisible() const { return duration[DURATION_INVISIBLE] > 0 && !is_glowing(); }
 
@@ -222,14 +223,15 @@ void player::train_skill(int skill, int amount) { exercise_skill(skill, amount);
 int player::current_hp() const { return hp; }
 int player::maximum_hp() const { return hp_max; }
 
-int player::current_ac() const {
-    // TODO: player_armour_class, with armour class and evasion.
-    return 0;
-}
+int player::current_ac() const { return player_armour_class(); }
 
-int player::evasion_against(const actor*) const {
-    // TODO: the evasion, less 10 against an unseen attacker and 5 during an activity.
-    return 0;
+int player::evasion_against(const actor* attacker) const {
+    int evasion = player_evasion();
+    if (attacker && !attacker->perceptible_to_player())
+        evasion -= 10;
+    if (activity_in_progress())
+        evasion -= 5;
+    return evasion;
 }
 
 int player::shield_block_value() {
@@ -252,21 +254,16 @@ int player::as_monster_species() const {
 
 int player::holiness() const { return undead_state != 0 ? MH_UNDEAD : MH_NATURAL; }
 
-// TODO: the resistance levels of items, mutations, forms and species.
-int player::fire_resistance() const { return 0; }
-int player::cold_resistance() const { return 0; }
-int player::electricity_resistance() const { return 0; }
-int player::poison_resistance() const { return 0; }
-int player::negative_energy_resistance() const { return 0; }
+int player::fire_resistance() const { return player_fire_resistance(true); }
+int player::cold_resistance() const { return player_cold_resistance(true); }
+int player::electricity_resistance() const { return 2 * player_electricity_resistance(true); }
+int player::poison_resistance() const { return player_poison_resistance(true); }
+int player::negative_energy_resistance() const { return player_negative_energy_resistance(true); }
 
 int player::flight_mode() const {
     if (!is_levitating())
         return FL_NONE;
-    const item_record* amulet = const_cast<player*>(this)->equipped_item(EQ_AMULET);
-    const bool amulet_of_flight = amulet && item_record_in_use(*amulet) &&
-                                  amulet->item_class == ICLASS_JEWELLERY &&
-                                  amulet->kind == AMU_CONTROLLED_FLIGHT;
-    return duration[DURATION_CONTROLLED_FLIGHT] > 0 || amulet_of_flight ? FL_FLY : FL_LEVITATE;
+    return amulet_effect_active(AMU_CONTROLLED_FLIGHT, true) ? FL_FLY : FL_LEVITATE;
 }
 
 bool player::is_levitating() const {
@@ -288,7 +285,4 @@ int player::holy_aura_strength() const {
     return duration[DURATION_REPEL_UNDEAD] > 0 ? piety : 0;
 }
 
-int player::warding_strength() const {
-    // TODO: the amulet of warding and the god's ward while praying.
-    return 0;
-}
+int player::warding_strength() const { return player_warding_strength(); }

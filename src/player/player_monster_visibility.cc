@@ -1,13 +1,10 @@
 #include "player/player_monster_visibility.h"
 
+#include "player/player_resistances.h"
 #include "world/monster.h"
 #include "world/player.h"
 
-bool player_sees_invisible() {
-    // TODO: the see-invisible of items, mutations, species and forms, once the player's derived
-    // properties are built; the spell's duration alone until then.
-    return you.duration[DURATION_SEE_INVISIBLE] > 0;
-}
+bool player_sees_invisible() { return player_see_invisible(true) > 0; }
 
 bool player_monster_visible(const monsters& monster) {
     if (monster.is_submerged())

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "items/artefact.h"
+#include "items/item_kinds.h"
 #include "names/mutation_type.h"
+#include "player/player_equipment.h"
 #include "world/player.h"
 #include "names/species.h"
 #include "player/transformation_type.h"
@@ -14,6 +17,13 @@ int transformation() { return you.attribute[ATTR_TRANSFORMATION]; }
 int metabolism_change() {
     const int slow = you.mutation[MUT_SLOW_METABOLISM];
     return you.mutation[MUT_FAST_METABOLISM] - (slow >= 3 ? 2 : slow >= 1 ? 1 : 0);
+}
+
+int rings(int kind) { return count_worn_subtype(WORN_RINGS, kind, true); }
+
+// A Troll's own hide already does what troll leather gives others.
+bool troll_leather_helps() {
+    return you.species != SPECIES_TROLL && count_worn_subtype(EQ_BODY_ARMOUR, ARM_TROLL_LEATHER_ARMOUR, true);
 }
 
 }  // namespace
@@ -33,8 +43,12 @@ int player_hunger_rate() {
             rate += 5;
     }
     rate += metabolism_change();
-    // TODO: rings of regeneration, hunger and sustenance, a vampiric weapon, troll leather
-    // armour and artefact property 24, once the equipment queries offer them.
+    rate += 2 * rings(RING_REGENERATION) + 4 * rings(RING_HUNGER) - 2 * rings(RING_SUSTENANCE);
+    if (count_worn_ego(EQ_WEAPON, SPWPN_VAMPIRICISM))
+        rate += you.species == SPECIES_VAMPIRE ? 1 : 6;
+    if (troll_leather_helps())
+        ++rate;
+    rate += sum_artefact_property(ARTP_METABOLISM, true);
     rate += you.burden_state;
     return std::max(rate, 1);
 }
@@ -43,8 +57,9 @@ int player_regeneration_rate() {
     int rate = you.hp_max / 3;
     if (rate > 20)
         rate = 20 + (rate - 20) / 2;
-    // TODO: +40 per ring of regeneration and +30 for troll leather armour once the
-    // equipment queries offer them.
+    rate += 40 * rings(RING_REGENERATION);
+    if (troll_leather_helps())
+        rate += 30;
     if (you.duration[DURATION_REGENERATION])
         rate += 100;
     rate += 20 * you.mutation[MUT_REGENERATION];

@@ -6,7 +6,9 @@
 #include "items/item_kinds.h"
 #include "player/hit_points.h"
 #include "world/player.h"
+#include "player/player_armour_class.h"
 #include "player/player_equipment.h"
+#include "player/player_evasion.h"
 #include "player/player_resistances.h"
 #include "names/species.h"
 #include "names/god_names.h"
@@ -39,7 +41,7 @@ character_properties current_character_properties(bool unid) {
     p.resist_mutation = flag(amulet_effect_active(AMU_RESIST_MUTATION, unid));
     p.resist_slowing = flag(amulet_effect_active(AMU_RESIST_SLOWING, unid));
     p.clarity = flag(amulet_effect_active(AMU_CLARITY, unid));
-    p.see_invisible = flag(you.sees_invisible());
+    p.see_invisible = player_see_invisible(unid);
     const bool vehumet_wards = you.religion == GOD_VEHUMET && you.duration[DURATION_PRAYER] != 0 &&
                                you.penance[GOD_VEHUMET] == 0 && you.piety >= piety_for_third_power;
     p.warding = flag(amulet_effect_active(AMU_WARDING, unid) || vehumet_wards);
@@ -48,14 +50,14 @@ character_properties current_character_properties(bool unid) {
     p.gourmand = amulet_effect_active(AMU_THE_GOURMAND, unid);
     p.saprovore = species_saprovore_level(you.species);
     p.prevent_teleport = sum_artefact_property(ARTP_PREVENT_TELEPORTATION, unid) != 0;
-    // TODO: player_teleportation_level and player_teleport_control once the player's owner
-    // offers them.
+    p.random_teleport = player_teleportation_level(unid) > 0;
+    p.teleport_control = flag(player_teleport_control(unid));
     p.levitation = flag(you.is_airborne());
     p.controlled_flight = flag(amulet_effect_active(AMU_CONTROLLED_FLIGHT, unid));
-    // TODO: player_armour_class, player_evasion, player_shield_class and
-    // player_spell_levels_left; the actor's armour and evasion stand in until then.
-    p.armour_class = you.current_ac();
-    p.evasion = you.evasion_against(nullptr);
+    // TODO: player_shield_class and player_spell_levels_left once the player's owner offers
+    // them.
+    p.armour_class = player_armour_class();
+    p.evasion = player_evasion();
     p.rotted_hit_points = rotted_hit_points();
     if (you.real_time != -1)
         p.seconds_played = you.real_time + static_cast<long>(std::time(nullptr) - you.start_time);

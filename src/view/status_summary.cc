@@ -5,12 +5,14 @@
 
 #include "player/action_delay.h"
 #include "player/movement_speed.h"
+#include "player/player_magic_resistance.h"
 #include "world/player.h"
 #include "player/player_water.h"
 #include "names/species.h"
 #include "player/species_genus.h"
 #include "ui/console/console.h"
 #include "ui/tagged_wrap.h"
+#include "combat/melee_attack.h"
 
 namespace {
 
@@ -335,8 +337,9 @@ std::string character_status_summary(const player& p, const status_summary_facts
 
 std::string character_status_summary() {
     status_summary_facts facts;
-    // TODO: player_magic_resistance, player_melee_to_hit (average, no defender) and
-    // describe_abilities_for_dump once the player's and the abilities' owners offer them.
+    // TODO: describe_abilities_for_dump once the abilities' owner offers it.
+    facts.twice_to_hit = 2 * player_melee_to_hit(false);
+    facts.magic_resistance = player_magic_resistance();
     facts.stealth = player_stealth();
     facts.action_delay = player_action_delay();
     facts.movement_time = player_movement_time();

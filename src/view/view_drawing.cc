@@ -10,7 +10,10 @@
 #include "player/burden_update.h"
 #include "player/damage.h"
 #include "player/death_type.h"
+#include "player/hit_points.h"
 #include "player/level_description.h"
+#include "player/player_armour_class.h"
+#include "player/player_evasion.h"
 #include "world/player.h"
 #include "items/item_kinds.h"
 #include "player/player_equipment.h"
@@ -69,8 +72,10 @@ status_panel_values current_status_values() {
     v.wizard = you.wizard;
     v.hit_points = you.hp;
     v.max_hit_points = you.hp_max;
-    // TODO: rotted_hit_points, player_armour_class, player_shield_class and player_evasion
-    // once the player's services exist; until then no rot and zeros.
+    // TODO: player_shield_class once the player's services exist; until then no shield.
+    v.rotted_hit_points = rotted_hit_points();
+    v.armour_class = player_armour_class();
+    v.evasion = player_evasion();
     v.magic_points = you.magic_points;
     v.max_magic_points = you.max_magic_points;
     read_stats(v);

@@ -19,6 +19,10 @@
 
 #include "../support/build_paths.h"
 #include "../support/child_process.h"
+#include "../support/ending_child.h"
+#include "../support/game_session.h"
+#include "../support/placed_monster.h"
+#include "world/monster_type_ids.h"
 #include "ui/console/console.h"
 
 namespace fs = std::filesystem;
@@ -665,4 +669,50 @@ TEST_F(terminal_host_run, the_inventory_and_the_pickup_answer_their_keys) {
     ASSERT_FALSE(dropped.empty()) << s.screen();
     s.keys({","});
     ASSERT_TRUE(s.wait_for_screen("a - " + dropped)) << s.screen();
+}
+
+// A saved game of the fixture character with an awake goblin beside it, as a run of the
+// program leaves it; the real game takes it up on the terminal and the two fight.
+TEST_F(terminal_host_run, a_goblin_and_the_player_fight_on_the_terminal) {
+    probe_session s;
+    const std::string game_dir = s.dir.string() + "/";
+    char attack_key = 0;
+    {
+        ending_child child(
+            [&] {
+                headless_console console(80, 24, headless_console::game_later);
+                start_fixture_game(game_session::default_seed, game_dir);
+                const direction_key* towards = key_towards_free_floor();
+                if (!towards)
+                    _exit(3);
+                const coord_def cell = (hex_pos(you.grid_pos) + towards->direction).cell;
+                monsters& goblin = place_test_monster(first_free_monster_slot(), MONS_GOBLIN, cell, BEH_SEEK);
+                goblin.hit_points = goblin.max_hit_points = 60;
+                std::ofstream(game_dir + "key") << towards->key;
+                save_game(true);
+            },
+            false);
+        ASSERT_EQ(child.exit_code(), 0);
+        attack_key = read_file(s.dir / "key").at(0);
+    }
+    s.program = quarn_game_binary;
+    s.errors_on_terminal = true;
+    ASSERT_TRUE(s.start(80, 24, false,
+                        "-dir '" + std::string(quarn_source_dir) + "/dat' -rc '" + game_dir + "init.txt' -name Tester"));
+    ASSERT_TRUE(s.wait_for_screen("Tester")) << s.screen();
+    const auto fought = [&] {
+        const std::string screen = s.screen();
+        for (const char* text : {"You hit the goblin", "You miss the goblin", "The goblin hits you",
+                                 "The goblin misses you", "You kill the goblin!"})
+            if (screen.find(text) != std::string::npos)
+                return true;
+        return false;
+    };
+    for (int i = 0; i < 5 && !fought(); ++i) {
+        s.keys({std::string(1, attack_key)});
+        s.wait_until(fought, 2);
+    }
+    EXPECT_TRUE(fought()) << s.screen();
+    s.keys({"C-x"});
+    expect_farewell_after_the_end(s, "See you soon, Tester!");
 }

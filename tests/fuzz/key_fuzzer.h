@@ -328,11 +328,16 @@ inline std::string saved_state_digest() {
          " gold " + std::to_string(you.gold) + " turns " + std::to_string(you.num_turns));
     const auto item_text = [](const item_record& item) {
         return std::to_string(item.item_class) + "/" + std::to_string(item.kind) + " x" + std::to_string(item.quantity) +
-               " at " + std::to_string(item.x) + "," + std::to_string(item.y) + " link " + std::to_string(item.link);
+               " at " + std::to_string(item.x) + "," + std::to_string(item.y);
+    };
+    // A pack item's link is its slot. A floor item's link is left out: loading a level rebuilds
+    // each cell's chain with the highest slot on top, whatever order the items were stacked in.
+    const auto pack_item_text = [&item_text](const item_record& item) {
+        return item_text(item) + " link " + std::to_string(item.link);
     };
     for (int slot = 0; slot < ENDOFPACK; ++slot)
         if (item_record_in_use(you.inventory[slot]))
-            line("pack " + std::to_string(slot) + ": " + item_text(you.inventory[slot]));
+            line("pack " + std::to_string(slot) + ": " + pack_item_text(you.inventory[slot]));
     for (int slot = 0; slot < NUM_EQUIP; ++slot)
         line("equipment " + std::to_string(slot) + ": " + std::to_string(you.equipment[slot]));
     for (int i = 0; i < MAX_MONSTERS; ++i) {

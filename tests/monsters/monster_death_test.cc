@@ -7,6 +7,8 @@
 #include "world/monster_type_ids.h"
 #include "world/player.h"
 #include "../support/global_reset.h"
+#include "../support/monster_level.h"
+#include "items/item_origin.h"
 
 namespace {
 
@@ -38,3 +40,82 @@ TEST_F(monster_death, a_death_is_recorded_for_its_killer_and_a_vanishing_is_not)
                 << c;
     }
 }
+
+namespace {
+
+class monster_remains : public monster_level {
+protected:
+    void SetUp() override {
+        monster_level::SetUp();
+        saved = you;
+    }
+    void TearDown() override {
+        you = saved;
+        monster_level::TearDown();
+    }
+
+    // A goblin on the cell holding a club in its weapon slot.
+    monsters& armed_goblin(const coord_def& cell) {
+        monsters& m = make(0, MONS_GOBLIN, cell);
+        item_record& club = current_level.items[7];
+        club = item_record();
+        club.item_class = ICLASS_WEAPON;
+        club.kind = 0;
+        club.quantity = 1;
+        m.inventory[MSLOT_WEAPON] = 7;
+        return m;
+    }
+
+private:
+    player saved;
+};
+
+TEST_F(monster_remains, a_kill_drops_the_items_on_the_cell_and_marks_their_origin) {
+    const coord_def cell(40, 40);
+    armed_goblin(cell);
+    kill_monster(current_level.mons[0], kill_you, NO_MONSTER, true);
+    EXPECT_EQ(current_level.mons[0].type, -1);
+    const item_record& club = current_level.items[7];
+    ASSERT_TRUE(item_record_in_use(club));
+    EXPECT_EQ(coord_def(club.x, club.y), cell);
+    bool on_the_cell = false;
+    for (int i = current_level.item_grid(cell); i != NO_ITEM; i = current_level.items[i].link)
+        on_the_cell = on_the_cell || i == 7;
+    EXPECT_TRUE(on_the_cell);
+    EXPECT_TRUE(item_origin_recorded(club));
+}
+
+TEST_F(monster_remains, deep_water_swallows_the_items_and_a_dismissal_leaves_nothing) {
+    const coord_def wet(40, 40);
+    current_level.feature_grid(wet) = static_cast<dungeon_feature_type>(62);
+    armed_goblin(wet);
+    kill_monster(current_level.mons[0], kill_you, NO_MONSTER, true);
+    EXPECT_FALSE(item_record_in_use(current_level.items[7]));
+    EXPECT_EQ(current_level.item_grid(wet), NO_ITEM);
+
+    const coord_def dry(44, 40);
+    armed_goblin(dry);
+    const auto kills_before = you.global_info.kills[0];
+    kill_monster(current_level.mons[0], kill_dismissed, NO_MONSTER, true);
+    EXPECT_EQ(current_level.item_grid(dry), NO_ITEM);
+    EXPECT_FALSE(item_record_in_use(current_level.items[7]));
+    EXPECT_EQ(you.global_info.kills[0], kills_before);
+}
+
+TEST_F(monster_remains, corpses_lie_where_half_the_kills_fell) {
+    int corpses = 0;
+    for (int i = 0; i < 40; ++i) {
+        const coord_def cell(20 + i, 30);
+        make(0, MONS_GOBLIN, cell);
+        kill_monster(current_level.mons[0], kill_you, NO_MONSTER, true);
+        const int top = current_level.item_grid(cell);
+        if (top != NO_ITEM && current_level.items[top].item_class == ICLASS_CORPSE) {
+            ++corpses;
+            EXPECT_EQ(current_level.items[top].plus, MONS_GOBLIN);
+        }
+    }
+    EXPECT_GT(corpses, 8);
+    EXPECT_LT(corpses, 32);
+}
+
+}  // namespace

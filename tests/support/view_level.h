@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "build_paths.h"
+#include "placed_monster.h"
 #include "core/hex_region.h"
 #include "world/level_state.h"
 #include "core/random.h"
@@ -59,15 +60,7 @@ protected:
 
     // A monster of the type in slot, on the cell, with its rolled statistics.
     static monsters& make(int slot, int type, coord_def cell, int behaviour = BEH_SLEEP) {
-        monsters& m = current_level.mons[slot];
-        m.type = type;
-        m.number = 250;
-        init_monster_stats(m);
-        m.x = static_cast<unsigned char>(cell.x);
-        m.y = static_cast<unsigned char>(cell.y);
-        m.behaviour = behaviour;
-        current_level.monster_grid(cell) = static_cast<unsigned char>(slot);
-        return m;
+        return place_test_monster(slot, type, cell, behaviour);
     }
     static void set_feature(const hex_pos& p, int feature) {
         current_level.feature_grid(p.cell) = static_cast<dungeon_feature_type>(feature);

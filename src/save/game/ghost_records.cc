@@ -12,6 +12,8 @@
 #include "world/monster_species.h"
 #include "monsters/monster_transit.h"
 #include "world/player.h"
+#include "player/player_armour_class.h"
+#include "player/player_evasion.h"
 #include "player/player_helpers.h"
 #include "player/player_resistances.h"
 #include "names/skill_names.h"
@@ -142,9 +144,8 @@ ghost_record ghost_from_player() {
     ghost.name = you.name_text();
     auto& v = ghost.values;
     v[GVAL_MAX_HP] = static_cast<short>(std::min(you.hp_max, max_ghost_hit_points));
-    // TODO: player_evasion and player_armour_class; the actor's forms stand in until they exist.
-    v[GVAL_EV] = static_cast<short>(std::min(you.evasion_against(nullptr), max_ghost_evasion));
-    v[GVAL_AC] = static_cast<short>(you.current_ac());
+    v[GVAL_EV] = static_cast<short>(std::min(player_evasion(), max_ghost_evasion));
+    v[GVAL_AC] = static_cast<short>(player_armour_class());
     v[GVAL_SEE_INVIS] = you.sees_invisible() ? 1 : 0;
     v[GVAL_RES_FIRE] = static_cast<short>(player_fire_resistance(true));
     v[GVAL_RES_COLD] = static_cast<short>(player_cold_resistance(true));

@@ -31,6 +31,7 @@
 #include "save/game/tagged_file.h"
 #include "core/redraw_requests.h"
 #include "ui/view_geometry.h"
+#include "monsters/monster_turn.h"
 
 namespace {
 
@@ -218,7 +219,7 @@ void settle_after_level_change(bool built) {
     if (const int delay = arrival_delay(built); delay >= 1) {
         you.time_taken = delay;
         request_view_redraw();
-        // TODO: run_monster_turns, once the monster turn exists.
+        run_monster_turns();
     }
 }
 

@@ -1,0 +1,168 @@
+#include "combat/melee_attack.h"
+
+#include "core/interrupt_request.h"
+#include "core/random.h"
+#include "items/artefact.h"
+#include "items/item_properties.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_reactions.h"
+#include "monsters/monster_type_predicates.h"
+#include "names/activity_kinds.h"
+#include "names/skill_names.h"
+#include "player/player_monster_visibility.h"
+#include "religion/god_reactions.h"
+#include "ui/message.h"
+#include "world/level_state.h"
+#include "world/monster.h"
+#include "world/player.h"
+#include "world/sight.h"
+
+namespace {
+
+constexpr int mev_attacked = 4;
+constexpr int mev_alert = 3;
+constexpr int wield_wrath_of_trog = 2;
+constexpr int wield_wucad_mu = 9;
+
+monsters* as_monster(actor* who) {
+    return who && who->actor_kind() == ACTOR_KIND_MONSTER ? static_cast<monsters*>(who) : nullptr;
+}
+
+int wield_effect_of(const item_record& weapon) {
+    if (weapon.item_class != ICLASS_WEAPON || !item_is_fixed_artefact(weapon))
+        return 0;
+    switch (weapon.special) {
+    case SPWPN_WRATH_OF_TROG: return 2;
+    case SPWPN_SCYTHE_OF_CURSES: return 3;
+    case SPWPN_SCEPTRE_OF_TORMENT: return 6;
+    case SPWPN_SWORD_OF_ZONGULDROK: return 7;
+    case SPWPN_STAFF_OF_WUCAD_MU: return 9;
+    default: return 0;
+    }
+}
+
+bool in_view_unseen(const actor* who, bool visible) {
+    return who && !visible && see_grid(who->position());
+}
+
+void reveal_mimic(monsters* monster) {
+    if (monster && monster_type_is_mimic(monster->type) && monster_near_foe(*monster, FOE_PLAYER) &&
+        player_monster_visible(*monster))
+        monster->flags |= MF_KNOWN_MIMIC;
+}
+
+}  // namespace
+
+melee_attack::melee_attack(actor* attacker_, actor* defender_, bool unarmed_ok_, int attack_number_)
+    : attacker(attacker_), defender(defender_), unarmed_ok(unarmed_ok_), attack_number(attack_number_) {
+    attacker_monster = as_monster(attacker);
+    defender_monster = as_monster(defender);
+    weapon = attacker->weapon(attack_number);
+    damage_brand = attacker->damage_brand(attack_number);
+    if (weapon && weapon->item_class == ICLASS_WEAPON && item_is_random_artefact(*weapon)) {
+        artefact_properties properties{};
+        generate_artefact_properties(*weapon, properties);
+        for (int i = 0; i < 30; ++i)
+            weapon_properties[i] = properties[i];
+    }
+    weapon_skill = weapon ? melee_skill_for_item(*weapon) : SKILL_UNARMED_COMBAT;
+    if (weapon) {
+        hands = item_hands_needed(*weapon, attacker->body_size(1, false));
+        special_wield = wield_effect_of(*weapon);
+    }
+    attacker_shield = attacker->shield();
+    defender_shield = defender ? defender->shield() : nullptr;
+    water_attack = defender && attacker->is_swimming() && defender->is_floundering();
+    attacker_visible = attacker->perceptible_to_player();
+    defender_visible = defender && defender->perceptible_to_player();
+    attacker_in_view_unseen = in_view_unseen(attacker, attacker_visible);
+    defender_in_view_unseen = in_view_unseen(defender, defender_visible);
+    needs_message = attacker_visible || defender_visible;
+    if (defender && defender->is_submerged())
+        unarmed_ok = false;
+}
+
+int melee_attack::compute_to_hit(bool random) {
+    return attacker->actor_kind() == ACTOR_KIND_PLAYER ? player_to_hit(random) : monster_to_hit();
+}
+
+bool melee_attack::run() {
+    reveal_mimic(attacker_monster);
+    reveal_mimic(defender_monster);
+    if (attacker->fumbles_attack(true)) {
+        xom_react_to_interest(14);
+        return false;
+    }
+    attacker->react_to_attack(defender);
+    to_hit = compute_to_hit(true);
+    attacker->change_hunger(3, true);
+    if (weapon_properties[ARTP_ANGRY] >= 1 && one_chance_in(weapon_properties[ARTP_ANGRY] + 1))
+        attacker->become_berserk(false);
+    if (special_wield == wield_wrath_of_trog && coinflip())
+        attacker->become_berserk(false);
+    if (special_wield == wield_wucad_mu && one_chance_in(9) && attacker->actor_kind() == ACTOR_KIND_PLAYER) {
+        // TODO: miscast_effect (Divination, level random2 (9), failure random2 (70) drawn
+        // first, severity 100, "the Staff of Wucad Mu"), with magic.
+    }
+    if (attacker->actor_kind() == ACTOR_KIND_PLAYER)
+        return player_melee();
+    if (defender->actor_kind() == ACTOR_KIND_PLAYER)
+        monster_vs_player();
+    else
+        monster_vs_monster();
+    return did_hit;
+}
+
+void melee_attack::monster_vs_player() {
+    monster_attack_opening();
+    if (!perceived_attack)
+        return;
+    interrupt_activity(AI_MONSTER_ATTACKS, interrupt_detail(attacker_monster, ""));
+    if (you.pet_target == NO_MONSTER)
+        you.pet_target = static_cast<unsigned char>(attacker_monster - &current_level.mons[0]);
+}
+
+void melee_attack::monster_vs_monster() {
+    monster_attack_opening();
+    if (!perceived_attack || defender_dead || !attacker->is_alive() || !defender->is_alive())
+        return;
+    if (defender_monster->foe == NO_MONSTER || one_chance_in(3))
+        monster_react_event(*defender_monster, mev_attacked,
+                            static_cast<int>(attacker_monster - &current_level.mons[0]), 0, 0);
+}
+
+int maybe_random(int n, bool random) { return random ? random2(n) : n / 2; }
+
+bool monsters_fight(int attacker_index, int defender_index) {
+    melee_attack attack(&current_level.mons[attacker_index], &current_level.mons[defender_index], true, -1);
+    return attack.run();
+}
+
+void monster_attack(int monster_index) {
+    monsters& monster = current_level.mons[monster_index];
+    if (monster_is_friendly(monster) && !monster_is_confused(monster))
+        return;
+    melee_attack attack(&monster, &you, true, -1);
+    attack.run();
+    if (monster.type != -1 && monster.behaviour == BEH_WANDER && player_monster_visible(monster))
+        monster_react_event(monster, mev_alert, FOE_PLAYER, 0, 0);
+}
+
+bool you_attack(int monster_index, bool unarmed_ok) {
+    monsters& monster = current_level.mons[monster_index];
+    melee_attack attack(&you, &monster, unarmed_ok, -1);
+    interrupt_activity(AI_HIT_MONSTER, interrupt_detail(&monster, ""));
+    const item_record* wielded = you.weapon(0);
+    if (wielded && wielded->item_class != ICLASS_STAFF && wielded->item_class != ICLASS_WEAPON &&
+        !you.weapon_warning_given) {
+        mpr("You might want to wield a more suitable implement when attacking monsters.", MSGCH_WARN);
+        you.weapon_warning_given = true;
+        // TODO: tutorial event 40, with the tutorial.
+    }
+    return attack.run();
+}
+
+int player_melee_to_hit(bool random) {
+    melee_attack attack(&you, nullptr, true, -1);
+    return attack.compute_to_hit(random);
+}

@@ -1,0 +1,105 @@
+// A monster's sequence of blows: up to four, one per attack of its type (a hydra one per
+// head), stopping when the defender dies or moves.
+#include "combat/melee_attack.h"
+#include "core/random.h"
+#include "monsters/monster_attack.h"
+#include "ui/message.h"
+#include "world/monster.h"
+#include "world/monster_type_ids.h"
+
+namespace {
+
+constexpr int attack_type_ranged = 10;
+constexpr int speed_brand = 9;
+
+void charge_weapon_speed_energy(monsters& monster, int delay, int attack_number) {
+    if (delay <= 0 || attack_number > 1)
+        return;
+    const int e = attack_number == 0 ? delay : (delay + 20) / 3;
+    monster.energy -= (e - 10) / 2;
+}
+
+}  // namespace
+
+bool melee_hit_test(int to_hit, int evasion) {
+    if (to_hit >= 1500)
+        return true;
+    if (random2(1000) < 50)
+        return coinflip();
+    const int roll = random2(to_hit + 1);
+    return roll >= random2avg(2 * evasion, 2);
+}
+
+bool melee_attack::monster_attack_opening() {
+    if (attacker != defender) {
+        // TODO: attacker_explodes and repelled_by_aura, with the effects of blows.
+    }
+    monster_attack_blows();
+    return did_hit;
+}
+
+bool melee_attack::blow_hits_defender() {
+    const int evasion = defender->evasion_against(attacker);
+    return attacker == defender || melee_hit_test(to_hit, evasion);
+}
+
+// Whether the damage kills a monster is known before it is dealt: its death may refill the
+// slot at once (a spirit rising from the corpse), and nothing of the slot is read after.
+bool melee_attack::deal_blow_damage(int amount) {
+    const bool lethal = defender_monster && (defender_monster->hit_points - amount < 1 || defender_monster->hit_dice < 1);
+    defender->take_damage(attacker, amount);
+    defender_dead = lethal || (!defender_monster && !defender->is_alive());
+    return defender_dead;
+}
+
+void melee_attack::one_monster_blow(const monster_attack_record& attack) {
+    damage_done = 0;
+    load_monster_attack_weapon(attack);
+    to_hit = monster_to_hit();
+    final_attack_delay = monster_weapon_delay();
+    if (damage_brand == speed_brand)
+        final_attack_delay = final_attack_delay / 2 + 1;
+    charge_weapon_speed_energy(*attacker_monster, final_attack_delay, attack_number);
+    if (attacker != defender && shield_blocks_attack(true)) {
+        perceived_attack = did_hit = true;
+        return;
+    }
+    // TODO: defender_dodging_practice, with the effects of blows.
+    if (blow_hits_defender()) {
+        did_hit = perceived_attack = true;
+        damage_done = monster_attack_damage(attack);
+    } else {
+        perceived_attack = perceived_attack || attacker_visible;
+        if (needs_message)
+            mpr(attacker_name(0) + " misses " + defender_name_or_self() + ".");
+        return;
+    }
+    if (damage_done <= 0) {
+        announce_no_damage(attack);
+        return;
+    }
+    announce_monster_hit(attack);
+    // TODO: defender_armour_practice, hydra_decapitation, apply_attack_flavour and
+    // apply_damage_brand, with the effects of blows, flavours and brands.
+    special_damage = 0;
+    special_damage_message.clear();
+    deal_blow_damage(damage_done + special_damage);
+}
+
+void melee_attack::monster_attack_blows() {
+    const int blows = attacker_monster->type == MONS_HYDRA ? attacker_monster->number : 4;
+    const coord_def start = defender->position();
+    // TODO: monster_swap_weapons, with monster items.
+    for (attack_number = 0; attack_number < blows; ++attack_number) {
+        if (defender_dead || !defender->is_alive() || defender->position() != start)
+            break;
+        if (attack_number > 0 && attacker == defender)
+            break;
+        const monster_attack_record attack = get_monster_attack(*attacker_monster, attack_number);
+        if (attack.type == 0)
+            break;
+        if (attack.type == attack_type_ranged)
+            continue;
+        one_monster_blow(attack);
+    }
+}

@@ -1,0 +1,225 @@
+#include "monsters/monster_turn.h"
+
+#include "combat/melee_attack.h"
+#include "core/global_resets.h"
+#include "core/hex_region.h"
+#include "core/random.h"
+#include "monsters/monster_death.h"
+#include "monsters/monster_enchantments.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_seek.h"
+#include "monsters/monster_speed.h"
+#include "monsters/monster_state.h"
+#include "world/level_state.h"
+#include "world/monster.h"
+#include "world/monster_type_ids.h"
+#include "world/player.h"
+#include "world/terrain_features.h"
+
+hex_vec monster_move_step;
+FixedArray1D<bool, 200> monster_has_moved{false};
+
+namespace {
+
+constexpr int tiamat_colours[] = {4, 15, 8, 2, 5};
+
+bool cloud_on(const monsters& monster) { return current_level.cloud_grid[monster.x][monster.y] != NO_CLOUD; }
+
+bool explodes(const monsters& monster) {
+    return monster.type == MONS_GIANT_SPORE || monster.type == MONS_BALL_LIGHTNING;
+}
+
+bool never_heals(int type) {
+    return type == MONS_SMALL_ZOMBIE || type == MONS_LARGE_ZOMBIE || type == MONS_SMALL_SIMULACRUM ||
+           type == MONS_LARGE_SIMULACRUM || type == MONS_SMALL_SKELETON || type == MONS_LARGE_SKELETON;
+}
+
+void refresh_shapeshifting(monsters& monster) {
+    int kind = ench_none;
+    if (monster.type == MONS_GLOWING_SHAPESHIFTER)
+        kind = ench_glowing_shapeshifter;
+    else if (monster.type == MONS_SHAPESHIFTER)
+        kind = ench_shapeshifter;
+    if (kind == ench_none)
+        return;
+    monster_enchantment shift;
+    shift.kind = kind;
+    shift.source = ench_source_other;
+    monster_add_enchantment(monster, shift);
+}
+
+// A monster that never gains energy still breathes its cloud and ages its enchantments.
+bool still_monster_turn(monsters& monster) {
+    // TODO: monster_cloud_damage when a cloud lies on its cell, with clouds.
+    return !monster_expire_enchantments(monster);
+}
+
+void before_actions(monsters& monster) {
+    if (monster.foe_memory > 0)
+        --monster.foe_memory;
+    refresh_shapeshifting(monster);
+    if (monster_is_batty(monster) && monster.behaviour == BEH_WANDER && monster.foe != NO_MONSTER)
+        monster.behaviour = BEH_SEEK;
+    monster_check_speed(monster);
+}
+
+void wander_off(monsters& monster) {
+    monster.behaviour = BEH_WANDER;
+    monster.target_x = static_cast<unsigned char>(10 + random2(102));
+    monster.target_y = static_cast<unsigned char>(10 + random2(102));
+}
+
+// The k-th free cell of the disc is kept one time in k; staying put stays likely.
+bool confused_step(int index, monsters& monster) {
+    const hex_pos here(monster.pos());
+    int count = 0;
+    for (const hex_vec& offset : hex_disc(1)) {
+        const coord_def cell = (here + offset).cell;
+        if (in_bounds(cell) && !feature_is_solid(current_level.feature_grid(cell)) && one_chance_in(++count))
+            monster_move_step = offset;
+    }
+    if (random2(count + 2) < 2)
+        monster_move_step = hex_zero;
+    const coord_def target = (here + monster_move_step).cell;
+    if (!inside_array_margin(target.x, target.y, 0) || feature_is_solid(current_level.feature_grid(target)))
+        monster_move_step = hex_zero;
+    if (monster_move_step == hex_zero)
+        return false;
+    const int other = current_level.monster_grid(target);
+    if (other == NO_MONSTER)
+        return false;
+    monsters_fight(index, other);
+    monster_move_step = hex_zero;
+    return true;
+}
+
+// The explosion takes the place of death for the bursting kinds.
+void burst(monsters& monster) {
+    current_level.monster_grid[monster.x][monster.y] = NO_MONSTER;
+    // TODO: monster_explode, with the explosions of beams.
+    monster_cleanup(monster);
+}
+
+// 1: the monster attacked; 2: it is gone; 0: it did not attack.
+int melee_step(int index, monsters& monster) {
+    const coord_def cell = (hex_pos(monster.pos()) + monster_move_step).cell;
+    if (monster_move_step == hex_zero || !in_bounds(cell))
+        return 0;
+    const int other = current_level.monster_grid(cell);
+    if (other != NO_MONSTER && other != index &&
+        !monsters_aligned(index, other) && monsters_fight(index, other)) {
+        if (monster_is_batty(monster))
+            wander_off(monster);
+        monster_move_step = hex_zero;
+        return 1;
+    }
+    if (cell != you.grid_pos || monster_is_friendly(monster))
+        return 0;
+    monster_attack(index);
+    if (monster_is_batty(monster))
+        wander_off(monster);
+    if (explodes(monster) && monster.hit_points < 1) {
+        burst(monster);
+        return 2;
+    }
+    monster_move_step = hex_zero;
+    return monster.type == -1 ? 2 : 1;
+}
+
+// 0 the action goes on; 1 it is used; 2 the turn ends.
+int opening_of_action(monsters& monster) {
+    monster.energy -= 10;
+    if (cloud_on(monster)) {
+        if (monster_is_submerged(monster))
+            return 2;
+        // TODO: monster_cloud_damage, with clouds; a death by it sets the energy to 1.
+    }
+    if (monster.type == MONS_TIAMAT && one_chance_in(3))
+        monster.colour = tiamat_colours[random2(5)];
+    if (monster_expire_enchantments(monster))
+        return 2;
+    monster_regenerate(monster);
+    if (monster_is_paralysed(monster))
+        return 1;
+    update_monster_behaviour(monster);
+    // TODO: lava and water creatures submerge under a cloud, with clouds.
+    return monster.speed >= 100 ? 1 : 0;
+}
+
+// One action; false when the turn ends.
+bool monster_action(int index, monsters& monster) {
+    const int opening = opening_of_action(monster);
+    if (opening != 0)
+        return opening == 1;
+    if (never_heals(monster.type))
+        monster.max_hit_points = monster.hit_points;
+    // TODO: item eating, special turns, abilities, spells, potions, scrolls, wands, reaching
+    // and missiles, with monster behaviour and magic.
+    if (monster_is_caught(monster))
+        return true;
+    monster_move_step = monster_step_toward_target(monster);
+    if ((monster_is_confused(monster) || (monster.type == MONS_AIR_ELEMENTAL && monster_is_submerged(monster))) &&
+        confused_step(index, monster))
+        return true;
+    const int melee = melee_step(index, monster);
+    if (melee == 2)
+        return false;
+    if (melee == 0 && !monster_is_immobile(monster))
+        monster_move(monster);
+    if (monster.type != -1)
+        update_monster_behaviour(monster);
+    return monster.type != -1;
+}
+
+void finish_turn(monsters& monster) {
+    if (monster.type == -1 || monster.hit_points >= 1)
+        return;
+    if (explodes(monster))
+        burst(monster);
+    else
+        kill_monster(monster, kill_misc, NO_MONSTER);
+}
+
+void reset_monster_turn_state() {
+    monster_move_step = hex_zero;
+    monster_has_moved.init(false);
+}
+
+}  // namespace
+
+void monster_take_turn(int index, monsters& monster) {
+    if (monster.hit_points > monster.max_hit_points)
+        monster.hit_points = monster.max_hit_points;
+    if (monster.flags & MF_JUST_SUMMONED) {
+        monster.flags &= ~MF_JUST_SUMMONED;
+        return;
+    }
+    monster_gain_energy(monster);
+    if (monster.speed == 0 && !still_monster_turn(monster))
+        return;
+    before_actions(monster);
+    while (monster.energy > 79 && monster.is_alive())
+        if (!monster_action(index, monster))
+            break;
+    finish_turn(monster);
+}
+
+void run_monster_turns() {
+    monster_has_moved.init(false);
+    for (int index = 0; index < MAX_MONSTERS; ++index) {
+        monsters& monster = current_level.mons[index];
+        if (monster.type == -1 || monster_has_moved[index])
+            continue;
+        const coord_def cell = monster.pos();
+        monster_take_turn(index, monster);
+        if (monster.type != -1 && monster.pos() != cell)
+            monster_has_moved[index] = true;
+        if (you.banished)
+            break;
+    }
+    for (monsters& monster : current_level.mons)
+        monster.flags &= ~MF_JUST_SUMMONED;
+}
+
+static const global_reset_registration reset_monster_turn_registration(
+    120, reset_monster_turn_state, {"monster_move_step", "monster_has_moved"});

@@ -1,0 +1,300 @@
+#include "combat/melee_attack.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../support/headless_console.h"
+#include "../support/monster_level.h"
+#include "../support/printed_messages.h"
+#include "monsters/monster_messages.h"
+#include "options/option_values.h"
+#include "ui/message_state.h"
+#include "items/item_kinds.h"
+#include "world/monster_type_ids.h"
+#include "world/player.h"
+
+namespace {
+
+class melee : public monster_level, public headless_console {
+protected:
+    void SetUp() override {
+        you = player();
+        monster_level::SetUp();
+        you.strength = you.max_strength = 15;
+        you.dex = you.max_dex = 12;
+        you.hp = you.hp_max = 200;
+        you.time_taken = 10;
+        current_options.show_more_prompts = false;
+    }
+    void TearDown() override {
+        monster_level::TearDown();
+        you = player();
+    }
+
+    static coord_def beside(coord_def cell) { return (hex_pos(cell) + hex_dir_east).cell; }
+
+    monsters& goblin_beside_player(int slot = 0) {
+        monsters& m = make(slot, MONS_GOBLIN, beside(you.grid_pos));
+        m.flags &= ~MF_JUST_SUMMONED;
+        return m;
+    }
+
+    static bool said(const std::string& text) {
+        for (const std::string& line : printed_messages())
+            if (line == text)
+                return true;
+        return false;
+    }
+};
+
+TEST(melee_texts, unseen_actors_and_attack_verbs) {
+    const struct {
+        int level;
+        bool in_view;
+        const char* name;
+    } names[] = {{0, true, "It"}, {0, false, "Something"}, {1, true, "it"}, {1, false, "something"},
+                 {4, false, "Its"}, {7, true, "its"}, {12, true, ""}};
+    for (const auto& row : names) {
+        SCOPED_TRACE(row.level * 10 + row.in_view);
+        EXPECT_EQ(anonymous_name(row.level, row.in_view), row.name);
+    }
+    EXPECT_EQ(anonymous_pronoun(4), "itself");
+    EXPECT_EQ(attack_type_verb(1), "hit");
+    EXPECT_EQ(attack_type_verb(8), "tail-slap");
+    EXPECT_EQ(attack_type_verb(16), "claw");
+    EXPECT_EQ(attack_type_verb(17), "");
+    EXPECT_EQ(attack_type_verb(-1), "");
+}
+
+TEST_F(melee, punctuation_grows_with_the_players_damage_only) {
+    monsters& m = goblin_beside_player();
+    const struct {
+        int damage;
+        const char* by_player;
+        const char* by_monster;
+    } rows[] = {{6, ".", "."}, {7, "!", "!"}, {17, "!", "!"}, {18, "!!", "!"}, {35, "!!", "!"}, {36, "!!!", "!"}, {100, "!!!", "!"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.damage);
+        melee_attack by_player(&you, &m, true, -1);
+        by_player.damage_done = row.damage;
+        EXPECT_EQ(by_player.attack_punctuation(), row.by_player);
+        melee_attack by_monster(&m, &you, true, -1);
+        by_monster.damage_done = row.damage;
+        EXPECT_EQ(by_monster.attack_punctuation(), row.by_monster);
+    }
+}
+
+TEST_F(melee, the_hit_test_of_a_blow) {
+    int hits_at_1500 = 0;
+    int hits_at_0 = 0;
+    for (int i = 0; i < 200; ++i) {
+        hits_at_1500 += melee_hit_test(1500, 60);
+        hits_at_0 += melee_hit_test(0, 0);
+    }
+    EXPECT_EQ(hits_at_1500, 200);
+    EXPECT_GT(hits_at_0, 180);  // only the chance misses
+    EXPECT_LT(hits_at_0, 200 + 1);
+}
+
+TEST_F(melee, a_sleeping_goblin_is_stabbed_and_killed) {
+    monsters& m = goblin_beside_player();
+    m.behaviour = BEH_SLEEP;
+    m.hit_points = 1;
+    m.armour_class = 0;
+    const int kills_before = you.global_info.kills[0];
+    EXPECT_TRUE(you_attack(0, true));
+    EXPECT_TRUE(said("The goblin fails to defend " + std::string("itself") + ".") ||
+                said("The goblin fails to defend himself."));
+    EXPECT_TRUE(said("You kill the goblin!"));
+    EXPECT_EQ(m.type, -1);
+    EXPECT_EQ(current_level.monster_grid(beside(you.grid_pos)), NO_MONSTER);
+    EXPECT_EQ(you.global_info.kills[0], kills_before + 1);
+    EXPECT_EQ(you.kills->categories[kc_you].kinds.count({MONS_GOBLIN, km_none}), 1u);
+}
+
+TEST_F(melee, the_players_blows_on_an_awake_goblin_hit_or_miss_with_their_texts) {
+    monsters& m = goblin_beside_player();
+    m.behaviour = BEH_SEEK;
+    m.hit_points = m.max_hit_points = 500;
+    for (int i = 0; i < 20; ++i)
+        you_attack(0, true);
+    int hits = 0, misses = 0;
+    for (const std::string& line : printed_messages()) {
+        hits += line.rfind("You hit the goblin", 0) == 0 || line.rfind("You punch the goblin", 0) == 0;
+        misses += line == "You miss the goblin.";
+    }
+    EXPECT_GT(hits, 0);
+    EXPECT_GT(misses + hits, 15);
+    EXPECT_LT(m.hit_points, 500);
+}
+
+TEST_F(melee, a_monster_strikes_the_player_with_its_blows) {
+    monsters& m = goblin_beside_player();
+    m.behaviour = BEH_SEEK;
+    for (int i = 0; i < 30; ++i)
+        monster_attack(0);
+    int hits = 0;
+    for (const std::string& line : printed_messages())
+        hits += line.rfind("The goblin hits you", 0) == 0;
+    EXPECT_GT(hits, 0);
+    EXPECT_LT(you.hp, 200);
+}
+
+TEST_F(melee, an_unseen_attacker_is_something_or_it) {
+    monsters& m = goblin_beside_player();
+    m.enchantments[ench_invisible] = monster_enchantment{};
+    m.enchantments[ench_invisible].kind = ench_invisible;
+    melee_attack attack(&m, &you, true, -1);
+    EXPECT_FALSE(attack.attacker_visible);
+    EXPECT_TRUE(attack.attacker_in_view_unseen);
+    EXPECT_EQ(attack.attacker_name(0), "It");
+    EXPECT_EQ(attack.defender_name(1), "you");
+}
+
+TEST_F(melee, a_friend_that_is_not_confused_never_attacks_the_player) {
+    monsters& m = goblin_beside_player();
+    m.attitude = ATT_FRIENDLY;
+    for (int i = 0; i < 10; ++i)
+        monster_attack(0);
+    EXPECT_EQ(you.hp, 200);
+    EXPECT_TRUE(printed_messages().empty());
+}
+
+// A defender killed by the first blow ends the attack: the later heads read nothing of it.
+TEST_F(melee, a_dead_defender_ends_the_sequence_of_blows) {
+    monsters& hydra = make(0, MONS_HYDRA, beside(you.grid_pos), 7);
+    monsters& victim = make(1, MONS_GOBLIN, beside(beside(you.grid_pos)));
+    victim.hit_points = 1;
+    victim.armour_class = 0;
+    victim.evasion = 0;
+    int blows_landed = 0;
+    for (int tries = 0; tries < 20 && victim.type != -1; ++tries) {
+        messages.history.clear();
+        monsters_fight(0, 1);
+        for (const std::string& line : printed_messages())
+            blows_landed += line.rfind("The hydra bites", 0) == 0;
+    }
+    EXPECT_EQ(victim.type, -1);
+    EXPECT_EQ(blows_landed, 1);
+    EXPECT_EQ(hydra.type, MONS_HYDRA);
+}
+
+TEST_F(melee, the_average_to_hit_draws_nothing_and_uses_no_food) {
+    const int nutrition = you.nutrition;
+    rng_state_guard guard;
+    seed_rng(7);
+    const int first = random2(1000);
+    seed_rng(7);
+    const int average = player_melee_to_hit(false);
+    EXPECT_EQ(random2(1000), first);
+    EXPECT_EQ(player_melee_to_hit(false), average);
+    EXPECT_GT(average, 0);
+    EXPECT_EQ(you.nutrition, nutrition);
+}
+
+TEST_F(melee, a_long_ghost_name_reaches_the_message_whole) {
+    monsters& ghost = make(0, 400, beside(you.grid_pos));
+    ghost_record record;
+    record.name = std::string(300, 'g');
+    ghost.ghost.set(record);
+    EXPECT_TRUE(monster_text_message(ghost, " stares at you."));
+    std::string whole;
+    for (const std::string& line : printed_messages())
+        whole += line;
+    EXPECT_NE(whole.find(std::string(300, 'g')), std::string::npos) << whole;
+    // The window cuts the long line, dropping the blank at the cut.
+    EXPECT_NE(whole.find("'s ghost stares"), std::string::npos) << whole;
+    EXPECT_EQ(whole.substr(whole.size() - 7), "at you.") << whole;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(melee, the_verb_follows_the_damage_and_the_weapons_kind) {
+    monsters& m = goblin_beside_player();
+    const struct {
+        int weapon_kind;  // -1 bare hands
+        int damage;
+        const char* verb;
+        const char* degree;
+    } rows[] = {
+        {-1, 6, "hit", ""},          {-1, 20, "pummel", ""},     {-1, 12, "punch", ""},
+        {WPN_LONG_SWORD, 40, "open", " like a pillowcase"},     {WPN_LONG_SWORD, 20, "slice", ""},
+        {WPN_MACE, 20, "bludgeon", ""}, {WPN_MACE, 36, "crush", " like a grape"},
+        {WPN_DAGGER, 40, "hit", ""},  // two damage kinds count as none
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.weapon_kind * 100 + row.damage);
+        you.equipment[EQ_WEAPON] = -1;
+        if (row.weapon_kind >= 0) {
+            you.inventory[0] = item_record();
+            you.inventory[0].item_class = ICLASS_WEAPON;
+            you.inventory[0].kind = static_cast<unsigned char>(row.weapon_kind);
+            you.inventory[0].quantity = 1;
+            you.equipment[EQ_WEAPON] = 0;
+        }
+        melee_attack attack(&you, &m, true, -1);
+        attack.choose_attack_verb(row.damage);
+        EXPECT_EQ(attack.attack_verb, row.verb);
+        EXPECT_EQ(attack.verb_degree, row.degree);
+    }
+}
+
+TEST_F(melee, the_stab_check_by_the_monsters_state) {
+    monsters& m = goblin_beside_player();
+    m.behaviour = BEH_SLEEP;
+    {
+        melee_attack attack(&you, &m, true, -1);
+        attack.check_stab();
+        EXPECT_TRUE(attack.stab_attempt);
+        EXPECT_EQ(attack.stab_bonus, 1);
+    }
+    m.enchantments[ench_invisible].kind = ench_invisible;
+    {
+        melee_attack attack(&you, &m, true, -1);
+        attack.check_stab();
+        EXPECT_FALSE(attack.stab_attempt);  // a monster the player cannot see is never stabbed
+        EXPECT_EQ(attack.stab_bonus, 0);
+    }
+    m.enchantments.clear();
+    m.behaviour = BEH_SEEK;
+    m.foe = FOE_PLAYER;
+    {
+        melee_attack attack(&you, &m, true, -1);
+        attack.check_stab();
+        EXPECT_FALSE(attack.stab_attempt);
+        EXPECT_EQ(attack.stab_bonus, 0);
+    }
+}
+
+TEST_F(melee, armour_class_zero_takes_all_and_the_delay_has_its_floor) {
+    monsters& m = goblin_beside_player();
+    melee_attack blow(&m, &you, true, -1);
+    EXPECT_EQ(blow.monster_damage_after_ac(9, 9), 9);  // the fixture's player wears nothing
+    you.time_taken = 1;
+    melee_attack swing(&you, &m, true, -1);
+    swing.set_final_attack_delay();
+    EXPECT_GE(swing.final_attack_delay, 3);
+    EXPECT_GE(you.time_taken, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(melee, a_blow_wakes_the_monster_and_turns_a_friend_hostile) {
+    monsters& m = goblin_beside_player();
+    m.behaviour = BEH_SLEEP;
+    m.attitude = ATT_FRIENDLY;
+    m.foe = NO_MONSTER;
+    m.hit_points = m.max_hit_points = 500;
+    you_attack(0, true);
+    EXPECT_EQ(m.behaviour, BEH_SEEK);
+    EXPECT_EQ(m.foe, FOE_PLAYER);
+    EXPECT_EQ(m.attitude, ATT_HOSTILE);
+    EXPECT_EQ(coord_def(m.target_x, m.target_y), you.grid_pos);
+}
+
+}  // namespace

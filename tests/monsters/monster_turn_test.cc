@@ -1,0 +1,160 @@
+#include "monsters/monster_turn.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../support/headless_console.h"
+#include "../support/monster_level.h"
+#include "../support/printed_messages.h"
+#include "monsters/monster_seek.h"
+#include "monsters/monster_state.h"
+#include "ui/message_state.h"
+#include "world/monster_type_ids.h"
+
+namespace {
+
+class monster_turn : public monster_level, public headless_console {
+protected:
+    void SetUp() override {
+        monster_level::SetUp();
+        saved_banished = you.banished;
+        saved_hp = you.hp;
+        saved_hp_max = you.hp_max;
+        you.hp = you.hp_max = 500;
+        messages.history.clear();
+    }
+    void TearDown() override {
+        you.banished = saved_banished;
+        you.hp = saved_hp;
+        you.hp_max = saved_hp_max;
+        messages.history.clear();
+        monster_level::TearDown();
+    }
+
+    // A goblin that has seen the player and heads for it.
+    monsters& goblin(int slot, coord_def cell) {
+        monsters& m = make(slot, MONS_GOBLIN, cell);
+        m.behaviour = BEH_SEEK;
+        m.foe = FOE_PLAYER;
+        m.flags &= ~MF_JUST_SUMMONED;
+        return m;
+    }
+
+    static coord_def east_of(coord_def cell, int steps = 1) {
+        return (hex_pos(cell) + hex_dir_east * steps).cell;
+    }
+
+private:
+    bool saved_banished = false;
+    int saved_hp = 0;
+    int saved_hp_max = 0;
+};
+
+TEST_F(monster_turn, energy_follows_speed_and_the_players_time) {
+    const struct {
+        int speed, time_taken;
+        bool slowed;
+        int gain;
+    } rows[] = {
+        {10, 10, false, 10}, {1, 5, false, 1}, {0, 10, false, 0}, {3, 2, false, 1}, {15, 10, true, 30}, {10, 7, false, 7},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.speed * 100 + row.time_taken);
+        monsters m;
+        m.speed = row.speed;
+        you.time_taken = row.time_taken;
+        you.duration[DURATION_SLOW] = row.slowed ? 5 : 0;
+        monster_gain_energy(m);
+        EXPECT_EQ(m.energy, row.gain);
+    }
+}
+
+TEST_F(monster_turn, a_monster_acts_once_from_70_and_not_from_69) {
+    you.time_taken = 10;
+    monsters& m = goblin(0, east_of(you.grid_pos, 5));
+    m.speed = 10;
+    m.energy = 70;
+    run_monster_turns();
+    EXPECT_EQ(m.energy, 70);
+    EXPECT_EQ(hex_distance(m.pos(), you.grid_pos), 4);
+    m.energy = 69;
+    run_monster_turns();
+    EXPECT_EQ(m.energy, 79);
+    EXPECT_EQ(hex_distance(m.pos(), you.grid_pos), 4);
+}
+
+TEST_F(monster_turn, a_new_monster_skips_one_pass) {
+    you.time_taken = 10;
+    monsters& m = goblin(0, east_of(you.grid_pos, 5));
+    m.energy = 70;
+    m.flags |= MF_JUST_SUMMONED;
+    run_monster_turns();
+    EXPECT_EQ(m.pos(), east_of(you.grid_pos, 5));
+    EXPECT_EQ(m.flags & MF_JUST_SUMMONED, 0u);
+    run_monster_turns();
+    EXPECT_EQ(hex_distance(m.pos(), you.grid_pos), 4);
+}
+
+TEST_F(monster_turn, banishment_stops_the_pass) {
+    you.time_taken = 10;
+    monsters& first = goblin(0, coord_def(60, 55));
+    monsters& second = goblin(1, coord_def(50, 55));
+    first.energy = second.energy = 70;
+    you.banished = true;
+    run_monster_turns();
+    EXPECT_EQ(first.energy, 70);
+    EXPECT_EQ(second.energy, 70);
+    EXPECT_EQ(second.pos(), coord_def(50, 55));
+}
+
+TEST_F(monster_turn, a_monster_beside_the_player_attacks_instead_of_moving) {
+    you.time_taken = 10;
+    monsters& m = goblin(0, east_of(you.grid_pos));
+    m.energy = 70;
+    for (int turn = 0; turn < 6; ++turn)
+        run_monster_turns();
+    EXPECT_EQ(m.pos(), east_of(you.grid_pos));
+    int blows = 0;
+    for (const std::string& text : printed_messages())
+        if (text == "The goblin misses you." || text.rfind("The goblin hits you", 0) == 0)
+            ++blows;
+    EXPECT_EQ(blows, 6);
+}
+
+TEST_F(monster_turn, a_wandering_monster_that_sees_the_player_seeks_it) {
+    monsters& m = make(0, MONS_GOBLIN, coord_def(60, 55));
+    m.behaviour = BEH_WANDER;
+    m.foe = NO_MONSTER;
+    m.target_x = m.target_y = 20;
+    update_monster_behaviour(m);
+    EXPECT_EQ(m.behaviour, BEH_SEEK);
+    EXPECT_EQ(m.foe, FOE_PLAYER);
+    EXPECT_EQ(coord_def(m.target_x, m.target_y), you.grid_pos);
+    monsters& sleeper = make(1, MONS_GOBLIN, coord_def(50, 55));
+    sleeper.behaviour = BEH_SLEEP;
+    update_monster_behaviour(sleeper);
+    EXPECT_EQ(sleeper.behaviour, BEH_SLEEP);
+}
+
+TEST_F(monster_turn, hostile_neighbours_fight_and_the_dead_leave_the_level) {
+    you.time_taken = 10;
+    monsters& goblin_one = goblin(0, coord_def(40, 40));
+    const coord_def beside = east_of(coord_def(40, 40));
+    monsters& victim = make(1, MONS_GOBLIN, beside);
+    victim.attitude = ATT_FRIENDLY;
+    victim.hit_points = 1;
+    victim.armour_class = 0;
+    goblin_one.foe = 1;
+    goblin_one.target_x = static_cast<unsigned char>(beside.x);
+    goblin_one.target_y = static_cast<unsigned char>(beside.y);
+    goblin_one.energy = 200;
+    monster_move_step = hex_zero;
+    for (int turn = 0; turn < 10 && victim.type != -1; ++turn)
+        monster_take_turn(0, goblin_one);
+    EXPECT_EQ(victim.type, -1);
+    EXPECT_NE(current_level.monster_grid(beside), 1);
+    EXPECT_NE(goblin_one.foe, 1);
+}
+
+}  // namespace
