@@ -19,7 +19,7 @@
 #include "names/species.h"
 #include "player/stat_changes.h"
 #include "player/square_move.h"
-#include "player/worn_ego.h"
+#include "player/player_equipment.h"
 #include "names/god_names.h"
 #include "religion/god_reactions.h"
 #include "ui/message.h"

@@ -20,7 +20,6 @@
 #include "player/player_flight.h"
 #include "player/player_resistances.h"
 #include "player/player_water.h"
-#include "player/worn_ego.h"
 #include "names/species.h"
 #include "records/notes.h"
 #include "ui/console/console.h"
