@@ -72,8 +72,11 @@ TEST(monster_fight_game, no_monster_is_in_sight_of_a_new_character) {
     }
 }
 
+// A seed whose first level starts in the open, with floor three steps away in view.
+constexpr unsigned open_start_seed = 1;
+
 TEST(monster_fight_game, a_goblin_closes_in_and_dies_by_the_seeded_draws) {
-    game_session game;
+    game_session game(open_start_seed);
     const coord_def start = free_cell_at(3);
     ASSERT_NE(start, you.grid_pos);
     monsters& goblin = place_awake(MONS_GOBLIN, start);
@@ -94,7 +97,8 @@ TEST(monster_fight_game, an_ogre_kills_a_weak_character_and_the_score_names_it) 
         you.hp = you.hp_max = 3;
         place_awake(MONS_OGRE, free_cell_at(1));
         for (int i = 0; i < 40; ++i) {
-            console.host.push_text("s");
+            // Escape closes the valued inventory the end of the game shows.
+            console.host.push_text("s\x1b");
             try {
                 run_one_cycle();
             } catch (const headless_input_exhausted&) {

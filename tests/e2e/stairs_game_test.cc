@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "../support/game_session.h"
+#include "../support/placed_monster.h"
 #include "../support/printed_messages.h"
 #include "../support/temp_directory.h"
 #include "world/level_state.h"
 #include "leveldesign/des_parser.h"
 #include "world/monster.h"
-#include "monsters/monster_stats.h"
 #include "world/monster_type_ids.h"
 #include "world/player.h"
 #include "save/level_files.h"
@@ -47,6 +47,8 @@ protected:
         for (monsters& m : current_level.mons)
             m = monsters();
         current_level.monster_grid.init(NO_MONSTER);
+        // The orc that follows fights on the way; the player outlasts it.
+        you.hp = you.hp_max = 1000;
     }
     static void set_feature(const coord_def& cell, int feature) {
         current_level.feature_grid(cell) = static_cast<dungeon_feature_type>(feature);
@@ -54,16 +56,9 @@ protected:
 
     // A hostile orc next to the player, hunting it: it will follow.
     void orc_at(const coord_def& cell) {
-        monsters& m = current_level.mons[0];
-        m.type = MONS_ORC_WARRIOR;
-        m.number = 250;
-        init_monster_stats(m);
-        m.x = static_cast<unsigned char>(cell.x);
-        m.y = static_cast<unsigned char>(cell.y);
-        m.behaviour = BEH_SEEK;
+        monsters& m = place_test_monster(0, MONS_ORC_WARRIOR, cell, BEH_SEEK);
         m.foe = FOE_PLAYER;
         m.energy = 100;
-        current_level.monster_grid(cell) = 0;
     }
     static int orcs_near_player() {
         int count = 0;
@@ -134,8 +129,10 @@ TEST_F(stairs_game, a_damaged_next_level_leaves_the_player_and_the_saved_game_as
     EXPECT_EQ(current_level.monster_grid(beside), 0);
     EXPECT_EQ(file_bytes(sav), saved);
     EXPECT_EQ(file_bytes(level_file(1)), (std::vector<unsigned char>{3, 2, 0, 4, 0, 0, 0, 1, 0}));
-    // The refusal alone: nothing of the journey that did not happen.
-    EXPECT_TRUE(only_message_is("The way onward is blocked: its level file \"" + level_file(1) +
+    // The refusal last, and nothing of the journey that did not happen (the orc may strike in
+    // the turn the climb left to run).
+    EXPECT_FALSE(was_printed("You climb downwards."));
+    EXPECT_TRUE(newest_message_is("The way onward is blocked: its level file \"" + level_file(1) +
                                 "\" is damaged (save data ends at byte 1; 4 more needed at byte 0)."))
         << testing::PrintToString(printed_messages());
 }

@@ -13,6 +13,7 @@
 #include "../support/build_paths.h"
 #include "../support/level_fixture.h"
 #include "../support/level_render.h"
+#include "../support/seeded_levels.h"
 #include "core/branch.h"
 #include "world/level_state.h"
 #include "core/random.h"
@@ -28,14 +29,7 @@ using level_catalogue = fresh_level_test;
 const std::string catalogue_path =
     std::string(quarn_source_dir) + "/tests/fixtures/levels_catalogue.txt";
 
-struct catalogue_place {
-    int branch;
-    int depth;  // in the branch
-    int level_type;
-    const char* type_name;
-};
-
-const catalogue_place places[] = {
+const seeded_place places[] = {
     {BRANCH_DUNGEON, 1, 0, ""},         {BRANCH_DUNGEON, 9, 0, ""},
     {BRANCH_DUNGEON, 20, 0, ""},        {BRANCH_TEMPLE, 1, 0, ""},
     {BRANCH_ORCISH_MINES, 2, 0, ""},    {BRANCH_ELVEN_HALLS, 7, 0, ""},
@@ -53,7 +47,7 @@ const catalogue_place places[] = {
 
 const unsigned seeds[] = {11, 12};
 
-std::string describe_level(const catalogue_place& place, unsigned seed, int tries) {
+std::string describe_level(const seeded_place& place, unsigned seed, int tries) {
     std::ostringstream out;
     out << (place.level_type == 0 ? branches[place.branch].abbreviation : "special") << ":"
         << place.depth << " type " << place.level_type << " seed " << seed << ": tries " << tries
@@ -77,17 +71,9 @@ std::string describe_level(const catalogue_place& place, unsigned seed, int trie
 
 std::string build_catalogue() {
     std::string text;
-    for (const catalogue_place& place : places)
+    for (const seeded_place& place : places)
         for (unsigned seed : seeds) {
-            reset_level();
-            // Each level on its own: no uniques or maps remembered from the one before.
-            you = player{};
-            you.branch = place.branch;
-            you.depth = absolute_depth(place.branch, place.depth);
-            you.level_type = place.level_type;
-            you.level_type_name = place.type_name;
-            seed_rng(seed);
-            const int tries = build_level(you.depth, place.level_type);
+            const int tries = build_seeded_level(place, seed);
             text += describe_level(place, seed, tries);
         }
     return text;

@@ -33,7 +33,8 @@ inline std::vector<seeded_place> every_branch_places(unsigned seed) {
 }
 
 // Builds the place from the seed on its own: no uniques or maps remembered from a level before.
-inline void build_seeded_level(const seeded_place& place, unsigned seed) {
+// Answers the builder's count of tries.
+inline int build_seeded_level(const seeded_place& place, unsigned seed) {
     reset_level();
     you = player{};
     you.branch = place.branch;
@@ -41,5 +42,5 @@ inline void build_seeded_level(const seeded_place& place, unsigned seed) {
     you.level_type = place.level_type;
     you.level_type_name = place.type_name;
     seed_rng(seed);
-    build_level(you.depth, place.level_type);
+    return build_level(you.depth, place.level_type);
 }
