@@ -65,35 +65,38 @@ class cell_kinds {
 public:
     static constexpr unsigned char usable = 1;  // in bounds, and the mask allows it
     static constexpr unsigned char open = 2;
-    static constexpr unsigned char outer = 4;   // outside the hexagon 6 inside the map's rim
+    // The rest of a kind is the cost of stepping onto the cell: 1 on open ground and 6 through
+    // rock, and 2 more outside the hexagon 6 inside the map's rim.
+    static int step_cost(unsigned char kind) { return kind >> 2; }
 
     explicit cell_kinds(int mask) {
         static const std::array<unsigned char, cell_count> geometry = cell_geometry();
         std::array<unsigned char, 256> open_feature{};
         for (int f = 0; f < 256; ++f)
-            open_feature[static_cast<std::size_t>(f)] = feature_is_traversable(f) ? open : 0;
+            open_feature[static_cast<std::size_t>(f)] = feature_is_traversable(f) ? 1 : 0;
         for (int x = 0; x < hex_array_size; ++x)
             for (int y = 0; y < hex_array_size; ++y) {
                 const std::size_t i = cell_index(coord_def(x, y));
                 const int f = current_level.feature_grid[x][y];
+                const bool is_open = f >= 0 && f < 256 && open_feature[static_cast<std::size_t>(f)];
                 unsigned char k = geometry[i];
                 if (!map_mask_allows(coord_def(x, y), mask))
                     k &= static_cast<unsigned char>(~usable);
-                kinds_[i] = k | (f >= 0 && f < 256 ? open_feature[static_cast<std::size_t>(f)] : 0);
+                kinds_[i] = static_cast<unsigned char>(k + (is_open ? open + (1 << 2) : (6 << 2)));
             }
     }
     // Any cell of the arrays.
     unsigned char at(const hex_pos& p) const { return kinds_[cell_index(p.cell)]; }
 
 private:
-    // The part that depends on the cell alone: usable when in bounds, and outer.
+    // The part that depends on the cell alone: usable when in bounds, and the outer cost.
     static std::array<unsigned char, cell_count> cell_geometry() {
         std::array<unsigned char, cell_count> g{};
         for (int x = 0; x < hex_array_size; ++x)
             for (int y = 0; y < hex_array_size; ++y) {
                 const hex_pos p(x, y);
-                g[cell_index(p.cell)] = static_cast<unsigned char>((in_bounds(p) ? usable : 0) |
-                                                                   (in_map_hexagon(p, 6, 0) ? 0 : outer));
+                g[cell_index(p.cell)] = static_cast<unsigned char>((in_bounds(p) ? usable : 0) +
+                                                                   (in_map_hexagon(p, 6, 0) ? 0 : 2 << 2));
             }
         return g;
     }
@@ -101,27 +104,40 @@ private:
     std::array<unsigned char, cell_count> kinds_;
 };
 
-// From the node's cell along d: over open ground up to rock, or through rock into open
-// ground, ending on the target's lattice at the latest.
+// From the node's cell along d: the first step onto any usable cell; then on over open ground
+// up to rock when it started on open ground, else on through rock until it breaks into open
+// ground; ending on the target's lattice at the latest. Only the start may lie outside the
+// bounds, so only its step can leave the arrays.
 jump_end jump(const hex_pos& from, const hex_vec& d, const hex_pos& to, const cell_kinds& kinds) {
-    const bool start_open = kinds.at(from) & cell_kinds::open;
     jump_end end{from, 0};
-    for (int steps = steps_to_target_lattice(from, to, d); steps > 0; --steps) {
-        const hex_pos next = end.pos + d;
-        if (!inside_array_margin(next, 0))
-            break;
-        const unsigned char k = kinds.at(next);
-        if (!(k & cell_kinds::usable))
-            break;
-        const bool next_open = k & cell_kinds::open;
-        if (start_open && !(end.pos == from) && !next_open)
-            break;
-        end.pos = next;
-        end.cost += next_open ? 1 : 6;
-        if (k & cell_kinds::outer)
-            end.cost += 2;
-        if (!start_open && next_open)
-            break;
+    hex_pos next = from + d;
+    if (!inside_array_margin(next, 0))
+        return end;
+    unsigned char k = kinds.at(next);
+    if (!(k & cell_kinds::usable))
+        return end;
+    end.pos = next;
+    end.cost = cell_kinds::step_cost(k);
+    const int steps = steps_to_target_lattice(from, to, d);
+    constexpr unsigned char open_and_usable = cell_kinds::open | cell_kinds::usable;
+    if (kinds.at(from) & cell_kinds::open) {
+        for (int s = 1; s < steps; ++s) {
+            next = end.pos + d;
+            k = kinds.at(next);
+            if ((k & open_and_usable) != open_and_usable)
+                break;
+            end.pos = next;
+            end.cost += cell_kinds::step_cost(k);
+        }
+    } else {
+        for (int s = 1; s < steps && !(k & cell_kinds::open); ++s) {
+            next = end.pos + d;
+            k = kinds.at(next);
+            if (!(k & cell_kinds::usable))
+                break;
+            end.pos = next;
+            end.cost += cell_kinds::step_cost(k);
+        }
     }
     return end;
 }
