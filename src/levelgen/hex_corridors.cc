@@ -2,6 +2,7 @@
 #include "levelgen/hex_corridors.h"
 
 #include <array>
+#include <climits>
 #include <vector>
 
 #include "world/level_state.h"
@@ -22,7 +23,6 @@ struct hex_path_node {
     int g = 0;
     int h = 0;
     int parent = -1;  // the node's index; -1 for the start
-    bool closed = false;
 };
 
 bool is_open(const hex_pos& p) { return feature_is_traversable(current_level.feature_grid(p)); }
@@ -152,7 +152,8 @@ public:
         open_.push(start, nodes_[start].f);
         for (int expansions = 0; !open_.empty();) {
             const int n = open_.pop();
-            nodes_[n].closed = true;
+            // A closed node is never improved on nor reached again.
+            at_cell(nodes_[n].pos).g = closed_g;
             if (nodes_[n].pos == to_)
                 return path_to(n);
             for (const hex_vec& d : hex_neighbour_steps)
@@ -173,30 +174,35 @@ private:
         n.f = g + n.h;
         n.parent = parent;
         const int index = static_cast<int>(nodes_.size()) - 1;
-        node_at(pos) = index;
+        at_cell(pos) = cell_node{index, g};
         return index;
     }
 
     // Each cell is reached by one node at most, open or closed: a lookup by cell, not a scan.
-    int& node_at(const hex_pos& pos) { return node_at_cell_[cell_index(pos.cell)]; }
+    // The node's g is kept beside it, so a jump that improves on nothing reads no node.
+    struct cell_node {
+        int node = -1;
+        int g = 0;
+    };
+    static constexpr int closed_g = INT_MIN;
+    cell_node& at_cell(const hex_pos& pos) { return node_at_cell_[cell_index(pos.cell)]; }
 
     void consider(int parent, const jump_end& end) {
         if (end.pos == nodes_[parent].pos)
             return;
         const int g = nodes_[parent].g + end.cost;
-        const int known = node_at(end.pos);
-        if (known >= 0 && !nodes_[known].closed) {
-            hex_path_node& k = nodes_[known];
-            if (k.g > g) {
+        cell_node& known = at_cell(end.pos);
+        if (known.node >= 0) {
+            if (known.g > g) {
+                hex_path_node& k = nodes_[known.node];
+                known.g = g;
                 k.g = g;
                 k.f = g + k.h;
                 k.parent = parent;
-                open_.rekey(known, k.f);
+                open_.rekey(known.node, k.f);
             }
             return;
         }
-        if (known >= 0)
-            return;
         const int n = make_node(end.pos, g, parent);
         open_.push(n, nodes_[n].f);
     }
@@ -212,7 +218,7 @@ private:
     cell_kinds kinds_;
     std::vector<hex_path_node> nodes_;
     corridor_open_list open_;
-    std::vector<int> node_at_cell_ = std::vector<int>(cell_count, -1);
+    std::vector<cell_node> node_at_cell_ = std::vector<cell_node>(cell_count);
 };
 
 // The path runs from the target back to the start; each leg lies on one straight line.
