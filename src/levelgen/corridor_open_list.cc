@@ -24,11 +24,12 @@ void corridor_open_list::sift_up(std::size_t hole, entry e) {
 // that way whose key is not larger than its own: so the walk stops there.
 void corridor_open_list::adjust(std::size_t hole, std::size_t len, entry e) {
     for (;;) {
-        std::size_t child = 2 * hole + 1;
-        if (child >= len)
+        const std::size_t left = 2 * hole + 1;
+        if (left >= len)
             break;
-        if (child + 1 < len && !(heap_[child + 1].key > heap_[child].key))
-            ++child;
+        // The right child unless its key is the larger, chosen without a branch.
+        const std::size_t right = left + 1 < len ? left + 1 : left;
+        const std::size_t child = left + (right != left && !(heap_[right].key > heap_[left].key));
         if (heap_[child].key > e.key)
             break;
         put(hole, heap_[child]);

@@ -39,13 +39,15 @@ int component(const hex_vec& v, int axis) { return axis == 0 ? v.x : axis == 1 ?
 // zero, that differs from the target's by a multiple of 8: 1 to 8.
 int steps_to_target_lattice(const hex_pos& from, const hex_pos& to, const hex_vec& d) {
     int steps = 8;
-    for (int axis = 0; axis < 3; ++axis)
-        if (const int step = component(d, axis); step != 0) {
-            // After s steps the difference is (from - to) + s * step, and step is 1 or -1.
-            const int s = ((component(to.cube, axis) - component(from.cube, axis)) * step % 8 + 8) % 8;
-            if (s != 0 && s < steps)
-                steps = s;
-        }
+    // Chosen without branches: the jumps ask it six times an expansion, on no pattern.
+    for (int axis = 0; axis < 3; ++axis) {
+        const int step = component(d, axis);
+        // After s steps the difference is (from - to) + s * step, and step is 1 or -1.
+        const int s = ((component(to.cube, axis) - component(from.cube, axis)) * step % 8 + 8) % 8;
+        const int none = static_cast<int>(step == 0) | static_cast<int>(s == 0);
+        const int here = s + (8 - s) * none;
+        steps = here < steps ? here : steps;
+    }
     return steps;
 }
 
@@ -71,18 +73,18 @@ public:
 
     explicit cell_kinds(int mask) {
         static const std::array<unsigned char, cell_count> geometry = cell_geometry();
-        std::array<unsigned char, 256> open_feature{};
+        // The kind a feature gives: open with its cost, or the cost of rock.
+        std::array<unsigned char, 256> feature_kind{};
         for (int f = 0; f < 256; ++f)
-            open_feature[static_cast<std::size_t>(f)] = feature_is_traversable(f) ? 1 : 0;
+            feature_kind[static_cast<std::size_t>(f)] = feature_is_traversable(f) ? open + (1 << 2) : 6 << 2;
         for (int x = 0; x < hex_array_size; ++x)
             for (int y = 0; y < hex_array_size; ++y) {
                 const std::size_t i = cell_index(coord_def(x, y));
-                const int f = current_level.feature_grid[x][y];
-                const bool is_open = f >= 0 && f < 256 && open_feature[static_cast<std::size_t>(f)];
+                const auto f = static_cast<unsigned>(current_level.feature_grid[x][y]);
                 unsigned char k = geometry[i];
                 if (!map_mask_allows(coord_def(x, y), mask))
                     k &= static_cast<unsigned char>(~usable);
-                kinds_[i] = static_cast<unsigned char>(k + (is_open ? open + (1 << 2) : (6 << 2)));
+                kinds_[i] = static_cast<unsigned char>(k + (f < 256u ? feature_kind[f] : 6 << 2));
             }
     }
     // Any cell of the arrays.
