@@ -32,23 +32,18 @@ void dig(const hex_pos& p) {
         current_level.feature_grid(p) = feat::floor;
 }
 
-// The cube component of the axis, 0 to 2.
-int component(const hex_vec& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
-
 // Steps from from along d to the first cell with a cube component, in an axis where d is not
-// zero, that differs from the target's by a multiple of 8: 1 to 8.
+// zero, that differs from the target's by a multiple of 8: 1 to 8. After s steps the
+// difference in an axis is (from - to) + s * step with step 1, -1 or 0; the residues are
+// taken with & 7, and the 0 of an axis where d is zero counts as 8.
 int steps_to_target_lattice(const hex_pos& from, const hex_pos& to, const hex_vec& d) {
-    int steps = 8;
-    // Chosen without branches: the jumps ask it six times an expansion, on no pattern.
-    for (int axis = 0; axis < 3; ++axis) {
-        const int step = component(d, axis);
-        // After s steps the difference is (from - to) + s * step, and step is 1 or -1.
-        const int s = ((component(to.cube, axis) - component(from.cube, axis)) * step % 8 + 8) % 8;
-        const int none = static_cast<int>(step == 0) | static_cast<int>(s == 0);
-        const int here = s + (8 - s) * none;
-        steps = here < steps ? here : steps;
-    }
-    return steps;
+    const hex_vec diff = to.cube - from.cube;
+    const auto first = [](int v) { return ((v - 1) & 7) + 1; };
+    const int sx = first(diff.x * d.x);
+    const int sy = first(diff.y * d.y);
+    const int sz = first(diff.z * d.z);
+    const int s = sx < sy ? sx : sy;
+    return s < sz ? s : sz;
 }
 
 struct jump_end {
@@ -71,24 +66,17 @@ public:
     // rock, and 2 more outside the hexagon 6 inside the map's rim.
     static int step_cost(unsigned char kind) { return kind >> 2; }
 
-    explicit cell_kinds(int mask) {
-        static const std::array<unsigned char, cell_count> geometry = cell_geometry();
-        // The kind a feature gives: open with its cost, or the cost of rock.
-        std::array<unsigned char, 256> feature_kind{};
+    explicit cell_kinds(int mask) : mask_(mask) {
         for (int f = 0; f < 256; ++f)
-            feature_kind[static_cast<std::size_t>(f)] = feature_is_traversable(f) ? open + (1 << 2) : 6 << 2;
-        for (int x = 0; x < hex_array_size; ++x)
-            for (int y = 0; y < hex_array_size; ++y) {
-                const std::size_t i = cell_index(coord_def(x, y));
-                const auto f = static_cast<unsigned>(current_level.feature_grid[x][y]);
-                unsigned char k = geometry[i];
-                if (!map_mask_allows(coord_def(x, y), mask))
-                    k &= static_cast<unsigned char>(~usable);
-                kinds_[i] = static_cast<unsigned char>(k + (f < 256u ? feature_kind[f] : 6 << 2));
-            }
+            feature_kind_[static_cast<std::size_t>(f)] = feature_is_traversable(f) ? open + (1 << 2) : 6 << 2;
     }
-    // Any cell of the arrays.
-    unsigned char at(const hex_pos& p) const { return kinds_[cell_index(p.cell)]; }
+    // Any cell of the arrays. A column is read at its first asking: most searches stay in a
+    // few of them.
+    unsigned char at(const hex_pos& p) {
+        if (!column_read_[static_cast<std::size_t>(p.cell.x)])
+            read_column(p.cell.x);
+        return kinds_[cell_index(p.cell)];
+    }
 
 private:
     // The part that depends on the cell alone: usable when in bounds, and the outer cost.
@@ -103,6 +91,23 @@ private:
         return g;
     }
 
+    void read_column(int x) {
+        static const std::array<unsigned char, cell_count> geometry = cell_geometry();
+        for (int y = 0; y < hex_array_size; ++y) {
+            const std::size_t i = cell_index(coord_def(x, y));
+            const auto f = static_cast<unsigned>(current_level.feature_grid[x][y]);
+            unsigned char k = geometry[i];
+            if (!map_mask_allows(coord_def(x, y), mask_))
+                k &= static_cast<unsigned char>(~usable);
+            kinds_[i] = static_cast<unsigned char>(k + (f < 256u ? feature_kind_[f] : 6 << 2));
+        }
+        column_read_[static_cast<std::size_t>(x)] = true;
+    }
+
+    int mask_;
+    // The kind a feature gives: open with its cost, or the cost of rock.
+    std::array<unsigned char, 256> feature_kind_{};
+    std::array<bool, hex_array_size> column_read_{};
     std::array<unsigned char, cell_count> kinds_;
 };
 
@@ -110,7 +115,7 @@ private:
 // up to rock when it started on open ground, else on through rock until it breaks into open
 // ground; ending on the target's lattice at the latest. Only the start may lie outside the
 // bounds, so only its step can leave the arrays.
-jump_end jump(const hex_pos& from, const hex_vec& d, const hex_pos& to, const cell_kinds& kinds) {
+jump_end jump(const hex_pos& from, const hex_vec& d, const hex_pos& to, cell_kinds& kinds) {
     jump_end end{from, 0};
     hex_pos next = from + d;
     if (!inside_array_margin(next, 0))
