@@ -39,24 +39,34 @@ struct content_stamp {
     int hash = 0;
 };
 
-content_stamp content_of(const std::string& path) {
-    content_stamp stamp;
+constexpr std::uint32_t fnv_basis = 2166136261u;
+
+std::uint32_t fnv1a(std::uint32_t hash, const unsigned char* bytes, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i)
+        hash = (hash ^ bytes[i]) * 16777619u;
+    return hash;
+}
+
+// The whole file; false when it cannot be read or is too large for the record.
+bool read_whole_file(const std::string& path, std::vector<unsigned char>& bytes) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file)
-        return stamp;
-    std::uint32_t hash = 2166136261u;
-    long long size = 0;
+        return false;
     unsigned char block[16384];
-    for (std::size_t got; (got = std::fread(block, 1, sizeof block, file)) > 0; size += static_cast<long long>(got))
-        for (std::size_t i = 0; i < got; ++i)
-            hash = (hash ^ block[i]) * 16777619u;
+    for (std::size_t got; (got = std::fread(block, 1, sizeof block, file)) > 0;)
+        bytes.insert(bytes.end(), block, block + got);
     const bool failed = std::ferror(file) != 0;
     std::fclose(file);
-    if (failed || size > INT32_MAX)
-        return stamp;
-    stamp.size = static_cast<int>(size);
-    stamp.hash = static_cast<int>(hash);
-    return stamp;
+    return !failed && bytes.size() <= INT32_MAX;
+}
+
+content_stamp content_of(const std::vector<unsigned char>& bytes) {
+    return content_stamp{static_cast<int>(bytes.size()), static_cast<int>(fnv1a(fnv_basis, bytes.data(), bytes.size()))};
+}
+
+content_stamp content_of(const std::string& path) {
+    std::vector<unsigned char> bytes;
+    return read_whole_file(path, bytes) ? content_of(bytes) : content_stamp{};
 }
 
 // What tells, without reading it, that a file was not written since: its size, its
@@ -64,71 +74,104 @@ content_stamp content_of(const std::string& path) {
 struct file_identity {
     int size = -1;
     int values[5] = {};
+    bool operator==(const file_identity&) const = default;
 };
 
-file_identity identity_of(const std::string& path) {
+// The identity, and the modification second the staleness test compares (0 for a file
+// that cannot be examined).
+struct file_status {
     file_identity identity;
+    std::time_t modified = 0;
+};
+
+file_status status_of(const std::string& path) {
+    file_status status;
     struct stat info {};
-    if (stat(path.c_str(), &info) != 0 || info.st_size > INT32_MAX)
-        return identity;
-    identity.size = static_cast<int>(info.st_size);
+    if (stat(path.c_str(), &info) != 0)
+        return status;
+    status.modified = info.st_mtime;
+    if (info.st_size > INT32_MAX)
+        return status;
+    status.identity.size = static_cast<int>(info.st_size);
     const long long values[] = {info.st_mtim.tv_sec, info.st_mtim.tv_nsec, info.st_ctim.tv_sec, info.st_ctim.tv_nsec,
                                 static_cast<long long>(info.st_ino)};
     for (std::size_t i = 0; i < std::size(values); ++i)
-        identity.values[i] = static_cast<int>(values[i]);
+        status.identity.values[i] = static_cast<int>(values[i]);
+    return status;
+}
+
+file_identity identity_of(const std::string& path) { return status_of(path).identity; }
+
+void write_identity(std::FILE* file, const file_identity& identity) {
+    file_write_long(file, identity.size);
+    for (int value : identity.values)
+        file_write_long(file, value);
+}
+
+file_identity read_identity(std::FILE* file) {
+    file_identity identity;
+    identity.size = file_read_long(file);
+    for (int& value : identity.values)
+        value = file_read_long(file);
     return identity;
 }
 
 // The cache files the record covers, each by size and hash (-1 for one that is absent).
 constexpr const char* cache_extensions[] = {".idx", ".dsc", ".lux"};
+constexpr std::size_t cache_file_count = std::size(cache_extensions);
 
 // The record (".src", written last): the version, the source's identity and hash, then
-// each cache file's stamp.
+// each cache file's stamp and identity.
 void write_stamp_record(std::FILE* file, const file_identity& source, const content_stamp& source_content,
                         const std::string& base) {
     file_write_long(file, cache_version);
-    file_write_long(file, source.size);
-    for (int value : source.values)
-        file_write_long(file, value);
+    write_identity(file, source);
     file_write_long(file, source_content.hash);
     for (const char* extension : cache_extensions) {
         const content_stamp stamp = content_of(base + extension);
         file_write_long(file, stamp.size);
         file_write_long(file, stamp.hash);
+        write_identity(file, identity_of(base + extension));
     }
 }
 
-// The record written with the cache still describes the source and every cache file. An
-// unchanged source is not read; one touched since is hashed, and it is fresh when its
-// bytes are the same. A cut or damaged cache file never is.
-bool stamp_matches(const std::string& source, const std::string& base) {
-    const file_identity now = identity_of(source);
-    if (now.size < 0)
-        return false;
-    std::FILE* file = std::fopen((base + ".src").c_str(), "rb");
+struct stamp_record {
+    int version = 0;
+    file_identity source;
+    int source_hash = 0;
+    content_stamp files[cache_file_count];
+    file_identity identities[cache_file_count];
+};
+
+// False when the record cannot be read whole or runs on past its end.
+bool read_stamp_record(const std::string& path, stamp_record& record) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file)
         return false;
-    bool matches = false;
+    bool read = false;
     try {
-        bool same = file_read_long(file) == cache_version && file_read_long(file) == now.size;
-        bool untouched = true;
-        for (int value : now.values)
-            untouched = file_read_long(file) == value && untouched;
-        const int source_hash = file_read_long(file);
-        for (const char* extension : cache_extensions) {
-            const int size = file_read_long(file);
-            const int hash = file_read_long(file);
-            if (!same)
-                continue;
-            const content_stamp stamp = content_of(base + extension);
-            same = stamp.size == size && (size < 0 || stamp.hash == hash);
+        record.version = file_read_long(file);
+        record.source = read_identity(file);
+        record.source_hash = file_read_long(file);
+        for (std::size_t i = 0; i < cache_file_count; ++i) {
+            record.files[i].size = file_read_long(file);
+            record.files[i].hash = file_read_long(file);
+            record.identities[i] = read_identity(file);
         }
-        same = same && std::fgetc(file) == EOF;
-        matches = same && (untouched || content_of(source).hash == source_hash);
+        read = std::fgetc(file) == EOF;
     } catch (const save_format_error&) {
     }
     std::fclose(file);
-    return matches;
+    return read;
+}
+
+// The version long at the start of the bytes.
+bool has_cache_version(const std::vector<unsigned char>& bytes) {
+    if (bytes.size() < 4)
+        return false;
+    const std::uint32_t version = std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 |
+                                  std::uint32_t{bytes[2]} << 8 | std::uint32_t{bytes[3]};
+    return static_cast<int>(version) == cache_version;
 }
 
 // Writes the file through body; a failure ends the program.
@@ -160,9 +203,9 @@ bool has_cache_version(const std::string& path) {
     return matches;
 }
 
-// The index entries of the file; false for a damaged index.
-bool read_index_file(const std::string& path, std::vector<map_index_entry>& entries) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+// The index entries in the bytes of an index file; false for a damaged index.
+bool read_index(std::vector<unsigned char>& bytes, std::vector<map_index_entry>& entries) {
+    std::FILE* file = fmemopen(bytes.data(), bytes.size(), "rb");
     if (!file)
         return false;
     bool read = false;
@@ -196,25 +239,64 @@ bool read_prelude_file(const std::string& path, dlua_chunk& prelude, bool& found
     return read;
 }
 
+// A cache file the record describes: one whose identity is the recorded one was not written
+// since, and is not read; any other must carry the version and the recorded bytes.
+bool matches_record(const std::string& path, const file_identity& now, const content_stamp& recorded,
+                    const file_identity& recorded_identity) {
+    if (recorded.size < 0 || now.size < 0)
+        return recorded.size == now.size;
+    if (now == recorded_identity)
+        return true;
+    const content_stamp stamp = content_of(path);
+    return stamp.size == recorded.size && stamp.hash == recorded.hash && has_cache_version(path);
+}
+
+// The record written with the cache still describes the source and every cache file. An
+// unchanged source is not read; one touched since is hashed, and it is fresh when its
+// bytes are the same. A cut or damaged cache file never is. The index, read anyway, is
+// checked by its bytes.
+bool cache_matches(const std::string& source, const file_identity& source_now, const std::string& base,
+                   const std::vector<unsigned char>& index, const file_identity (&now)[cache_file_count]) {
+    stamp_record record;
+    if (!read_stamp_record(base + ".src", record) || record.version != cache_version ||
+        record.source.size != source_now.size || source_now.size < 0)
+        return false;
+    const content_stamp index_stamp = content_of(index);
+    if (index_stamp.size != record.files[0].size || index_stamp.hash != record.files[0].hash)
+        return false;
+    for (std::size_t i = 1; i < cache_file_count; ++i)
+        if (!matches_record(base + cache_extensions[i], now[i], record.files[i], record.identities[i]))
+            return false;
+    return source_now == record.source || content_of(source).hash == record.source_hash;
+}
+
 }  // namespace
 
 bool load_map_cache(const std::string& source) {
     make_map_cache_dir();
     const std::string base = map_cache_path(source, "");
     const file_lock scope(base + ".lk", "rb", false);
-    if (file_is_newer(source, base + ".idx") || file_is_newer(source, base + ".dsc"))
+    const file_status source_now = status_of(source);
+    file_status now[cache_file_count];
+    for (std::size_t i = 0; i < cache_file_count; ++i)
+        now[i] = status_of(base + cache_extensions[i]);
+    // A source newer than the index or the descriptions (by the second; a file that cannot
+    // be examined counts as time 0) makes the cache stale.
+    if (source_now.modified > now[0].modified || source_now.modified > now[1].modified)
         return false;
-    if (!has_cache_version(base + ".idx") || !has_cache_version(base + ".dsc"))
+    std::vector<unsigned char> index;
+    if (!read_whole_file(base + ".idx", index) || !has_cache_version(index))
         return false;
     // A time can stay while the text changes (a copy, a clock set back): the record tells.
-    if (!stamp_matches(source, base))
+    const file_identity identities[cache_file_count] = {now[0].identity, now[1].identity, now[2].identity};
+    if (!cache_matches(source, source_now.identity, base, index, identities))
         return false;
     // Everything is read before anything is added, so a damaged cache adds nothing and the
     // source is parsed instead.
     std::vector<map_index_entry> entries;
     dlua_chunk prelude("global_prelude");
     bool has_prelude = false;
-    if (!read_index_file(base + ".idx", entries) || !read_prelude_file(base + ".lux", prelude, has_prelude))
+    if (!read_index(index, entries) || !read_prelude_file(base + ".lux", prelude, has_prelude))
         return false;
     if (has_prelude) {
         global_prelude = prelude;

@@ -54,10 +54,6 @@ static const global_reset_registration reset_builder_globals_registration(
     {"placed_vaults", "level_veto", "use_random_vaults", "vault_chance", "minivault_chance", "vault_phase",
      "areas_before_vaults", "coloured_cell_features", "level_build_mask"});
 
-bool map_mask_allows(const coord_def& cell, int mask) {
-    return mask == 0 || (level_build_mask(cell) & mask) == 0;
-}
-
 void reset_builder_state() {
     placed_vaults.clear();
     level_build_mask.init(0);

@@ -67,7 +67,9 @@ extern builder_mask_grid level_build_mask;
 void reset_builder_globals();
 
 // True when mask is 0 or the cell's mask value shares no bit with it.
-bool map_mask_allows(const coord_def& cell, int mask);
+inline bool map_mask_allows(const coord_def& cell, int mask) {
+    return mask == 0 || (level_build_mask(cell) & mask) == 0;
+}
 // Empties placed_vaults and clears the mask.
 void reset_builder_state();
 // Empties the level and the builder state for a new try.

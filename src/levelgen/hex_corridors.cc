@@ -1,14 +1,15 @@
 // Digging corridors between two cells.
 #include "levelgen/hex_corridors.h"
 
-#include <algorithm>
-#include <memory>
+#include <array>
+#include <climits>
 #include <vector>
 
 #include "world/level_state.h"
 #include "names/feature_names.h"
 #include "levelgen/area_fill.h"
 #include "levelgen/builder_state.h"
+#include "levelgen/corridor_open_list.h"
 #include "names/travel_terrain.h"
 #include "ui/message.h"
 
@@ -21,8 +22,7 @@ struct hex_path_node {
     int f = 0;
     int g = 0;
     int h = 0;
-    hex_path_node* parent = nullptr;
-    bool closed = false;
+    int parent = -1;  // the node's index; -1 for the start
 };
 
 bool is_open(const hex_pos& p) { return feature_is_traversable(current_level.feature_grid(p)); }
@@ -32,15 +32,18 @@ void dig(const hex_pos& p) {
         current_level.feature_grid(p) = feat::floor;
 }
 
-// The cube component of the axis, 0 to 2.
-int component(const hex_vec& v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
-
-bool on_target_lattice(const hex_pos& cur, const hex_pos& to, const hex_vec& d) {
-    for (int axis = 0; axis < 3; ++axis)
-        if (component(d, axis) != 0 &&
-            (component(cur.cube, axis) - component(to.cube, axis)) % 8 == 0)
-            return true;
-    return false;
+// Steps from from along d to the first cell with a cube component, in an axis where d is not
+// zero, that differs from the target's by a multiple of 8: 1 to 8. After s steps the
+// difference in an axis is (from - to) + s * step with step 1, -1 or 0; the residues are
+// taken with & 7, and the 0 of an axis where d is zero counts as 8.
+int steps_to_target_lattice(const hex_pos& from, const hex_pos& to, const hex_vec& d) {
+    const hex_vec diff = to.cube - from.cube;
+    const auto first = [](int v) { return ((v - 1) & 7) + 1; };
+    const int sx = first(diff.x * d.x);
+    const int sy = first(diff.y * d.y);
+    const int sz = first(diff.z * d.z);
+    const int s = sx < sy ? sx : sy;
+    return s < sz ? s : sz;
 }
 
 struct jump_end {
@@ -48,104 +51,189 @@ struct jump_end {
     int cost = 0;
 };
 
-// From the node's cell along d: over open ground up to rock, or through rock into open
-// ground, ending on the target's lattice at the latest.
-jump_end jump(const hex_pos& from, const hex_vec& d, const hex_pos& to, int mask) {
-    const bool start_open = is_open(from);
+constexpr std::size_t cell_index(const coord_def& c) {
+    return static_cast<std::size_t>(c.x * hex_array_size + c.y);
+}
+constexpr std::size_t cell_count = static_cast<std::size_t>(hex_array_size * hex_array_size);
+
+// What a jump needs to know of each cell, read into one small table when the search starts:
+// the grid and the mask do not change while it runs, and the jumps ask of the same cells often.
+class cell_kinds {
+public:
+    static constexpr unsigned char usable = 1;  // in bounds, and the mask allows it
+    static constexpr unsigned char open = 2;
+    // The rest of a kind is the cost of stepping onto the cell: 1 on open ground and 6 through
+    // rock, and 2 more outside the hexagon 6 inside the map's rim.
+    static int step_cost(unsigned char kind) { return kind >> 2; }
+
+    explicit cell_kinds(int mask) : mask_(mask) {
+        for (int f = 0; f < 256; ++f)
+            feature_kind_[static_cast<std::size_t>(f)] = feature_is_traversable(f) ? open + (1 << 2) : 6 << 2;
+    }
+    // Any cell of the arrays. A column is read at its first asking: most searches stay in a
+    // few of them.
+    unsigned char at(const hex_pos& p) {
+        if (!column_read_[static_cast<std::size_t>(p.cell.x)])
+            read_column(p.cell.x);
+        return kinds_[cell_index(p.cell)];
+    }
+
+private:
+    // The part that depends on the cell alone: usable when in bounds, and the outer cost.
+    static std::array<unsigned char, cell_count> cell_geometry() {
+        std::array<unsigned char, cell_count> g{};
+        for (int x = 0; x < hex_array_size; ++x)
+            for (int y = 0; y < hex_array_size; ++y) {
+                const hex_pos p(x, y);
+                g[cell_index(p.cell)] = static_cast<unsigned char>((in_bounds(p) ? usable : 0) +
+                                                                   (in_map_hexagon(p, 6, 0) ? 0 : 2 << 2));
+            }
+        return g;
+    }
+
+    void read_column(int x) {
+        static const std::array<unsigned char, cell_count> geometry = cell_geometry();
+        for (int y = 0; y < hex_array_size; ++y) {
+            const std::size_t i = cell_index(coord_def(x, y));
+            const auto f = static_cast<unsigned>(current_level.feature_grid[x][y]);
+            unsigned char k = geometry[i];
+            if (!map_mask_allows(coord_def(x, y), mask_))
+                k &= static_cast<unsigned char>(~usable);
+            kinds_[i] = static_cast<unsigned char>(k + (f < 256u ? feature_kind_[f] : 6 << 2));
+        }
+        column_read_[static_cast<std::size_t>(x)] = true;
+    }
+
+    int mask_;
+    // The kind a feature gives: open with its cost, or the cost of rock.
+    std::array<unsigned char, 256> feature_kind_{};
+    std::array<bool, hex_array_size> column_read_{};
+    std::array<unsigned char, cell_count> kinds_;
+};
+
+// From the node's cell along d: the first step onto any usable cell; then on over open ground
+// up to rock when it started on open ground, else on through rock until it breaks into open
+// ground; ending on the target's lattice at the latest. Only the start may lie outside the
+// bounds, so only its step can leave the arrays.
+jump_end jump(const hex_pos& from, const hex_vec& d, const hex_pos& to, cell_kinds& kinds) {
     jump_end end{from, 0};
-    for (;;) {
-        const hex_pos next = end.pos + d;
-        if (!in_bounds(next) || !map_mask_allows(next.cell, mask))
-            break;
-        if (start_open && !(end.pos == from) && !is_open(next))
-            break;
-        end.pos = next;
-        end.cost += is_open(next) ? 1 : 6;
-        if (!in_map_hexagon(next, 6, 0))
-            end.cost += 2;
-        if (!start_open && is_open(next))
-            break;
-        if (on_target_lattice(next, to, d))
-            break;
+    hex_pos next = from + d;
+    if (!inside_array_margin(next, 0))
+        return end;
+    unsigned char k = kinds.at(next);
+    if (!(k & cell_kinds::usable))
+        return end;
+    end.pos = next;
+    end.cost = cell_kinds::step_cost(k);
+    const int steps = steps_to_target_lattice(from, to, d);
+    constexpr unsigned char open_and_usable = cell_kinds::open | cell_kinds::usable;
+    if (kinds.at(from) & cell_kinds::open) {
+        for (int s = 1; s < steps; ++s) {
+            next = end.pos + d;
+            k = kinds.at(next);
+            if ((k & open_and_usable) != open_and_usable)
+                break;
+            end.pos = next;
+            end.cost += cell_kinds::step_cost(k);
+        }
+    } else {
+        for (int s = 1; s < steps && !(k & cell_kinds::open); ++s) {
+            next = end.pos + d;
+            k = kinds.at(next);
+            if (!(k & cell_kinds::usable))
+                break;
+            end.pos = next;
+            end.cost += cell_kinds::step_cost(k);
+        }
     }
     return end;
 }
 
 class hex_path_search {
 public:
-    hex_path_search(const hex_pos& to, int mask) : to_(to), mask_(mask) {}
+    hex_path_search(const hex_pos& to, int mask) : to_(to), kinds_(mask) {}
 
-    // The target node, or nullptr.
-    const hex_path_node* run(const hex_pos& from) {
-        open_.push_back(make_node(from, 0, nullptr));
+    // The path from the target back to the start, or empty when none was found.
+    std::vector<hex_pos> run(const hex_pos& from) {
+        const int start = make_node(from, 0, -1);
+        open_.push(start, nodes_[start].f);
         for (int expansions = 0; !open_.empty();) {
-            std::pop_heap(open_.begin(), open_.end(), larger_f);
-            hex_path_node* n = open_.back();
-            open_.pop_back();
-            n->closed = true;
-            if (n->pos == to_)
-                return n;
+            const int n = open_.pop();
+            // A closed node is never improved on nor reached again.
+            at_cell(nodes_[n].pos).g = closed_g;
+            if (nodes_[n].pos == to_)
+                return path_to(n);
             for (const hex_vec& d : hex_neighbour_steps)
-                consider(n, jump(n->pos, d, to_, mask_));
+                consider(n, jump(nodes_[n].pos, d, to_, kinds_));
             if (++expansions >= hex_pathfind_expansion_limit)
                 break;
         }
-        return nullptr;
+        return {};
     }
 
 private:
-    static bool larger_f(const hex_path_node* a, const hex_path_node* b) { return a->f > b->f; }
-
-    hex_path_node* make_node(const hex_pos& pos, int g, hex_path_node* parent) {
-        nodes_.push_back(std::make_unique<hex_path_node>());
-        hex_path_node* n = nodes_.back().get();
-        n->pos = pos;
-        n->g = g;
-        n->h = 2 * pos.distance(to_);
-        n->f = g + n->h;
-        n->parent = parent;
-        node_at(pos) = n;
-        return n;
+    // Its index; the caller pushes it onto the open list.
+    int make_node(const hex_pos& pos, int g, int parent) {
+        hex_path_node& n = nodes_.emplace_back();
+        n.pos = pos;
+        n.g = g;
+        n.h = 2 * pos.distance(to_);
+        n.f = g + n.h;
+        n.parent = parent;
+        const int index = static_cast<int>(nodes_.size()) - 1;
+        at_cell(pos) = cell_node{index, g};
+        return index;
     }
 
     // Each cell is reached by one node at most, open or closed: a lookup by cell, not a scan.
-    hex_path_node*& node_at(const hex_pos& pos) {
-        return node_at_cell_[static_cast<std::size_t>(pos.cell.y * hex_array_size + pos.cell.x)];
-    }
+    // The node's g is kept beside it, so a jump that improves on nothing reads no node.
+    struct cell_node {
+        int node = -1;
+        int g = 0;
+    };
+    static constexpr int closed_g = INT_MIN;
+    cell_node& at_cell(const hex_pos& pos) { return node_at_cell_[cell_index(pos.cell)]; }
 
-    void consider(hex_path_node* parent, const jump_end& end) {
-        if (end.pos == parent->pos)
+    void consider(int parent, const jump_end& end) {
+        if (end.pos == nodes_[parent].pos)
             return;
-        const int g = parent->g + end.cost;
-        hex_path_node* known = node_at(end.pos);
-        if (known && !known->closed) {
-            if (known->g > g) {
-                known->g = g;
-                known->f = g + known->h;
-                known->parent = parent;
-                std::make_heap(open_.begin(), open_.end(), larger_f);
+        const int g = nodes_[parent].g + end.cost;
+        cell_node& known = at_cell(end.pos);
+        if (known.node >= 0) {
+            if (known.g > g) {
+                hex_path_node& k = nodes_[known.node];
+                known.g = g;
+                k.g = g;
+                k.f = g + k.h;
+                k.parent = parent;
+                open_.rekey(known.node, k.f);
             }
             return;
         }
-        if (known)
-            return;
-        open_.push_back(make_node(end.pos, g, parent));
-        std::push_heap(open_.begin(), open_.end(), larger_f);
+        const int n = make_node(end.pos, g, parent);
+        open_.push(n, nodes_[n].f);
+    }
+
+    std::vector<hex_pos> path_to(int n) const {
+        std::vector<hex_pos> path;
+        for (; n >= 0; n = nodes_[n].parent)
+            path.push_back(nodes_[n].pos);
+        return path;
     }
 
     hex_pos to_;
-    int mask_;
-    std::vector<std::unique_ptr<hex_path_node>> nodes_;
-    std::vector<hex_path_node*> open_;
-    std::vector<hex_path_node*> node_at_cell_ =
-        std::vector<hex_path_node*>(static_cast<std::size_t>(hex_array_size * hex_array_size), nullptr);
+    cell_kinds kinds_;
+    std::vector<hex_path_node> nodes_;
+    corridor_open_list open_;
+    std::vector<cell_node> node_at_cell_ = std::vector<cell_node>(cell_count);
 };
 
-void dig_path(const hex_path_node* target) {
-    for (const hex_path_node* n = target; n->parent; n = n->parent) {
-        const hex_vec step = hex_step_toward(n->parent->pos - n->pos);
-        hex_pos p = n->pos;
-        for (int i = n->pos.distance(n->parent->pos); i > 0; --i, p += step)
+// The path runs from the target back to the start; each leg lies on one straight line.
+void dig_path(const std::vector<hex_pos>& path) {
+    for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+        const hex_vec step = hex_step_toward(path[i + 1] - path[i]);
+        hex_pos p = path[i];
+        for (int k = path[i].distance(path[i + 1]); k > 0; --k, p += step)
             dig(p);
     }
 }
@@ -171,14 +259,13 @@ bool choose_line_step(const hex_pos& cur, const hex_pos& to, hex_vec& dir, int m
 }  // namespace
 
 bool join_the_dots_hex_pathfind(const hex_pos& from, const hex_pos& to, int mask) {
-    // The search owns the nodes the path is read from.
-    hex_path_search search(to, mask);
-    const hex_path_node* target = inside_array_margin(from, 0) ? search.run(from) : nullptr;
-    if (!target) {
+    const std::vector<hex_pos> path =
+        inside_array_margin(from, 0) ? hex_path_search(to, mask).run(from) : std::vector<hex_pos>{};
+    if (path.empty()) {
         mpr("join_the_dots_hex_pathfind failed to find path", MSGCH_WARN);
         return false;
     }
-    dig_path(target);
+    dig_path(path);
     dig(from);
     return true;
 }

@@ -67,12 +67,14 @@ TEST_F(map_cache_files, a_damaged_cache_is_never_trusted) {
             EXPECT_TRUE(global_preludes.empty());
         }
     }
-    // Damaged in place, the size kept: the hashes tell.
+    // Damaged in place, the size and the modification time kept: the change time and the
+    // hashes tell.
     for (const char* extension : {".idx", ".dsc"}) {
         SCOPED_TRACE(extension);
         restart();
         parse_map_file(source);
         const std::string path = cache(extension);
+        const auto written = fs::last_write_time(path);
         {
             std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
             file.seekg(-1, std::ios::end);
@@ -80,6 +82,7 @@ TEST_F(map_cache_files, a_damaged_cache_is_never_trusted) {
             file.seekp(-1, std::ios::end);
             file.put(static_cast<char>(last ^ 0x5a));
         }
+        fs::last_write_time(path, written);
         restart();
         EXPECT_FALSE(load_map_cache(source));
         EXPECT_EQ(map_count(), 0);
@@ -126,6 +129,25 @@ TEST_F(map_cache_files, an_unchanged_source_is_not_read_again) {
     EXPECT_FALSE(watch.opened());
     // Touched, the same bytes: read to hash them, and still fresh.
     fs::last_write_time(source, fs::last_write_time(source) - std::chrono::hours(1));
+    watch.opened();
+    restart();
+    EXPECT_TRUE(load_map_cache(source));
+    EXPECT_TRUE(watch.opened());
+}
+
+TEST_F(map_cache_files, an_unchanged_description_file_is_not_read_at_the_start) {
+    parse_map_file(source);
+    open_watch watch(cache(".dsc"));
+    ASSERT_TRUE(watch.ready());
+    restart();
+    ASSERT_TRUE(load_map_cache(source));
+    EXPECT_FALSE(watch.opened());
+    // Rewritten with the same bytes: read to hash them, and still fresh.
+    const std::string bytes = [&] {
+        std::ifstream in(cache(".dsc"), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }();
+    std::ofstream(cache(".dsc"), std::ios::binary | std::ios::trunc) << bytes;
     watch.opened();
     restart();
     EXPECT_TRUE(load_map_cache(source));

@@ -1,0 +1,73 @@
+#include "levelgen/corridor_open_list.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+namespace {
+
+// The same operations on a vector of ids through the standard heap functions, as the corridor
+// search once kept its open list: the order the open list must reproduce, ties included.
+struct standard_heap {
+    std::vector<int> keys;  // by id
+    std::vector<int> ids;
+    bool larger(int a, int b) const { return keys[static_cast<std::size_t>(a)] > keys[static_cast<std::size_t>(b)]; }
+    void push(int id, int key) {
+        if (static_cast<std::size_t>(id) >= keys.size())
+            keys.resize(static_cast<std::size_t>(id) + 1);
+        keys[static_cast<std::size_t>(id)] = key;
+        ids.push_back(id);
+        std::push_heap(ids.begin(), ids.end(), [this](int a, int b) { return larger(a, b); });
+    }
+    int pop() {
+        std::pop_heap(ids.begin(), ids.end(), [this](int a, int b) { return larger(a, b); });
+        const int id = ids.back();
+        ids.pop_back();
+        return id;
+    }
+    void rekey(int id, int key) {
+        keys[static_cast<std::size_t>(id)] = key;
+        std::make_heap(ids.begin(), ids.end(), [this](int a, int b) { return larger(a, b); });
+    }
+};
+
+}  // namespace
+
+// Few distinct keys make ties the rule; lowered keys are what the search's improvements do.
+TEST(corridor_open_list, moves_its_entries_as_the_standard_heap_operations_do) {
+    for (const int distinct_keys : {1, 3, 12, 1000}) {
+        for (unsigned seed = 1; seed <= 6; ++seed) {
+            SCOPED_TRACE(testing::Message() << "keys " << distinct_keys << " seed " << seed);
+            std::mt19937 rng(seed);
+            standard_heap reference;
+            corridor_open_list list;
+            std::vector<int> in_list;
+            int next_id = 0;
+            for (int step = 0; step < 1500; ++step) {
+                const unsigned roll = rng() % 10;
+                if (roll < 5 || in_list.empty()) {
+                    const int key = static_cast<int>(rng() % static_cast<unsigned>(distinct_keys));
+                    reference.push(next_id, key);
+                    list.push(next_id, key);
+                    in_list.push_back(next_id++);
+                } else if (roll < 8) {
+                    const int id = reference.pop();
+                    ASSERT_EQ(list.pop(), id) << "step " << step;
+                    in_list.erase(std::find(in_list.begin(), in_list.end(), id));
+                } else {
+                    const int id = in_list[rng() % in_list.size()];
+                    const int key = std::max(0, reference.keys[static_cast<std::size_t>(id)] -
+                                                    static_cast<int>(rng() % 4));
+                    reference.rekey(id, key);
+                    list.rekey(id, key);
+                }
+                ASSERT_EQ(list.ids_in_order(), reference.ids) << "step " << step;
+            }
+            while (!list.empty())
+                ASSERT_EQ(list.pop(), reference.pop());
+            EXPECT_TRUE(reference.ids.empty());
+        }
+    }
+}
