@@ -1,33 +1,27 @@
 // The counts of open and land areas.
 #include "levelgen/area_fill.h"
 
-#include "core/fixed_array.h"
+#include <cstddef>
+#include <vector>
+
 #include "world/level_state.h"
 #include "names/feature_names.h"
 #include "levelgen/grid_primitives.h"
 
 namespace {
 
-using byte_grid = FixedArray<unsigned char, hex_array_size, hex_array_size>;
-
-bool inside(int x, int y, int margin) {
-    return x >= margin && x < hex_array_size - margin && y >= margin &&
-           y < hex_array_size - margin;
+bool is_land(int x, int y) {
+    const int f = current_level.feature_grid[x][y];
+    return f != feat::deep_water && f != feat::shallow_water;
 }
 
-// Marks every cell still 0 that is 8-connected to start within the margin, the neighbours
-// dx outer and dy inner.
-void mark_square_area(byte_grid& grid, const coord_def& start, int margin) {
-    grid(start) = 1;
-    depth_first_walk(
-        start, 9,
-        [](const coord_def& c, int i) { return coord_def(c.x + i / 3 - 1, c.y + i % 3 - 1); },
-        [&](const coord_def& n) {
-            if (!inside(n.x, n.y, margin) || grid(n) != 0)
-                return false;
-            grid(n) = 1;
-            return true;
-        });
+// Follows parents to the root, halving the path on the way.
+int find_root(int* parent, int r) {
+    while (parent[r] != r) {
+        parent[r] = parent[parent[r]];
+        r = parent[r];
+    }
+    return r;
 }
 
 }  // namespace
@@ -45,20 +39,48 @@ int count_open_areas() {
     return areas;
 }
 
+// Counts by runs of land down each column: a run joins every run of the previous column whose
+// cells touch it, diagonals included, and each join of two areas takes one from the count.
+// The layouts count after every draw of their islands, where filling every cell was too slow.
 int count_land_areas(int margin) {
-    byte_grid grid;
-    grid.init(0);
-    for (int x = margin; x < hex_array_size - margin; ++x)
-        for (int y = margin; y < hex_array_size - margin; ++y) {
-            const int f = current_level.feature_grid[x][y];
-            grid[x][y] = f == feat::deep_water || f == feat::shallow_water;
-        }
+    constexpr int max_runs = hex_array_size * (hex_array_size / 2 + 1);
+    struct run {
+        int y1, y2;  // inclusive
+    };
+    std::vector<run> runs;
+    std::vector<int> parent;
+    runs.reserve(max_runs);
+    parent.reserve(max_runs);
     int areas = 0;
-    for (int x = margin; x < hex_array_size - margin; ++x)
-        for (int y = margin; y < hex_array_size - margin; ++y)
-            if (grid[x][y] == 0) {
-                ++areas;
-                mark_square_area(grid, coord_def(x, y), margin);
+    std::size_t previous = 0, current = 0;
+    for (int x = margin; x < hex_array_size - margin; ++x) {
+        previous = current;
+        current = runs.size();
+        std::size_t p = previous;
+        for (int y = margin; y < hex_array_size - margin;) {
+            if (!is_land(x, y)) {
+                ++y;
+                continue;
             }
+            const int y1 = y;
+            while (y < hex_array_size - margin && is_land(x, y))
+                ++y;
+            const int id = static_cast<int>(runs.size());
+            runs.push_back({y1, y - 1});
+            parent.push_back(id);
+            ++areas;
+            // Runs of the previous column ending above y1 - 1 touch no later run either.
+            while (p < current && runs[p].y2 < y1 - 1)
+                ++p;
+            for (std::size_t q = p; q < current && runs[q].y1 <= y; ++q) {
+                const int a = find_root(parent.data(), static_cast<int>(q));
+                const int b = find_root(parent.data(), id);
+                if (a != b) {
+                    parent[a] = b;
+                    --areas;
+                }
+            }
+        }
+    }
     return areas;
 }

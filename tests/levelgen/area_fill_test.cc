@@ -8,6 +8,7 @@
 #include "../support/level_fixture.h"
 #include "world/level_state.h"
 #include "levelgen/grid_primitives.h"
+#include "names/feature_names.h"
 
 namespace {
 
@@ -25,6 +26,36 @@ void recursive_fill(const hex_pos& p, int label, std::vector<coord_def>& visits)
         visits.push_back(n.cell);
         recursive_fill(n, label, visits);
     }
+}
+
+// 8-connected land cells from x, y within the margin, marked in seen, as the counting rule states.
+void mark_land(int x, int y, int margin, std::vector<std::vector<bool>>& seen) {
+    if (x < margin || y < margin || x >= hex_array_size - margin || y >= hex_array_size - margin ||
+        seen[x][y])
+        return;
+    const int f = current_level.feature_grid[x][y];
+    if (f == feat::shallow_water || f == feat::deep_water)
+        return;
+    seen[x][y] = true;
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            mark_land(x + dx, y + dy, margin, seen);
+}
+
+int reference_land_areas(int margin) {
+    std::vector<std::vector<bool>> seen(hex_array_size, std::vector<bool>(hex_array_size));
+    int areas = 0;
+    for (int x = 0; x < hex_array_size; ++x)
+        for (int y = 0; y < hex_array_size; ++y) {
+            const bool inside = x >= margin && y >= margin && x < hex_array_size - margin &&
+                                y < hex_array_size - margin;
+            const int f = current_level.feature_grid[x][y];
+            if (!inside || seen[x][y] || f == feat::shallow_water || f == feat::deep_water)
+                continue;
+            ++areas;
+            mark_land(x, y, margin, seen);
+        }
+    return areas;
 }
 
 }  // namespace
@@ -103,4 +134,22 @@ TEST_F(area_fill, land_areas_join_at_corners_and_respect_the_margin) {
     current_level.feature_grid[0][0] = dungeon_feature_type{67};  // inside margin 0 only
     EXPECT_EQ(count_land_areas(1), 2);
     EXPECT_EQ(count_land_areas(0), 3);
+}
+
+TEST_F(area_fill, land_areas_count_as_the_cell_by_cell_rule_on_random_shores) {
+    std::mt19937 gen(11);
+    for (int trial = 0; trial < 60; ++trial) {
+        SCOPED_TRACE(trial);
+        current_level.feature_grid.init(dungeon_feature_type{62});
+        // Scattered land in a box that crosses the margin at the corner, with rock beyond it.
+        const int density = 30 + static_cast<int>(gen() % 40);
+        for (int x = 0; x < 28; ++x)
+            for (int y = 0; y < 28; ++y)
+                if (static_cast<int>(gen() % 100) < density)
+                    current_level.feature_grid[x][y] = dungeon_feature_type{gen() % 3 ? 67 : 1};
+                else if (gen() % 2)
+                    current_level.feature_grid[x][y] = feat::shallow_water;
+        const int margin = static_cast<int>(gen() % 4);
+        ASSERT_EQ(count_land_areas(margin), reference_land_areas(margin)) << margin;
+    }
 }
