@@ -7,6 +7,8 @@ player_whereabouts current_player_whereabouts() {
                               you.branch,              you.depth,                          you.level_type};
 }
 
+coord_def current_player_cell() { return you.position(); }
+
 std::string current_player_name() {
     // The record's array may be full without a terminator.
     const char* name = you.player_name;

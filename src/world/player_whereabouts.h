@@ -17,6 +17,9 @@ struct player_whereabouts {
 // The values of you.
 player_whereabouts current_player_whereabouts();
 
+// The player's cell alone, for the sight checks made many times a turn.
+coord_def current_player_cell();
+
 // The character's name; empty before it has one.
 std::string current_player_name();
 
