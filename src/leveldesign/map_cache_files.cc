@@ -1,10 +1,15 @@
 #include "leveldesign/map_cache_files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "core/end_program.h"
@@ -47,16 +52,30 @@ std::uint32_t fnv1a(std::uint32_t hash, const unsigned char* bytes, std::size_t 
     return hash;
 }
 
-// The whole file; false when it cannot be read or is too large for the record.
-bool read_whole_file(const std::string& path, std::vector<unsigned char>& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
+// The whole file; false when it cannot be read or is too large for the record. The expected
+// size only sizes the first read: the file is read to its end whatever its size.
+bool read_whole_file(const std::string& path, std::vector<unsigned char>& bytes, int expected_size = 0) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return false;
-    unsigned char block[16384];
-    for (std::size_t got; (got = std::fread(block, 1, sizeof block, file)) > 0;)
-        bytes.insert(bytes.end(), block, block + got);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
+    std::size_t block = expected_size > 0 ? static_cast<std::size_t>(expected_size) + 1 : 16384;
+    bool failed = false;
+    for (;;) {
+        const std::size_t used = bytes.size();
+        bytes.resize(used + block);
+        const ssize_t got = ::read(fd, bytes.data() + used, block);
+        if (got < 0 && errno == EINTR) {
+            bytes.resize(used);
+            continue;
+        }
+        bytes.resize(used + static_cast<std::size_t>(got > 0 ? got : 0));
+        if (got <= 0) {
+            failed = got < 0;
+            break;
+        }
+        block = 16384;
+    }
+    ::close(fd);
     return !failed && bytes.size() <= INT32_MAX;
 }
 
@@ -135,6 +154,9 @@ void write_stamp_record(std::FILE* file, const file_identity& source, const cont
     }
 }
 
+// Its bytes: the version, then the source's and each cache file's longs.
+constexpr int stamp_record_size = 4 * (1 + 6 + 1 + 8 * static_cast<int>(cache_file_count));
+
 struct stamp_record {
     int version = 0;
     file_identity source;
@@ -145,7 +167,10 @@ struct stamp_record {
 
 // False when the record cannot be read whole or runs on past its end.
 bool read_stamp_record(const std::string& path, stamp_record& record) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::vector<unsigned char> bytes;
+    if (!read_whole_file(path, bytes, stamp_record_size) || bytes.empty())
+        return false;
+    std::FILE* file = fmemopen(bytes.data(), bytes.size(), "rb");
     if (!file)
         return false;
     bool read = false;
@@ -212,6 +237,8 @@ bool read_index(std::vector<unsigned char>& bytes, std::vector<map_index_entry>&
     try {
         file_read_long(file);
         const int count = file_read_short(file);
+        // Every entry takes more than one byte, so a damaged count cannot reserve much.
+        entries.reserve(static_cast<std::size_t>(std::clamp(count, 0, static_cast<int>(bytes.size()))));
         for (int i = 0; i < count; ++i) {
             entries.emplace_back();
             entries.back().read_index(file);
@@ -285,7 +312,7 @@ bool load_map_cache(const std::string& source) {
     if (source_now.modified > now[0].modified || source_now.modified > now[1].modified)
         return false;
     std::vector<unsigned char> index;
-    if (!read_whole_file(base + ".idx", index) || !has_cache_version(index))
+    if (!read_whole_file(base + ".idx", index, now[0].identity.size) || !has_cache_version(index))
         return false;
     // A time can stay while the text changes (a copy, a clock set back): the record tells.
     const file_identity identities[cache_file_count] = {now[0].identity, now[1].identity, now[2].identity};
@@ -296,18 +323,21 @@ bool load_map_cache(const std::string& source) {
     std::vector<map_index_entry> entries;
     dlua_chunk prelude("global_prelude");
     bool has_prelude = false;
-    if (!read_index(index, entries) || !read_prelude_file(base + ".lux", prelude, has_prelude))
+    // A prelude the record found absent, and that is still absent, is not looked for again.
+    if (!read_index(index, entries) ||
+        (now[2].identity.size >= 0 && !read_prelude_file(base + ".lux", prelude, has_prelude)))
         return false;
     if (has_prelude) {
         global_prelude = prelude;
         global_preludes.push_back(global_prelude);
     }
-    for (const map_index_entry& entry : entries) {
-        map_list.emplace_back();
-        map_def& map = map_list.back();
-        map.set_from_index(entry);
+    if (map_list.capacity() < map_list.size() + entries.size())
+        map_list.reserve(std::max(map_list.size() + entries.size(), 2 * map_list.capacity()));
+    for (map_index_entry& entry : entries) {
+        map_def& map = map_list.emplace_back();
+        map.set_from_index(std::move(entry));
         map.set_file(base);
-        map_name_places[map.name] = map.defined_at;
+        map_name_places[map.name] = std::move(map.defined_at);
         map.defined_at = map_source_place();
     }
     return true;

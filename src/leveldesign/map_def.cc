@@ -1,5 +1,7 @@
 #include "leveldesign/map_def.h"
 
+#include <utility>
+
 #include "core/random.h"
 #include "levelgen/map_glyph_features.h"
 #include "save/save_paths.h"
@@ -212,5 +214,18 @@ void map_def::set_from_index(const map_index_entry& entry) {
     place = entry.place;
     depths = entry.depths;
     prelude = entry.prelude;
+    lua_pending = true;
+}
+
+void map_def::set_from_index(map_index_entry&& entry) {
+    name = std::move(entry.name);
+    defined_at = {std::move(entry.defined_file), entry.defined_line};
+    orient = entry.orient;
+    chance = entry.chance;
+    cache_position = entry.cache_position;
+    tags = std::move(entry.tags);
+    place = entry.place;
+    depths = std::move(entry.depths);
+    prelude = std::move(entry.prelude);
     lua_pending = true;
 }

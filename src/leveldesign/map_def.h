@@ -99,6 +99,7 @@ public:
     // The index entry's fields, and back.
     map_index_entry index_entry() const;
     void set_from_index(const map_index_entry& entry);
+    void set_from_index(map_index_entry&& entry);
 
     // The feature that the map's glyph at a cell stands for, for the flood search over the
     // map; a keyed glyph may draw. A blank is not a feature (281).
