@@ -7,13 +7,13 @@
 #include "describe/trap_names.h"
 #include "items/autopickup.h"
 #include "items/item_kinds.h"
-#include "items/item_properties.h"
 #include "lua/lua_state_manager.h"
 #include "monsters/mimic_disguise.h"
 #include "monsters/monster_queries.h"
 #include "monsters/monster_type_predicates.h"
 #include "names/species.h"
 #include "names/travel_terrain.h"
+#include "player/player_equipment.h"
 #include "player/player_monster_visibility.h"
 #include "player/player_water.h"
 #include "travel/stash_store.h"
@@ -168,8 +168,7 @@ bool player_levitates_permanently() {
         return false;
     if (you.species == SPECIES_KENKU && you.experience_level >= 15)
         return true;
-    const int boots = you.equipment[EQ_BOOTS];
-    return boots >= 0 && boots < ENDOFPACK && armour_ego(you.inventory[boots]) == SPARM_LEVITATION;
+    return count_worn_ego(EQ_BOOTS, SPARM_LEVITATION) > 0;
 }
 
 void refresh_travel_terrain(bool for_player) {
