@@ -105,7 +105,7 @@ TEST(monster_fight_game, an_ogre_kills_a_weak_character_and_the_score_names_it) 
             }
         }
     });
-    EXPECT_EQ(child.exit_code(), 0);
+    EXPECT_EQ(child.exit_code(), 0) << child.all_written();
     std::ifstream scores(dir.path + "saves/scores");
     std::stringstream text;
     text << scores.rdbuf();

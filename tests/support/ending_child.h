@@ -17,6 +17,11 @@
 // Runs body in a forked child; 99 is its exit code when body returns.
 class ending_child {
 public:
+    // How long the waits below give the child: a minute, as a sanitized child on a loaded
+    // machine (or under valgrind) can take many times its usual second. A wait ends as soon
+    // as what it waits for comes.
+    static constexpr int wait_steps = 6000;  // of 10 ms
+
     template <typename Body>
     explicit ending_child(Body body, bool with_stdin = true) {
         int in_pipe[2];
@@ -51,9 +56,9 @@ public:
         close(from_child);
     }
 
-    // Everything the child wrote to its error stream until it contains want or time runs out.
+    // Everything the child wrote to its error stream until it contains want or the wait ends.
     std::string read_until(const std::string& want) {
-        for (int i = 0; i < 500 && err.find(want) == std::string::npos; ++i) {
+        for (int i = 0; i < wait_steps && err.find(want) == std::string::npos; ++i) {
             char buf[256];
             const ssize_t n = read(from_child, buf, sizeof buf);
             if (n > 0)
@@ -71,9 +76,9 @@ public:
             err.append(buf, static_cast<std::size_t>(n));
         return err;
     }
-    // The exit code, or -1 when the child has not ended within a few seconds.
+    // The exit code, or -1 when the child has not ended within the wait.
     int exit_code() {
-        for (int i = 0; i < 500; ++i) {
+        for (int i = 0; i < wait_steps; ++i) {
             int status = 0;
             if (waitpid(pid, &status, WNOHANG) == pid) {
                 reaped = true;
