@@ -45,8 +45,9 @@ bool in_view_unseen(const actor* who, bool visible) {
     return who && !visible && see_grid(who->position());
 }
 
+// The cheap sight test first: most fights happen out of the player's view.
 void reveal_mimic(monsters* monster) {
-    if (monster && monster_type_is_mimic(monster->type) && monster_near_foe(*monster, FOE_PLAYER) &&
+    if (monster && monster_near_foe(*monster, FOE_PLAYER) && monster_type_is_mimic(monster->type) &&
         player_monster_visible(*monster))
         monster->flags |= MF_KNOWN_MIMIC;
 }
@@ -60,10 +61,7 @@ melee_attack::melee_attack(actor* attacker_, actor* defender_, bool unarmed_ok_,
     weapon = attacker->weapon(attack_number);
     damage_brand = attacker->damage_brand(attack_number);
     if (weapon && weapon->item_class == ICLASS_WEAPON && item_is_random_artefact(*weapon)) {
-        artefact_properties properties{};
-        generate_artefact_properties(*weapon, properties);
-        for (int i = 0; i < 30; ++i)
-            weapon_properties[i] = properties[i];
+        generate_artefact_properties(*weapon, weapon_properties.emplace());
     }
     weapon_skill = weapon ? melee_skill_for_item(*weapon) : SKILL_UNARMED_COMBAT;
     if (weapon) {
@@ -75,15 +73,17 @@ melee_attack::melee_attack(actor* attacker_, actor* defender_, bool unarmed_ok_,
     water_attack = defender && attacker->is_swimming() && defender->is_floundering();
     attacker_visible = attacker->perceptible_to_player();
     defender_visible = defender && defender->perceptible_to_player();
-    attacker_in_view_unseen = in_view_unseen(attacker, attacker_visible);
-    defender_in_view_unseen = in_view_unseen(defender, defender_visible);
     needs_message = attacker_visible || defender_visible;
+    if (needs_message) {
+        attacker_in_view_unseen = in_view_unseen(attacker, attacker_visible);
+        defender_in_view_unseen = in_view_unseen(defender, defender_visible);
+    }
     if (defender && defender->is_submerged())
         unarmed_ok = false;
 }
 
 int melee_attack::compute_to_hit(bool random) {
-    return attacker->actor_kind() == ACTOR_KIND_PLAYER ? player_to_hit(random) : monster_to_hit();
+    return attacker_monster ? monster_to_hit() : player_to_hit(random);
 }
 
 bool melee_attack::run() {
@@ -96,17 +96,19 @@ bool melee_attack::run() {
     attacker->react_to_attack(defender);
     to_hit = compute_to_hit(true);
     attacker->change_hunger(3, true);
-    if (weapon_properties[ARTP_ANGRY] >= 1 && one_chance_in(weapon_properties[ARTP_ANGRY] + 1))
+    const int anger = weapon_properties ? (*weapon_properties)[ARTP_ANGRY] : 0;
+    if (anger >= 1 && one_chance_in(anger + 1))
         attacker->become_berserk(false);
     if (special_wield == wield_wrath_of_trog && coinflip())
         attacker->become_berserk(false);
-    if (special_wield == wield_wucad_mu && one_chance_in(9) && attacker->actor_kind() == ACTOR_KIND_PLAYER) {
+    if (special_wield == wield_wucad_mu && one_chance_in(9) && !attacker_monster) {
         // TODO: miscast_effect (Divination, level random2 (9), failure random2 (70) drawn
         // first, severity 100, "the Staff of Wucad Mu"), with magic.
     }
-    if (attacker->actor_kind() == ACTOR_KIND_PLAYER)
+    // The typed views tell the kinds apart without asking the actors again.
+    if (!attacker_monster)
         return player_melee();
-    if (defender->actor_kind() == ACTOR_KIND_PLAYER)
+    if (!defender_monster)
         monster_vs_player();
     else
         monster_vs_monster();

@@ -2,10 +2,11 @@
 // dropped when the entry point returns.
 #pragma once
 
-#include <array>
+#include <optional>
 #include <string>
 
 #include "core/hex_geometry.h"
+#include "items/artefact.h"
 #include "world/monster_species.h"
 
 class actor;
@@ -33,6 +34,7 @@ public:
     bool needs_message = false;
     bool attacker_visible = false;
     bool defender_visible = false;
+    // Asked only when a message may name the sides: nothing else reads them.
     bool attacker_in_view_unseen = false;
     bool defender_in_view_unseen = false;
     bool unarmed_ok;
@@ -52,7 +54,8 @@ public:
     int hands = 0;
     int special_wield = 0;
     bool hand_half_bonus = false;
-    std::array<int, 30> weapon_properties{};
+    // Only a randomly made weapon has them; left empty, nothing is zeroed for the others.
+    std::optional<artefact_properties> weapon_properties;
     std::string attack_verb;
     std::string verb_degree;
     std::string no_damage_message;

@@ -1,7 +1,7 @@
 #include "monsters/monster_state.h"
 
 #include <algorithm>
-#include <iterator>
+#include <array>
 
 #include "world/level_state.h"
 #include "world/monster.h"
@@ -21,20 +21,24 @@ constexpr int hide_types[] = {29, 45, 50, 75, 101, 122, 132, 146, 155, 171};
 constexpr int regenerating_types[] = {8, 45, 76, 106, 135, 160, 168, 221, 227, 234, 292, 378};
 constexpr int no_wound_text_types[] = {25, 43, 51, 78, 107, 108, 191, 192};
 
-template <std::size_t N>
-bool listed(const int (&types)[N], int type) {
-    return std::find(std::begin(types), std::end(types), type) != std::end(types);
-}
+// One bit per trait for each type, as every monster's action asks whether it regenerates.
+constexpr std::array<unsigned char, NUM_MONSTERS> trait_bits = [] {
+    std::array<unsigned char, NUM_MONSTERS> bits{};
+    for (const int type : hide_types)
+        bits[type] |= 1 << MTRAIT_HIDE;
+    for (const int type : regenerating_types)
+        bits[type] |= 1 << MTRAIT_REGENERATES;
+    for (const int type : no_wound_text_types)
+        bits[type] |= 1 << MTRAIT_NO_WOUND_TEXT;
+    return bits;
+}();
 
 }  // namespace
 
 bool monster_type_trait(int type, int trait) {
-    switch (trait) {
-    case MTRAIT_HIDE: return listed(hide_types, type);
-    case MTRAIT_REGENERATES: return listed(regenerating_types, type);
-    case MTRAIT_NO_WOUND_TEXT: return listed(no_wound_text_types, type);
-    default: return false;
-    }
+    if (type < 0 || type >= NUM_MONSTERS || trait < MTRAIT_HIDE || trait > MTRAIT_NO_WOUND_TEXT)
+        return false;
+    return (trait_bits[type] >> trait & 1) != 0;
 }
 
 int hurt_monster(monsters& monster, int damage) {
