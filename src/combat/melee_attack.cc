@@ -45,10 +45,9 @@ bool in_view_unseen(const actor* who, bool visible) {
     return who && !visible && see_grid(who->position());
 }
 
-// The cheap sight test first: most fights happen out of the player's view.
-void reveal_mimic(monsters* monster) {
-    if (monster && monster_near_foe(*monster, FOE_PLAYER) && monster_type_is_mimic(monster->type) &&
-        player_monster_visible(*monster))
+// perceptible: the monster is near the player and the player sees it.
+void reveal_mimic(monsters* monster, bool perceptible) {
+    if (monster && perceptible && monster_type_is_mimic(monster->type))
         monster->flags |= MF_KNOWN_MIMIC;
 }
 
@@ -87,8 +86,11 @@ int melee_attack::compute_to_hit(bool random) {
 }
 
 bool melee_attack::run() {
-    reveal_mimic(attacker_monster);
-    reveal_mimic(defender_monster);
+    // A monster's entry point runs the attack straight after the set-up, whose visibility
+    // still holds; the player's attack interrupts the activity in between, so asks again.
+    reveal_mimic(attacker_monster, attacker_visible);
+    reveal_mimic(defender_monster, attacker_monster ? defender_visible
+                                                    : defender_monster && defender_monster->perceptible_to_player());
     if (attacker->fumbles_attack(true)) {
         xom_react_to_interest(14);
         return false;
