@@ -58,10 +58,10 @@ melee_attack::melee_attack(actor* attacker_, actor* defender_, bool unarmed_ok_,
     attacker_monster = as_monster(attacker);
     defender_monster = as_monster(defender);
     weapon = attacker->weapon(attack_number);
-    damage_brand = attacker->damage_brand(attack_number);
-    if (weapon && weapon->item_class == ICLASS_WEAPON && item_is_random_artefact(*weapon)) {
+    // Each of a monster's blows loads its own brand before anything reads it.
+    damage_brand = attacker_monster ? 0 : attacker->damage_brand(attack_number);
+    if (weapon && weapon->item_class == ICLASS_WEAPON && item_is_random_artefact(*weapon))
         generate_artefact_properties(*weapon, weapon_properties.emplace());
-    }
     weapon_skill = weapon ? melee_skill_for_item(*weapon) : SKILL_UNARMED_COMBAT;
     if (weapon) {
         hands = item_hands_needed(*weapon, attacker->body_size(1, false));

@@ -298,3 +298,89 @@ TEST_F(melee, a_blow_wakes_the_monster_and_turns_a_friend_hostile) {
 }
 
 }  // namespace
+
+namespace {
+
+class melee_in_sight : public melee {
+protected:
+    // Slots 0 and 1 emptied and filled again: the first of the type on the cell, the second a
+    // goblin; either may be invisible.
+    std::pair<monsters*, monsters*> pair_at(int first_type, coord_def first, coord_def second, bool first_unseen) {
+        for (int slot : {0, 1}) {
+            monsters& old = current_level.mons[slot];
+            if (old.type != -1)
+                current_level.monster_grid(old.pos()) = NO_MONSTER;
+            old = monsters();
+        }
+        monsters& a = make(0, first_type, first);
+        monsters& b = make(1, MONS_GOBLIN, second);
+        for (monsters* m : {&a, &b}) {
+            m->flags &= ~MF_JUST_SUMMONED;
+            m->hit_points = m->max_hit_points = 500;
+            m->behaviour = BEH_SEEK;
+        }
+        if (first_unseen)
+            a.enchantments[ench_invisible].kind = ench_invisible;
+        messages.history.clear();
+        return {&a, &b};
+    }
+};
+
+TEST_F(melee_in_sight, a_mimic_seen_in_a_fight_is_known_for_what_it_is) {
+    const coord_def near(57, 55), near_east(58, 55), far(75, 55), far_east(76, 55);
+    const struct {
+        const char* name;
+        coord_def mimic, goblin;
+        bool mimic_strikes, unseen, known;
+    } rows[] = {
+        {"striking in view", near, near_east, true, false, true},
+        {"struck in view", near, near_east, false, false, true},
+        {"striking out of view", far, far_east, true, false, false},
+        {"struck out of view", far, far_east, false, false, false},
+        {"invisible in view", near, near_east, true, true, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        monsters& mimic = *pair_at(MONS_WEAPON_MIMIC, row.mimic, row.goblin, row.unseen).first;
+        if (row.mimic_strikes)
+            monsters_fight(0, 1);
+        else
+            monsters_fight(1, 0);
+        EXPECT_EQ((mimic.flags & MF_KNOWN_MIMIC) != 0, row.known);
+    }
+    monsters& struck = *pair_at(MONS_WEAPON_MIMIC, beside(you.grid_pos), coord_def(70, 55), false).first;
+    you_attack(0, true);
+    EXPECT_NE(struck.flags & MF_KNOWN_MIMIC, 0u);
+}
+
+// Within eight cells the player sees everything on this level, so a goblin nine cells away
+// is beyond sight while its foe beside it is still seen.
+TEST_F(melee_in_sight, an_unseen_striker_is_it_in_view_something_beyond_and_unsaid_unwatched) {
+    const struct {
+        const char* name;
+        coord_def striker, struck;
+        bool unseen;
+        const char* opening;  // of every line; null: no line at all
+    } rows[] = {
+        {"seen", coord_def(57, 55), coord_def(58, 55), false, "The goblin "},
+        {"invisible in view", coord_def(57, 55), coord_def(58, 55), true, "It "},
+        {"beyond sight", coord_def(64, 55), coord_def(63, 55), false, "Something "},
+        {"neither seen", coord_def(75, 55), coord_def(76, 55), false, nullptr},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        pair_at(MONS_GOBLIN, row.striker, row.struck, row.unseen);
+        for (int i = 0; i < 10; ++i)
+            monsters_fight(0, 1);
+        const auto lines = printed_messages();
+        if (!row.opening) {
+            EXPECT_TRUE(lines.empty());
+            continue;
+        }
+        ASSERT_FALSE(lines.empty());
+        for (const std::string& line : lines)
+            EXPECT_EQ(line.rfind(row.opening, 0), 0u) << line;
+    }
+}
+
+}  // namespace
