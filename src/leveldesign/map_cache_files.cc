@@ -69,7 +69,8 @@ bool read_whole_file(const std::string& path, std::vector<unsigned char>& bytes,
             continue;
         }
         bytes.resize(used + static_cast<std::size_t>(got > 0 ? got : 0));
-        if (got <= 0) {
+        // A regular file reads short only at its end, so a short read saves the last call.
+        if (got <= 0 || static_cast<std::size_t>(got) < block) {
             failed = got < 0;
             break;
         }

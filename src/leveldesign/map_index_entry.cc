@@ -1,5 +1,7 @@
 #include "leveldesign/map_index_entry.h"
 
+#include <algorithm>
+
 #include "core/end_program.h"
 #include "core/string_util.h"
 #include "save/file_marshall.h"
@@ -21,6 +23,8 @@ std::vector<level_range> read_ranges(std::FILE* file) {
     if (count < 0)
         throw save_format_error(format_to_string("negative count of level ranges: %d", count));
     std::vector<level_range> ranges;
+    // A damaged count cannot reserve much: every range takes seven bytes.
+    ranges.reserve(static_cast<std::size_t>(std::min(count, 64)));
     for (int i = 0; i < count; ++i) {
         level_range range;
         range.branch = file_read_short(file);

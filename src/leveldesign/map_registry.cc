@@ -97,7 +97,12 @@ std::vector<map_def*> find_maps_matching(const std::string& text) {
     return found;
 }
 
+// Room for the shipped maps and more: a list that grows during start-up moves every map
+// and touches fresh pages each time. A larger pool still grows it.
+constexpr std::size_t expected_map_count = 512;
+
 void load_all_level_maps() {
+    map_list.reserve(expected_map_count);
     if (level_design_lua.run_lua_file("clua/loadmaps.lua", true, true) != 0)
         end_program(1, false, "Lua error: %s", level_design_lua.error.c_str());
     level_design_lua.call_lua_function_stack("dgn_flush_map_environments", 0, 0);

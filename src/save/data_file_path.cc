@@ -1,17 +1,14 @@
 #include "save/data_file_path.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/end_program.h"
 #include "core/file_name_text.h"
 #include "options/command_line.h"
 
-// Tested without opening the file: opening a FIFO would wait for a writer.
-bool file_exists(const std::string& path) {
-    struct stat info;
-    return ::stat(path.c_str(), &info) == 0 && ::access(path.c_str(), R_OK) == 0;
-}
+// Tested without opening the file: opening a FIFO would wait for a writer. A path that
+// access() finds readable also exists, so no stat is needed beside it.
+bool file_exists(const std::string& path) { return ::access(path.c_str(), R_OK) == 0; }
 
 std::string datafile_path(const std::string& name, bool croak_on_fail, bool test_base_path) {
     if (test_base_path && file_exists(name))

@@ -37,7 +37,15 @@ int file_write_bytes(std::FILE* file, const void* data, int count) {
 int file_read_bytes(std::FILE* file, void* buffer, int count) {
     if (count <= 0)
         return 0;
-    return static_cast<int>(std::fread(buffer, 1, static_cast<std::size_t>(count), file));
+    // One thread owns each stream, so the stream lock of every small read is waste; the
+    // numbers of a record are taken byte by byte from the stream's buffer.
+    if (count > 8)
+        return static_cast<int>(fread_unlocked(buffer, 1, static_cast<std::size_t>(count), file));
+    auto* bytes = static_cast<unsigned char*>(buffer);
+    int got = 0;
+    for (int c; got < count && (c = getc_unlocked(file)) != EOF; ++got)
+        bytes[got] = static_cast<unsigned char>(c);
+    return got;
 }
 
 int file_write_byte(std::FILE* file, int value) { return write_big_endian(file, static_cast<std::uint32_t>(value), 1); }

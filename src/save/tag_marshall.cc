@@ -7,15 +7,16 @@
 #include "core/global_resets.h"
 #include "core/string_util.h"
 
-std::vector<unsigned char> save_buffer;
+std::vector<unsigned char, zeroed_allocator<unsigned char>> save_buffer;
 
 // Allocated again, zeroed, on its next use.
 static const global_reset_registration save_buffer_reset_registration(
     430, [] { save_buffer.clear(); }, {"save_buffer"});
 
 void allocate_save_buffer(int size) {
+    // A new vector, as the emptied one's memory is no longer zero.
     if (save_buffer.empty() && size > 0)
-        save_buffer.assign(static_cast<std::size_t>(size), 0);
+        save_buffer = decltype(save_buffer)(static_cast<std::size_t>(size));
 }
 
 namespace {

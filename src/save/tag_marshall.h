@@ -10,13 +10,15 @@
 #include "core/hex_geometry.h"
 #include "core/place.h"
 #include "save/save_format_error.h"
+#include "save/zeroed_allocator.h"
 
 constexpr int save_buffer_size = 200000;
 // The longest text a 2-byte length states; longer texts are cut to it.
 inline constexpr int max_tag_string_length = 32767;
 
-// One chunk at a time, from offset 0.
-extern std::vector<unsigned char> save_buffer;
+// One chunk at a time, from offset 0. Its zeros are the system's, so the pages of a buffer
+// allocated at start-up are touched only by the first save.
+extern std::vector<unsigned char, zeroed_allocator<unsigned char>> save_buffer;
 // Allocates the buffer once; a later call keeps the existing one.
 void allocate_save_buffer(int size);
 
