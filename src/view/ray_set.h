@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "view/hex_ray.h"
+#include "world/hex_ray.h"
 
 // The ray set reaches this hex distance from its centre.
 constexpr int ray_set_reach = 9;
