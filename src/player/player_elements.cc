@@ -143,9 +143,9 @@ bool of_class(const item_record& item, int item_class) {
 int destroy_units(int slot, int strength) {
     int destroyed = 0;
     const bool wielded = you.equipment[EQ_WEAPON] == slot;
-    while (you.inventory[slot].quantity > 0) {
+    for (int units = you.inventory[slot].quantity; units > 0; --units) {
         if (random2(100) >= strength)
-            break;
+            continue;
         ++destroyed;
         if (wielded)
             you.wield_change = true;
