@@ -302,10 +302,10 @@ int enchant_monster_by_bolt(monsters& monster, bolt& beam) {
     return affected;
 }
 
-void paralyse_monster_by_bolt(const bolt& beam, monsters& monster) {
+void paralyse_monster_by_bolt(bolt& beam, monsters& monster) {
     if (!monster_has_enchantment(monster, ench_paralysis) &&
         monster_add_enchantment(monster, monster_enchantment(ench_paralysis, 0, ench_source_other, 0)))
-        monster_text_message(monster, " suddenly stops moving!");
+        tell(beam, monster, " suddenly stops moving!");
     monster_fall_in_pool(monster, bolt_killer_kind(beam), beam.source_monster);
 }
 

@@ -9,7 +9,7 @@ class monsters;
 int bolt_enchant_monster(bolt& beam, monsters& monster);
 // The simple enchantments of a beam's flavour on the monster; always 2 (affected).
 int enchant_monster_by_bolt(monsters& monster, bolt& beam);
-void paralyse_monster_by_bolt(const bolt& beam, monsters& monster);
+void paralyse_monster_by_bolt(bolt& beam, monsters& monster);
 // A plain slowing bolt.
 void slow_monster_by_bolt(monsters& monster);
 // Adds poison of the given degree unless the monster resists (and the poison is not forced);
