@@ -1,5 +1,6 @@
 #include "combat/bolt.h"
 
+#include <initializer_list>
 #include <utility>
 
 #include "core/game_state.h"

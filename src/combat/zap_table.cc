@@ -1,6 +1,7 @@
 #include "combat/zap_table.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 
