@@ -9,6 +9,7 @@
 #include "core/hex_geometry.h"
 #include "platform/exclusive_file_lock.h"
 
+struct hex_ray;
 struct interrupt_detail;
 struct lua_State;
 
@@ -52,6 +53,11 @@ struct game_state_record {
     void (*start_activity_hook)(int kind, int duration, int parm1, int parm2) = nullptr;
     // The player's sight radius grows by change (a shadow-casting item held or let go).
     void (*change_los_radius_hook)(int change) = nullptr;
+    // The line of sight's ray search (find_hex_ray) for beams, on the current level.
+    bool (*find_hex_ray_hook)(const hex_pos& source, const hex_pos& target, bool allow_fallback, hex_ray& ray,
+                              bool find_shortest, bool ignore_solid) = nullptr;
+    // Draws a glyph in a colour on the map view's cell; false when the cell is not on screen.
+    bool (*draw_view_glyph_hook)(const coord_def& cell, int glyph, int colour) = nullptr;
     // In the order they run after each printed message.
     std::array<message_subscriber, max_message_subscribers> message_subscribers{};
 

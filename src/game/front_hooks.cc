@@ -11,10 +11,15 @@
 #include "records/kills_library.h"
 #include "records/notes.h"
 #include "save/game/save_game.h"
+#include "ui/console/console.h"
 #include "ui/message.h"
+#include "ui/view_geometry.h"
 #include "view/full_redraw.h"
 #include "view/line_of_sight.h"
+#include "view/ray_set.h"
+#include "view/view_conversions.h"
 #include "view/view_drawing.h"
+#include "world/element_colour.h"
 #include "world/run_state.h"
 
 namespace {
@@ -25,6 +30,24 @@ void open_game_libraries(lua_State* ls) {
     open_item_library(ls);
     open_food_library(ls);
     open_quarn_library(ls);
+}
+
+bool find_ray_on_level(const hex_pos& source, const hex_pos& target, bool allow_fallback, hex_ray& ray,
+                       bool find_shortest, bool ignore_solid) {
+    precompute_rays();
+    return find_hex_ray(source, target, allow_fallback, ray, find_shortest, ignore_solid);
+}
+
+bool draw_view_glyph(const coord_def& cell, int glyph, int colour) {
+    const hex_pos p(cell);
+    if (!grid_in_view_window(view_geometry, p))
+        return false;
+    const coord_def screen = grid_to_view(p);
+    console_goto(screen.x, screen.y);
+    console_set_colour(resolve_element_colour(colour));
+    console_putch(glyph);
+    console_flush();
+    return true;
 }
 
 }  // namespace
@@ -45,6 +68,8 @@ void install_front_hooks() {
     };
     game_state.start_activity_hook = start_activity;
     game_state.change_los_radius_hook = [](int change) { set_los_radius(los_radius + change); };
+    game_state.find_hex_ray_hook = find_ray_on_level;
+    game_state.draw_view_glyph_hook = draw_view_glyph;
     game_state.message_subscribers = {};
     subscribe_to_messages(note_message);
     subscribe_to_messages(interrupt_for_message);

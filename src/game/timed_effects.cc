@@ -20,6 +20,7 @@
 #include "player/stat_changes.h"
 #include "player/square_move.h"
 #include "player/player_equipment.h"
+#include "player/player_elements.h"
 #include "names/god_names.h"
 #include "religion/god_reactions.h"
 #include "ui/message.h"
@@ -168,7 +169,7 @@ void liquid_flames() {
         return;
     const int resistance = player_fire_resistance(true);
     mpr("You are covered in liquid flames!", MSGCH_WARN);
-    // TODO: expose_player_to_element (flavour 14, strength 12) once items melt and burn.
+    expose_player_to_element(14, 12);
     damage_player(burning_damage(resistance), NO_MONSTER, KILLED_BY_BURNING);
     if (resistance < 0)
         damage_player(burning_damage(0), NO_MONSTER, KILLED_BY_BURNING);

@@ -206,9 +206,9 @@ void monsters::poison(actor* agent, int amount) {
     poison_monster(*this, source, std::max(1, amount / 2), false, true);
 }
 
-void monsters::paralyse(int) { apply_enchantment_beam(*this, BEAM_PARALYSIS); }
-void monsters::slow_down(int) { apply_enchantment_beam(*this, BEAM_SLOW); }
-void monsters::confuse(int) { apply_enchantment_beam(*this, BEAM_CONFUSION); }
+void monsters::paralyse(int) { apply_enchantment_beam(*this, flav_paralysis); }
+void monsters::slow_down(int) { apply_enchantment_beam(*this, flav_slow); }
+void monsters::confuse(int) { apply_enchantment_beam(*this, flav_confusion); }
 void monsters::expose_to_element(int, int) {}
 
 int monsters::skill_level(int skill, bool) const {

@@ -1,5 +1,7 @@
 #include "monsters/monster_senses.h"
 
+#include "core/number_helpers.h"
+#include "core/random.h"
 #include "world/monster.h"
 #include "monsters/monster_queries.h"
 #include "world/monster_species.h"
@@ -70,6 +72,18 @@ int monster_magic_resistance(const monsters& monster) {
     if (value == magic_immune)
         return magic_immune;
     return value < 0 ? -value * monster.hit_dice * 4 / 3 : value;
+}
+
+bool monster_is_magic_immune(const monsters& monster) { return monster_magic_resistance(monster) == magic_immune; }
+
+bool monster_resists_magic(const monsters& monster, int power) {
+    const int resistance = monster_magic_resistance(monster);
+    if (resistance == magic_immune)
+        return true;
+    if (resistance <= 5 && coinflip())
+        return false;
+    power = diminishing_value(power, 30, 40, 100, 120);
+    return random2(100) + random2(101) < resistance - power + 100;
 }
 
 bool monster_sees_invisible(const monsters& monster) {

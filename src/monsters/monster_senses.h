@@ -14,6 +14,10 @@ int monster_res_negative_energy(const monsters& monster);
 int monster_flight_mode(const monsters& monster);
 // 5000 for a magic-immune type; -n in the record scales with hit dice.
 int monster_magic_resistance(const monsters& monster);
+bool monster_is_magic_immune(const monsters& monster);
+// Always for the magic-immune; at resistance 5 or less fails on a coin flip; else the power,
+// stepped down above 40, against two rolls. Draws.
+bool monster_resists_magic(const monsters& monster, int power);
 bool monster_sees_invisible(const monsters& monster);
 // The target is not submerged, and not invisible unless the observer sees invisible.
 bool monster_perceives_monster(const monsters& observer, const monsters& target);

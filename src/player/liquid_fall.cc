@@ -8,6 +8,7 @@
 #include "player/death_type.h"
 #include "world/player.h"
 #include "player/player_burden.h"
+#include "player/player_elements.h"
 #include "player/player_resistances.h"
 #include "player/player_water.h"
 #include "names/species.h"
@@ -32,9 +33,7 @@ const char* liquid_name(int feature) {
     }
 }
 
-// TODO: the fire of the element on the carried items (expose_player_to_element), with
-// elements and acid on the player.
-void burn_carried_items() { you.expose_to_element(fire_flavour, burning_strength); }
+void burn_carried_items() { expose_player_to_element(fire_flavour, burning_strength); }
 
 void burn_in_lava() {
     const int r = player_fire_resistance(true);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "combat/bolt.h"
 #include "world/level_state.h"
 #include "core/random.h"
 #include "items/floor_item_copy.h"
@@ -12,7 +13,12 @@
 #include "world/monster.h"
 #include "monsters/monster_enchantments.h"
 #include "monsters/monster_name.h"
+#include "monsters/monster_messages.h"
 #include "monsters/monster_queries.h"
+#include "monsters/monster_terrain_effects.h"
+#include "monsters/monster_type_predicates.h"
+#include "player/player_monster_visibility.h"
+#include "world/sight.h"
 #include "player/liquid_fall.h"
 #include "player/natural_claws.h"
 #include "names/mutation_type.h"
@@ -253,4 +259,45 @@ void remove_net_from_monster(monsters& monster) {
         return;
     }
     fail_to_free(monster, net, seen);
+}
+
+namespace {
+
+constexpr int net_size_limit = 5;
+constexpr int mons_ooze = 357;
+constexpr int mons_pulsating_lump = 131;
+
+bool darts_away(const monsters& monster) {
+    return monster.flight_mode() == 1 && (!monster_is_confused(monster) || one_chance_in(3));
+}
+
+}  // namespace
+
+void monster_caught_in_net(monsters& monster, const bolt& beam) {
+    if (monster.body_size(0, false) > net_size_limit)
+        return;
+    if (monster_type_is_insubstantial(monster.type)) {
+        if (see_grid(monster.pos()) && player_monster_visible(monster))
+            mpr("The net passes right through " + monster.name(1) + "!");
+        return;
+    }
+    if (darts_away(monster)) {
+        monster_text_message(monster, " darts out from under the net!");
+        return;
+    }
+    if (monster.type == mons_ooze || monster.type == mons_pulsating_lump) {
+        monster_text_message(monster, " oozes right through the net!");
+        return;
+    }
+    if (monster_has_enchantment(monster, ench_held) ||
+        !monster_add_enchantment(monster, monster_enchantment(ench_held, 0, ench_source_other, 0)))
+        return;
+    if (see_grid(monster.pos()) && !player_monster_visible(monster))
+        mpr("Something gets caught in the net!");
+    else
+        monster_text_message(monster, " is caught in the net!");
+    if (monster.flight_mode() == 1) {
+        monster_text_message(monster, " falls like a stone!");
+        monster_fall_in_pool(monster, bolt_killer_kind(beam), beam.source_monster);
+    }
 }

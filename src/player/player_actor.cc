@@ -12,6 +12,7 @@
 #include "player/player_armour_class.h"
 #include "player/player_armour_weight.h"
 #include "player/player_body_size.h"
+#include "player/player_elements.h"
 #include "player/player_evasion.h"
 #include "player/player_magic_resistance.h"
 #include "player/player_resistances.h"
@@ -199,9 +200,7 @@ void player::rot(actor*, int rotting_points, int immediate) {
         sicken_player(50 + random2(100));
 }
 
-void player::expose_to_element(int, int) {
-    // TODO: the elements on the player and its belongings.
-}
+void player::expose_to_element(int flavour, int strength) { expose_player_to_element(flavour, strength); }
 
 void player::reduce_stat(int, int) {
     // TODO: lose_stat (stat, amount, not forced), with magic.

@@ -35,7 +35,8 @@ void leave_disarmed_ammunition(int slot, const coord_def& cell) {
     if (type == TRAP_BLADE)
         return;
     bolt beam;
-    beam.target = cell;
+    beam.target_x = cell.x;
+    beam.target_y = cell.y;
     for (int n = random2(you.skills[SKILL_TRAPS_DOORS]) + 10; n > 0; --n)
         drop_trap_ammunition(beam, slot);
 }

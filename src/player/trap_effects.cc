@@ -215,7 +215,8 @@ void trap_shoots_player(bool known, int slot, bolt& beam, bool poisoned) {
         if (player_wears_light_armour(true) && coinflip())
             exercise_skill(SKILL_DODGING, 1);
     }
-    beam.target = you.grid_pos;
+    beam.target_x = you.grid_pos.x;
+    beam.target_y = you.grid_pos.y;
     if (coinflip())
         drop_trap_ammunition(beam, slot);
 }
@@ -224,8 +225,8 @@ void drop_trap_ammunition(const bolt& beam, int slot) {
     const int type = current_level.traps[slot].type;
     if (type < 0 || type > TRAP_NEEDLE || trap_shots[type].kind < 0)
         return;
-    place_trap_item(trap_shots[type].is_missile, trap_shots[type].kind, beam.target.x,
-                    beam.target.y);
+    place_trap_item(trap_shots[type].is_missile, trap_shots[type].kind, beam.target_x,
+                    beam.target_y);
 }
 
 bool place_trap_item(bool is_missile, int kind, int x, int y) {

@@ -147,23 +147,21 @@ bool find_hex_ray(const feature_grid_type& features, const hex_pos& source, cons
     for (int i = s - 1; i <= s + 1; ++i) {
         const int sextant = (i + 6) % 6;
         const hex_vec w = v.rotated(-sextant);
-        int start = 0;
-        for (std::size_t r = 0; r < ray_lengths.size(); start += ray_lengths[r], ++r) {
-            const hex_vec* cells = ray_cells.data() + start;
-            for (int l = 0; l < ray_lengths[r] && l < best; ++l) {
-                if (!(cells[l] == w))
-                    continue;
-                hex_ray candidate = precomputed_rays[r];
-                hex_rotate(candidate.direction, sextant);
-                hex_rotate(candidate.offset, sextant);
-                candidate.pos = source;
-                if (!ray_reaches(features, candidate, target, l, ignore_solid))
-                    continue;
-                best = l;
-                ray = candidate;
-                if (!find_shortest)
-                    return true;
-            }
+        // The rays through w, in the order a scan of every ray cell would meet them.
+        for (const ray_cell_ref& visit : rays_through(w)) {
+            const int l = visit.index;
+            if (l >= best)
+                continue;
+            hex_ray candidate = precomputed_rays[visit.ray];
+            hex_rotate(candidate.direction, sextant);
+            hex_rotate(candidate.offset, sextant);
+            candidate.pos = source;
+            if (!ray_reaches(features, candidate, target, l, ignore_solid))
+                continue;
+            best = l;
+            ray = candidate;
+            if (!find_shortest)
+                return true;
         }
     }
     if (best < 30000)

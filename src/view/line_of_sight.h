@@ -3,7 +3,7 @@
 #pragma once
 
 #include "world/level_state.h"
-#include "view/hex_ray.h"
+#include "world/hex_ray.h"
 
 using sight_window = FixedArray<unsigned int, view_window_size, view_window_size>;
 

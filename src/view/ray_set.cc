@@ -1,6 +1,7 @@
 #include "view/ray_set.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <numeric>
 
 std::vector<hex_ray> precomputed_rays;
@@ -11,6 +12,7 @@ std::vector<los_bit_set> los_block_masks;
 los_bit_set los_dead;
 los_bit_set los_smoke;
 bool los_rays_built = false;
+std::vector<std::vector<ray_cell_ref>> ray_cell_index;
 
 namespace {
 
@@ -146,10 +148,38 @@ std::vector<hex_vec> sextant_ray_directions() {
     return directions;
 }
 
+namespace {
+
+int cell_index_slot(const hex_vec& cell) {
+    if (std::abs(cell.x) > ray_cell_index_reach || std::abs(cell.y) > ray_cell_index_reach)
+        return -1;
+    return (cell.x + ray_cell_index_reach) * ray_cell_index_side + cell.y + ray_cell_index_reach;
+}
+
+void build_cell_index() {
+    ray_cell_index.assign(ray_cell_index_side * ray_cell_index_side, {});
+    int start = 0;
+    for (std::size_t r = 0; r < ray_lengths.size(); start += ray_lengths[r], ++r)
+        for (int l = 0; l < ray_lengths[r]; ++l) {
+            const int slot = cell_index_slot(ray_cells[start + l]);
+            if (slot >= 0)
+                ray_cell_index[slot].push_back({static_cast<int>(r), l});
+        }
+}
+
+}  // namespace
+
+const std::vector<ray_cell_ref>& rays_through(const hex_vec& cell) {
+    static const std::vector<ray_cell_ref> none;
+    const int slot = cell_index_slot(cell);
+    return slot < 0 || ray_cell_index.empty() ? none : ray_cell_index[slot];
+}
+
 void precompute_rays() {
     if (los_rays_built)
         return;
     build_rays();
+    build_cell_index();
     const std::vector<int> starts = ray_start_indices();
     build_masks(starts, build_nodes(starts));
     los_rays_built = true;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "view/hex_ray.h"
+#include "world/hex_ray.h"
 
 // The ray set reaches this hex distance from its centre.
 constexpr int ray_set_reach = 9;
@@ -25,6 +25,19 @@ extern std::vector<los_bit_set> los_block_masks;  // los_mask_count sets, x oute
 extern los_bit_set los_dead;
 extern los_bit_set los_smoke;
 extern bool los_rays_built;
+
+// One visit of a ray to a cell: ray index and the cell's index along the ray.
+struct ray_cell_ref {
+    int ray;
+    int index;
+};
+// The cells of the set by offset from the centre, within ray_cell_index_reach in x and y.
+constexpr int ray_cell_index_reach = ray_set_reach + 1;
+constexpr int ray_cell_index_side = 2 * ray_cell_index_reach + 1;
+extern std::vector<std::vector<ray_cell_ref>> ray_cell_index;
+
+// Every visit to the offset, ray after ray and along each ray; none beyond the set's reach.
+const std::vector<ray_cell_ref>& rays_through(const hex_vec& cell);
 
 // Builds the set when los_rays_built is false; otherwise nothing.
 void precompute_rays();

@@ -3,7 +3,8 @@
 #pragma once
 
 #include "core/hex_geometry.h"
-#include "view/hex_ray.h"
+#include "world/hex_ray.h"
+#include "world/target_result.h"
 
 // Targeting modes.
 constexpr int TARG_MODE_ANY = 0;  // a direction or a target
@@ -37,24 +38,6 @@ enum targeting_command : int {
     cmd_target_describe = 1169,
     cmd_target_help = 1173,
     cmd_target_none = 1000,
-};
-
-// The default record sets only direction (zero) and ray; the loop fills the rest.
-struct target_result {
-    bool valid;
-    bool is_target;
-    bool is_self;
-    bool stop_at_target;
-    bool cancelled;
-    bool chose_ray;
-    int target_x;
-    int target_y;
-    hex_vec direction;
-    hex_ray ray;
-    int unused;
-
-    target_result() : direction(), ray() {}
-    coord_def target() const { return coord_def(target_x, target_y); }
 };
 
 // Reads keys and turns them into targeting commands; callers extend it for their own keys.

@@ -21,7 +21,7 @@ struct unreset_globals {
 
 const unreset_globals exceptions[] = {
     {{"precomputed_rays", "ray_lengths", "ray_cells", "los_nodes", "los_block_masks", "los_dead", "los_smoke",
-      "los_rays_built"},
+      "los_rays_built", "ray_cell_index"},
      "the rays of sight, worked out once from the hexagon geometry alone"},
     {{"command_list_blocks", "colour_names", "channel_names", "interrupt_prefix"},
      "constant texts: const, but built when the program starts, so not read-only data"},

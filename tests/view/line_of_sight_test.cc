@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "world/terrain_features.h"
@@ -70,6 +71,29 @@ TEST_F(line_of_sight, the_ray_set_has_its_size_and_shape) {
     }
     for (const hex_ray& r : precomputed_rays)
         EXPECT_EQ(r.pos, level_centre);
+}
+
+TEST_F(line_of_sight, the_cell_index_lists_every_visit_a_scan_of_the_rays_finds) {
+    std::size_t scanned = 0;
+    int start = 0;
+    for (std::size_t r = 0; r < ray_lengths.size(); start += ray_lengths[r], ++r)
+        for (int l = 0; l < ray_lengths[r]; ++l) {
+            const hex_vec& cell = ray_cells[start + l];
+            const std::vector<ray_cell_ref>& visits = rays_through(cell);
+            const bool listed = std::any_of(visits.begin(), visits.end(), [&](const ray_cell_ref& v) {
+                return v.ray == static_cast<int>(r) && v.index == l;
+            });
+            ASSERT_TRUE(listed) << "ray " << r << " cell " << l;
+            ++scanned;
+        }
+    std::size_t indexed = 0;
+    for (const std::vector<ray_cell_ref>& visits : ray_cell_index) {
+        indexed += visits.size();
+        for (std::size_t i = 1; i < visits.size(); ++i)
+            EXPECT_LT(visits[i - 1].ray, visits[i].ray);
+    }
+    EXPECT_EQ(indexed, scanned);
+    EXPECT_TRUE(rays_through(hex_vec(40, -20, -20)).empty());
 }
 
 TEST_F(line_of_sight, an_open_level_is_seen_out_to_the_radius) {

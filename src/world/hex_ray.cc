@@ -1,4 +1,4 @@
-#include "view/hex_ray.h"
+#include "world/hex_ray.h"
 
 #include <cstdlib>
 

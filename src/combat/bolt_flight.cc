@@ -1,0 +1,309 @@
+#include "combat/bolt_flight.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
+
+#include "combat/bolt.h"
+#include "combat/bolt_end_effects.h"
+#include "combat/bolt_monster_hits.h"
+#include "combat/bolt_player_hits.h"
+#include "combat/bolt_terrain.h"
+#include "core/game_state.h"
+#include "core/global_resets.h"
+#include "core/random.h"
+#include "items/floor_item_copy.h"
+#include "items/item_kinds.h"
+#include "items/item_properties.h"
+#include "monsters/monster_death.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_senses.h"
+#include "monsters/monster_state.h"
+#include "player/nets.h"
+#include "player/player_surroundings.h"
+#include "ui/console/console.h"
+#include "ui/message.h"
+#include "world/level_state.h"
+#include "world/monster.h"
+#include "world/monster_species.h"
+#include "world/player.h"
+#include "world/sight.h"
+#include "world/terrain_features.h"
+
+std::set<std::string> beam_message_cache;
+
+namespace {
+
+void reset_beam_message_cache() { beam_message_cache.clear(); }
+
+const global_reset_registration beam_message_cache_registration(200, reset_beam_message_cache,
+                                                                {"beam_message_cache"});
+
+constexpr int shallow_water = 65;
+constexpr int flight_pause_ms = 15;
+constexpr int cloud_to_hit_cost = 2;
+// A retreat along a ray never needs more steps than the arrays are wide.
+constexpr int max_retreat_steps = 2 * hex_array_size;
+
+bool in_arrays(const coord_def& cell) { return inside_array_margin(cell.x, cell.y, 0); }
+
+// Cells outside the arrays count as solid, so a ray never reads beyond them.
+bool solid_at(const coord_def& cell) {
+    return !in_arrays(cell) || feature_is_solid(static_cast<int>(current_level.feature_grid(cell)));
+}
+
+int feature_at(const coord_def& cell) {
+    return in_arrays(cell) ? static_cast<int>(current_level.feature_grid(cell)) : 1;
+}
+
+bool retreat_to_open_cell(hex_ray& ray) {
+    for (int step = 0; step < max_retreat_steps && solid_at(ray.pos.cell); ++step)
+        ray.retreat();
+    return !solid_at(ray.pos.cell);
+}
+
+struct flight {
+    hex_ray ray;
+    int range = 0;
+    int countdown = 0;
+    bool stop = false;
+};
+
+hex_ray starting_ray(const bolt& beam) {
+    if (beam.chose_ray)
+        return beam.ray;
+    hex_ray ray;
+    ray.pos = beam.source_hex();
+    if (game_state.find_hex_ray_hook)
+        game_state.find_hex_ray_hook(beam.source_hex(), beam.target_hex(), true, ray, true, false);
+    return ray;
+}
+
+int flight_range(const bolt& beam) {
+    if (beam.max_range <= beam.range)
+        return beam.range;
+    return beam.is_tracer ? beam.max_range : beam.range + random2(beam.max_range - beam.range + 1);
+}
+
+// A solid cell ahead: act on the wall, stop before it or bounce. False when the flight ends.
+bool meet_solid_cell(bolt& beam, flight& f) {
+    const coord_def cell = f.ray.pos.cell;
+    const int feature = feature_at(cell);
+    if (in_arrays(cell) && bolt_affects_wall(beam, feature)) {
+        if (!beam.is_tracer)
+            f.range -= bolt_affect_cell(beam, cell.x, cell.y);
+        return !solid_at(cell);
+    }
+    if (!in_arrays(cell) || !bolt_bounces_off(beam, feature)) {
+        retreat_to_open_cell(f.ray);
+        return false;
+    }
+    do {
+        if (!retreat_to_open_cell(f.ray))
+            return false;
+        f.ray.bounce();
+        --f.range;
+    } while (f.range > 0 && solid_at(f.ray.pos.cell));
+    return f.range > 0;
+}
+
+void act_on_cell(bolt& beam, flight& f, const coord_def& cell) {
+    if (f.stop && beam.is_explosion)
+        return;
+    const int flavour = beam.flavour;
+    if (flavour == flav_random)
+        beam.flavour = flav_fire + random2(7);
+    if (!beam.silent_flight)
+        f.range -= bolt_affect_cell(beam, cell.x, cell.y);
+    beam.flavour = flavour;
+    beam.god_notices = false;
+}
+
+void draw_cell(const bolt& beam, const coord_def& cell) {
+    if (beam.is_tracer || bolt_is_enchantment(beam) || !see_grid(cell) || !game_state.draw_view_glyph_hook)
+        return;
+    const int colour = beam.colour == 0 ? random_colour() : beam.colour;
+    if (game_state.draw_view_glyph_hook(cell, beam.glyph, colour))
+        console_delay(flight_pause_ms);
+}
+
+// One cell of the flight; false once the flight ends.
+bool fly_one_cell(bolt& beam, flight& f) {
+    coord_def cell = f.ray.pos.cell;
+    --f.countdown;
+    if (in_arrays(cell) && current_level.cloud_grid(cell) != NO_CLOUD)
+        beam.to_hit = beam.to_hit > cloud_to_hit_cost ? beam.to_hit - cloud_to_hit_cost : 0;
+    if (solid_at(cell)) {
+        const bool goes_on = meet_solid_cell(beam, f);
+        cell = f.ray.pos.cell;
+        if (!goes_on || solid_at(cell))
+            return false;
+    }
+    if (f.countdown == 0)
+        f.stop = bolt_stops_at(beam, cell.x, cell.y);
+    act_on_cell(beam, f, cell);
+    if (--f.range < 1 || beam.aimed_at_feet)
+        f.stop = true;
+    draw_cell(beam, cell);
+    if (f.stop)
+        return false;
+    f.ray.advance();
+    return true;
+}
+
+void nothing_happened_check(const bolt& beam) {
+    if (bolt_is_enchantment(beam) && beam.flavour != flav_digging && !beam.is_tracer && !beam.msg_generated &&
+        !beam.obvious_effect)
+        mpr("Nothing appears to happen.");
+}
+
+bool submerged_but_reached(const bolt& beam, const monsters& monster, int x, int y) {
+    return current_level.feature_grid[x][y] == shallow_water && beam.aimed_at_spot && beam.target_x == x &&
+           beam.target_y == y && monster.pos() == coord_def(x, y);
+}
+
+// Big clouds act by their cloud, explosions only once they explode.
+bool reaches_creatures(const bolt& beam) {
+    return !beam.is_big_cloud && !(beam.is_explosion && !beam.in_explosion_phase);
+}
+
+int breakage_chance(const item_record& item) {
+    switch (item.kind) {
+    case MI_STONE:
+    case MI_ARROW:
+    case MI_BOLT:
+    case MI_SLING_BULLET: return 4;
+    case MI_NEEDLE: return missile_brand(item) == 5 ? 3 : 6;
+    case MI_DART: return 3;
+    case MI_JAVELIN: return 10;
+    default: return 25;
+    }
+}
+
+bool missile_breaks(const bolt& beam, const item_record& item) {
+    if (bolt_thrown_by_player(beam))
+        return item.item_class == ICLASS_MISSILE && one_chance_in(breakage_chance(item));
+    return bolt_thrown_by_monster(beam) && coinflip();
+}
+
+bool caught_creature_on(int x, int y) {
+    if (coord_def(x, y) == you.grid_pos)
+        return you.is_caught();
+    const monsters* monster = monster_at(coord_def(x, y));
+    return monster && monster->is_alive() && monster_is_caught(*monster);
+}
+
+}  // namespace
+
+void beam_message_once(int channel, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    va_list copy;
+    va_copy(copy, args);
+    const int length = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    std::vector<char> text(length > 0 ? static_cast<std::size_t>(length) + 1 : 1, '\0');
+    if (length > 0)
+        std::vsnprintf(text.data(), text.size(), format, args);
+    va_end(args);
+    if (beam_message_cache.insert(text.data()).second)
+        mpr(text.data(), channel);
+}
+
+void fire_bolt(bolt& beam, const item_record* item) {
+    beam_message_cache.clear();
+    cursor_guard hidden(false);
+    beam.aimed_at_feet = beam.source() == beam.target();
+    beam.msg_generated = false;
+    flight f;
+    f.ray = starting_ray(beam);
+    f.countdown = hex_distance(beam.source(), beam.target());
+    if (!beam.aimed_at_feet)
+        f.ray.advance();
+    f.range = flight_range(beam);
+    const bool buffering = beam.is_tracer ? false : console_set_buffering(false);
+    while (fly_one_cell(beam, f)) {
+    }
+    if (!beam.is_tracer)
+        console_set_buffering(buffering);
+    const coord_def end = f.ray.pos.cell;
+    if (item)
+        bolt_drop_missile(beam, *item, end.x, end.y);
+    const coord_def aimed = beam.target();
+    bolt_end_effects(beam, end.x, end.y);
+    if (beam.is_tracer) {
+        beam.target_x = aimed.x;
+        beam.target_y = aimed.y;
+    }
+    nothing_happened_check(beam);
+}
+
+void fire_tracer(const monsters& monster, bolt& beam) {
+    beam.is_tracer = true;
+    beam.source_x = monster.x;
+    beam.source_y = monster.y;
+    beam.source_monster = monster_slot_of(monster);
+    beam.can_see_invis = monster_sees_invisible(monster);
+    const int intelligence = monster_type_intelligence(monster.type);
+    beam.smart_monster = intelligence == 3 || intelligence == 4;
+    beam.attitude = monster_effective_attitude(monster);
+    beam.foe_count = beam.friend_count = beam.foe_power = beam.friend_power = 0;
+    beam.foe_ratio = beam.attitude == ATT_FRIENDLY && monster.attitude != ATT_FRIENDLY ? 25 : 80;
+    fire_bolt(beam, nullptr);
+    beam.is_tracer = false;
+}
+
+int bolt_affect_cell(bolt& beam, int x, int y) {
+    if (beam.flavour == flav_probe)
+        return 0;
+    const coord_def cell(x, y);
+    int used = 0;
+    if (solid_at(cell)) {
+        if (beam.is_tracer)
+            return bolt_stop;
+        if (bolt_affects_wall(beam, feature_at(cell)))
+            used += bolt_affect_wall(beam, x, y);
+        if (solid_at(cell))
+            return used;
+    }
+    if (!beam.is_tracer)
+        bolt_meet_clouds(beam, x, y);
+    if (bolt_reaches_player_cell(beam, x, y)) {
+        if (reaches_creatures(beam))
+            used += bolt_affect_player(beam);
+        if (bolt_stops_at(beam, x, y))
+            return bolt_stop;
+    }
+    monsters* monster = monster_at(cell);
+    if (monster && monster->is_alive() &&
+        (!monster_is_submerged(*monster) || submerged_but_reached(beam, *monster, x, y))) {
+        if (reaches_creatures(beam))
+            used += bolt_affect_monster(beam, *monster);
+        if (bolt_stops_at(beam, x, y))
+            return bolt_stop;
+    }
+    return used;
+}
+
+bool bolt_drop_missile(const bolt& beam, const item_record& item, int x, int y) {
+    if (beam.is_tracer || beam.flavour != flav_missile)
+        return false;
+    const int feature = current_level.feature_grid[x][y];
+    if (feature_is_lava_or_deep_water(feature)) {
+        if (bolt_thrown_by_player(beam) && hearing_possible(x, y))
+            mpr(splash_sound(feature), MSGCH_SOUND);
+        return false;
+    }
+    const bool net = item.item_class == ICLASS_MISSILE && item.kind == MI_THROWING_NET;
+    if (!net && (missile_breaks(beam, item) || beam.thrower == kill_misc))
+        return false;
+    if (!copy_item_to_grid(item, x, y, 1, false)) {
+        // The item table is full: the player is told rather than left to wonder.
+        if (bolt_thrown_by_player(beam))
+            mpr("The " + beam.name + " is lost.");
+        return false;
+    }
+    if (net && caught_creature_on(x, y))
+        net_holds_at(x, y);
+    return true;
+}

@@ -1,0 +1,78 @@
+#include "player/player_conditions.h"
+
+#include <algorithm>
+
+#include "core/random.h"
+#include "describe/tutorial.h"
+#include "items/item_kinds.h"
+#include "player/magic_contamination.h"
+#include "player/player_resistances.h"
+#include "religion/god_reactions.h"
+#include "ui/message.h"
+#include "world/player.h"
+
+namespace {
+
+constexpr int conduct_hasty = 27;
+constexpr int tutorial_you_enchanted = 30;
+constexpr int slow_limit = 100;
+constexpr int confusion_limit = 40;
+
+}  // namespace
+
+void speed_up_player(int turns) {
+    if (turns < 1)
+        return;
+    int cap = 80;
+    if (amulet_effect_active(AMU_RESIST_SLOWING, true)) {
+        mpr("Your amulet glows brightly.");
+        cap = 100;
+    }
+    int& haste = you.duration[DURATION_HASTE];
+    if (haste == 0) {
+        mpr("You feel yourself speed up.");
+    } else if (haste > cap) {
+        mpr("You already have as much speed as you can handle.");
+    } else {
+        mpr("You feel as though your hastened speed will last longer.");
+        contaminate_player(1, false);
+    }
+    haste = std::min(haste + turns, std::max(cap, haste));
+    god_conduct(conduct_hasty, 4 + random2(4));
+}
+
+bool slow_down_player(int turns) {
+    if (turns <= 0)
+        return false;
+    if (amulet_effect_active(AMU_RESIST_SLOWING, true)) {
+        mpr("You feel momentarily lethargic.");
+        return false;
+    }
+    int& slow = you.duration[DURATION_SLOW];
+    if (slow >= slow_limit) {
+        mpr("You already are as slow as you could be.");
+        return true;
+    }
+    mpr(slow > 0 ? "You feel as though you will be slow longer." : "You feel yourself slow down.");
+    slow = std::min(slow + turns, slow_limit);
+    tutorial_event(tutorial_you_enchanted);
+    return true;
+}
+
+bool add_player_confusion(int turns, bool resistible) {
+    if (turns <= 0)
+        return false;
+    if (resistible && player_mental_clarity(true) > 0) {
+        mpr("You feel momentarily confused.");
+        return false;
+    }
+    int& confusion = you.duration[DURATION_CONFUSED];
+    const int before = confusion;
+    confusion = std::min(confusion + turns, std::max(confusion_limit, confusion));
+    if (confusion > before) {
+        mpr(before > 0 ? "You are more confused." : "You are confused.");
+        tutorial_event(tutorial_you_enchanted);
+        xom_react_to_interest(confusion - before);
+    }
+    return true;
+}
