@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <fstream>
+#include <cctype>
 #include <set>
 #include <sstream>
 #include <string>
@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/temp_script.h"
 #include "core/string_util.h"
 #include "describe/text/text_database.h"
 #include "monsters/monster_type_name.h"
@@ -155,13 +156,6 @@ file_findings check_description_text(const std::string& contents, const std::set
     return f;
 }
 
-std::string file_contents(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 std::set<std::string> monster_file_keys() {
     std::set<std::string> allowed = monster_keys();
     allowed.insert(fixed_monster_keys.begin(), fixed_monster_keys.end());
@@ -172,13 +166,13 @@ TEST(description_files, monster_texts_cover_every_written_name_and_keep_the_form
     const std::string path = datafile_path("descript/monsters.txt", false);
     ASSERT_FALSE(path.empty()) << "no descript/monsters.txt in the data directories";
     const file_findings f = check_description_text(
-        file_contents(path), keys_with_initials(monster_keys(), written_monster_initials), monster_file_keys());
+        temp_script::text_of(path), keys_with_initials(monster_keys(), written_monster_initials), monster_file_keys());
     EXPECT_TRUE(f.clean()) << path << ":\n" << report(f);
 }
 
 TEST(description_files, a_broken_file_is_reported) {
     const std::string path = "tests/fixtures/descript/broken_monsters.txt";
-    const std::string contents = file_contents(path);
+    const std::string contents = temp_script::text_of(path);
     ASSERT_FALSE(contents.empty()) << path;
     const file_findings f =
         check_description_text(contents, {"giant ant", "goblin", "hound", "jackal"}, monster_file_keys());
