@@ -1,0 +1,212 @@
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "../support/temp_script.h"
+#include "core/string_util.h"
+#include "describe/text/text_database.h"
+#include "monsters/monster_type_name.h"
+#include "options/line_input.h"
+#include "save/data_file_path.h"
+#include "world/monster_species.h"
+
+namespace {
+
+// The initials of the monster names whose texts are written so far.
+constexpr std::string_view written_monster_initials = "ABCDEFGHIJKLM";
+
+// Looked up beside the monsters' own names for the zombie, skeleton, simulacrum,
+// spectral thing and naga kinds.
+const std::set<std::string> fixed_monster_keys = {"zombie", "skeleton", "simulacrum", "spectral thing",
+                                                  "naga"};
+
+constexpr std::size_t max_line_length = 79;
+// Leaves room for the tutorial's paragraph under the text on a 24-row screen.
+constexpr int max_text_lines = 15;
+
+// Every key the monster describer asks for: each record's plain name, lower-cased as the
+// database compares keys.
+std::set<std::string> monster_keys() {
+    std::set<std::string> keys;
+    for (const monster_type_record& record : monster_records)
+        keys.insert(lowercase_copy(monster_type_name(record.type, MONS_NAME_PLAIN)));
+    return keys;
+}
+
+std::set<std::string> keys_with_initials(const std::set<std::string>& keys, std::string_view initials) {
+    std::set<std::string> chosen;
+    for (const std::string& key : keys)
+        if (!key.empty() && initials.find(static_cast<char>(std::toupper(key[0]))) != std::string_view::npos)
+            chosen.insert(key);
+    return chosen;
+}
+
+struct file_findings {
+    std::vector<std::string> missing;     // asked for, with no entry
+    std::vector<std::string> empty;       // an entry without text
+    std::vector<std::string> unused;      // an entry the game never asks for
+    std::vector<std::string> duplicated;  // a second entry of one key
+    std::vector<std::string> bad_lines;   // "line N: what"
+    std::vector<std::string> too_long;    // a text over the line limit
+
+    bool clean() const {
+        return missing.empty() && empty.empty() && unused.empty() && duplicated.empty() && bad_lines.empty() &&
+               too_long.empty();
+    }
+};
+
+std::string listed(const char* title, const std::vector<std::string>& items) {
+    std::string text;
+    if (items.empty())
+        return text;
+    text = std::string(title) + " (" + std::to_string(items.size()) + "):\n";
+    for (const std::string& item : items)
+        text += "  " + item + "\n";
+    return text;
+}
+
+std::string report(const file_findings& f) {
+    return listed("missing keys", f.missing) + listed("empty texts", f.empty) + listed("unused keys", f.unused) +
+           listed("keys given twice", f.duplicated) + listed("bad lines", f.bad_lines) +
+           listed("texts too long", f.too_long);
+}
+
+std::vector<std::string> split_lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+void check_line(const std::string& line, int number, file_findings& f) {
+    const auto bad = [&](const char* what) { f.bad_lines.push_back("line " + std::to_string(number) + ": " + what); };
+    if (line.size() > max_line_length)
+        bad("longer than 79 characters");
+    if (line.find('\t') != std::string::npos)
+        bad("a tab");
+    if (!line.empty() && line.back() == ' ')
+        bad("a trailing blank");
+    if (line.find('@') != std::string::npos)
+        bad("an @, which no description lookup replaces");
+    if (std::any_of(line.begin(), line.end(), [](unsigned char c) { return c > 126 || (c < 32 && c != '\t'); }))
+        bad("not plain ASCII");
+}
+
+// The keys in file order, found as the reader finds them, so that a second entry of a key
+// (which the reader drops without a word) is seen.
+std::vector<std::string> keys_in_order(const std::vector<std::string>& lines) {
+    std::vector<std::string> keys;
+    bool wants_key = false;
+    for (const std::string& line : lines) {
+        if (!line.empty() && line[0] == '#')
+            continue;
+        if (line.compare(0, 4, "%%%%") == 0) {
+            wants_key = true;
+            continue;
+        }
+        const std::string key = lowercase_copy(trimmed_string(line));
+        if (wants_key && !key.empty()) {
+            keys.push_back(key);
+            wants_key = false;
+        }
+    }
+    return keys;
+}
+
+int text_line_count(std::string text) {
+    text.erase(text.find_last_not_of('\n') + 1);
+    return text.empty() ? 0 : static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
+}
+
+// Checks a description file's text against the keys it must hold and the keys the game
+// may ask for; the entries are read by the game's own reader.
+file_findings check_description_text(const std::string& contents, const std::set<std::string>& required,
+                                     const std::set<std::string>& allowed) {
+    file_findings f;
+    const std::vector<std::string> lines = split_lines(contents);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        check_line(lines[i], static_cast<int>(i) + 1, f);
+
+    text_entry_store store;
+    StringLineInput input(contents);
+    read_text_entries(input, store);
+
+    std::set<std::string> seen;
+    for (const std::string& key : keys_in_order(lines)) {
+        if (!seen.insert(key).second)
+            f.duplicated.push_back(key);
+        if (!allowed.count(key))
+            f.unused.push_back(key);
+        const int count = text_line_count(fetch_text(store, key));
+        if (count == 0)
+            f.empty.push_back(key);
+        else if (count > max_text_lines)
+            f.too_long.push_back(key + ": " + std::to_string(count) + " lines");
+    }
+    for (const std::string& key : required)
+        if (!seen.count(key))
+            f.missing.push_back(key);
+    return f;
+}
+
+std::set<std::string> monster_file_keys() {
+    std::set<std::string> allowed = monster_keys();
+    allowed.insert(fixed_monster_keys.begin(), fixed_monster_keys.end());
+    return allowed;
+}
+
+TEST(description_files, monster_texts_cover_every_written_name_and_keep_the_format) {
+    const std::string path = datafile_path("descript/monsters.txt", false);
+    ASSERT_FALSE(path.empty()) << "no descript/monsters.txt in the data directories";
+    const file_findings f = check_description_text(
+        temp_script::text_of(path), keys_with_initials(monster_keys(), written_monster_initials), monster_file_keys());
+    EXPECT_TRUE(f.clean()) << path << ":\n" << report(f);
+}
+
+TEST(description_files, a_broken_file_is_reported) {
+    const std::string path = "tests/fixtures/descript/broken_monsters.txt";
+    const std::string contents = temp_script::text_of(path);
+    ASSERT_FALSE(contents.empty()) << path;
+    const file_findings f =
+        check_description_text(contents, {"giant ant", "goblin", "hound", "jackal"}, monster_file_keys());
+    EXPECT_EQ(f.missing, std::vector<std::string>{"hound"}) << report(f);
+    EXPECT_EQ(f.empty, std::vector<std::string>{"jackal"}) << report(f);
+    EXPECT_EQ(f.unused, std::vector<std::string>{"gobiln"}) << report(f);
+    EXPECT_EQ(f.duplicated, std::vector<std::string>{"giant ant"}) << report(f);
+    ASSERT_EQ(f.bad_lines.size(), 1u) << report(f);
+    EXPECT_EQ(f.bad_lines[0], "line 9: longer than 79 characters");
+    EXPECT_TRUE(f.too_long.empty()) << report(f);
+}
+
+TEST(description_files, each_faulty_line_and_text_is_named) {
+    struct row {
+        const char* text;
+        const char* finding;
+    };
+    std::string long_text = "%%%%\ngoblin\n";
+    for (int i = 0; i <= max_text_lines; ++i)
+        long_text += "A line.\n";
+    const row rows[] = {
+        {"%%%%\ngoblin\nA\tsmall thing.\n", "line 3: a tab"},
+        {"%%%%\ngoblin\nA small thing. \n", "line 3: a trailing blank"},
+        {"%%%%\ngoblin\nA small @thing@.\n", "line 3: an @, which no description lookup replaces"},
+        {"%%%%\ngoblin\nA small \xc3\xa9thing.\n", "line 3: not plain ASCII"},
+        {long_text.c_str(), "goblin: 16 lines"},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.finding);
+        const file_findings f = check_description_text(r.text, {"goblin"}, monster_file_keys());
+        std::vector<std::string> found = f.bad_lines;
+        found.insert(found.end(), f.too_long.begin(), f.too_long.end());
+        EXPECT_EQ(found, std::vector<std::string>{r.finding}) << report(f);
+    }
+}
+
+}  // namespace
