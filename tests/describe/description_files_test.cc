@@ -1,9 +1,9 @@
+// The description text files the game ships: every key the describer asks for is there, no
+// key is given twice or misspelt, and each text keeps to what the reader and the screen take.
 #include <algorithm>
-#include <cctype>
 #include <set>
 #include <sstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -11,15 +11,15 @@
 #include "../support/temp_script.h"
 #include "core/string_util.h"
 #include "describe/text/text_database.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_type_name.h"
+#include "monsters/monster_type_predicates.h"
 #include "options/line_input.h"
 #include "save/data_file_path.h"
 #include "world/monster_species.h"
+#include "world/monster_type_ids.h"
 
 namespace {
-
-// The initials of the monster names whose texts are written so far.
-constexpr std::string_view written_monster_initials = "ABCDEFGHIJKLM";
 
 // Looked up beside the monsters' own names for the zombie, skeleton, simulacrum,
 // spectral thing and naga kinds.
@@ -30,21 +30,22 @@ constexpr std::size_t max_line_length = 79;
 // Leaves room for the tutorial's paragraph under the text on a 24-row screen.
 constexpr int max_text_lines = 15;
 
-// Every key the monster describer asks for: each record's plain name, lower-cased as the
-// database compares keys.
+// Types the describer never names by their record: the zombie kinds take the name of what they
+// were made from, mimics (but the pile of gold coins) the item they pose as, and ghosts and
+// Pandemonium lords their own records' names.
+bool named_by_record(int type) {
+    return !monster_type_is_zombie_kind(type) && !(monster_type_is_mimic(type) && type != MONS_PILE_OF_GOLD_COINS) &&
+           type != MONS_PLAYER_GHOST && type != MONS_PANDEMONIUM_LORD;
+}
+
+// Every key the monster describer asks for: the plain name of each type named by its record,
+// lower-cased as the database compares keys.
 std::set<std::string> monster_keys() {
     std::set<std::string> keys;
     for (const monster_type_record& record : monster_records)
-        keys.insert(lowercase_copy(monster_type_name(record.type, MONS_NAME_PLAIN)));
+        if (named_by_record(record.type))
+            keys.insert(lowercase_copy(monster_type_name(record.type, MONS_NAME_PLAIN)));
     return keys;
-}
-
-std::set<std::string> keys_with_initials(const std::set<std::string>& keys, std::string_view initials) {
-    std::set<std::string> chosen;
-    for (const std::string& key : keys)
-        if (!key.empty() && initials.find(static_cast<char>(std::toupper(key[0]))) != std::string_view::npos)
-            chosen.insert(key);
-    return chosen;
 }
 
 struct file_findings {
@@ -162,11 +163,10 @@ std::set<std::string> monster_file_keys() {
     return allowed;
 }
 
-TEST(description_files, monster_texts_cover_every_written_name_and_keep_the_format) {
+TEST(description_files, monster_texts_cover_every_name_and_keep_the_format) {
     const std::string path = datafile_path("descript/monsters.txt", false);
     ASSERT_FALSE(path.empty()) << "no descript/monsters.txt in the data directories";
-    const file_findings f = check_description_text(
-        temp_script::text_of(path), keys_with_initials(monster_keys(), written_monster_initials), monster_file_keys());
+    const file_findings f = check_description_text(temp_script::text_of(path), monster_file_keys(), monster_file_keys());
     EXPECT_TRUE(f.clean()) << path << ":\n" << report(f);
 }
 
