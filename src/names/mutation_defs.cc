@@ -1,6 +1,8 @@
 // The mutation table: weight, maximum level, bad flag and the texts of each level.
 #include "names/mutation_defs.h"
 
+#include "core/global_resets.h"
+
 
 namespace {
 
@@ -437,7 +439,13 @@ constexpr std::array<mutation_def, NUM_MUTATION_TYPES> mutation_rows = {{
      {"Patterned scales grow over part of your body.", "Patterned scales spread over more of your body.", "Patterned scales cover you completely."},
      {"Your patterned scales disappear.", "Your patterned scales recede somewhat.", "Your patterned scales recede somewhat."}},
 }};
-static_assert(mutation_rows[NUM_MUTATION_TYPES - 1].number == NUM_MUTATION_TYPES - 1);
+constexpr bool rows_numbered() {
+    for (int m = 0; m < NUM_MUTATION_TYPES; ++m)
+        if (mutation_rows[m].number != m && mutation_rows[m].number != 100)
+            return false;
+    return true;
+}
+static_assert(rows_numbered());
 
 }  // namespace
 
@@ -447,3 +455,6 @@ void init_mutation_table(bool draconian) {
     mutation_defs = mutation_rows;
     mutation_defs[MUT_LARGE_WINGS].rarity = draconian ? 1 : 0;
 }
+
+static const global_reset_registration reset_mutation_defs_registration(
+    100, [] { init_mutation_table(false); }, {"mutation_defs"});

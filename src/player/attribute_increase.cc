@@ -1,6 +1,7 @@
 // The choice of an attribute to raise at a level gain.
 #include "player/attribute_increase.h"
 
+#include "platform/console_host.h"
 #include "player/stat_modify.h"
 #include "ui/message.h"
 
@@ -22,6 +23,9 @@ int attribute_increase(key_reader reader) {
     more_prompt();
     mesclr(true);
     mpr("Increase (S)trength, (I)ntelligence, or (D)exterity? ", MSGCH_PROMPT);
+    // Without a console no key can ever come; a console that hangs up ends the run itself.
+    if (!reader && !current_console_host())
+        return -1;
     while (true) {
         const int key = getch(reader);
         if (key == 0)

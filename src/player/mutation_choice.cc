@@ -4,6 +4,7 @@
 #include "core/random.h"
 #include "names/mutation_defs.h"
 #include "names/species.h"
+#include "player/stat_modify.h"
 #include "player/species_genus.h"
 #include "world/player.h"
 
@@ -107,6 +108,14 @@ int choose_random_mutation() {
             return m;
     }
     return NUM_MUTATION_TYPES;
+}
+
+int attribute_of_mutation(int m) {
+    switch (m) {
+    case MUT_STRONG: case MUT_WEAK: return STAT_STRENGTH;
+    case MUT_CLEVER: case MUT_DOPEY: return STAT_INTELLIGENCE;
+    default: return STAT_DEXTERITY;
+    }
 }
 
 int mutation_interest(int m) {

@@ -22,5 +22,7 @@ int choose_random_mutation();
 // A random mutation with more levels than innate ones whose random2 (10) is below its
 // rarity; 86 when a try gives up (one chance in 1000).
 int choose_mutation_to_lose();
+// The attribute an attribute mutation changes: strength, intelligence, else dexterity.
+int attribute_of_mutation(int which);
 // (11 - rarity) x 16, halved or doubled by kind: the chaos god's interest in a gain.
 int mutation_interest(int which);

@@ -128,14 +128,6 @@ int cancelled_opposite(int m) {
     }
 }
 
-int attribute_of(int m) {
-    switch (m) {
-    case MUT_STRONG: case MUT_WEAK: return STAT_STRENGTH;
-    case MUT_CLEVER: case MUT_DOPEY: return STAT_INTELLIGENCE;
-    default: return STAT_DEXTERITY;
-    }
-}
-
 // The dexterity heavy scales cost as they grow from level.
 int scale_dexterity_cost(int m, int level) {
     switch (m) {
@@ -157,10 +149,10 @@ std::string apply_effects(int m, int level) {
     const std::string text = mutation_defs[m].gain[std::min(level, 2)];
     switch (m) {
     case MUT_STRONG: case MUT_CLEVER: case MUT_AGILE:
-        modify_stat(attribute_of(m), 1, false);
+        modify_stat(attribute_of_mutation(m), 1, false);
         return "";
     case MUT_WEAK: case MUT_DOPEY: case MUT_CLUMSY:
-        modify_stat(attribute_of(m), -1, true);
+        modify_stat(attribute_of_mutation(m), -1, true);
         return mutation_defs[m].gain[0];
     case MUT_STRONG_STIFF: case MUT_FLEXIBLE_WEAK: {
         const int sign = m == MUT_STRONG_STIFF ? 1 : -1;

@@ -24,14 +24,6 @@ bool resists_removal() {
     return resistance == 3 || (resistance == 2 && coinflip());
 }
 
-int opposite_stat(int m) {
-    switch (m) {
-    case MUT_STRONG: case MUT_WEAK: return STAT_STRENGTH;
-    case MUT_CLEVER: case MUT_DOPEY: return STAT_INTELLIGENCE;
-    default: return STAT_DEXTERITY;
-    }
-}
-
 // The dexterity heavy scales took back as they shrink from level.
 int scale_dexterity_refund(int m, int level) {
     switch (m) {
@@ -53,10 +45,10 @@ std::string undo_effects(int m, int level) {
     const mutation_def& row = mutation_defs[m];
     switch (m) {
     case MUT_STRONG: case MUT_CLEVER: case MUT_AGILE:
-        modify_stat(opposite_stat(m), -1, true);
+        modify_stat(attribute_of_mutation(m), -1, true);
         return row.lose[0];
     case MUT_WEAK: case MUT_DOPEY: case MUT_CLUMSY:
-        modify_stat(opposite_stat(m), 1, false);
+        modify_stat(attribute_of_mutation(m), 1, false);
         return "";
     case MUT_STRONG_STIFF:
         modify_stat(STAT_STRENGTH, -1, true);
