@@ -1,7 +1,7 @@
 // The choice of an attribute to raise at a level gain.
 #include "player/attribute_increase.h"
 
-#include "platform/console_host.h"
+#include "ui/console/console.h"
 #include "player/stat_modify.h"
 #include "ui/message.h"
 
@@ -24,7 +24,7 @@ int attribute_increase(key_reader reader) {
     mesclr(true);
     mpr("Increase (S)trength, (I)ntelligence, or (D)exterity? ", MSGCH_PROMPT);
     // Without a console no key can ever come; a console that hangs up ends the run itself.
-    if (!reader && !current_console_host())
+    if (!reader && !console_has_input())
         return -1;
     while (true) {
         const int key = getch(reader);

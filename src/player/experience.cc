@@ -2,7 +2,6 @@
 #include "player/experience.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -60,9 +59,9 @@ void note_level(int level) {
         return;
     const int hp_max = max_hit_points_for(current_hit_point_inputs(), true);
     const int mp_max = max_magic_points_for(current_magic_point_inputs(), true);
-    char text[80];
-    std::snprintf(text, sizeof text, "HP: %d/%d MP: %d/%d", you.hp, hp_max, you.magic_points, mp_max);
-    record_note(note_record(nk_experience_level, level, 0, text));
+    const std::string text = "HP: " + std::to_string(you.hp) + "/" + std::to_string(hp_max) + " MP: " +
+                             std::to_string(you.magic_points) + "/" + std::to_string(mp_max);
+    record_note(note_record(nk_experience_level, level, 0, text.c_str()));
 }
 
 void gain_one_level() {

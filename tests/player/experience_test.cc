@@ -1,6 +1,7 @@
 // Experience and levels: several levels at once, the cap, regained levels, the pool and species gains.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "names/mutation_defs.h"
@@ -50,6 +51,26 @@ TEST_F(experience, the_level_stops_at_27_and_the_pool_at_20000) {
     EXPECT_EQ(pooled, MAX_EXPERIENCE_POOL - 25);
     gain_experience(1000);
     EXPECT_EQ(you.experience_level, 27);
+}
+
+TEST_F(experience, a_species_without_an_experience_cost_still_stops_at_27) {
+    you.species = SPECIES_37;
+    ASSERT_EQ(species_experience_factor(SPECIES_37), 0);
+    host.push_text("sssssssss");
+    gain_experience(1);
+    EXPECT_EQ(you.experience_level, 27);
+}
+
+TEST_F(experience, a_level_gain_takes_a_note_of_the_points) {
+    set_notes_active(true);
+    current_options.use_notes = true;
+    gain_experience(experience_for_level(3) + 1);
+    const auto note = std::find_if(note_list.begin(), note_list.end(),
+                                   [](const note_record& n) { return n.kind == nk_experience_level; });
+    ASSERT_NE(note, note_list.end());
+    EXPECT_EQ(note->first, 2);
+    EXPECT_EQ(note->name.rfind("HP: ", 0), 0u) << note->name;
+    current_options.use_notes = false;
 }
 
 TEST_F(experience, a_regained_level_brings_four_hit_points_and_one_magic_point_only) {
