@@ -52,6 +52,9 @@
 #include "view/level_map.h"
 #include "world/map_memory.h"
 #include "view/targeting.h"
+#include "view/character_status_lines.h"
+#include "view/mutation_screen.h"
+#include "view/skill_screen.h"
 #include "ui/view_geometry.h"
 
 namespace {
@@ -216,11 +219,11 @@ bool information_command(command_id command) {
     case cmd_char_dump: char_dump_command(); break;
     case cmd_inventory: list_inventory_command(SELECTOR_ANY); break;
     case cmd_list_equipped: list_inventory_command(SELECTOR_EQUIPPED); break;
-    case cmd_show_mutations: case cmd_show_skills: case cmd_religion: case cmd_status:
-    case cmd_list_spells:
-        // TODO: show_mutations, skills_screen,
-        // show_religion_screen, show_status_lines and list_spells_command, each once its owner
-        // has it.
+    case cmd_show_mutations: show_mutations(); redraw_everything(); break;
+    case cmd_show_skills: show_skills(); redraw_everything(); break;
+    case cmd_status: display_character_status(); break;
+    case cmd_religion: case cmd_list_spells:
+        // TODO: show_religion_screen and list_spells_command, each once its owner has it.
         break;
     case cmd_dungeon_overview: show_dungeon_overview(); break;
     case cmd_character_overview: show_character_overview(); break;

@@ -9,6 +9,8 @@
 #include "world/player.h"
 #include "player/player_equipment.h"
 #include "ui/message.h"
+#include "player/mutations.h"
+#include "names/mutation_type.h"
 
 namespace {
 
@@ -43,11 +45,11 @@ void magical_storm([[maybe_unused]] int contamination) {
 
 void release_mutation() {
     if (one_chance_in(5)) {
-        // TODO: gain_mutation (a random mutation 100, failure message, not forced, not demonic).
+        gain_mutation(RANDOM_MUTATION, true, false, false);
         return;
     }
-    [[maybe_unused]] const bool forced = coinflip();
-    // TODO: add_bad_mutation (forced, failure message) once mutations exist.
+    const bool forced = coinflip();
+    add_bad_mutation(forced, true);
 }
 
 }  // namespace

@@ -44,6 +44,9 @@
 #include "travel/travel_state_reset.h"
 #include "view/view_drawing.h"
 #include "monsters/start_surroundings.h"
+#include "names/mutation_defs.h"
+#include "names/species.h"
+#include "player/species_genus.h"
 
 namespace {
 
@@ -152,7 +155,7 @@ void prepare_game_session() {
 }
 
 void finish_game_session(bool new_game) {
-    // TODO: init_mutation_table once the mutation table exists.
+    init_mutation_table(species_in_genus(GENPC_DRACONIAN, SPECIES_UNKNOWN));
     load_macro_file();
     game_state.game_started = true;
     recalc_max_hit_points(false);

@@ -98,7 +98,7 @@ void identify_staff_by_use() {
 }
 
 void forgetfulness() {
-    const int level = you.mutation[MUT_FORGETFULNESS];
+    const int level = you.mutation[MUT_FORGETFUL];
     if (level > 0 && !amulet_effect_active(AMU_CLARITY, true) && random2(100) <= 5 * level)
         fade_map_memory(static_cast<unsigned char>(random2(10 * level) + 5));
 }

@@ -17,7 +17,7 @@
 #include "player/player_resistances.h"
 #include "names/skill_names.h"
 #include "names/species.h"
-#include "player/stat_changes.h"
+#include "player/stat_modify.h"
 #include "player/square_move.h"
 #include "player/player_equipment.h"
 #include "player/player_elements.h"
@@ -260,8 +260,7 @@ void slow_and_haste() {
 
 void might() {
     if (countdown_duration(DURATION_MIGHT, "You feel a little less mighty now.", -1, 0, nullptr, D)) {
-        // TODO: modify_stat (strength, -5, quiet) once the stat changes offer it.
-        modify_all_stats(-5, 0, 0);
+        modify_stat(STAT_STRENGTH, -5, true);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "religion/god_speech.h"
 #include "ui/message.h"
 #include "ui/message_stream.h"
+#include "player/weapon_stat_warning.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ void greet_player(bool new_game) {
         if (new_game && starts_in_a_daze())
             mpr("You wake up in a daze, and can't recall much.");
         god_greeting(new_game);
-        // TODO: warn_weapon_stat_penalty (false) once the player's weapon warning exists.
+        warn_weapon_stat_penalty(false);
     }
     if (new_game) {
         // TODO: the tutorial's start (the hint flag, prepare_turn, the intro key and

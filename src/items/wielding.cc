@@ -29,6 +29,7 @@
 #include "religion/god_reactions.h"
 #include "ui/message.h"
 #include "world/player.h"
+#include "player/weapon_stat_warning.h"
 
 namespace {
 
@@ -297,7 +298,8 @@ bool wield_command(bool auto_swap, int slot, bool show_messages) {
     you.equipment[EQ_WEAPON] = static_cast<signed char>(wanted);
     wield_effects(wanted, show_messages);
     mpr(item_display_name(you.inventory[wanted], DESC_INVENTORY_EQUIP));
-    // TODO: warn_weapon_stat_penalty (true) with messages once the player's stat penalties exist.
+    if (show_messages)
+        warn_weapon_stat_penalty(true);
     you.time_taken /= 2;
     you.wield_change = true;
     you.turn_is_over = true;

@@ -1,4 +1,5 @@
 #include "monsters/monster_death.h"
+#include "monsters/monster_kill_experience.h"
 
 #include "core/game_state.h"
 #include "core/random.h"
@@ -136,11 +137,11 @@ int kill_category_of(int killer, bool by_ally) {
     return by_ally ? 1 : 2;
 }
 
-void count_the_kill(const monsters& monster, int killer, bool by_ally) {
+void count_the_kill(monsters& monster, int killer, bool by_ally, int killer_index) {
     you.kills->record_kill(monster, killer, by_ally);
     place_stats stats;
     ++stats.kills[kill_category_of(killer, by_ally)];
-    // TODO: monster_kill_experience, gained and pooled into the record, with experience.
+    monster_kill_experience(monster, killer, by_ally, killer_index, stats.experience, stats.skill_experience);
     you.global_info += stats;
     you.current_place_stats() += stats;
 }
@@ -239,7 +240,7 @@ void kill_monster(monsters& monster, int killer, int killer_index, bool quiet) {
         return;
     // TODO: the death effects of mummies and Zadir, with magic and speech.
     if (leaves_the_record(killer)) {
-        count_the_kill(monster, killer, by_ally);
+        count_the_kill(monster, killer, by_ally, killer_index);
         // TODO: a summoned monster's corpse vanishing with its message and cloud.
         if (!monster_has_enchantment(monster, ench_abjuration))
             place_monster_corpse(monster);

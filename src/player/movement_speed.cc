@@ -81,11 +81,10 @@ int equipment_step_change() {
     return t;
 }
 
-// TODO: innate mutation levels are not told apart yet (the mutation model); every level
-// counts as innate, so a transformed body loses the whole bonus.
+// Innate levels belong to the natural body, so a transformed body loses them.
 int fast_movement_change() {
     const int n = you.mutation[MUT_FAST_MOVEMENT];
-    if (n <= 0 || body_transformed())
+    if (n <= 0 || (you.demon_pow[MUT_FAST_MOVEMENT] > 0 && body_transformed()))
         return 0;
     return -(n + 1);
 }

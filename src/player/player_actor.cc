@@ -23,6 +23,8 @@
 #include "player/transformation_type.h"
 #include "religion/god_reactions.h"
 #include "ui/message.h"
+#include "names/mutation_type.h"
+#include "player/mutations.h"
 
 namespace {
 
@@ -134,8 +136,9 @@ void player::become_berserk(bool) {
 }
 
 bool player::mutate() {
-    // TODO: a random mutation, with the mutations.
-    return false;
+    if (one_chance_in(5))
+        return gain_mutation(RANDOM_MUTATION);
+    return add_bad_mutation(false, true);
 }
 
 void player::take_damage(actor* source, int amount) {

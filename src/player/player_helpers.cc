@@ -1,5 +1,8 @@
 #include "player/player_helpers.h"
 
+#include <algorithm>
+
+#include "names/mutation_type.h"
 #include "world/player.h"
 #include "names/species.h"
 
@@ -50,4 +53,9 @@ bool player_knows_spell(int spell) {
     return false;
 }
 
-int player_speed_value() { return you.species == SPECIES_NAGA ? 8 : 10; }
+int player_speed_value() {
+    int speed = you.species == SPECIES_NAGA ? 8 : 10;
+    if (you.mutation[MUT_FAST_MOVEMENT] > 0)
+        speed += you.mutation[MUT_FAST_MOVEMENT] + 1;
+    return std::min(speed, 13);
+}

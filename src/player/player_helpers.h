@@ -18,6 +18,6 @@ int skill_bump(int skill);
 // The player has the spell among the known spells.
 bool player_knows_spell(int spell);
 
-// 10, 8 for a Naga.
-// TODO: raised by the speed mutation (level + 1) and by 2 for an item property, at most 13.
+// 10, 8 for a Naga; raised by the speed mutation (level + 1, when it has a level), at most 13.
+// TODO: raised by 2 more for an item property, once the property is known.
 int player_speed_value();

@@ -15,6 +15,9 @@
 #include "names/species.h"
 #include "records/notes.h"
 #include "ui/message.h"
+#include "player/player_title_line.h"
+#include "player/stat_bonus.h"
+#include "player/stat_modify.h"
 
 namespace {
 
@@ -114,9 +117,8 @@ void gain_skill_level(int sk, int old_best) {
         mpr("You're starting to get the hang of this magic thing.");
     if (sk == SKILL_STEALTH)
         announce_stealth_level(level);
-    if (best_skill(0, 39) != old_best || old_best == sk) {
-        // TODO: rewrite the status panel's title line with the name and player_title().
-    }
+    if (best_skill(0, 39) != old_best || old_best == sk)
+        player_title_line(you.name_text(), player_title());
 }
 
 unsigned int next_level_points(int sk) {
@@ -280,13 +282,12 @@ std::string fill_title(const std::string& title, int sk, int species) {
 std::string skill_title(int sk, int level, int species, int strength, int dexterity, int god) {
     if (!skill_is_used(sk))
         return "Adventurer";
-    // TODO: less the stat bonus of items and forms (stat_bonus), at least 1, once stats exist.
     if (species == -1)
         species = you.species;
     if (strength == -1)
-        strength = std::max<int>(you.strength, 1);
+        strength = base_stat(STAT_STRENGTH);
     if (dexterity == -1)
-        dexterity = std::max<int>(you.dex, 1);
+        dexterity = base_stat(STAT_DEXTERITY);
     if (god == -1)
         god = you.religion;
 

@@ -2,5 +2,5 @@
 #pragma once
 
 // Adds to each statistic and its maximum, and marks the three for redrawing.
-// TODO: modify_stat, with its messages, comes with the statistics rules.
+// A new character takes its attributes so; one attribute with its message is modify_stat.
 void modify_all_stats(int strength, int intelligence, int dexterity);

@@ -22,6 +22,8 @@
 #include "player/skills.h"
 #include "world/player.h"
 #include "save/file_writer.h"
+#include "player/stat_bonus.h"
+#include "player/stat_modify.h"
 
 score_entry::score_entry(int damage, int source, int kind, const char* detail, bool cause_only) {
     reset();
@@ -133,10 +135,9 @@ void score_entry::fill_from_player() {
     end_hp = you.hp;
     end_max_hp = you.hp_max;
     end_unrotted_max_hp = you.hp_max + rotted_hit_points();
-    // TODO: each stat less its stat_bonus (items, mutations and form), at least 1.
-    strength = std::max<int>(you.strength, 1);
-    intelligence = std::max<int>(you.intel, 1);
-    dexterity = std::max<int>(you.dex, 1);
+    strength = base_stat(STAT_STRENGTH);
+    intelligence = base_stat(STAT_INTELLIGENCE);
+    dexterity = base_stat(STAT_DEXTERITY);
     god = you.religion;
     if (god != 0) {
         piety = you.piety;

@@ -40,11 +40,13 @@ namespace {
 int read_one_key(key_reader reader) { return reader ? reader() : console_getch(); }
 
 // One key, then on while another is waiting or the last was the 0 prefix of an extended key.
+// Without a console host the console reads 0 for ever, which is no prefix of anything.
 template <typename Sink>
 void read_keys(key_reader reader, Sink&& sink) {
     int key = read_one_key(reader);
     sink(key);
-    while (key == 0 || kbhit()) {
+    const bool input_can_come = reader || console_has_input();
+    while ((key == 0 && input_can_come) || kbhit()) {
         key = read_one_key(reader);
         sink(key);
     }

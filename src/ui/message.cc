@@ -258,10 +258,10 @@ void more_prompt() {
                                  ? "--more--                        Press Ctrl-P to reread old messages"
                                  : "--more--";
         console_write_message_line(window_height() - 1, 7, prompt, 2, false);
-        for (;;) {
+        // Without a console host no key can ever come to end the wait.
+        for (bool waiting = console_has_input(); waiting;) {
             const int key = getch();
-            if (key == '\n' || key == '\r' || key == ' ')
-                break;
+            waiting = !(key == '\n' || key == '\r' || key == ' ');
         }
     }
     mesclr(true);

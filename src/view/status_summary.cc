@@ -1,5 +1,7 @@
 #include "view/status_summary.h"
 
+#include "view/status_words.h"
+
 #include <cstdio>
 #include <iterator>
 
@@ -16,61 +18,11 @@
 
 namespace {
 
-bool runs(const player& p, int duration) { return p.duration[duration] != 0; }
-
-const char* poison_adverb(int level) {
-    if (level > 10) return "extremely";
-    if (level > 5) return "very";
-    if (level > 3) return "quite";
-    return "mildly";
-}
-
-const char* disease_adverb(int level) {
-    if (level > 120) return "badly ";
-    if (level > 40) return "";
-    return "mildly ";
-}
-
-const char* magic_resistance_adverb(int mr) {
-    if (mr < 10) return "not";
-    if (mr < 30) return "slightly";
-    if (mr < 60) return "somewhat";
-    if (mr < 90) return "quite";
-    if (mr < 120) return "very";
-    if (mr < 140) return "extremely";
-    return "incredibly";
-}
-
-const char* stealth_adverb(int stealth) {
-    if (stealth < 10) return "extremely un";
-    if (stealth < 20) return "very un";
-    if (stealth < 30) return "un";
-    if (stealth < 50) return "fairly ";
-    if (stealth < 80) return "";
-    if (stealth < 120) return "quite ";
-    if (stealth < 160) return "very ";
-    if (stealth < 200) return "extremely ";
-    return "incredibly ";
-}
-
 const char* speed_word(int speed) {
     if (speed < 8) return "very quick, ";
     if (speed < 10) return "quick, ";
     if (speed == 11 || speed == 12) return "slow, ";
     return "";
-}
-
-const char* fighting_phrase(int twice_to_hit) {
-    if (twice_to_hit <= 0) return "You are completely incapable of fighting";
-    if (twice_to_hit < 5) return "Hitting even clumsy monsters is extremely awkward";
-    if (twice_to_hit < 10) return "Hitting average monsters is awkward";
-    if (twice_to_hit < 15) return "Hitting average monsters is difficult";
-    if (twice_to_hit < 20) return "Hitting average monsters is hard";
-    if (twice_to_hit < 30) return "Very agile monsters are a bit awkward to hit";
-    if (twice_to_hit < 45) return "Very agile monsters are a bit difficult to hit";
-    if (twice_to_hit < 60) return "Very agile monsters are a bit hard to hit";
-    if (twice_to_hit < 100) return "You feel comfortable with your ability to fight";
-    return "You feel confident with your ability to fight";
 }
 
 const char* transformation_sentence(const player& p) {
@@ -86,12 +38,6 @@ const char* transformation_sentence(const player& p) {
     case 9: return p.species == SPECIES_VAMPIRE ? "\nYou are in vampire bat-form." : "\nYou are in bat-form.";
     default: return "";
     }
-}
-
-bool regenerating(const player& p) {
-    const bool vampire = p.species == SPECIES_VAMPIRE;
-    return (runs(p, DURATION_REGENERATION) && !(vampire && p.hunger_state <= 3)) ||
-           (vampire && p.hunger_state >= 6);
 }
 
 std::string state_words(const player& p, const status_summary_facts& facts) {
@@ -335,9 +281,8 @@ std::string character_status_summary(const player& p, const status_summary_facts
     return text;
 }
 
-std::string character_status_summary() {
+status_summary_facts current_status_summary_facts() {
     status_summary_facts facts;
-    // TODO: describe_abilities_for_dump once the abilities' owner offers it.
     facts.twice_to_hit = 2 * player_melee_to_hit(false);
     facts.magic_resistance = player_magic_resistance();
     facts.stealth = player_stealth();
@@ -345,5 +290,11 @@ std::string character_status_summary() {
     facts.movement_time = player_movement_time();
     facts.airborne = you.is_airborne();
     facts.walks_on_water = player_walks_on_water();
+    return facts;
+}
+
+std::string character_status_summary() {
+    status_summary_facts facts = current_status_summary_facts();
+    // TODO: describe_abilities_for_dump once the abilities' owner offers it.
     return character_status_summary(you, facts, console_columns());
 }

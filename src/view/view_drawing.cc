@@ -25,6 +25,7 @@
 #include "ui/console/console.h"
 #include "view/status_panel.h"
 #include "ui/view_geometry.h"
+#include "player/skills.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ void read_flight(status_panel_values& v) {
 status_panel_values current_status_values() {
     status_panel_values v;
     v.name = you.name_text();
-    // TODO: player_title (the title of the best skill) once the skill titles exist.
+    v.title = player_title();
     v.species = species_name(you.species, you.experience_level, false, false);
     v.wizard = you.wizard;
     v.hit_points = you.hp;

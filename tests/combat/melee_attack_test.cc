@@ -103,6 +103,8 @@ TEST_F(melee, a_sleeping_goblin_is_stabbed_and_killed) {
     m.hit_points = 1;
     m.armour_class = 0;
     const int kills_before = you.global_info.kills[0];
+    // The kill's experience brings levels that ask for attributes.
+    host.push_text(std::string(9, 's'));
     EXPECT_TRUE(you_attack(0, true));
     EXPECT_TRUE(said("The goblin fails to defend " + std::string("itself") + ".") ||
                 said("The goblin fails to defend himself."));
@@ -111,6 +113,8 @@ TEST_F(melee, a_sleeping_goblin_is_stabbed_and_killed) {
     EXPECT_EQ(current_level.monster_grid(beside(you.grid_pos)), NO_MONSTER);
     EXPECT_EQ(you.global_info.kills[0], kills_before + 1);
     EXPECT_EQ(you.kills->categories[kc_you].kinds.count({MONS_GOBLIN, km_none}), 1u);
+    EXPECT_GT(you.experience, 0);
+    EXPECT_EQ(you.global_info.experience, you.experience);
 }
 
 TEST_F(melee, the_players_blows_on_an_awake_goblin_hit_or_miss_with_their_texts) {

@@ -716,3 +716,29 @@ TEST_F(terminal_host_run, a_goblin_and_the_player_fight_on_the_terminal) {
     s.keys({"C-x"});
     expect_farewell_after_the_end(s, "See you soon, Tester!");
 }
+
+// A player opens the skill screen, the mutation page and the status report on a real terminal.
+TEST_F(terminal_host_run, a_player_sees_the_skill_and_mutation_screens_and_the_status_report) {
+    probe_session s;
+    s.errors_on_terminal = true;
+    ASSERT_NO_FATAL_FAILURE(start_game(s));
+    ASSERT_NO_FATAL_FAILURE(create_bob(s));
+    s.keys({"m"});
+    ASSERT_TRUE(s.wait_for_screen("unallocated experience.")) << s.screen();
+    EXPECT_NE(s.screen().find("+ Fighting"), std::string::npos) << s.screen();
+    EXPECT_NE(s.screen().find("Press the letter of a skill"), std::string::npos) << s.screen();
+    s.keys({"Escape"});
+    ASSERT_TRUE(s.wait_until([&] { return s.screen().find("unallocated experience.") == std::string::npos; }))
+        << s.screen();
+    s.keys({"A"});
+    ASSERT_TRUE(s.wait_for_screen("Innate Abilities, Weirdness & Mutations")) << s.screen();
+    EXPECT_NE(s.screen().find("You are rather mundane."), std::string::npos) << s.screen();
+    s.keys({"Escape"});
+    ASSERT_TRUE(s.wait_until([&] { return s.screen().find("Innate Abilities") == std::string::npos; }))
+        << s.screen();
+    s.keys({"@"});
+    ASSERT_TRUE(s.wait_for_screen("You are alive.")) << s.screen();
+    ASSERT_TRUE(s.wait_for_screen("stealthy.")) << s.screen();
+    s.keys({"C-x"});
+    expect_farewell_after_the_end(s, "See you soon, Bob!");
+}

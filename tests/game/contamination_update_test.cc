@@ -75,8 +75,9 @@ TEST_F(contamination_update, the_release_needs_five_and_lowers_by_up_to_a_quarte
                 continue;
             }
             ++releases;
-            EXPECT_EQ(said(), shudder);
-            EXPECT_EQ(last_printed_channel(), MSGCH_WARN);
+            // A mutation's own texts may follow.
+            EXPECT_EQ(said().rfind(shudder, 0), 0u) << said();
+            EXPECT_EQ(printed_channel(shudder), MSGCH_WARN);
             EXPECT_GE(you.magic_contamination, row.lowest_after);
             EXPECT_LT(you.magic_contamination, row.contamination);
         }
@@ -94,6 +95,17 @@ TEST_F(contamination_update, high_contamination_releases_about_every_other_time)
     }
     EXPECT_GT(releases, 75);
     EXPECT_LT(releases, 125);
+}
+
+TEST_F(contamination_update, a_release_mutates_the_player) {
+    for (int call = 0; call < 200; ++call) {
+        you.magic_contamination = 250;
+        release_contamination();
+    }
+    int levels = 0;
+    for (int m = 0; m < NUM_MUTATIONS; ++m)
+        levels += you.mutation[m];
+    EXPECT_GT(levels, 0);
 }
 
 }  // namespace

@@ -100,7 +100,7 @@ TEST_F(periodic_world_effects_test, a_wielded_staff_becomes_known_through_its_sk
 }
 
 TEST_F(periodic_world_effects_test, forgetfulness_fades_the_map_unless_clarity_is_worn) {
-    you.mutation[MUT_FORGETFULNESS] = 3;
+    you.mutation[MUT_FORGETFUL] = 3;
     const auto remember_everything = [] {
         for (int x = 0; x < hex_array_size; ++x)
             for (int y = 0; y < hex_array_size; ++y) {

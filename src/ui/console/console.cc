@@ -438,6 +438,8 @@ cursor_guard::~cursor_guard() {
 
 // ---- Keyboard and events ----
 
+bool console_has_input() { return console.host != nullptr; }
+
 int console_read_key() {
     if (console.pending_repeats > 0) {
         --console.pending_repeats;

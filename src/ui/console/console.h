@@ -70,6 +70,8 @@ private:
 };
 
 // Keyboard and events.
+// A host is there to give keys; without one console_read_key gives 0 at once.
+bool console_has_input();
 int console_read_key();
 // The navigation codes become the command characters; others pass unchanged.
 int console_key_to_command(int key);
