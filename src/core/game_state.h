@@ -11,6 +11,7 @@
 
 struct interrupt_detail;
 struct lua_State;
+class monsters;
 
 // A message's further effects once it is printed: text, channel, param.
 using message_subscriber = void (*)(const std::string& text, int channel, int param);
@@ -52,6 +53,10 @@ struct game_state_record {
     void (*start_activity_hook)(int kind, int duration, int parm1, int parm2) = nullptr;
     // The player's sight radius grows by change (a shadow-casting item held or let go).
     void (*change_los_radius_hook)(int change) = nullptr;
+    // A monster's stealth roll against the player (strength 10 normal); none installed: never.
+    bool (*monster_notices_player_hook)(monsters& monster, int strength, bool quiet) = nullptr;
+    // A monster's shout, with its chances unless forced.
+    void (*monster_shout_hook)(monsters& monster, bool forced) = nullptr;
     // In the order they run after each printed message.
     std::array<message_subscriber, max_message_subscribers> message_subscribers{};
 

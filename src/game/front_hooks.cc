@@ -14,6 +14,8 @@
 #include "ui/message.h"
 #include "view/full_redraw.h"
 #include "view/line_of_sight.h"
+#include "view/monster_noticing.h"
+#include "view/monster_shouts.h"
 #include "view/view_drawing.h"
 #include "world/run_state.h"
 
@@ -45,6 +47,8 @@ void install_front_hooks() {
     };
     game_state.start_activity_hook = start_activity;
     game_state.change_los_radius_hook = [](int change) { set_los_radius(los_radius + change); };
+    game_state.monster_notices_player_hook = monster_notices_player;
+    game_state.monster_shout_hook = monster_shouts;
     game_state.message_subscribers = {};
     subscribe_to_messages(note_message);
     subscribe_to_messages(interrupt_for_message);
