@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "../support/door_and_pillar_level.h"
 #include "../support/game_session.h"
 #include "../support/placed_monster.h"
 #include "../support/printed_messages.h"
@@ -13,47 +14,6 @@
 #include "world/monster_type_ids.h"
 
 namespace {
-
-// The player's room (radius 4) and, east of it through a closed door, a small side room; a
-// pillar stands between the door and the player, a closed door north-west of the player.
-struct two_rooms {
-    hex_pos player;
-    coord_def door, pillar_near, pillar_far, player_door, side_room;
-
-    explicit two_rooms(const coord_def& centre) : player(centre) {
-        door = at(5);
-        pillar_near = at(2);
-        pillar_far = at(3);
-        player_door = (player + hex_dir_northwest).cell;
-        side_room = at(8);
-    }
-
-    coord_def at(int steps) const { return (player + hex_dir_east * steps).cell; }
-
-    void build() const {
-        current_level.feature_grid.init(feat::rock_wall);
-        current_level.monster_grid.init(NO_MONSTER);
-        for (monsters& m : current_level.mons)
-            m = monsters();
-        carve(player, 4);
-        carve(hex_pos(side_room), 2);
-        set(door, feat::closed_door);
-        set(pillar_near, feat::rock_wall);
-        set(pillar_far, feat::rock_wall);
-        set(player_door, feat::closed_door);
-    }
-
-    static void carve(const hex_pos& centre, int radius) {
-        for (int x = 0; x < hex_array_size; ++x)
-            for (int y = 0; y < hex_array_size; ++y)
-                if (hex_distance(centre.cell, coord_def(x, y)) <= radius)
-                    set(coord_def(x, y), feat::floor);
-    }
-
-    static void set(const coord_def& cell, int feature) {
-        current_level.feature_grid(cell) = static_cast<dungeon_feature_type>(feature);
-    }
-};
 
 monsters& place(int type, const coord_def& cell, int behaviour) {
     monsters& m = place_test_monster(first_free_monster_slot(), type, cell, behaviour);
