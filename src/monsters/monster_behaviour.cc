@@ -6,6 +6,7 @@
 #include "monsters/monster_foe_search.h"
 #include "monsters/monster_queries.h"
 #include "monsters/monster_senses.h"
+#include "monsters/monster_state.h"
 #include "world/level_state.h"
 #include "world/monster.h"
 #include "world/monster_species.h"
@@ -82,7 +83,7 @@ void choose_foe(monsters& monster, const behaviour_view& view) {
     }
     if (view.indifferent && monster.foe == NO_MONSTER)
         monster_find_foe(monster);
-    if (monster.foe == &monster - &current_level.mons[0])
+    if (monster.foe == monster_slot_of(monster))
         monster.foe = NO_MONSTER;
     if (view.friendly && foe_is_monster(monster.foe) && monster_is_friendly(current_level.mons[monster.foe]))
         monster.foe = NO_MONSTER;

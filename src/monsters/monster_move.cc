@@ -10,6 +10,7 @@
 #include "monsters/monster_queries.h"
 #include "monsters/monster_reactions.h"
 #include "monsters/monster_senses.h"
+#include "monsters/monster_state.h"
 #include "monsters/monster_step_rules.h"
 #include "monsters/monster_turn.h"
 #include "monsters/noise.h"
@@ -44,8 +45,6 @@ struct good_moves {
         return d.x >= -1 && d.x <= 1 && d.y >= -1 && d.y <= 1 && cell[d.x + 1][d.y + 1];
     }
 };
-
-int slot_of(const monsters& monster) { return static_cast<int>(&monster - &current_level.mons[0]); }
 
 coord_def ahead(const monsters& monster) { return (hex_pos(monster.pos()) + monster_move_step).cell; }
 
@@ -202,7 +201,7 @@ void take_good_step(monsters& monster) {
     // cell they leave (place_cloud), once clouds are built.
     if (cell == you.grid_pos) {
         if (!monster_is_friendly(monster) || monster_is_confused(monster))
-            monster_attack(slot_of(monster));
+            monster_attack(monster_slot_of(monster));
         monster_move_step = hex_zero;
         return;
     }
@@ -213,10 +212,10 @@ void take_good_step(monsters& monster) {
     const int other = current_level.monster_grid(cell);
     if (other == NO_MONSTER || other >= MAX_MONSTERS)
         return;
-    if (monsters_aligned(slot_of(monster), other))
+    if (monsters_aligned(monster_slot_of(monster), other))
         monster_swap_places(monster, monster_move_step);
     else
-        monsters_fight(slot_of(monster), other);
+        monsters_fight(monster_slot_of(monster), other);
     monster_move_step = hex_zero;
 }
 
@@ -278,7 +277,7 @@ void monster_swap_places(monsters& monster, const hex_vec& direction) {
         return;
     monster.set_position(there);
     other.set_position(here);
-    current_level.monster_grid(there) = static_cast<unsigned char>(slot_of(monster));
+    current_level.monster_grid(there) = static_cast<unsigned char>(monster_slot_of(monster));
     current_level.monster_grid(here) = static_cast<unsigned char>(other_slot);
     monster_has_moved[other_slot] = true;
     monster_redraw_move(monster, here);

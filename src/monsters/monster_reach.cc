@@ -8,6 +8,7 @@
 #include "monsters/monster_enchantments.h"
 #include "monsters/monster_items.h"
 #include "monsters/monster_queries.h"
+#include "monsters/monster_state.h"
 #include "world/level_state.h"
 #include "world/monster.h"
 #include "world/player.h"
@@ -16,8 +17,6 @@ namespace {
 
 constexpr int reach_distance = 2;
 
-int slot_of(const monsters& monster) { return static_cast<int>(&monster - &current_level.mons[0]); }
-
 bool foe_stands_on_target(const monsters& monster, const coord_def& foe_cell) {
     return coord_def(monster.target_x, monster.target_y) == foe_cell &&
            hex_distance(monster.pos(), foe_cell) == reach_distance;
@@ -25,7 +24,7 @@ bool foe_stands_on_target(const monsters& monster, const coord_def& foe_cell) {
 
 // Attacks the foe when it stands where the reach lands; true when it attacked.
 bool strike(monsters& monster) {
-    const int index = slot_of(monster);
+    const int index = monster_slot_of(monster);
     if (monster.foe == FOE_PLAYER) {
         if (!foe_stands_on_target(monster, you.grid_pos))
             return false;
@@ -44,7 +43,7 @@ bool strike(monsters& monster) {
 
 bool monster_reach_attack(monsters& monster) {
     item_record* weapon = monster_inventory_item(monster, MSLOT_WEAPON);
-    if (monsters_aligned(slot_of(monster), monster.foe) || monster_has_enchantment(monster, ench_submerged))
+    if (monsters_aligned(monster_slot_of(monster), monster.foe) || monster_has_enchantment(monster, ench_submerged))
         return false;
     if (!weapon || weapon->item_class != ICLASS_WEAPON || weapon_brand(*weapon) != SPWPN_REACHING)
         return false;

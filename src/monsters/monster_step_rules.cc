@@ -8,6 +8,7 @@
 #include "monsters/monster_movement.h"
 #include "monsters/monster_queries.h"
 #include "monsters/monster_senses.h"
+#include "monsters/monster_state.h"
 #include "monsters/monster_turn.h"
 #include "names/feature_names.h"
 #include "player/trap_effects.h"
@@ -30,8 +31,6 @@ constexpr int cloud_poison_gases = 4;
 constexpr int cloud_grey_smoke = 5;
 constexpr int cloud_steam = 8;
 constexpr int beetle_rock_margin = 8;
-
-int slot_of(const monsters& monster) { return static_cast<int>(&monster - &current_level.mons[0]); }
 
 int feature_at(const coord_def& cell) { return current_level.feature_grid(cell); }
 
@@ -104,7 +103,7 @@ bool ally_in_the_way(const monsters& monster, const coord_def& cell, const hex_v
     const int other = current_level.monster_grid(cell);
     if (other == NO_MONSTER || other >= MAX_MONSTERS)
         return false;
-    const bool same_side = monsters_aligned(slot_of(monster), other);
+    const bool same_side = monsters_aligned(monster_slot_of(monster), other);
     if (just_check)
         return !(delta == hex_zero || same_side);
     return same_side && !monster_may_swap(monster, current_level.mons[other]);
@@ -184,7 +183,7 @@ bool monster_trap_acceptable(const monsters& monster, const coord_def& cell, int
 }
 
 bool monster_may_swap(const monsters& mover, const monsters& other) {
-    const int other_slot = slot_of(other);
+    const int other_slot = monster_slot_of(other);
     if (mover.type == -1 || other.type == -1 || other_slot < 0 || other_slot >= MAX_MONSTERS ||
         monster_has_moved[other_slot])
         return false;
@@ -201,7 +200,7 @@ void monster_step_to(monsters& monster, const hex_vec& direction) {
     const coord_def cell = (hex_pos(monster.pos()) + direction).cell;
     if (!in_bounds(cell))
         return;
-    const int index = slot_of(monster);
+    const int index = monster_slot_of(monster);
     if (cell == you.grid_pos) {
         monster_attack(index);
         return;
