@@ -21,6 +21,7 @@
 #include "world/monster_type_ids.h"
 #include "world/player.h"
 #include "world/sight.h"
+#include "world/terrain_features.h"
 
 namespace {
 
@@ -161,7 +162,9 @@ bool monster_can_move_to(const monsters& monster, int lowest_feature, const hex_
         return false;
     if (ally_in_the_way(monster, cell, delta, just_check))
         return false;
-    if (find_trap_at(cell.x, cell.y) >= 0 && !monster_trap_acceptable(monster, cell, lowest_feature, just_check))
+    // Only a trap's own features hide a trap; the table is searched for no other cell.
+    if ((feature_is_trap(feature_at(cell)) || feature_at(cell) == feat::undiscovered_trap) && find_trap_at(cell.x, cell.y) >= 0 &&
+        !monster_trap_acceptable(monster, cell, lowest_feature, just_check))
         return false;
     return cloud_acceptable(monster, cell);
 }
