@@ -12,6 +12,7 @@
 #include "player/player_armour_class.h"
 #include "player/player_armour_weight.h"
 #include "player/natural_claws.h"
+#include "player/player_berserk.h"
 #include "player/player_shield.h"
 #include "player/player_body_size.h"
 #include "player/player_evasion.h"
@@ -158,10 +159,7 @@ void player::react_to_attack(actor* attacker) {
         become_berserk(false);
 }
 
-bool player::berserk_possible() const {
-    return duration[DURATION_BERSERK] == 0 && duration[DURATION_EXHAUSTED] == 0 &&
-           undead_state == 0;
-}
+bool player::berserk_possible() const { return player_can_berserk(false); }
 
 bool player::sees_invisible() const { return player_see_invisible(true) > 0; }
 

@@ -3,6 +3,7 @@
 #include "items/item_kinds.h"
 #include "player/hunger.h"
 #include "player/player_burden.h"
+#include "player/player_berserk.h"
 #include "player/player_shield.h"
 #include "names/skill_names.h"
 #include "world/player.h"
@@ -239,6 +240,31 @@ TEST_F(player_actor, unarmed_blows_crush_or_claw_and_take_the_brand_of_the_form)
     EXPECT_EQ(you.damage_brand(0), SPWPN_VENOM);
     you.duration[DURATION_CONFUSING_TOUCH] = 3;
     EXPECT_EQ(you.damage_brand(0), 19);
+}
+
+TEST_F(player_actor, berserk_refusals_say_why_only_when_asked) {
+    EXPECT_TRUE(player_can_berserk(true));
+    const struct {
+        int duration;
+        int undead;
+        const char* why;
+    } rows[] = {{DURATION_BERSERK, 0, "You're already berserk!"},
+                {DURATION_EXHAUSTED, 0, "You're too exhausted to go berserk."},
+                {-1, 1, "You cannot raise a blood rage in your lifeless body."}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.why);
+        you.duration.init(0);
+        if (row.duration >= 0)
+            you.duration[row.duration] = 5;
+        you.undead_state = row.undead;
+        forget_printed();
+        EXPECT_FALSE(player_can_berserk(false));
+        EXPECT_TRUE(printed().empty());
+        EXPECT_FALSE(you.berserk_possible());
+        EXPECT_FALSE(player_can_berserk(true));
+        ASSERT_EQ(printed().size(), 1u);
+        EXPECT_EQ(printed()[0], row.why);
+    }
 }
 
 }  // namespace
