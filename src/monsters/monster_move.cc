@@ -19,6 +19,7 @@
 #include "player/player_monster_visibility.h"
 #include "player/player_surroundings.h"
 #include "ui/message.h"
+#include "world/cloud.h"
 #include "world/level_state.h"
 #include "world/map_memory.h"
 #include "world/monster.h"
@@ -33,6 +34,8 @@ namespace {
 constexpr int mev_alert = 3;
 constexpr int mev_cornered = 7;
 constexpr int blocked_score = 1000000;
+constexpr int cloud_flame = 1;
+constexpr int cloud_foul_pestilence = 9;
 constexpr int zombie_kinds[] = {MONS_SMALL_ZOMBIE, MONS_LARGE_ZOMBIE, MONS_SMALL_SIMULACRUM, MONS_LARGE_SIMULACRUM,
                                 MONS_SMALL_SKELETON, MONS_LARGE_SKELETON, MONS_SPECTRAL_THING};
 
@@ -193,12 +196,19 @@ bool holds_for_stairs(monsters& monster) {
     return false;
 }
 
+// Fiery and foul monsters leave a cloud on the cell they stand on, before they step, fight
+// or swap.
+void leave_trail(const monsters& monster) {
+    if (monster.type == MONS_EFREET || monster.type == MONS_FIRE_ELEMENTAL)
+        place_cloud(cloud_flame, monster.x, monster.y, 2 + random2(4), monster.kill_category());
+    else if (monster.type == MONS_ROTTING_DEVIL || monster.type == MONS_CURSE_TOE)
+        place_cloud(cloud_foul_pestilence, monster.x, monster.y, 2 + random2(3), monster.kill_category());
+}
+
 // The good step: attack the player, hold for the stairs, fight or swap with whoever is ahead.
 void take_good_step(monsters& monster) {
     const coord_def cell = ahead(monster);
-    // TODO: efreets and fire elementals leave a flame cloud (2 + random2(4)), rotting devils
-    // and curse toes foul pestilence (2 + random2(3)), owned by their kill category, on the
-    // cell they leave (place_cloud), once clouds are built.
+    leave_trail(monster);
     if (cell == you.grid_pos) {
         if (!monster_is_friendly(monster) || monster_is_confused(monster))
             monster_attack(monster_slot_of(monster));

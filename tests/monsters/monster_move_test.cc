@@ -12,6 +12,7 @@
 #include "monsters/monster_turn.h"
 #include "monsters/near_space.h"
 #include "names/feature_names.h"
+#include "world/cloud.h"
 #include "ui/message_state.h"
 #include "world/monster_type_ids.h"
 
@@ -190,6 +191,26 @@ TEST_F(monster_move_test, a_blink_lands_clear_of_its_start_or_fails_and_stays) {
     int y = -1;
     EXPECT_FALSE(random_near_space(30, 30, x, y, true, false));
     EXPECT_EQ(x, -1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(monster_move_test, a_fire_elemental_leaves_flame_behind_it) {
+    clear_all_clouds();
+    const coord_def start(30, 30);
+    monsters& elemental = walker(0, MONS_FIRE_ELEMENTAL, start, at(start, hex_dir_east, 4));
+    move(elemental);
+    ASSERT_NE(elemental.pos(), start);
+    const int cloud = current_level.cloud_grid(start);
+    ASSERT_NE(cloud, NO_CLOUD);
+    EXPECT_EQ(current_level.cloud_table[cloud].type, 1);
+    EXPECT_GE(current_level.cloud_table[cloud].decay, 20);
+    EXPECT_LE(current_level.cloud_table[cloud].decay, 50);
+    EXPECT_EQ(current_level.cloud_table[cloud].owner, elemental.kill_category());
+    EXPECT_EQ(current_level.cloud_count, 1);
+    clear_all_clouds();
 }
 
 }  // namespace
