@@ -1,11 +1,13 @@
-// One world turn on a level with 200 monsters about the player, the view redrawn; and the
+// One world turn on a level with 200 monsters about the player, the view redrawn; the
 // monsters' pass alone, 200 awake monsters acting out of the player's sight, most of them in
-// melee with each other, without any drawing.
+// melee with each other, without any drawing; the pass of 200 monsters seeking the player
+// round pillars; and one monster's sight check.
 #include <benchmark/benchmark.h>
 
 #include "game/world_turn.h"
 #include "headless_view_session.h"
 #include "world/monster.h"
+#include "world/sight.h"
 #include "monsters/monster_stats.h"
 #include "monsters/monster_turn.h"
 #include "rates.h"
@@ -115,5 +117,64 @@ void monster_pass_with_200_awake_monsters(benchmark::State& state) {
     show_rate(state, "monster_turns", static_cast<double>(state.iterations()) * monster_count);
 }
 BENCHMARK(monster_pass_with_200_awake_monsters)->Unit(benchmark::kMicrosecond);
+
+// Pillars on every fourth cell of every fourth row, and the 200 monsters in a ring of rows
+// round the player, each seeking it.
+void build_pillared_hunt(const coord_def& player) {
+    clear_floor_level();
+    for (monsters& m : current_level.mons)
+        m = monsters();
+    for (int x = 6; x < 106; x += 4)
+        for (int y = 6; y < 106; y += 4)
+            if (hex_distance(coord_def(x, y), player) > 2)
+                current_level.feature_grid[x][y] = static_cast<dungeon_feature_type>(1);
+    int slot = 0;
+    for (int x = 10; x < 102 && slot < monster_count; x += 2)
+        for (int y = 10; y < 102 && slot < monster_count; y += 7) {
+            const coord_def cell(x, y);
+            if (current_level.feature_grid(cell) != feat_floor || hex_distance(cell, player) < 20)
+                continue;
+            monsters& m = awake_monster(slot++, cell, ATT_HOSTILE);
+            m.foe = FOE_PLAYER;
+            m.target_x = static_cast<unsigned char>(player.x);
+            m.target_y = static_cast<unsigned char>(player.y);
+        }
+}
+
+void monster_pass_with_200_monsters_seeking_round_pillars(benchmark::State& state) {
+    const headless_view_session session;
+    const coord_def player(55, 55);
+    you.grid_pos = player;
+    you.time_taken = 10;
+    you.hp = you.hp_max = 30000;
+    current_options.show_more_prompts = false;
+    build_pillared_hunt(player);
+    int passes = 0;
+    for (auto _ : state) {
+        run_monster_turns();
+        you.hp = 30000;
+        messages.history.clear();
+        // Start the hunt again before the monsters crowd round the player.
+        if (++passes == 20) {
+            state.PauseTiming();
+            build_pillared_hunt(player);
+            passes = 0;
+            state.ResumeTiming();
+        }
+    }
+    show_rate(state, "monster_turns", static_cast<double>(state.iterations()) * monster_count);
+}
+BENCHMARK(monster_pass_with_200_monsters_seeking_round_pillars)->Unit(benchmark::kMicrosecond);
+
+void one_monster_near_foe_check(benchmark::State& state) {
+    const headless_view_session session;
+    clear_floor_level();
+    current_level.view_objects.init(1);
+    you.grid_pos = coord_def(55, 55);
+    const monsters& m = awake_monster(0, coord_def(60, 57), ATT_HOSTILE);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(monster_near_foe(m, FOE_PLAYER));
+}
+BENCHMARK(one_monster_near_foe_check);
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "player/player_evasion.h"
 #include "player/player_magic_resistance.h"
 #include "player/player_resistances.h"
+#include "player/player_shield.h"
 #include "player/skills.h"
 #include "ui/message.h"
 #include "world/item_record.h"
@@ -159,9 +160,7 @@ int enchantment_reaches_player(bolt& beam) {
 
 // A non-beam against a worn shield; true when the shield stopped it.
 bool shield_blocks(const bolt& beam) {
-    // TODO: and the shield class is above 0 (player_shield_class), once the player's shield
-    // class is built.
-    if (beam.is_beam || !bolt_is_blockable(beam) || !worn(EQ_SHIELD))
+    if (beam.is_beam || !bolt_is_blockable(beam) || !worn(EQ_SHIELD) || player_shield_class() <= 0)
         return false;
     const int earned = one_chance_in(3) ? 1 : 0;
     const int roll = random2(you.repeat_block_penalty() + beam.to_hit * 130 / 100);

@@ -197,7 +197,7 @@ void melee_attack::apply_stab(int& damage) {
             god_conduct(6, 4, defender_monster);
     } else {
         stab_bonus = 0;
-        // TODO: alert_nearby_monsters (40), with monster behaviour.
+        alert_nearby_monsters(40);
     }
     if (stab_bonus == 0)
         return;

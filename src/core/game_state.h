@@ -12,6 +12,7 @@
 struct hex_ray;
 struct interrupt_detail;
 struct lua_State;
+class monsters;
 
 // A message's further effects once it is printed: text, channel, param.
 using message_subscriber = void (*)(const std::string& text, int channel, int param);
@@ -58,6 +59,10 @@ struct game_state_record {
                               bool find_shortest, bool ignore_solid) = nullptr;
     // Draws a glyph in a colour on the map view's cell; false when the cell is not on screen.
     bool (*draw_view_glyph_hook)(const coord_def& cell, int glyph, int colour) = nullptr;
+    // A monster's stealth roll against the player (strength 10 normal); none installed: never.
+    bool (*monster_notices_player_hook)(monsters& monster, int strength, bool quiet) = nullptr;
+    // A monster's shout, with its chances unless forced.
+    void (*monster_shout_hook)(monsters& monster, bool forced) = nullptr;
     // In the order they run after each printed message.
     std::array<message_subscriber, max_message_subscribers> message_subscribers{};
 

@@ -18,6 +18,8 @@
 #include "view/line_of_sight.h"
 #include "view/ray_set.h"
 #include "view/view_conversions.h"
+#include "view/monster_noticing.h"
+#include "view/monster_shouts.h"
 #include "view/view_drawing.h"
 #include "world/element_colour.h"
 #include "world/run_state.h"
@@ -70,6 +72,8 @@ void install_front_hooks() {
     game_state.change_los_radius_hook = [](int change) { set_los_radius(los_radius + change); };
     game_state.find_hex_ray_hook = find_ray_on_level;
     game_state.draw_view_glyph_hook = draw_view_glyph;
+    game_state.monster_notices_player_hook = monster_notices_player;
+    game_state.monster_shout_hook = monster_shouts;
     game_state.message_subscribers = {};
     subscribe_to_messages(note_message);
     subscribe_to_messages(interrupt_for_message);

@@ -9,6 +9,7 @@
 #include "items/item_origin.h"
 #include "world/monster.h"
 #include "monsters/monster_queries.h"
+#include "monsters/player_swap.h"
 #include "options/option_values.h"
 #include "player/movement_speed.h"
 #include "player/nets.h"
@@ -51,10 +52,9 @@ bool follow_run(hex_vec& direction) {
 bool directional_run() { return you.auto_move.mode() > 0 && !you.auto_move.is_resting(); }
 
 // A monster on the target: true when the player attacked it; blocked when a friend stays put.
-bool meet_monster(const monsters& monster, bool& blocked) {
+bool meet_monster(monsters& monster, bool& blocked) {
     if (monster_is_friendly(monster) && !you.is_confused()) {
-        // TODO: swap_with_monster, with the monster turn; until then a friend never swaps.
-        blocked = true;
+        blocked = !swap_with_monster(monster);
         return false;
     }
     you_attack(monster_slot_of(monster), true);

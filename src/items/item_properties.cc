@@ -10,6 +10,7 @@
 #include "items/identification.h"
 #include "items/item_kinds.h"
 #include "items/item_tables.h"
+#include "world/actor.h"
 #include "monsters/monster_type_weight.h"
 #include "world/player.h"
 #include "player/player_body_size.h"
@@ -459,6 +460,10 @@ int missile_fire_mode(int body_size, const item_record* launcher, const item_rec
     if (item_is_throwable(missile, body_size))
         return 2;
     return 0;
+}
+
+int missile_fire_mode(const actor& thrower, const item_record* launcher, const item_record& missile) {
+    return missile_fire_mode(thrower.body_size(1, false), launcher, missile);
 }
 
 int item_hands_needed(const item_record& item, int body_size) {

@@ -5,6 +5,8 @@
 
 #include "world/item_record.h"
 
+class actor;
+
 // Flags.
 bool item_is_cursed(const item_record& item);
 bool item_known_cursed(const item_record& item);
@@ -82,9 +84,10 @@ bool item_is_throwable(const item_record& item, int body_size);
 int item_table_property(const item_record& item, int which);
 // Sling bullets also fit a launcher of stones.
 bool missile_fits_launcher(const item_record& missile, const item_record& launcher);
-// 1 launched, 2 thrown, 0 neither. The thrower is given by its body size (part 1, not base).
-// TODO: take the actor itself once the actor interface exists.
+// 1 launched, 2 thrown, 0 neither, for a thrower of that body size (part 1, not base).
 int missile_fire_mode(int body_size, const item_record* launcher, const item_record& missile);
+// The same for the thrower's own body size.
+int missile_fire_mode(const actor& thrower, const item_record* launcher, const item_record& missile);
 
 // 0 one-handed, 1 one-and-a-half, 2 two-handed.
 int item_hands_needed(const item_record& item, int body_size);

@@ -73,6 +73,9 @@ bool monster_type_can_stand_on(int type, int feature, int flight, bool paralysed
 }
 
 bool monster_can_stand_on(const monsters& monster, int feature) {
+    // Most cells suit the habitat; the flight mode (which sums carried artefacts) is then not needed.
+    if (habitat_ok(monster_habitat(monster.type), feature, false))
+        return true;
     return monster_type_can_stand_on(monster.type, feature, monster_flight_mode(monster),
                                      monster_is_paralysed(monster));
 }

@@ -76,7 +76,7 @@ item_record* monster_launcher(const monsters& monster) {
 bool monster_has_ranged_weapon(const monsters& monster) {
     const item_record* missiles = monster_inventory_item(monster, MSLOT_MISSILE);
     return missiles && item_record_in_use(*missiles) &&
-           missile_fire_mode(monster.body_size(1, false), monster_launcher(monster), *missiles) != 0;
+           missile_fire_mode(monster, monster_launcher(monster), *missiles) != 0;
 }
 
 bool monster_pickup_item(monsters& monster, int item_index, bool messages, bool forced) {

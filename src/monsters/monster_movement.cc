@@ -1,5 +1,6 @@
 #include "monsters/monster_movement.h"
 
+#include "leveldesign/dungeon_events.h"
 #include "world/monster.h"
 #include "monsters/monster_terrain_effects.h"
 #include "ui/console/console.h"
@@ -7,8 +8,7 @@
 #include "core/redraw_requests.h"
 
 void monster_after_move(monsters& monster) {
-    // TODO: fire the dungeon event mons_move (bit 2) at the monster's cell, once dungeon
-    // events are built.
+    dungeon_events.fire_position_event(DET_MONSTER_MOVED, monster.pos());
     monster_trigger_trap(monster);
     if (monster.is_alive())
         monster_fall_in_pool(monster, 6, 0);

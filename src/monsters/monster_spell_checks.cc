@@ -1,9 +1,92 @@
 #include "monsters/monster_spell_checks.h"
 
+#include "core/number_helpers.h"
+#include "core/random.h"
 #include "magic/spell_monster_hints.h"
-#include "world/monster.h"
+#include "monsters/monster_enchantments.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_senses.h"
 #include "monsters/monster_spell_sets.h"
+#include "player/player_magic_resistance.h"
+#include "world/level_state.h"
+#include "world/monster.h"
+#include "world/monster_species.h"
 #include "world/monster_type_ids.h"
+#include "world/player.h"
+
+namespace {
+
+constexpr int spell_berserker_rage = 84;
+constexpr int unknown_resistance = 10000;
+
+bool self_help(int spell) {
+    return spell == SPELL_TELEPORT_SELF || spell == SPELL_HASTE || spell == SPELL_INVISIBILITY ||
+           spell == SPELL_LESSER_HEALING || spell == SPELL_BLINK;
+}
+
+const monsters* foe_monster(const monsters& monster) {
+    if (monster.foe < 0 || monster.foe >= MAX_MONSTERS || current_level.mons[monster.foe].type == -1)
+        return nullptr;
+    return &current_level.mons[monster.foe];
+}
+
+// The caster's guess at its foe's magic resistance, by its intelligence.
+int guessed_resistance(const monsters& monster, int intelligence) {
+    int foe_resistance = 0;
+    if (monster.foe == FOE_PLAYER)
+        foe_resistance = player_magic_resistance();
+    else if (const monsters* foe = foe_monster(monster))
+        foe_resistance = monster_magic_resistance(*foe);
+    else
+        return unknown_resistance;
+    return intelligence == 3 ? random2(80) + foe_resistance - 40 : random2(30) + foe_resistance - 15;
+}
+
+// One time in five the caster tries anyway; only the clever judge the foe.
+bool resisted_anyway(const monsters& monster, int spell) {
+    if (one_chance_in(5))
+        return false;
+    const int intelligence = monster_type_intelligence(monster.type);
+    if (intelligence != 3 && intelligence != 4)
+        return false;
+    const int resistance = guessed_resistance(monster, intelligence);
+    const int power = diminishing_value(monster.hit_dice * 12 * (spell == SPELL_PAIN ? 2 : 1), 30, 40, 100, 120);
+    const int margin = spell == SPELL_SLOW || spell == SPELL_CONFUSE || spell == SPELL_PAIN ? 0 : 50;
+    return resistance - power > margin;
+}
+
+bool corona_useless(const monsters& monster) {
+    const actor* foe = monster_foe(monster);
+    return !foe || foe->is_glowing() || foe->is_invisible();
+}
+
+bool teleport_other_useless(const monsters& monster) {
+    if (const monsters* foe = foe_monster(monster); foe && monster_has_enchantment(*foe, ench_teleport))
+        return true;
+    if (monster.foe == FOE_PLAYER && you.duration[DURATION_TELEPORT] > 0)
+        return true;
+    return resisted_anyway(monster, SPELL_TELEPORT_OTHER);
+}
+
+}  // namespace
+
+bool monster_has_offensive_spells(const monsters& monster) {
+    if (!monster_type_flag(monster.type, mf_spellcaster))
+        return false;
+    for (int spell : monster.spells)
+        if (spell != SPELL_NO_SPELL && !self_help(spell))
+            return true;
+    return false;
+}
+
+bool monster_has_wizard_spells(const monsters& monster) {
+    if (!monster_type_flag(monster.type, mf_actual_spells))
+        return false;
+    for (int spell : monster.spells)
+        if (spell != SPELL_NO_SPELL)
+            return true;
+    return false;
+}
 
 bool monster_has_smite_spells(const monsters& monster) {
     if (monster.type == MONS_FIEND)
@@ -20,3 +103,33 @@ bool monster_has_ranged_spell(const monsters& monster) {
             return true;
     return monster_has_smite_spells(monster);
 }
+
+bool monster_should_go_berserk(const monsters& monster, bool check_spells) {
+    if (!monster.berserk_possible() || monster_has_enchantment(monster, ench_haste) ||
+        monster_has_enchantment(monster, ench_teleport) || monster_foe_distance(monster) > 3)
+        return false;
+    if (check_spells)
+        for (int spell : monster.spells)
+            if (spell != SPELL_NO_SPELL && spell != spell_berserker_rage)
+                return false;
+    return true;
+}
+
+bool monster_spell_useless(const monsters& monster, int spell) {
+    switch (spell) {
+    case SPELL_TELEPORT_SELF: return monster_has_enchantment(monster, ench_teleport);
+    case SPELL_HASTE: return monster_has_enchantment(monster, ench_haste);
+    case SPELL_INVISIBILITY:
+        return monster.is_invisible() || (monster_is_friendly(monster) && !you.sees_invisible());
+    case SPELL_LESSER_HEALING: return monster.hit_points > monster.max_hit_points / 2;
+    case spell_berserker_rage: return !monster_should_go_berserk(monster, false);
+    case SPELL_CORONA: return corona_useless(monster);
+    case SPELL_TELEPORT_OTHER: return teleport_other_useless(monster);
+    case SPELL_SLOW: case SPELL_PARALYSE: case SPELL_CONFUSE: case SPELL_PAIN: case SPELL_BANISHMENT:
+    case SPELL_DISINTEGRATE:
+        return resisted_anyway(monster, spell);
+    default: return false;
+    }
+}
+
+bool spell_is_escape(const monsters&, int spell) { return spell == SPELL_TELEPORT_SELF || spell == SPELL_BLINK; }

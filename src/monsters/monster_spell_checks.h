@@ -3,9 +3,22 @@
 
 class monsters;
 
-// TODO: the offensive, wizard, school, berserk, useless, fleeing and line tests of spell choice.
-
+// A spellcaster with a spell other than Teleport Self, Haste, Invisibility, Lesser Healing
+// and Blink.
+bool monster_has_offensive_spells(const monsters& monster);
+// A type with real spells and any spell slot filled.
+bool monster_has_wizard_spells(const monsters& monster);
 // The Fiend, or a slot holding Smiting, Symbol of Torment or Hellfire Burst.
 bool monster_has_smite_spells(const monsters& monster);
 // A slot holds a spell cast at a foe, or a smiting spell.
 bool monster_has_ranged_spell(const monsters& monster);
+// Able to rage, neither hasted nor about to teleport, its foe within 3; with check_spells no
+// spell but Berserker Rage in its slots.
+bool monster_should_go_berserk(const monsters& monster, bool check_spells);
+// Whether casting the spell now would do nothing; a clever caster also judges its foe's magic
+// resistance. Draws.
+bool monster_spell_useless(const monsters& monster, int spell);
+// Teleport Self or Blink.
+bool spell_is_escape(const monsters& monster, int spell);
+// TODO: the school, fleeing and line tests and spell_needs_target, which read the spell
+// table's schools and flags, once the spell table exists.

@@ -3,7 +3,11 @@
 #include "world/level_state.h"
 #include "core/random.h"
 #include "world/monster.h"
+#include "monsters/monster_enchantments.h"
 #include "monsters/monster_habitat.h"
+#include "monsters/monster_movement.h"
+#include "monsters/monster_state.h"
+#include "monsters/near_space.h"
 #include "world/player.h"
 
 namespace {
@@ -38,10 +42,23 @@ bool find_teleport_target(const monsters& monster, coord_def& found) {
 
 }  // namespace
 
-bool monster_blink(monsters&) {
-    // TODO: the blink search and move, once monster movement is built; until then no cell
-    // is ever found.
-    return false;
+bool monster_blink(monsters& monster) {
+    int x = 0;
+    int y = 0;
+    if (!random_near_space(monster.x, monster.y, x, y, false, false))
+        return false;
+    monster_remove_enchantment(monster, ench_held, true);
+    const coord_def old_cell = monster.pos();
+    const auto index = &monster - &current_level.mons[0];
+    if (current_level.monster_grid(old_cell) == index)
+        current_level.monster_grid(old_cell) = NO_MONSTER;
+    monster.set_position(coord_def(x, y));
+    current_level.monster_grid(monster.pos()) = static_cast<unsigned char>(index);
+    if (monster.perceptible_to_player())
+        mark_monster_seen(monster);
+    monster_redraw_move(monster, old_cell);
+    monster_after_move(monster);
+    return true;
 }
 
 void teleport_monster(monsters& monster, bool now, bool silent) {

@@ -1,19 +1,25 @@
 #include "monsters/monster_turn.h"
 
+#include "combat/bolt.h"
 #include "combat/melee_attack.h"
 #include "core/global_resets.h"
 #include "core/hex_region.h"
 #include "core/random.h"
+#include "monsters/monster_behaviour.h"
 #include "monsters/monster_death.h"
 #include "monsters/monster_enchantments.h"
+#include "monsters/monster_missiles.h"
+#include "monsters/monster_move.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monster_seek.h"
+#include "monsters/monster_reach.h"
 #include "monsters/monster_speed.h"
 #include "monsters/monster_state.h"
+#include "monsters/monster_step_rules.h"
 #include "world/level_state.h"
 #include "world/monster.h"
 #include "world/monster_type_ids.h"
 #include "world/player.h"
+#include "world/sight.h"
 #include "world/terrain_features.h"
 
 hex_vec monster_move_step;
@@ -65,8 +71,7 @@ void before_actions(monsters& monster) {
 
 void wander_off(monsters& monster) {
     monster.behaviour = BEH_WANDER;
-    monster.target_x = static_cast<unsigned char>(10 + random2(102));
-    monster.target_y = static_cast<unsigned char>(10 + random2(102));
+    set_random_monster_target(monster);
 }
 
 // The k-th free cell of the disc is kept one time in k; staying put stays likely.
@@ -146,6 +151,19 @@ int opening_of_action(monsters& monster) {
     return monster.speed >= 100 ? 1 : 0;
 }
 
+// A reaching blow or a missile in place of closing in; true when it used the action.
+bool ranged_action(monsters& monster) {
+    if (monster.behaviour == BEH_SLEEP || monster.behaviour == BEH_WANDER ||
+        monster_has_enchantment(monster, ench_berserk))
+        return false;
+    bolt beam;
+    beam.target_x = monster.target_x;
+    beam.target_y = monster.target_y;
+    if ((monster_is_friendly(monster) || monster_near_foe(monster, FOE_PLAYER)) && monster_reach_attack(monster))
+        return true;
+    return monster_try_missile(monster, beam);
+}
+
 // One action; false when the turn ends.
 bool monster_action(int index, monsters& monster) {
     const int opening = opening_of_action(monster);
@@ -153,13 +171,18 @@ bool monster_action(int index, monsters& monster) {
         return opening == 1;
     if (never_heals(monster.type))
         monster.max_hit_points = monster.hit_points;
-    // TODO: item eating, special turns, abilities, spells, potions, scrolls, wands, reaching
-    // and missiles, with monster behaviour and magic.
-    if (monster_is_caught(monster))
+    // TODO: item eating, special turns, abilities, spells, potions, scrolls, wands, with
+    // monster behaviour and magic.
+    const bool held = monster_is_caught(monster);
+    if (!held) {
+        monster_move_step = monster_step_toward_target(monster);
+        if ((monster_is_confused(monster) || (monster.type == MONS_AIR_ELEMENTAL && monster_is_submerged(monster))) &&
+            confused_step(index, monster))
+            return true;
+    }
+    if (ranged_action(monster))
         return true;
-    monster_move_step = monster_step_toward_target(monster);
-    if ((monster_is_confused(monster) || (monster.type == MONS_AIR_ELEMENTAL && monster_is_submerged(monster))) &&
-        confused_step(index, monster))
+    if (held)
         return true;
     const int melee = melee_step(index, monster);
     if (melee == 2)

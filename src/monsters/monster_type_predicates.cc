@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "monsters/monster_senses.h"
 #include "world/monster.h"
 #include "world/monster_species.h"
 
@@ -62,7 +63,5 @@ bool monster_type_is_humanoid(int type) {
 }
 
 const char* magic_immunity_word(const monsters& monster) {
-    // TODO: the monster's own magic resistance (ghosts and worn items count), once it is built.
-    const bool immune = monster_record_or_fallback(monster.type).magic_resistance == magic_immune;
-    return immune ? "is unaffected" : "resists";
+    return monster_magic_resistance(monster) == magic_immune ? "is unaffected" : "resists";
 }

@@ -11,6 +11,9 @@
 #include "world/player.h"
 #include "player/player_armour_class.h"
 #include "player/player_armour_weight.h"
+#include "player/natural_claws.h"
+#include "player/player_berserk.h"
+#include "player/player_shield.h"
 #include "player/player_body_size.h"
 #include "player/player_elements.h"
 #include "player/player_evasion.h"
@@ -22,13 +25,36 @@
 #include "names/species.h"
 #include "player/transformation_type.h"
 #include "religion/god_reactions.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_senses.h"
+#include "items/item_properties.h"
+#include "names/skill_names.h"
+#include "ui/view_geometry.h"
+#include "world/monster_type_ids.h"
 #include "ui/message.h"
 #include "names/mutation_type.h"
 #include "player/mutations.h"
 
 namespace {
 
+constexpr int conduct_attacked_by_friend = 4;
+// Brand 19 is the confusing touch of an unarmed blow, past the weapon brands.
+constexpr int brand_confusing_touch = 19;
+constexpr int mutation_drain_life = 54;
+constexpr int mutation_berserk = 37;
+constexpr int damage_crushing = 0x1000;
+constexpr int damage_slicing = 0x2000;
+constexpr int damage_claws = 0x7000;
+
 int transformation() { return you.attribute[ATTR_TRANSFORMATION]; }
+
+// The cell is drawn in the map view: its screen offset from the view's centre (the
+// hexagonal layout of two columns per step) lies inside the window.
+bool cell_in_view_window(const coord_def& cell) {
+    const hex_vec offset = hex_pos(cell) - view_geometry.view_centre;
+    const coord_def screen = view_geometry.screen_centre() + coord_def(offset.x - offset.z, -offset.y);
+    return view_geometry.in_view_window(screen);
+}
 
 }  // namespace
 
@@ -47,13 +73,27 @@ bool player::is_floundering() const { return player_in_water() && species != SPE
 int player::body_size(int part, bool base) const { return player_body_size(part, base); }
 
 int player::damage_type(int) {
-    // TODO: the weapon's damage-type bits, blade hands (0x2000) and usable claws (0x7000).
-    return 0x1000;
+    if (const item_record* wielded = equipped_item(EQ_WEAPON))
+        return weapon_damage_type(*wielded);
+    if (transformation() == TRAN_BLADE_HANDS && !equipped_item(EQ_GLOVES))
+        return damage_slicing;
+    return claws_usable() ? damage_claws : damage_crushing;
 }
 
 int player::damage_brand(int) {
-    // TODO: the weapon's brand and the unarmed brands of touch, mutations and forms.
-    return 0;
+    if (const item_record* wielded = equipped_item(EQ_WEAPON))
+        return item_is_launcher(*wielded) ? SPWPN_NORMAL : weapon_brand(*wielded);
+    if (duration[DURATION_CONFUSING_TOUCH] > 0)
+        return brand_confusing_touch;
+    if (mutation[mutation_drain_life] > 0)
+        return SPWPN_DRAINING;
+    switch (transformation()) {
+    case TRAN_SPIDER: return SPWPN_VENOM;
+    case TRAN_ICE_BEAST: return SPWPN_FREEZING;
+    case TRAN_LICH: return SPWPN_DRAINING;
+    case TRAN_BAT: return species == SPECIES_VAMPIRE && one_chance_in(5) ? SPWPN_VAMPIRICISM : SPWPN_NORMAL;
+    default: return SPWPN_NORMAL;
+    }
 }
 
 item_record* player::weapon(int) { return equipped_item(EQ_WEAPON); }
@@ -99,34 +139,45 @@ std::string player::pronoun(int kind) const {
 
 std::string player::conjugate_verb(const std::string& verb) const { return verb; }
 
-bool player::fumbles_attack(bool) {
-    // TODO: bad footing in water and its message.
-    return false;
+bool player::fumbles_attack(bool verbose) {
+    if (!is_floundering() || !(random2(dex) < 4 || one_chance_in(5)))
+        return false;
+    if (verbose)
+        mpr("Unstable footing causes you to fumble your attack.");
+    return true;
 }
 
 bool player::is_stationary() const { return false; }
 
-void player::react_to_attack(actor*) {
-    // TODO: friendly attackers, the ally target and the berserk mutation.
+void player::react_to_attack(actor* attacker) {
+    if (attacker && attacker->actor_kind() == ACTOR_KIND_MONSTER) {
+        const auto* monster = static_cast<const monsters*>(attacker);
+        if (monster_is_friendly(*monster))
+            god_conduct(conduct_attacked_by_friend, 5, monster);
+        else
+            pet_target = static_cast<unsigned char>(monster - &current_level.mons[0]);
+    }
+    const int rage = mutation[mutation_berserk];
+    if (rage >= 1 && random2(100) < 10 * rage - 5)
+        become_berserk(false);
 }
 
-bool player::berserk_possible() const {
-    return duration[DURATION_BERSERK] == 0 && duration[DURATION_EXHAUSTED] == 0 &&
-           undead_state == 0;
-}
+bool player::berserk_possible() const { return player_can_berserk(false); }
 
 bool player::sees_invisible() const { return player_see_invisible(true) > 0; }
 
 bool player::is_invisible() const { return duration[DURATION_INVISIBLE] > 0 && !is_glowing(); }
 
 bool player::perceptible_to(const actor* observer) const {
-    // TODO: a monster observer asks whether it sees the invisible player.
-    return !is_invisible() || (observer == this && sees_invisible());
+    if (observer && observer->actor_kind() == ACTOR_KIND_MONSTER)
+        return monster_sees_invisible_player(*static_cast<const monsters*>(observer));
+    return !is_invisible() || sees_invisible();
 }
 
 bool player::can_perceive(const actor* target) const {
-    // TODO: a monster target must lie inside the view window.
-    return target && target->perceptible_to(this);
+    if (target == this)
+        return perceptible_to(this);
+    return target && cell_in_view_window(target->position()) && target->perceptible_to(this);
 }
 
 bool player::made_of_ice() const { return transformation() == TRAN_ICE_BEAST; }
@@ -236,22 +287,23 @@ int player::evasion_against(const actor* attacker) const {
     return evasion;
 }
 
-int player::shield_block_value() {
-    // TODO: the shield class and the random block strength.
-    return -100;
-}
+int player::shield_block_value() { return player_shield_block_value(); }
 
 int player::repeat_block_penalty() const { return 5 * shield_blocks * shield_blocks; }
 int player::shield_bypass(int to_hit) const { return 2 * to_hit + 10; }
 
 void player::note_shield_block() {
     ++shield_blocks;
-    // TODO: on a coin flip the Shields skill is exercised once.
+    if (coinflip())
+        exercise_skill(SKILL_SHIELDS, 1);
 }
 
 int player::as_monster_species() const {
-    // TODO: elves and hill orcs stand for their own monster types.
-    return 114;
+    switch (species) {
+    case SPECIES_HIGH_ELF: case SPECIES_GREY_ELF: case SPECIES_DEEP_ELF: case SPECIES_SLUDGE_ELF: return MONS_ELF;
+    case SPECIES_HILL_ORC: return MONS_ORC;
+    default: return MONS_HUMAN;
+    }
 }
 
 int player::holiness() const { return undead_state != 0 ? MH_UNDEAD : MH_NATURAL; }

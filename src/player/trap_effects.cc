@@ -8,6 +8,7 @@
 #include "world/level_state.h"
 #include "core/random.h"
 #include "describe/tutorial.h"
+#include "player/player_shield.h"
 #include "items/artefact.h"
 #include "items/floor_item_copy.h"
 #include "items/item_colour.h"
@@ -80,8 +81,6 @@ int dodge_roll(bool known) {
     return evaded + random2(you.dex) / 3 + (known ? 3 : 0);
 }
 
-// TODO: player_shield_class, with armour class and evasion; until then no shield blocks.
-int shield_class() { return 0; }
 
 void shoot(int type, int slot, bool known) {
     bolt beam;
@@ -202,7 +201,7 @@ void trap_shoots_player(bool known, int slot, bolt& beam, bool poisoned) {
         exercise_skill(SKILL_SHIELDS, 1);
     const std::string start = "A" + beam.name + " shoots out and ";
     const int blocks = you.shield_blocks;
-    if (random2(blocks * blocks * 5 + 20) < shield_class()) {
+    if (random2(blocks * blocks * 5 + 20) < player_shield_class()) {
         ++you.shield_blocks;
         mpr(start + "hits your shield.");
     } else {

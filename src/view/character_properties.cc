@@ -9,6 +9,7 @@
 #include "player/player_armour_class.h"
 #include "player/player_equipment.h"
 #include "player/player_evasion.h"
+#include "player/player_shield.h"
 #include "player/player_resistances.h"
 #include "names/species.h"
 #include "names/god_names.h"
@@ -54,8 +55,8 @@ character_properties current_character_properties(bool unid) {
     p.teleport_control = flag(player_teleport_control(unid));
     p.levitation = flag(you.is_airborne());
     p.controlled_flight = flag(amulet_effect_active(AMU_CONTROLLED_FLIGHT, unid));
-    // TODO: player_shield_class and player_spell_levels_left once the player's owner offers
-    // them.
+    p.shield_class = player_shield_class();
+    // TODO: player_spell_levels_left once the player's owner offers it.
     p.armour_class = player_armour_class();
     p.evasion = player_evasion();
     p.rotted_hit_points = rotted_hit_points();

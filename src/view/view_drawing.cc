@@ -14,6 +14,7 @@
 #include "player/level_description.h"
 #include "player/player_armour_class.h"
 #include "player/player_evasion.h"
+#include "player/player_shield.h"
 #include "world/player.h"
 #include "items/item_kinds.h"
 #include "player/player_equipment.h"
@@ -72,7 +73,7 @@ status_panel_values current_status_values() {
     v.wizard = you.wizard;
     v.hit_points = you.hp;
     v.max_hit_points = you.hp_max;
-    // TODO: player_shield_class once the player's services exist; until then no shield.
+    v.shield_class = player_shield_class();
     v.rotted_hit_points = rotted_hit_points();
     v.armour_class = player_armour_class();
     v.evasion = player_evasion();

@@ -1,5 +1,6 @@
 #include "world/cloud.h"
 
+#include "core/random.h"
 #include "world/level_state.h"
 
 bool cloud_is_opaque(int cloud_index) {
@@ -47,4 +48,63 @@ void clear_all_clouds() {
         cloud = cloud_record{0, 0, 0, 0, 2};
     current_level.cloud_count = 0;
     current_level.cloud_grid.init(NO_CLOUD);
+}
+
+namespace {
+
+constexpr int CLOUD_NOXIOUS_FUMES = 2;
+constexpr int CLOUD_THIN_MIST = 11;
+
+// Such clouds, and any fading one, give way to a new cloud.
+bool cloud_replaceable(const cloud_record& cloud) {
+    const int type = cloud.type;
+    return type == CLOUD_NOXIOUS_FUMES || (type >= CLOUD_GREY_SMOKE && type <= CLOUD_STEAM) ||
+           type == CLOUD_BLACK_SMOKE || type == CLOUD_THIN_MIST || cloud.decay <= 20;
+}
+
+int first_free_cloud_slot() {
+    for (int slot = 0; slot < MAX_CLOUDS; ++slot)
+        if (current_level.cloud_table[slot].type == 0)
+            return slot;
+    return NO_CLOUD;
+}
+
+// A full table frees its first replaceable cloud, else a random one.
+int slot_from_full_table() {
+    for (int slot = 0; slot < MAX_CLOUDS; ++slot)
+        if (cloud_replaceable(current_level.cloud_table[slot])) {
+            delete_cloud(slot);
+            return slot;
+        }
+    const int slot = random2(MAX_CLOUDS);
+    delete_cloud(slot);
+    return slot;
+}
+
+}  // namespace
+
+void create_cloud(int cloud_index, int type, int x, int y, int decay, int owner) {
+    if (cloud_index < 0 || cloud_index >= MAX_CLOUDS)
+        return;
+    current_level.cloud_table[cloud_index] = cloud_record{x, y, type, decay, owner};
+    current_level.cloud_grid[x][y] = static_cast<unsigned char>(cloud_index);
+    ++current_level.cloud_count;
+}
+
+void place_cloud(int type, int x, int y, int lifetime, int owner) {
+    if (!inside_array_margin(x, y, 0))
+        return;
+    int slot = NO_CLOUD;
+    if (const int here = current_level.cloud_grid[x][y]; here != NO_CLOUD && here < MAX_CLOUDS) {
+        if (!cloud_replaceable(current_level.cloud_table[here]))
+            return;
+        delete_cloud(here);
+        slot = here;
+    } else if (current_level.cloud_count >= MAX_CLOUDS) {
+        slot = slot_from_full_table();
+    }
+    if (slot == NO_CLOUD)
+        slot = first_free_cloud_slot();
+    if (slot != NO_CLOUD)
+        create_cloud(slot, type, x, y, lifetime * 10, owner);
 }

@@ -13,7 +13,7 @@ constexpr int CLOUD_STEAM = 8;
 constexpr int CLOUD_BLACK_SMOKE = 10;
 
 // One slot of the level's cloud table; a plain record, left as it is when built.
-// TODO: the cloud types and the operations on clouds (place, delete, age, spread, ...).
+// TODO: the cloud types and the operations on clouds (age, spread, ...).
 struct cloud_record {
     int x;
     int y;
@@ -33,3 +33,8 @@ bool delete_cloud(int cloud_index);
 void move_cloud(int cloud_index, int x, int y);
 // Empties every cloud slot and the level's cloud grid.
 void clear_all_clouds();
+// Fills the slot, points the cell at it and counts it.
+void create_cloud(int cloud_index, int type, int x, int y, int decay, int owner);
+// A cloud of lifetime turns (decay x 10): an unreplaceable cloud on the cell stays; a full
+// table gives up its first replaceable cloud, else a random one. Draws only when full.
+void place_cloud(int type, int x, int y, int lifetime, int owner);

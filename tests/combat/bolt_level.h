@@ -6,6 +6,7 @@
 
 #include "combat/bolt.h"
 #include "combat/bolt_flight.h"
+#include "names/species.h"
 #include "options/option_values.h"
 #include "../support/printed_messages.h"
 #include "view/view_drawing.h"
@@ -26,6 +27,9 @@ protected:
         std::strcpy(you.player_name, "Tess");
         you.hp = you.hp_max = 60;
         you.experience_level = 5;
+        // A species of its own, so a kill brings ordinary experience (the bare test player's
+        // factor of 0 would raise it to the top level and its attribute prompts).
+        you.species = SPECIES_HUMAN;
         draw_view_window(true, false);
     }
 

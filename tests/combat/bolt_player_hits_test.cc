@@ -6,6 +6,7 @@
 #include "combat/bolt.h"
 #include "combat/bolt_flight.h"
 #include "items/item_kinds.h"
+#include "names/skill_names.h"
 #include "world/level_state.h"
 #include "world/monster.h"
 #include "world/player.h"
@@ -40,6 +41,33 @@ TEST_F(bolt_player_hits, a_hit_hurts_by_the_roll_less_armour) {
     EXPECT_TRUE(was_printed("The magic dart hits you!"));
     EXPECT_GE(you.hp, 60 - 8);
     EXPECT_LE(you.hp, 60 - 2);
+}
+
+// A worn shield stops some missiles thrown at the player, never a beam, and nothing without one.
+TEST_F(bolt_player_hits, a_shield_blocks_missiles_but_not_beams) {
+    you.hp = you.hp_max = 500;
+    you.inventory[0].item_class = ICLASS_ARMOUR;
+    you.inventory[0].kind = ARM_LARGE_SHIELD;
+    you.inventory[0].quantity = 1;
+    you.equipment[EQ_SHIELD] = 0;
+    you.skills[SKILL_SHIELDS] = 27;
+    const auto blocks_in = [](bool is_beam) {
+        int blocks = 0;
+        for (int i = 0; i < 20; ++i) {
+            bolt beam = monster_bolt(0, flav_magic, "iron bolt", dice_spec(1, 1));
+            beam.is_beam = is_beam;
+            beam.to_hit = 5;
+            const int before = you.shield_blocks;
+            fire_bolt(beam, nullptr);
+            blocks += you.shield_blocks - before;
+        }
+        return blocks;
+    };
+    EXPECT_GT(blocks_in(false), 0);
+    EXPECT_TRUE(was_printed("You block the iron bolt."));
+    EXPECT_EQ(blocks_in(true), 0);
+    you.equipment[EQ_SHIELD] = -1;
+    EXPECT_EQ(blocks_in(false), 0);
 }
 
 TEST_F(bolt_player_hits, an_explosion_never_misses_and_engulfs) {

@@ -66,9 +66,11 @@ TEST(monster_fight_game, no_monster_is_in_sight_of_a_new_character) {
     for (unsigned seed : {31u, 7u, 12u}) {
         SCOPED_TRACE(seed);
         game_session game(seed);
-        for (const monsters& m : current_level.mons)
-            if (m.type != -1 && !monster_type_flag(m.type, mf_inanimate))
+        for (const monsters& m : current_level.mons) {
+            if (m.type != -1 && !monster_type_flag(m.type, mf_inanimate)) {
                 EXPECT_FALSE(see_grid(m.pos()) && hex_distance(m.pos(), you.grid_pos) <= 8) << m.type;
+            }
+        }
     }
 }
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "../support/build_paths.h"
+#include "../support/door_and_pillar_level.h"
 #include "../support/child_process.h"
 #include "../support/ending_child.h"
 #include "../support/game_session.h"
@@ -742,3 +743,44 @@ TEST_F(terminal_host_run, a_player_sees_the_skill_and_mutation_screens_and_the_s
     s.keys({"C-x"});
     expect_farewell_after_the_end(s, "See you soon, Bob!");
 }
+
+// An orc behind a closed door comes to a player who waits, on a real terminal.
+TEST_F(terminal_host_run, an_orc_opens_the_door_and_comes_round_the_pillar_on_the_terminal) {
+    probe_session s;
+    const std::string game_dir = s.dir.string() + "/";
+    {
+        ending_child child(
+            [&] {
+                headless_console console(80, 24, headless_console::game_later);
+                start_fixture_game(game_session::default_seed, game_dir);
+                const two_rooms rooms(you.grid_pos);
+                rooms.build();
+                you.hp = you.hp_max = 500;
+                monsters& orc = place_test_monster(0, MONS_ORC, rooms.side_room, BEH_SEEK);
+                orc.foe = FOE_PLAYER;
+                orc.target_x = static_cast<unsigned char>(you.grid_pos.x);
+                orc.target_y = static_cast<unsigned char>(you.grid_pos.y);
+                save_game(true);
+            },
+            false);
+        ASSERT_EQ(child.exit_code(), 0);
+    }
+    s.program = quarn_game_binary;
+    s.errors_on_terminal = true;
+    ASSERT_TRUE(s.start(80, 24, false,
+                        "-dir '" + std::string(quarn_source_dir) + "/dat' -rc '" + game_dir + "init.txt' -name Tester"));
+    ASSERT_TRUE(s.wait_for_screen("Tester")) << s.screen();
+    const auto arrived = [&] {
+        const std::string screen = s.screen();
+        return screen.find("The orc hits you") != std::string::npos ||
+               screen.find("The orc misses you") != std::string::npos;
+    };
+    for (int i = 0; i < 30 && !arrived(); ++i) {
+        s.keys({"s"});
+        s.wait_until(arrived, 1);
+    }
+    EXPECT_TRUE(arrived()) << s.screen();
+    s.keys({"C-x"});
+    expect_farewell_after_the_end(s, "See you soon, Tester!");
+}
+

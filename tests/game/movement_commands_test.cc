@@ -5,6 +5,7 @@
 
 #include "game/turn_requests.h"
 #include "items/item_origin.h"
+#include "monsters/monster_enchantments.h"
 #include "options/option_values.h"
 #include "world/player.h"
 #include "world/run_state.h"
@@ -71,11 +72,28 @@ TEST_F(movement_commands_test, walking_into_a_door_opens_it_only_with_easy_open)
 TEST_F(movement_commands_test, a_friend_that_cannot_swap_blocks_without_attack_or_time) {
     monsters& friend_ = make(0, 6, beside(hex_dir_east).cell, BEH_WANDER);
     friend_.attitude = ATT_FRIENDLY;
+    monster_enchantment net;
+    net.kind = ench_held;
+    monster_add_enchantment(friend_, net);
     const hex_pos start = here();
     move_player(hex_dir_east);
     EXPECT_EQ(here(), start);
     EXPECT_FALSE(you.turn_is_over);
     EXPECT_TRUE(did_not_attack);
+    EXPECT_NE(said(), "You swap places.");
+}
+
+TEST_F(movement_commands_test, walking_into_a_friend_swaps_places_with_it) {
+    monsters& friend_ = make(0, 6, beside(hex_dir_east).cell, BEH_WANDER);
+    friend_.attitude = ATT_FRIENDLY;
+    const hex_pos start = here();
+    move_player(hex_dir_east);
+    EXPECT_EQ(here(), start + hex_dir_east);
+    EXPECT_EQ(friend_.pos(), start.cell);
+    EXPECT_EQ(current_level.monster_grid(start.cell), 0);
+    EXPECT_EQ(current_level.monster_grid(here().cell), NO_MONSTER);
+    EXPECT_TRUE(you.turn_is_over);
+    EXPECT_EQ(said(), "You swap places.");
 }
 
 TEST_F(movement_commands_test, moving_against_a_hostile_monster_attacks_it) {

@@ -7,7 +7,7 @@
 #include "../support/headless_console.h"
 #include "../support/monster_level.h"
 #include "../support/printed_messages.h"
-#include "monsters/monster_seek.h"
+#include "monsters/monster_behaviour.h"
 #include "monsters/monster_state.h"
 #include "ui/message_state.h"
 #include "world/monster_type_ids.h"
@@ -125,7 +125,7 @@ TEST_F(monster_turn, a_monster_beside_the_player_attacks_instead_of_moving) {
 TEST_F(monster_turn, a_wandering_monster_that_sees_the_player_seeks_it) {
     monsters& m = make(0, MONS_GOBLIN, coord_def(60, 55));
     m.behaviour = BEH_WANDER;
-    m.foe = NO_MONSTER;
+    m.foe = FOE_PLAYER;
     m.target_x = m.target_y = 20;
     update_monster_behaviour(m);
     EXPECT_EQ(m.behaviour, BEH_SEEK);

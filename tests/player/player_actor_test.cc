@@ -3,6 +3,9 @@
 #include "items/item_kinds.h"
 #include "player/hunger.h"
 #include "player/player_burden.h"
+#include "player/player_berserk.h"
+#include "player/player_shield.h"
+#include "names/skill_names.h"
 #include "world/player.h"
 #include "names/species.h"
 #include "player_fixture.h"
@@ -169,6 +172,99 @@ TEST_F(player_actor, rot_sickness_paralysis_and_harm_through_the_interface) {
     a.banish("a test");
     EXPECT_TRUE(you.banished);
     EXPECT_EQ(you.banished_by, "a test");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(player_actor, the_shield_class_comes_from_the_shield_or_the_spells_that_make_one) {
+    EXPECT_EQ(player_shield_class(), 0);
+    you.duration[DURATION_MAGIC_SHIELD] = 5;
+    you.skills[SKILL_EVOCATIONS] = 12;
+    EXPECT_EQ(player_shield_class(), 4);
+    you.duration[DURATION_ICY_SHIELD] = 5;
+    you.skills[SKILL_ICE_MAGIC] = 6;
+    EXPECT_EQ(player_shield_class(), 7);
+    you.duration[DURATION_FLAME_RING] = 5;
+    EXPECT_EQ(player_shield_class(), 4) << "the flame ring melts the icy shield";
+
+    const struct {
+        int kind, shields, plus, shield_class;
+    } rows[] = {{ARM_SHIELD, 0, 0, 5}, {ARM_BUCKLER, 10, 1, 5}, {ARM_LARGE_SHIELD, 20, -2, 12}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.kind);
+        you.inventory[4].item_class = ICLASS_ARMOUR;
+        you.inventory[4].kind = static_cast<unsigned char>(row.kind);
+        you.inventory[4].plus = static_cast<short>(row.plus);
+        you.inventory[4].quantity = 1;
+        you.equipment[EQ_SHIELD] = 4;
+        you.skills[SKILL_SHIELDS] = static_cast<unsigned char>(row.shields);
+        EXPECT_EQ(player_shield_class(), row.shield_class);
+        const int block = you.shield_block_value();
+        EXPECT_GE(block, -1);
+        EXPECT_LT(block, row.shield_class + 20);
+    }
+}
+
+TEST_F(player_actor, floundering_fumbles_with_its_message_and_dry_land_never_does) {
+    you.dex = 3;
+    stand_on(62);
+    you.species = SPECIES_HUMAN;
+    EXPECT_TRUE(you.fumbles_attack(true));
+    ASSERT_FALSE(printed().empty());
+    EXPECT_EQ(printed().back(), "Unstable footing causes you to fumble your attack.");
+    stand_on(67);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_FALSE(you.fumbles_attack(true));
+}
+
+TEST_F(player_actor, elves_and_hill_orcs_stand_for_their_monster_kinds) {
+    const struct {
+        int species, monster;
+    } rows[] = {{SPECIES_HIGH_ELF, 147}, {SPECIES_SLUDGE_ELF, 147}, {SPECIES_HILL_ORC, 14}, {SPECIES_HUMAN, 114},
+                {SPECIES_MERFOLK, 114}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.species);
+        you.species = row.species;
+        EXPECT_EQ(you.as_monster_species(), row.monster);
+    }
+}
+
+TEST_F(player_actor, unarmed_blows_crush_or_claw_and_take_the_brand_of_the_form) {
+    EXPECT_EQ(you.damage_type(0), 0x1000);
+    EXPECT_EQ(you.damage_brand(0), 0);
+    you.attribute[ATTR_TRANSFORMATION] = 2;  // blade hands
+    EXPECT_EQ(you.damage_type(0), 0x2000);
+    you.attribute[ATTR_TRANSFORMATION] = 1;  // spider
+    EXPECT_EQ(you.damage_brand(0), SPWPN_VENOM);
+    you.duration[DURATION_CONFUSING_TOUCH] = 3;
+    EXPECT_EQ(you.damage_brand(0), 19);
+}
+
+TEST_F(player_actor, berserk_refusals_say_why_only_when_asked) {
+    EXPECT_TRUE(player_can_berserk(true));
+    const struct {
+        int duration;
+        int undead;
+        const char* why;
+    } rows[] = {{DURATION_BERSERK, 0, "You're already berserk!"},
+                {DURATION_EXHAUSTED, 0, "You're too exhausted to go berserk."},
+                {-1, 1, "You cannot raise a blood rage in your lifeless body."}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.why);
+        you.duration.init(0);
+        if (row.duration >= 0)
+            you.duration[row.duration] = 5;
+        you.undead_state = row.undead;
+        forget_printed();
+        EXPECT_FALSE(player_can_berserk(false));
+        EXPECT_TRUE(printed().empty());
+        EXPECT_FALSE(you.berserk_possible());
+        EXPECT_FALSE(player_can_berserk(true));
+        ASSERT_EQ(printed().size(), 1u);
+        EXPECT_EQ(printed()[0], row.why);
+    }
 }
 
 }  // namespace

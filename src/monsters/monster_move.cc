@@ -1,0 +1,308 @@
+#include "monsters/monster_move.h"
+
+#include "combat/melee_attack.h"
+#include "core/game_state.h"
+#include "core/random.h"
+#include "monsters/monster_enchantments.h"
+#include "monsters/monster_habitat.h"
+#include "monsters/monster_movement.h"
+#include "monsters/monster_name.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_reactions.h"
+#include "monsters/monster_senses.h"
+#include "monsters/monster_state.h"
+#include "monsters/monster_step_rules.h"
+#include "monsters/monster_turn.h"
+#include "monsters/noise.h"
+#include "names/activity_kinds.h"
+#include "names/feature_names.h"
+#include "player/player_monster_visibility.h"
+#include "player/player_surroundings.h"
+#include "ui/message.h"
+#include "world/cloud.h"
+#include "world/level_state.h"
+#include "world/map_memory.h"
+#include "world/monster.h"
+#include "world/monster_species.h"
+#include "world/monster_type_ids.h"
+#include "world/player.h"
+#include "world/player_activity.h"
+#include "world/sight.h"
+
+namespace {
+
+constexpr int mev_alert = 3;
+constexpr int mev_cornered = 7;
+constexpr int blocked_score = 1000000;
+constexpr int cloud_flame = 1;
+constexpr int cloud_foul_pestilence = 9;
+constexpr int zombie_kinds[] = {MONS_SMALL_ZOMBIE, MONS_LARGE_ZOMBIE, MONS_SMALL_SIMULACRUM, MONS_LARGE_SIMULACRUM,
+                                MONS_SMALL_SKELETON, MONS_LARGE_SKELETON, MONS_SPECTRAL_THING};
+
+// The seven cells round the monster, indexed by (x + 1, y + 1) of the direction.
+struct good_moves {
+    bool cell[3][3] = {};
+    bool deep_water_near = false;
+
+    bool at(const hex_vec& d) const {
+        return d.x >= -1 && d.x <= 1 && d.y >= -1 && d.y <= 1 && cell[d.x + 1][d.y + 1];
+    }
+};
+
+coord_def ahead(const monsters& monster) { return (hex_pos(monster.pos()) + monster_move_step).cell; }
+
+int feature_at(const coord_def& cell) { return current_level.feature_grid(cell); }
+
+bool sees_monster(const monsters& monster) {
+    return monster_near_foe(monster, FOE_PLAYER) && player_monster_visible(monster);
+}
+
+void rage_noise(monsters& monster) {
+    const int loudness = shout_loudness(monster_type_shout(monster.type));
+    if (!monster_has_enchantment(monster, ench_berserk) || loudness <= 0)
+        return;
+    if (sees_monster(monster)) {
+        if (one_chance_in(10))
+            mpr(monster_name(monster, 0, false) + " rages.", MSGCH_TALK_VISUAL);
+        make_noise(loudness, monster.x, monster.y);
+    } else if (one_chance_in(5) && game_state.monster_shout_hook) {
+        game_state.monster_shout_hook(monster, true);
+    } else {
+        make_noise(loudness, monster.x, monster.y);
+    }
+}
+
+void stumble(monsters& monster) {
+    if (monster_move_step == hex_zero && !one_chance_in(15))
+        return;
+    const coord_def cell = ahead(monster);
+    if (in_bounds(cell) &&
+        (monster_habitat(monster.type) == feat::floor || monster_can_stand_on(monster, feature_at(cell))))
+        monster_step_to(monster, monster_move_step);
+}
+
+good_moves fill_good_moves(const monsters& monster, int lowest_feature) {
+    good_moves moves;
+    const hex_pos here(monster.pos());
+    for (int x = -1; x <= 1; ++x)
+        for (int y = -1; y <= 1; ++y) {
+            const hex_vec d(x, y, -x - y);
+            if (d.z < -1 || d.z > 1)
+                continue;
+            const hex_pos cell = here + d;
+            if (!inside_array_margin(cell, 0))
+                continue;
+            if (feature_at(cell.cell) == feat::deep_water)
+                moves.deep_water_near = true;
+            moves.cell[x + 1][y + 1] = monster_can_move_to(monster, lowest_feature, d, false);
+        }
+    return moves;
+}
+
+int item_use_for_doors(const monsters& monster) {
+    for (int kind : zombie_kinds)
+        if (monster.type == kind)
+            return monster_type_item_use(monster.number);
+    return monster_type_item_use(monster.type);
+}
+
+// True when the monster spent its action opening a door.
+bool open_door_ahead(monsters& monster) {
+    const coord_def cell = ahead(monster);
+    const int feature = feature_at(cell);
+    const int intelligence = monster_type_intelligence(monster.type);
+    const bool door = feature == feat::closed_door || (feature == feat::secret_door && intelligence >= 3);
+    if (!door || item_use_for_doors(monster) <= 1)
+        return false;
+    monster_open_door(cell);
+    return true;
+}
+
+void eat_door_ahead(monsters& monster) {
+    const coord_def cell = ahead(monster);
+    const int feature = feature_at(cell);
+    if ((feature != feat::closed_door && feature != feat::open_door) || monster_type_item_use(monster.type) != 1)
+        return;
+    current_level.feature_grid(cell) = feat::floor;
+    monster_eat_door(monster);
+}
+
+void water_retreat(const monsters& monster, const good_moves& moves) {
+    if (monster_habitat(monster.type) != feat::deep_water || !moves.deep_water_near ||
+        feature_at(monster.pos()) == feat::deep_water || ahead(monster) != you.grid_pos)
+        return;
+    if (!one_chance_in(3) && monster.hit_points > monster.max_hit_points * 3 / 4)
+        return;
+    const hex_pos here(monster.pos());
+    int count = 0;
+    for (int x = -1; x <= 1; ++x)
+        for (int y = -1; y <= 1; ++y) {
+            const hex_vec d(x, y, -x - y);
+            if (d.z < -1 || d.z > 1 || !moves.at(d) || feature_at((here + d).cell) != feat::deep_water)
+                continue;
+            if (one_chance_in(++count))
+                monster_move_step = d;
+        }
+}
+
+int detour_score(const monsters& monster, const good_moves& moves, const hex_vec& step, bool fleeing) {
+    if (!moves.at(step))
+        return fleeing ? -blocked_score : blocked_score;
+    const coord_def target(monster.target_x, monster.target_y);
+    return hex_distance((hex_pos(monster.pos()) + step).cell, target);
+}
+
+// 60 degrees each way, then (unless fleeing) 120; the nearer to the target (the farther,
+// fleeing) of the two wins when it is no worse than standing here.
+void detour(const monsters& monster, const good_moves& moves) {
+    const bool fleeing = monster.behaviour == BEH_FLEE;
+    const int here = hex_distance(monster.pos(), coord_def(monster.target_x, monster.target_y));
+    for (int k = 1; k <= (fleeing ? 1 : 2); ++k) {
+        const bool coin = coinflip();
+        const hex_vec first = monster_move_step.rotated(coin ? -k : k);
+        const hex_vec second = monster_move_step.rotated(coin ? k : -k);
+        const int a = detour_score(monster, moves, first, fleeing);
+        const int b = detour_score(monster, moves, second, fleeing);
+        if (a == b && (a == blocked_score || a == -blocked_score))
+            continue;
+        if (!fleeing ? (a <= b && a <= here) : (a >= b && a >= here)) {
+            monster_move_step = first;
+            return;
+        }
+        if (!fleeing ? (b <= a && b <= here) : (b >= a && b >= here)) {
+            monster_move_step = second;
+            return;
+        }
+    }
+}
+
+void dig(const monsters& monster, const good_moves& moves) {
+    const coord_def cell = ahead(monster);
+    if (monster.type != MONS_BORING_BEETLE || feature_at(cell) != feat::rock_wall || !moves.at(monster_move_step))
+        return;
+    current_level.feature_grid(cell) = feat::floor;
+    mark_terrain_changed(cell);
+    if (!in_silence_radius(you.grid_pos))
+        mpr("You hear a grinding noise.", MSGCH_SOUND);
+}
+
+bool holds_for_stairs(monsters& monster) {
+    if (!(monster.flags & MF_FOLLOWS_PLAYER))
+        return false;
+    const int activity = current_activity_kind();
+    if (activity == ACT_ASCENDING_STAIRS || activity == ACT_DESCENDING_STAIRS)
+        return true;
+    monster.flags &= ~MF_FOLLOWS_PLAYER;
+    return false;
+}
+
+// Fiery and foul monsters leave a cloud on the cell they stand on, before they step, fight
+// or swap.
+void leave_trail(const monsters& monster) {
+    if (monster.type == MONS_EFREET || monster.type == MONS_FIRE_ELEMENTAL)
+        place_cloud(cloud_flame, monster.x, monster.y, 2 + random2(4), monster.kill_category());
+    else if (monster.type == MONS_ROTTING_DEVIL || monster.type == MONS_CURSE_TOE)
+        place_cloud(cloud_foul_pestilence, monster.x, monster.y, 2 + random2(3), monster.kill_category());
+}
+
+// The good step: attack the player, hold for the stairs, fight or swap with whoever is ahead.
+void take_good_step(monsters& monster) {
+    const coord_def cell = ahead(monster);
+    leave_trail(monster);
+    if (cell == you.grid_pos) {
+        if (!monster_is_friendly(monster) || monster_is_confused(monster))
+            monster_attack(monster_slot_of(monster));
+        monster_move_step = hex_zero;
+        return;
+    }
+    if (holds_for_stairs(monster)) {
+        monster_move_step = hex_zero;
+        return;
+    }
+    const int other = current_level.monster_grid(cell);
+    if (other == NO_MONSTER || other >= MAX_MONSTERS)
+        return;
+    if (monsters_aligned(monster_slot_of(monster), other))
+        monster_swap_places(monster, monster_move_step);
+    else
+        monsters_fight(monster_slot_of(monster), other);
+    monster_move_step = hex_zero;
+}
+
+}  // namespace
+
+int monster_lowest_passable_feature(const monsters& monster) {
+    if (monster_flight_mode(monster) >= 1 || monster_habitat(monster.type) != feat::floor ||
+        monster_type_flag(monster.type, mf_amphibious))
+        return 31;
+    if (monster.type == MONS_FIRE_ELEMENTAL || one_chance_in(5))
+        return feat::floor - 1;
+    return feat::shallow_water;
+}
+
+void monster_move(monsters& monster) {
+    rage_noise(monster);
+    if (monster.is_confused()) {
+        stumble(monster);
+        return;
+    }
+    if (monster_move_step == hex_zero)
+        return;
+    const good_moves moves = fill_good_moves(monster, monster_lowest_passable_feature(monster));
+    if (open_door_ahead(monster))
+        return;
+    eat_door_ahead(monster);
+    water_retreat(monster, moves);
+    if (!moves.at(monster_move_step))
+        detour(monster, moves);
+    dig(monster, moves);
+    if (moves.at(monster_move_step)) {
+        take_good_step(monster);
+    } else {
+        monster_move_step = hex_zero;
+        if (monster.behaviour == BEH_FLEE)
+            monster_react_event(monster, mev_cornered, NO_MONSTER, 0, 0);
+    }
+    if (monster_move_step != hex_zero)
+        monster_step_to(monster, monster_move_step);
+}
+
+void monster_swap_places(monsters& monster, const hex_vec& direction) {
+    if (direction == hex_zero)
+        return;
+    const coord_def there = (hex_pos(monster.pos()) + direction).cell;
+    const int other_slot = current_level.monster_grid(there);
+    if (other_slot == NO_MONSTER || other_slot >= MAX_MONSTERS)
+        return;
+    monsters& other = current_level.mons[other_slot];
+    if (!monster_may_swap(monster, other))
+        return;
+    if (monster_is_asleep(other)) {
+        if (one_chance_in(2))
+            monster_react_event(other, mev_alert, NO_MONSTER, 0, 0);
+        return;
+    }
+    const coord_def here = monster.pos();
+    if (!monster_can_stand_on(monster, feature_at(there)) || !monster_can_stand_on(other, feature_at(here)))
+        return;
+    monster.set_position(there);
+    other.set_position(here);
+    current_level.monster_grid(there) = static_cast<unsigned char>(monster_slot_of(monster));
+    current_level.monster_grid(here) = static_cast<unsigned char>(other_slot);
+    monster_has_moved[other_slot] = true;
+    monster_redraw_move(monster, here);
+    monster_redraw_move(other, there);
+    monster_after_move(monster);
+    monster_after_move(other);
+}
+
+void monster_eat_door(monsters& monster) {
+    if (!in_silence_radius(you.grid_pos) && !in_silence_radius(monster.pos()))
+        mpr(std::string("You hear a") + (monster_near_foe(monster, FOE_PLAYER) ? "" : " distant") +
+                " slurping noise.",
+            MSGCH_SOUND);
+    monster.hit_points += 5;
+    monster.max_hit_points += 5;
+    // TODO: a jelly that eats items splits (monster_split) at 50 hit points (hit dice below
+    // 6) or 8 times its hit dice, once the split is built.
+}

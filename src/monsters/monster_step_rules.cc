@@ -1,0 +1,234 @@
+#include "monsters/monster_step_rules.h"
+
+#include "combat/melee_attack.h"
+#include "core/hex_region.h"
+#include "core/random.h"
+#include "monsters/monster_enchantments.h"
+#include "monsters/monster_habitat.h"
+#include "monsters/monster_movement.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_senses.h"
+#include "monsters/monster_state.h"
+#include "monsters/monster_turn.h"
+#include "names/feature_names.h"
+#include "player/trap_effects.h"
+#include "player/trap_lookup.h"
+#include "world/cloud.h"
+#include "world/level_state.h"
+#include "world/map_memory.h"
+#include "world/monster.h"
+#include "world/monster_species.h"
+#include "world/monster_type_ids.h"
+#include "world/player.h"
+#include "world/sight.h"
+#include "world/terrain_features.h"
+
+namespace {
+
+constexpr int cloud_flame = 1;
+constexpr int cloud_noxious_fumes = 2;
+constexpr int cloud_freezing_vapour = 3;
+constexpr int cloud_poison_gases = 4;
+constexpr int cloud_grey_smoke = 5;
+constexpr int cloud_steam = 8;
+constexpr int beetle_rock_margin = 8;
+
+int feature_at(const coord_def& cell) { return current_level.feature_grid(cell); }
+
+int cloud_type_at(const coord_def& cell) {
+    const int cloud = current_level.cloud_grid(cell);
+    return cloud == NO_CLOUD || cloud >= MAX_CLOUDS ? 0 : current_level.cloud_table[cloud].type;
+}
+
+bool mindless(const monsters& monster) { return monster_type_intelligence(monster.type) == 0; }
+
+bool smart_ally(const monsters& monster) {
+    return monster_is_friendly(monster) && monster_type_intelligence(monster.type) > 2;
+}
+
+// Too hurt for the cloud: hit points below random2avg(a, b), unless mindless.
+bool cloud_too_dangerous(const monsters& monster, int max, int rolls) {
+    return monster.hit_points < random2avg(max, rolls) && !mindless(monster);
+}
+
+bool burning_cloud_ok(const monsters& monster, int resistance) {
+    if (resistance >= 1)
+        return true;
+    return !(monster.hit_points < random2avg(46, 5) + 15 && !mindless(monster));
+}
+
+bool cloud_acceptable(const monsters& monster, const coord_def& cell) {
+    const int cloud = cloud_type_at(cell);
+    if (cloud == 0 || cloud == cloud_type_at(monster.pos()))
+        return true;
+    switch (cloud) {
+    case cloud_flame: return burning_cloud_ok(monster, monster_res_fire(monster));
+    case cloud_freezing_vapour: return burning_cloud_ok(monster, monster_res_cold(monster));
+    case cloud_noxious_fumes:
+        if (monster_res_poison(monster) > 0 || random2(5) + 1 < monster.hit_dice)
+            return true;
+        return !cloud_too_dangerous(monster, 19, 2);
+    case cloud_poison_gases: return monster_res_poison(monster) > 0 || !cloud_too_dangerous(monster, 37, 4);
+    case cloud_grey_smoke:
+        if (monster_type_intelligence(monster.type) > 2 || coinflip() || monster_res_fire(monster) > 0)
+            return true;
+        return !cloud_too_dangerous(monster, 19, 2);
+    default: return true;
+    }
+}
+
+bool terrain_acceptable(const monsters& monster, int lowest_feature, const coord_def& cell) {
+    const int feature = feature_at(cell);
+    if (monster.type == MONS_BORING_BEETLE && feature == feat::rock_wall)
+        return inside_array_margin(cell.x, cell.y, beetle_rock_margin);
+    return feature >= lowest_feature && monster_can_stand_on(monster, feature);
+}
+
+bool kind_refuses(const monsters& monster, const coord_def& cell) {
+    const int feature = feature_at(cell);
+    const int cloud = cloud_type_at(cell);
+    if (monster.type == MONS_WANDERING_MUSHROOM && see_grid(cell))
+        return true;
+    if (monster.type == MONS_WATER_ELEMENTAL &&
+        (feature == feat::lava || cloud == cloud_flame || cloud == cloud_steam))
+        return true;
+    if (monster.type == MONS_FIRE_ELEMENTAL && (feature == feat::deep_water || feature == feat::shallow_water ||
+                                                feature == feat::blue_fountain || cloud == cloud_freezing_vapour))
+        return true;
+    return monster_habitat(monster.type) == feat::deep_water && feature_at(monster.pos()) == feat::deep_water &&
+           feature != feat::deep_water && cell != you.grid_pos &&
+           monster.hit_points < monster.max_hit_points * 3 / 4;
+}
+
+bool ally_in_the_way(const monsters& monster, const coord_def& cell, const hex_vec& delta, bool just_check) {
+    const int other = current_level.monster_grid(cell);
+    if (other == NO_MONSTER || other >= MAX_MONSTERS)
+        return false;
+    const bool same_side = monsters_aligned(monster_slot_of(monster), other);
+    if (just_check)
+        return !(delta == hex_zero || same_side);
+    return same_side && !monster_may_swap(monster, current_level.mons[other]);
+}
+
+// Enterable, then not, then enterable again on the walk round the trap: the trap sits in a
+// gap between walls, so there is no going round it.
+bool trap_fills_a_gap(const monsters& monster, const coord_def& trap_cell, int lowest_feature) {
+    const hex_pos trap(trap_cell);
+    const hex_pos here(monster.pos());
+    int stage = 0;
+    for (const hex_vec& offset : hex_ring(1, here - trap)) {
+        const hex_vec delta = (trap + offset) - here;
+        const bool enterable = monster_can_move_to(monster, lowest_feature, delta, true);
+        if (enterable == (stage % 2 == 0) && ++stage == 3)
+            return true;
+    }
+    return false;
+}
+
+bool wounded_steps_on(const monsters& monster, int trap_type) {
+    const bool mechanical = trap_category(trap_type) == feat::trap_mechanical;
+    const bool flies = monster_flight_mode(monster) != 0;
+    if (monster_is_friendly(monster))
+        return mechanical ? flies : trap_type != TRAP_VAV;
+    return mechanical ? flies : true;
+}
+
+bool fits_array(const hex_pos& cell) { return inside_array_margin(cell, 0); }
+
+}  // namespace
+
+hex_vec monster_step_toward_target(const monsters& monster) {
+    const hex_pos here(monster.pos());
+    const coord_def aim = monster.type == MONS_BORING_BEETLE && monster.foe == FOE_PLAYER
+                              ? you.grid_pos
+                              : coord_def(monster.target_x, monster.target_y);
+    const hex_pos target(aim);
+    hex_vec step = hex_step_toward(target - here);
+    if (monster.behaviour == BEH_FLEE && !(monster_is_friendly(monster) && aim == you.grid_pos))
+        step = -step;
+    // Measured from the target, not from the monster: a step that would carry the target off
+    // the array is dropped even when the monster's own next cell lies inside.
+    if (!fits_array(target + step))
+        step = hex_zero;
+    return step;
+}
+
+bool monster_can_move_to(const monsters& monster, int lowest_feature, const hex_vec& delta, bool just_check) {
+    const hex_pos target = hex_pos(monster.pos()) + delta;
+    if (!fits_array(target))
+        return false;
+    const coord_def cell = target.cell;
+    if (!terrain_acceptable(monster, lowest_feature, cell) || kind_refuses(monster, cell))
+        return false;
+    if (ally_in_the_way(monster, cell, delta, just_check))
+        return false;
+    // Only a trap's own features hide a trap; the table is searched for no other cell.
+    if ((feature_is_trap(feature_at(cell)) || feature_at(cell) == feat::undiscovered_trap) && find_trap_at(cell.x, cell.y) >= 0 &&
+        !monster_trap_acceptable(monster, cell, lowest_feature, just_check))
+        return false;
+    return cloud_acceptable(monster, cell);
+}
+
+bool monster_trap_acceptable(const monsters& monster, const coord_def& cell, int lowest_feature, bool just_check) {
+    if (mindless(monster))
+        return true;
+    const int type = trap_type_at(cell.x, cell.y);
+    const bool mechanical = trap_category(type) == feat::trap_mechanical;
+    if (smart_ally(monster) && mechanical && feature_at(cell) != feat::undiscovered_trap) {
+        if (just_check || !trap_fills_a_gap(monster, cell, lowest_feature))
+            return false;
+    }
+    if (smart_ally(monster) && type == TRAP_TELEPORT && monster_near_foe(monster, FOE_PLAYER))
+        return false;
+    if (monster.hit_points * 2 >= monster.max_hit_points)
+        return true;
+    return wounded_steps_on(monster, type);
+}
+
+bool monster_may_swap(const monsters& mover, const monsters& other) {
+    const int other_slot = monster_slot_of(other);
+    if (mover.type == -1 || other.type == -1 || other_slot < 0 || other_slot >= MAX_MONSTERS ||
+        monster_has_moved[other_slot])
+        return false;
+    for (const monsters* party : {&mover, &other})
+        if (monster_is_confused(*party) || monster_is_paralysed(*party) || monster_is_immobile(*party) ||
+            monster_is_batty(*party))
+            return false;
+    if (monster_is_asleep(mover) || !monster_can_push_past(mover))
+        return false;
+    return monster_outranks(mover, other);
+}
+
+void monster_step_to(monsters& monster, const hex_vec& direction) {
+    const coord_def cell = (hex_pos(monster.pos()) + direction).cell;
+    if (!in_bounds(cell))
+        return;
+    const int index = monster_slot_of(monster);
+    if (cell == you.grid_pos) {
+        monster_attack(index);
+        return;
+    }
+    if (direction == hex_zero) {
+        monsters_fight(index, index);
+        return;
+    }
+    const int other = current_level.monster_grid(cell);
+    if (other != NO_MONSTER) {
+        monsters_fight(index, other);
+        return;
+    }
+    const coord_def old_cell = monster.pos();
+    current_level.monster_grid(old_cell) = NO_MONSTER;
+    monster.set_position(cell);
+    if (monster.type == MONS_CURSE_TOE)
+        monster.energy -= 5;
+    current_level.monster_grid(cell) = static_cast<unsigned char>(index);
+    monster_redraw_move(monster, old_cell);
+    monster_after_move(monster);
+}
+
+void monster_open_door(const coord_def& cell) {
+    if (feature_at(cell) == feat::secret_door && !see_grid(cell))
+        mark_terrain_changed(cell);
+    current_level.feature_grid(cell) = feat::open_door;
+}

@@ -1,0 +1,26 @@
+// The rules a monster's step obeys on the hexagonal grid: the step toward its target, which
+// neighbouring cells it may enter, whom it may swap with, taking the step and opening doors.
+#pragma once
+
+#include "core/hex_geometry.h"
+
+class monsters;
+
+// The unit step toward the target cell (a boring beetle after the player aims at the player),
+// reversed for a fleeing monster unless friendly with the player's cell as target; zero when
+// the target plus the step leaves the array. Draws on a tie.
+hex_vec monster_step_toward_target(const monsters& monster);
+// Whether the monster may enter its cell + delta: features below lowest_feature are walls;
+// habitat, the kinds that shun sight, fire or water, allies in the way (just_check: any
+// ally passes, else only one it may swap with), traps and clouds. Draws for clouds.
+bool monster_can_move_to(const monsters& monster, int lowest_feature, const hex_vec& delta, bool just_check);
+// Whether the monster steps onto the trap on the cell; smart allies walk round known
+// mechanical traps when a passage round them exists.
+bool monster_trap_acceptable(const monsters& monster, const coord_def& cell, int lowest_feature, bool just_check);
+// The mover may change places with the other: both able, neither held by its state, and the
+// mover outranks the other.
+bool monster_may_swap(const monsters& mover, const monsters& other);
+// One step in the direction, or an attack on whoever stands there (a zero step attacks itself).
+void monster_step_to(monsters& monster, const hex_vec& direction);
+// The monster opens the door on the cell; a secret door out of view is marked changed.
+void monster_open_door(const coord_def& cell);

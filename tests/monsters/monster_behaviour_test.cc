@@ -1,0 +1,166 @@
+// The behaviour state machine and the reactions to events: sleep, wander, seek, flee, cornered.
+#include "monsters/monster_behaviour.h"
+
+#include <gtest/gtest.h>
+
+#include "../support/headless_console.h"
+#include "../support/monster_level.h"
+#include "../support/printed_messages.h"
+#include "monsters/monster_enchantments.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_reactions.h"
+#include "ui/message_state.h"
+#include "world/monster_type_ids.h"
+
+namespace {
+
+constexpr int mev_disturbed = 1;
+constexpr int mev_hit_at_range = 2;
+constexpr int mev_attacked = 4;
+constexpr int mev_cornered = 7;
+
+// The first walking type of that intelligence that can move.
+int type_of_intelligence(int intelligence) {
+    for (int type = 0; type < 400; ++type) {
+        if (invalid_monster_type(type) || monster_type_intelligence(type) != intelligence)
+            continue;
+        monsters probe;
+        probe.type = type;
+        if (!monster_is_immobile(probe) && monster_type_flight_mode(type) == 0 &&
+            !monster_type_flag(type, mf_erratic | mf_invisible))
+            return type;
+    }
+    return -1;
+}
+
+class monster_behaviour : public monster_level, public headless_console {
+protected:
+    void SetUp() override {
+        monster_level::SetUp();
+        messages.history.clear();
+    }
+    void TearDown() override {
+        messages.history.clear();
+        monster_level::TearDown();
+    }
+
+    monsters& seeker(int intelligence, coord_def cell) {
+        const int type = type_of_intelligence(intelligence);
+        EXPECT_NE(type, -1) << intelligence;
+        monsters& m = make(0, type, cell);
+        m.behaviour = BEH_SEEK;
+        m.foe = FOE_PLAYER;
+        return m;
+    }
+};
+
+TEST_F(monster_behaviour, a_clever_monster_remembers_the_player_out_of_sight_for_100_to_299_turns) {
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
+        seed_rng(seed);
+        monsters& m = seeker(4, coord_def(75, 55));
+        m.target_x = 70;
+        m.target_y = 55;
+        update_monster_behaviour(m);
+        EXPECT_EQ(m.behaviour, BEH_SEEK);
+        EXPECT_GE(m.foe_memory, 100);
+        EXPECT_LT(m.foe_memory, 300);
+        m.foe_memory = 1;
+        update_monster_behaviour(m);
+        EXPECT_EQ(m.behaviour, BEH_WANDER);
+        EXPECT_EQ(m.foe_memory, 0);
+    }
+}
+
+TEST_F(monster_behaviour, a_dull_monster_flees_below_a_quarter_and_comes_back_above_half) {
+    const struct {
+        int start, hp;
+        int expected;
+    } rows[] = {
+        {BEH_SEEK, 5, BEH_SEEK}, {BEH_SEEK, 4, BEH_FLEE}, {BEH_FLEE, 10, BEH_FLEE}, {BEH_FLEE, 11, BEH_SEEK},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.hp * 10 + row.start);
+        monsters& m = seeker(1, coord_def(58, 55));
+        m.max_hit_points = 20;
+        m.hit_points = row.hp;
+        m.behaviour = row.start;
+        update_monster_behaviour(m);
+        EXPECT_EQ(m.behaviour, row.expected);
+        EXPECT_EQ(coord_def(m.target_x, m.target_y), you.grid_pos);
+    }
+}
+
+TEST_F(monster_behaviour, sleep_keeps_the_monster_on_its_cell_without_a_foe_until_a_noise) {
+    monsters& m = seeker(2, coord_def(60, 55));
+    m.behaviour = BEH_SLEEP;
+    update_monster_behaviour(m);
+    EXPECT_EQ(m.foe, NO_MONSTER);
+    EXPECT_EQ(coord_def(m.target_x, m.target_y), m.pos());
+    monster_react_event(m, mev_disturbed, NO_MONSTER, 50, 50);
+    EXPECT_EQ(m.behaviour, BEH_WANDER);
+    EXPECT_EQ(coord_def(m.target_x, m.target_y), coord_def(50, 50));
+}
+
+TEST_F(monster_behaviour, cornering_speaks_once_and_always_corners) {
+    monsters& m = seeker(2, coord_def(57, 55));
+    m.behaviour = BEH_FLEE;
+    m.max_hit_points = 20;
+    m.hit_points = 2;
+    monster_react_event(m, mev_cornered, NO_MONSTER, 0, 0);
+    EXPECT_EQ(m.behaviour, BEH_CORNERED);
+    ASSERT_EQ(printed_messages().size(), 1u);
+    EXPECT_NE(printed_messages()[0].find(" turns to fight!"), std::string::npos);
+    monster_react_event(m, mev_cornered, NO_MONSTER, 0, 0);
+    EXPECT_EQ(m.behaviour, BEH_CORNERED);
+    EXPECT_EQ(printed_messages().size(), 1u);
+}
+
+TEST_F(monster_behaviour, a_clever_friend_hit_at_range_by_the_player_turns_on_it_and_a_dull_one_does_not) {
+    for (int intelligence : {2, 3}) {
+        SCOPED_TRACE(intelligence);
+        monsters& m = seeker(intelligence, coord_def(58, 55));
+        m.attitude = ATT_FRIENDLY;
+        m.foe = NO_MONSTER;
+        m.behaviour = BEH_WANDER;
+        monster_react_event(m, mev_hit_at_range, FOE_PLAYER, 0, 0);
+        EXPECT_EQ(m.attitude, intelligence > 2 ? ATT_HOSTILE : ATT_FRIENDLY);
+        EXPECT_EQ(m.foe == FOE_PLAYER && m.behaviour == BEH_SEEK, intelligence > 2);
+    }
+    monsters& dull = seeker(1, coord_def(58, 55));
+    dull.attitude = ATT_FRIENDLY;
+    monster_react_event(dull, mev_attacked, FOE_PLAYER, 0, 0);
+    EXPECT_EQ(dull.attitude, ATT_HOSTILE);
+    EXPECT_EQ(dull.foe, FOE_PLAYER);
+}
+
+TEST_F(monster_behaviour, a_confused_monster_only_draws_new_targets) {
+    monsters& m = seeker(2, coord_def(58, 55));
+    monster_enchantment confusion;
+    confusion.kind = ench_confusion;
+    monster_add_enchantment(m, confusion);
+    m.behaviour = BEH_FLEE;
+    for (int i = 0; i < 20; ++i) {
+        update_monster_behaviour(m);
+        EXPECT_EQ(m.behaviour, BEH_FLEE);
+        EXPECT_EQ(m.foe, FOE_PLAYER);
+        EXPECT_GE(m.target_x, 10);
+        EXPECT_GE(m.target_y, 10);
+    }
+}
+
+TEST_F(monster_behaviour, an_invisible_player_next_to_a_blind_monster_is_noticed_about_one_time_in_three) {
+    you.duration[DURATION_INVISIBLE] = 50;
+    int noticed = 0;
+    for (int i = 0; i < 300; ++i) {
+        monsters& m = seeker(1, (hex_pos(you.grid_pos) + hex_dir_east).cell);
+        m.behaviour = BEH_WANDER;
+        m.target_x = m.target_y = 30;
+        update_monster_behaviour(m);
+        noticed += m.behaviour == BEH_SEEK;
+    }
+    EXPECT_GT(noticed, 60);
+    EXPECT_LT(noticed, 140);
+}
+
+}  // namespace

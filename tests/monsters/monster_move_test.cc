@@ -1,0 +1,216 @@
+// A monster's movement: its step, detours round walls, doors, swaps, digging, cornering,
+// blinks and the searches that give up.
+#include "monsters/monster_move.h"
+
+#include <gtest/gtest.h>
+
+#include "../support/headless_console.h"
+#include "../support/monster_level.h"
+#include "../support/printed_messages.h"
+#include "monsters/monster_step_rules.h"
+#include "monsters/monster_teleport.h"
+#include "monsters/monster_turn.h"
+#include "monsters/near_space.h"
+#include "names/feature_names.h"
+#include "world/cloud.h"
+#include "ui/message_state.h"
+#include "world/monster_type_ids.h"
+
+namespace {
+
+class monster_move_test : public monster_level, public headless_console {
+protected:
+    void SetUp() override {
+        monster_level::SetUp();
+        messages.history.clear();
+        monster_has_moved.init(false);
+    }
+    void TearDown() override {
+        messages.history.clear();
+        monster_move_step = hex_zero;
+        monster_level::TearDown();
+    }
+
+    static coord_def at(const coord_def& from, const hex_vec& step, int times = 1) {
+        return (hex_pos(from) + step * times).cell;
+    }
+
+    static void set(const coord_def& cell, int feature) {
+        current_level.feature_grid(cell) = static_cast<dungeon_feature_type>(feature);
+    }
+
+    monsters& walker(int slot, int type, const coord_def& cell, const coord_def& target) {
+        monsters& m = make(slot, type, cell);
+        m.behaviour = BEH_SEEK;
+        m.foe = NO_MONSTER;
+        m.target_x = static_cast<unsigned char>(target.x);
+        m.target_y = static_cast<unsigned char>(target.y);
+        m.flags = 0;
+        return m;
+    }
+
+    void move(monsters& m) {
+        monster_move_step = monster_step_toward_target(m);
+        monster_move(m);
+    }
+};
+
+TEST_F(monster_move_test, a_wall_in_the_way_is_passed_by_a_sixty_degree_detour) {
+    const coord_def start(40, 40);
+    const coord_def target = at(start, hex_dir_east, 4);
+    const coord_def wall = at(start, hex_dir_east);
+    set(wall, feat::rock_wall);
+    for (unsigned seed = 1; seed <= 10; ++seed) {
+        SCOPED_TRACE(seed);
+        seed_rng(seed);
+        monsters& m = walker(0, MONS_ORC, start, target);
+        current_level.monster_grid(start) = 0;
+        move(m);
+        EXPECT_EQ(hex_distance(m.pos(), start), 1);
+        EXPECT_NE(m.pos(), wall);
+        EXPECT_EQ(hex_distance(m.pos(), target), 4);
+        current_level.monster_grid(m.pos()) = NO_MONSTER;
+    }
+}
+
+TEST_F(monster_move_test, the_step_is_dropped_when_it_would_carry_the_target_off_the_array) {
+    monsters& m = walker(0, MONS_ORC, coord_def(5, 55), coord_def(0, 55));
+    const hex_vec step = monster_step_toward_target(m);
+    EXPECT_EQ(step, hex_zero);
+    m.target_x = 3;
+    EXPECT_NE(monster_step_toward_target(m), hex_zero);
+}
+
+TEST_F(monster_move_test, a_fleeing_enemy_steps_away_and_a_fleeing_friend_comes_to_the_player) {
+    const coord_def start = at(you.grid_pos, hex_dir_east, 3);
+    monsters& enemy = walker(0, MONS_ORC, start, you.grid_pos);
+    enemy.behaviour = BEH_FLEE;
+    EXPECT_EQ(monster_step_toward_target(enemy), hex_dir_east);
+    enemy.attitude = ATT_FRIENDLY;
+    EXPECT_EQ(monster_step_toward_target(enemy), -hex_dir_east);
+}
+
+TEST_F(monster_move_test, a_kobold_opens_a_closed_door_and_a_jelly_eats_it) {
+    const coord_def start = at(you.grid_pos, hex_dir_east, 2);
+    const coord_def door = at(start, -hex_dir_east);
+    set(door, feat::closed_door);
+    monsters& kobold = walker(0, MONS_KOBOLD, start, you.grid_pos);
+    move(kobold);
+    EXPECT_EQ(current_level.feature_grid(door), feat::open_door);
+    EXPECT_EQ(kobold.pos(), start);
+
+    current_level.monster_grid(start) = NO_MONSTER;
+    set(door, feat::closed_door);
+    monsters& jelly = walker(0, MONS_JELLY, start, you.grid_pos);
+    const int hp = jelly.hit_points;
+    move(jelly);
+    EXPECT_EQ(current_level.feature_grid(door), feat::floor);
+    EXPECT_EQ(jelly.hit_points, hp + 5);
+    EXPECT_TRUE(printed_in_order({"You hear a slurping noise."}));
+}
+
+TEST_F(monster_move_test, a_jelly_out_of_view_is_heard_from_afar) {
+    const coord_def start(20, 20);
+    const coord_def door = at(start, hex_dir_east);
+    set(door, feat::open_door);
+    monsters& jelly = walker(0, MONS_JELLY, start, at(start, hex_dir_east, 3));
+    move(jelly);
+    EXPECT_TRUE(printed_in_order({"You hear a distant slurping noise."}));
+}
+
+TEST_F(monster_move_test, allies_swap_only_by_rank) {
+    const struct {
+        int mover, other;
+        bool swaps;
+    } rows[] = {
+        {MONS_KILLER_BEE, MONS_KILLER_BEE_LARVA, true},
+        {MONS_KILLER_BEE_LARVA, MONS_KILLER_BEE, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.mover);
+        clear_level(feat_floor);
+        monster_has_moved.init(false);
+        const coord_def start(30, 30);
+        const coord_def beyond = at(start, hex_dir_east);
+        monsters& mover = walker(0, row.mover, start, at(start, hex_dir_east, 4));
+        monsters& other = walker(1, row.other, beyond, beyond);
+        EXPECT_EQ(monster_may_swap(mover, other), row.swaps);
+        monster_swap_places(mover, hex_dir_east);
+        EXPECT_EQ(mover.pos() == beyond && other.pos() == start, row.swaps);
+        EXPECT_EQ(current_level.monster_grid(mover.pos()), 0);
+        EXPECT_EQ(monster_has_moved[1], row.swaps);
+    }
+}
+
+TEST_F(monster_move_test, a_boring_beetle_digs_through_rock_with_a_grinding_noise) {
+    const coord_def start(30, 30);
+    const coord_def rock = at(start, hex_dir_east);
+    set(rock, feat::rock_wall);
+    monsters& beetle = walker(0, MONS_BORING_BEETLE, start, at(start, hex_dir_east, 3));
+    move(beetle);
+    EXPECT_EQ(current_level.feature_grid(rock), feat::floor);
+    EXPECT_EQ(beetle.pos(), rock);
+    EXPECT_TRUE(printed_in_order({"You hear a grinding noise."}));
+}
+
+TEST_F(monster_move_test, a_fleeing_monster_walled_in_turns_to_fight) {
+    const coord_def start = at(you.grid_pos, hex_dir_east, 2);
+    for (const hex_vec& d : {hex_dir_east, hex_dir_northwest, hex_dir_southwest, -hex_dir_northwest,
+                             -hex_dir_southwest})
+        set(at(start, d), feat::rock_wall);
+    monsters& m = walker(0, MONS_ORC, start, you.grid_pos);
+    m.foe = FOE_PLAYER;
+    m.behaviour = BEH_FLEE;
+    m.hit_points = 1;
+    move(m);
+    EXPECT_EQ(m.pos(), start);
+    EXPECT_EQ(m.behaviour, BEH_CORNERED);
+    ASSERT_FALSE(printed_messages().empty());
+    EXPECT_NE(printed_messages().back().find(" turns to fight!"), std::string::npos);
+}
+
+TEST_F(monster_move_test, a_blink_lands_clear_of_its_start_or_fails_and_stays) {
+    for (unsigned seed = 1; seed <= 10; ++seed) {
+        SCOPED_TRACE(seed);
+        seed_rng(seed);
+        clear_level(feat_floor);
+        monsters& m = make(0, MONS_ORC, coord_def(30, 30));
+        ASSERT_TRUE(monster_blink(m));
+        EXPECT_GE(hex_distance(m.pos(), coord_def(30, 30)), 3);
+        EXPECT_LE(hex_distance(m.pos(), coord_def(30, 30)), 6);
+        EXPECT_EQ(current_level.monster_grid(m.pos()), 0);
+        EXPECT_EQ(current_level.monster_grid[30][30], NO_MONSTER);
+    }
+    clear_level(feat::lava);
+    set(coord_def(30, 30), feat::floor);
+    monsters& m = make(0, MONS_ORC, coord_def(30, 30));
+    EXPECT_FALSE(monster_blink(m));
+    EXPECT_EQ(m.pos(), coord_def(30, 30));
+    EXPECT_EQ(current_level.monster_grid[30][30], 0);
+    int x = -1;
+    int y = -1;
+    EXPECT_FALSE(random_near_space(30, 30, x, y, true, false));
+    EXPECT_EQ(x, -1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(monster_move_test, a_fire_elemental_leaves_flame_behind_it) {
+    clear_all_clouds();
+    const coord_def start(30, 30);
+    monsters& elemental = walker(0, MONS_FIRE_ELEMENTAL, start, at(start, hex_dir_east, 4));
+    move(elemental);
+    ASSERT_NE(elemental.pos(), start);
+    const int cloud = current_level.cloud_grid(start);
+    ASSERT_NE(cloud, NO_CLOUD);
+    EXPECT_EQ(current_level.cloud_table[cloud].type, 1);
+    EXPECT_GE(current_level.cloud_table[cloud].decay, 20);
+    EXPECT_LE(current_level.cloud_table[cloud].decay, 50);
+    EXPECT_EQ(current_level.cloud_table[cloud].owner, elemental.kill_category());
+    EXPECT_EQ(current_level.cloud_count, 1);
+    clear_all_clouds();
+}
+
+}  // namespace
