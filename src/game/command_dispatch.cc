@@ -43,6 +43,7 @@
 #include "ui/keymap.h"
 #include "ui/macro_editor.h"
 #include "ui/message.h"
+#include "travel/stash_updates.h"
 #include "ui/redraw_everything.h"
 #include "ui/tagged_wrap.h"
 #include "ui/yes_no_prompt.h"
@@ -248,7 +249,8 @@ bool item_command(command_id command) {
     case cmd_pickup: pickup_command(); break;
     case cmd_drop:
         drop_command();
-        // TODO: stash_add_here at stash_tracking >= 2.
+        if (current_options.stash_tracking >= 2)
+            stash_add_here(-1, -1, false);
         break;
     case cmd_wear_armour: wear_command(); break;
     case cmd_take_off_armour: take_off_command(); break;
@@ -280,10 +282,17 @@ bool other_command(command_id command) {
     case cmd_go_upstairs: climb_up_command(); break;
     case cmd_go_downstairs: climb_down_command(); break;
     case cmd_waypoint: waypoint_command(-1, -1); break;
-    case cmd_mark_stash: case cmd_ignore_stash: case cmd_auto_explore:
+    case cmd_mark_stash:
+        if (current_options.stash_tracking >= 1)
+            stash_add_here(-1, -1, true);
+        break;
+    case cmd_ignore_stash:
+        if (current_options.stash_tracking >= 1)
+            stash_toggle_ignore_here(-1, -1);
+        break;
+    case cmd_auto_explore:
     case cmd_mouse_move: case cmd_mouse_click:
-        // TODO: stash_add_here and stash_toggle_ignore_here (stash_tracking >= 1),
-        // begin_auto_explore (explore_greedy), show_cell_summary and the
+        // TODO: begin_auto_explore (explore_greedy), show_cell_summary and the
         // mouse click's travel_to_cell or describe_cell.
         break;
     case cmd_save_quit_ask: save_quit_ask(); break;
