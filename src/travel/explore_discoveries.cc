@@ -152,10 +152,12 @@ std::string plain_feature_text(int feature) {
 }
 
 std::vector<std::string> counted_texts(const std::vector<std::pair<std::string, int>>& list) {
+    // "staircases leading down": the feature words after " leading " stay as they are.
+    static const char* const split_words[] = {" of ", " labeled ", " leading ", nullptr};
     std::vector<std::string> texts;
     for (const auto& [text, count] : list)
         texts.push_back(count == 1 ? add_indefinite_article(text)
-                                   : number_in_words(static_cast<unsigned>(count)) + " " + make_plural(text));
+                                   : number_in_words(static_cast<unsigned>(count)) + " " + make_plural(text, split_words));
     return texts;
 }
 
