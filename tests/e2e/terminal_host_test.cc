@@ -716,3 +716,48 @@ TEST_F(terminal_host_run, a_goblin_and_the_player_fight_on_the_terminal) {
     s.keys({"C-x"});
     expect_farewell_after_the_end(s, "See you soon, Tester!");
 }
+
+// Ctrl-O on a real terminal: the saved first level of the fixture game, without monsters or
+// traps, is explored by the real game, a press of Ctrl-O after each stop for a discovery.
+TEST_F(terminal_host_run, the_player_explores_the_level_with_ctrl_o) {
+    probe_session s;
+    const std::string game_dir = s.dir.string() + "/";
+    {
+        ending_child child(
+            [&] {
+                headless_console console(80, 24, headless_console::game_later);
+                start_fixture_game(game_session::default_seed, game_dir, "travel_delay = 0\n");
+                for (monsters& m : current_level.mons)
+                    m = monsters();
+                current_level.monster_grid.init(NO_MONSTER);
+                for (trap_record& trap : current_level.traps) {
+                    if (trap.type != TRAP_NONE)
+                        current_level.feature_grid[trap.x][trap.y] = static_cast<dungeon_feature_type>(67);
+                    trap.type = TRAP_NONE;
+                }
+                save_game(true);
+            },
+            false);
+        ASSERT_EQ(child.exit_code(), 0);
+    }
+    s.program = quarn_game_binary;
+    s.errors_on_terminal = true;
+    ASSERT_TRUE(s.start(80, 24, false,
+                        "-dir '" + std::string(quarn_source_dir) + "/dat' -rc '" + game_dir + "init.txt' -name Tester"));
+    ASSERT_TRUE(s.wait_for_screen("Tester")) << s.screen();
+    const auto finished = [&] {
+        const std::string screen = s.screen();
+        return screen.find("Done exploring.") != std::string::npos ||
+               screen.find("Partly explored, can't reach some") != std::string::npos;
+    };
+    bool found_something = false;
+    for (int presses = 0; presses < 80 && !finished(); ++presses) {
+        s.keys({"C-o"});
+        s.wait_until([&] { return finished() || s.screen().find("Found ") != std::string::npos; }, 3);
+        found_something = found_something || s.screen().find("Found ") != std::string::npos;
+    }
+    EXPECT_TRUE(finished()) << s.screen();
+    EXPECT_TRUE(found_something);
+    s.keys({"C-x"});
+    expect_farewell_after_the_end(s, "See you soon, Tester!");
+}
