@@ -1,8 +1,10 @@
 #include "travel/stash_file.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
+#include "core/string_util.h"
 #include "save/file_marshall.h"
 #include "travel/stash_store.h"
 #include "travel/travel_cache_file.h"
@@ -16,18 +18,39 @@ constexpr long stash_block_bytes = 7;
 constexpr long shop_block_bytes = 12;
 constexpr long level_block_bytes = 10;
 
+// An item block is the most common thing in the file: it is packed whole and written or
+// read in one call, big-endian as the primitives would.
+constexpr int item_fixed_bytes = 21;
+
+void pack(std::string& out, std::uint32_t value, int bytes) {
+    for (int shift = (bytes - 1) * 8; shift >= 0; shift -= 8)
+        out.push_back(static_cast<char>((value >> shift) & 0xFF));
+}
+
+std::uint32_t unpack(const unsigned char*& at, int bytes) {
+    std::uint32_t value = 0;
+    for (int i = 0; i < bytes; ++i)
+        value = (value << 8) | *at++;
+    return value;
+}
+
 void write_item(std::FILE* file, const item_record& item) {
-    file_write_byte(file, item.item_class);
-    file_write_byte(file, item.kind);
-    file_write_short(file, item.plus);
-    file_write_short(file, item.plus2);
-    file_write_long(file, item.special);
-    file_write_short(file, item.quantity);
-    file_write_byte(file, item.colour);
-    file_write_long(file, static_cast<int>(item.flags));
-    file_write_short(file, item.origin_place);
-    file_write_short(file, item.origin_source);
-    file_write_string(file, item.inscription, stash_inscription_max_written);
+    const std::string inscription = item.inscription.substr(0, stash_inscription_max_written);
+    std::string block;
+    block.reserve(item_fixed_bytes + 4 + inscription.size());
+    pack(block, static_cast<std::uint32_t>(item.item_class), 1);
+    pack(block, item.kind, 1);
+    pack(block, static_cast<std::uint16_t>(item.plus), 2);
+    pack(block, static_cast<std::uint16_t>(item.plus2), 2);
+    pack(block, static_cast<std::uint32_t>(item.special), 4);
+    pack(block, static_cast<std::uint16_t>(item.quantity), 2);
+    pack(block, item.colour, 1);
+    pack(block, item.flags, 4);
+    pack(block, static_cast<std::uint16_t>(item.origin_place), 2);
+    pack(block, static_cast<std::uint16_t>(item.origin_source), 2);
+    pack(block, static_cast<std::uint32_t>(inscription.size()), 4);
+    block += inscription;
+    file_write_bytes(file, block.data(), static_cast<int>(block.size()));
 }
 
 void write_stash(std::FILE* file, const stash_record& record) {
@@ -80,15 +103,25 @@ public:
         return n;
     }
     int byte() { return file_read_byte(file); }
+    void bytes(unsigned char* out, int count) {
+        if (file_read_bytes(file, out, count) != count)
+            throw save_format_error("unexpected end of file");
+    }
     int short_value() { return file_read_short(file); }
     int long_value() { return file_read_long(file); }
+    // A long length, then that many bytes: over the read limit or beyond the end is damage.
     std::string string() {
-        const long at = std::ftell(file);
         const int length = file_read_long(file);
+        if (length < 1)
+            return "";
+        if (length > stash_string_read_limit)
+            throw save_format_error(format_to_string("String too long: %d bytes", length));
         if (length > bytes_left())
             throw save_format_error("st file string beyond the end");
-        std::fseek(file, at, SEEK_SET);
-        return file_read_string(file, stash_string_read_limit);
+        std::string text(static_cast<std::size_t>(length), '\0');
+        if (file_read_bytes(file, text.data(), length) != length)
+            throw save_format_error("st file string beyond the end");
+        return text;
     }
     level_id place() {
         level_id id;
@@ -106,20 +139,23 @@ private:
 };
 
 item_record read_item(stash_reader& in) {
+    unsigned char block[item_fixed_bytes];
+    in.bytes(block, item_fixed_bytes);
+    const unsigned char* at = block;
     item_record item;
-    const int item_class = in.byte();
+    const int item_class = static_cast<int>(unpack(at, 1));
     if (item_class > ICLASS_GOLD)
         throw save_format_error("st file item of no class");
     item.item_class = static_cast<item_class_type>(item_class);
-    item.kind = static_cast<unsigned char>(in.byte());
-    item.plus = static_cast<short>(in.short_value());
-    item.plus2 = static_cast<short>(in.short_value());
-    item.special = in.long_value();
-    item.quantity = static_cast<short>(in.short_value());
-    item.colour = static_cast<unsigned char>(in.byte());
-    item.flags = static_cast<unsigned>(in.long_value());
-    item.origin_place = static_cast<short>(in.short_value());
-    item.origin_source = static_cast<short>(in.short_value());
+    item.kind = static_cast<unsigned char>(unpack(at, 1));
+    item.plus = static_cast<short>(unpack(at, 2));
+    item.plus2 = static_cast<short>(unpack(at, 2));
+    item.special = static_cast<int>(unpack(at, 4));
+    item.quantity = static_cast<short>(unpack(at, 2));
+    item.colour = static_cast<unsigned char>(unpack(at, 1));
+    item.flags = unpack(at, 4);
+    item.origin_place = static_cast<short>(unpack(at, 2));
+    item.origin_source = static_cast<short>(unpack(at, 2));
     item.inscription = in.string();
     return item;
 }
