@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include "core/global_resets.h"
-#include "core/hex_region.h"
 #include "headless_view_session.h"
+#include "open_level.h"
 #include "items/floor_item_copy.h"
 #include "options/option_values.h"
 #include "travel/travel_step.h"
@@ -18,23 +18,11 @@ namespace {
 
 constexpr int open_radius = 53;
 constexpr int known_radius = 40;
-constexpr int floor_feature = 67;
 
 // Floor over the hexagon within the margins, known within known_radius of the centre and
 // unseen beyond, with a potion every few cells of the known part.
 void open_level_half_explored() {
-    current_level.feature_grid.init(dungeon_feature_type{1});
-    current_level.monster_grid.init(NO_MONSTER);
-    current_level.cloud_grid.init(NO_CLOUD);
-    current_level.item_grid.init(NO_ITEM);
-    for (const hex_vec& v : hex_disc(open_radius)) {
-        const coord_def c = (level_centre + v).cell;
-        current_level.feature_grid(c) = dungeon_feature_type{floor_feature};
-        if (v.length() > known_radius)
-            continue;
-        set_map_memory(c.x, c.y, floor_feature, 7);
-        mark_map_seen(c.x, c.y);
-    }
+    open_floor_level(open_radius, known_radius);
     item_record potion;
     potion.item_class = ICLASS_POTION;
     potion.quantity = 1;

@@ -8,7 +8,10 @@
 
 #include "../support/game_session.h"
 #include "../support/printed_messages.h"
+#include "../support/quiet_level.h"
 #include "game/activity_queue.h"
+#include "travel/level_identity.h"
+#include "travel/stash_store.h"
 #include "travel/travel_cache.h"
 #include "ui/message_state.h"
 #include "world/level_state.h"
@@ -23,18 +26,10 @@ constexpr const char* ctrl_g = "\x07";
 
 class explore_game : public testing::Test {
 protected:
-    void SetUp() override { clear_monsters_and_traps(); }
-    // What would stop travel for reasons of its own: monsters, and traps that teleport the
-    // player or pen it in.
-    static void clear_monsters_and_traps() {
-        for (monsters& m : current_level.mons)
-            m = monsters();
-        current_level.monster_grid.init(NO_MONSTER);
-        for (trap_record& trap : current_level.traps) {
-            if (trap.type != TRAP_NONE)
-                current_level.feature_grid[trap.x][trap.y] = static_cast<dungeon_feature_type>(67);
-            trap.type = TRAP_NONE;
-        }
+    void SetUp() override { keep_travel_undisturbed(); }
+    // No monster or trap stops travel, and the player never starves on the long walks.
+    static void keep_travel_undisturbed() {
+        clear_monsters_and_traps();
         you.nutrition = 6000;
     }
     // Main-loop cycles until no activity runs and the game waits for a key; false when the
@@ -43,7 +38,7 @@ protected:
         try {
             for (int i = 0; i < limit; ++i) {
                 run_one_cycle();
-                clear_monsters_and_traps();
+                keep_travel_undisturbed();
             }
         } catch (const headless_input_exhausted&) {
             // Travel stopped and the game asked for the next key.
@@ -89,6 +84,20 @@ TEST_F(explore_game, ctrl_o_explores_the_first_level_to_the_end) {
     host.push_text(ctrl_o);
     ASSERT_TRUE(run_until_still(10));
     EXPECT_TRUE(was_printed("Done exploring."));
+}
+
+// What exploring showed of the level is in the saved game's stash file and comes back.
+TEST_F(explore_game, the_stashes_seen_come_back_with_the_saved_game) {
+    ASSERT_GT(explore_to_the_end(200), 0);
+    const level_stashes* seen = stash_tracker.find_level(current_level_id());
+    ASSERT_NE(seen, nullptr);
+    const int records = seen->size();
+    EXPECT_GT(records, 0);
+    save_game(false);
+    restore_fixture_game(game.dir.path);
+    const level_stashes* restored = stash_tracker.find_level(current_level_id());
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(restored->size(), records);
 }
 
 // Each level is explored first, so that travel knows its staircases.

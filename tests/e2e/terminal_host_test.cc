@@ -22,6 +22,7 @@
 #include "../support/ending_child.h"
 #include "../support/game_session.h"
 #include "../support/placed_monster.h"
+#include "../support/quiet_level.h"
 #include "world/monster_type_ids.h"
 #include "ui/console/console.h"
 
@@ -727,14 +728,7 @@ TEST_F(terminal_host_run, the_player_explores_the_level_with_ctrl_o) {
             [&] {
                 headless_console console(80, 24, headless_console::game_later);
                 start_fixture_game(game_session::default_seed, game_dir, "travel_delay = 0\n");
-                for (monsters& m : current_level.mons)
-                    m = monsters();
-                current_level.monster_grid.init(NO_MONSTER);
-                for (trap_record& trap : current_level.traps) {
-                    if (trap.type != TRAP_NONE)
-                        current_level.feature_grid[trap.x][trap.y] = static_cast<dungeon_feature_type>(67);
-                    trap.type = TRAP_NONE;
-                }
+                clear_monsters_and_traps();
                 save_game(true);
             },
             false);

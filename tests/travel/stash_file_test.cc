@@ -9,7 +9,7 @@
 
 #include "../support/global_reset.h"
 #include "../support/item_builder.h"
-#include "../support/temp_directory.h"
+#include "../support/side_file_bytes.h"
 #include "travel/stash_store.h"
 
 namespace {
@@ -19,19 +19,9 @@ const level_id lair2(BRANCH_LAIR, 2, LEVEL_DUNGEON);
 
 class stash_file : public clean_globals {
 protected:
-    std::vector<unsigned char> saved() {
-        const std::string path = dir.path + "Tester.st";
-        std::FILE* file = std::fopen(path.c_str(), "wb");
-        stash_tracker_save(file);
-        std::fclose(file);
-        return file_bytes(path);
-    }
+    std::vector<unsigned char> saved() { return side_file_written(dir.path + "Tester.st", stash_tracker_save); }
     void load(const std::vector<unsigned char>& bytes) {
-        const std::string path = dir.path + "Tester.st";
-        write_file_bytes(path, bytes);
-        std::FILE* file = std::fopen(path.c_str(), "rb");
-        stash_tracker_load(file);
-        std::fclose(file);
+        side_file_read(dir.path + "Tester.st", bytes, stash_tracker_load);
     }
     static stash_record record(int x, int y, bool enabled, bool verified, std::vector<item_record> items) {
         stash_record r;
