@@ -33,6 +33,8 @@ int stair_cost() { return current_options.travel_stair_cost; }
 
 // What one search carries down its recursion.
 struct route_search {
+    explicit route_search(const travel_target& target_) : target(target_) {}
+
     const travel_target& target;
     level_id closest_level;
     int closest_distance = -1;
@@ -186,7 +188,7 @@ bool find_travel_square(const travel_target& wanted, bool verbose) {
     for (int round = 0; round <= max_route_levels; ++round) {
         reset_stair_route_distances();
         travel_find_route(you.position(), nullptr, nullptr);
-        route_search search{target};
+        route_search search(target);
         search.target_has_exclusions = !travel_cache.get_level_info(target.place.id).exclusions.empty();
         find_route_via_stairs(search, current_level_id(), 0, you.position());
         if (search.best_square != coord_def(-1, -1)) {

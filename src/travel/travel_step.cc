@@ -43,7 +43,6 @@ namespace {
 
 constexpr int feat_enter_shop = 80;
 constexpr int hint_level_explored = 47;
-constexpr int cmd_no_command_number = 1000;
 
 bool explore_stop_has(int kind) { return (current_options.explore_stop & kind) != 0; }
 
