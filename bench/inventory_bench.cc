@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <iterator>
 #include <string>
 
@@ -10,12 +11,17 @@
 #include <unistd.h>
 
 #include "../tests/support/rich_character.h"
+#include "core/global_resets.h"
 #include "items/inventory_lists.h"
 #include "items/item_selectors.h"
 #include "options/option_values.h"
 #include "options/option_value_syntax.h"
 #include "platform/headless_host.h"
+#include "save/file_writer.h"
 #include "save/game/character_file.h"
+#include "travel/stash_file.h"
+#include "rich_side_files.h"
+#include "travel/travel_cache_file.h"
 #include "ui/console/console.h"
 #include "ui/inv_menu.h"
 
@@ -69,11 +75,18 @@ void BM_full_pack_inventory_menu(benchmark::State& state) {
 }
 BENCHMARK(BM_full_pack_inventory_menu)->Unit(benchmark::kMicrosecond);
 
-// The character file written through the temporary file and read back; it should stay well
-// within 10 ms.
+void read_side_file(const std::string& path, void (*read)(std::FILE*)) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    read(file);
+    std::fclose(file);
+}
+
+// The character file with the stash and travel cache side files, written together through
+// the save set and read back; it should stay well within 10 ms.
 void BM_save_and_restore_full_pack(benchmark::State& state) {
     make_rich_character();
     fill_pack();
+    fill_stashes_and_travel_cache();
     std::string dir = "/tmp/quarn_pack_bench_XXXXXX";
     if (!mkdtemp(dir.data())) {
         state.SkipWithError("no temporary directory");
@@ -81,14 +94,20 @@ void BM_save_and_restore_full_pack(benchmark::State& state) {
     }
     const std::string path = dir + "/bench.sav";
     for (auto _ : state) {
-        benchmark::DoNotOptimize(write_character_file(path));
+        file_set_writer files(dir + "/bench.commit");
+        files.add(path, write_character_tags);
+        files.add(dir + "/bench.st", stash_tracker_save);
+        files.add(dir + "/bench.tc", travel_cache_save);
+        benchmark::DoNotOptimize(files.commit());
         std::FILE* file = std::fopen(path.c_str(), "rb");
         benchmark::DoNotOptimize(read_character_stream(file, "bench.sav"));
         std::fclose(file);
+        read_side_file(dir + "/bench.st", stash_tracker_load);
+        read_side_file(dir + "/bench.tc", travel_cache_load);
     }
-    std::remove(path.c_str());
-    rmdir(dir.c_str());
-    you = player{};
+    benchmark::DoNotOptimize(stash_tracker.all_levels().size());
+    std::filesystem::remove_all(dir);
+    reset_all_globals();
 }
 BENCHMARK(BM_save_and_restore_full_pack)->Unit(benchmark::kMillisecond);
 

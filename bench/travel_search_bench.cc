@@ -6,6 +6,7 @@
 
 #include "core/global_resets.h"
 #include "levelgen/area_fill.h"
+#include "open_level.h"
 #include "rates.h"
 #include "travel/travel_cache.h"
 #include "travel/travel_pathfind.h"
@@ -22,16 +23,7 @@ constexpr int floor_feature = 67;
 // Known, seen floor over the hexagon within the margins, rock elsewhere; no monsters or clouds.
 void open_known_level() {
     reset_all_globals();
-    current_level.feature_grid.init(dungeon_feature_type{1});
-    current_level.monster_grid.init(NO_MONSTER);
-    current_level.cloud_grid.init(NO_CLOUD);
-    current_level.item_grid.init(NO_ITEM);
-    for (const hex_vec& v : hex_disc(open_radius)) {
-        const coord_def c = (level_centre + v).cell;
-        current_level.feature_grid(c) = dungeon_feature_type{floor_feature};
-        set_map_memory(c.x, c.y, floor_feature, 7);
-        mark_map_seen(c.x, c.y);
-    }
+    open_floor_level(open_radius, open_radius);
 }
 
 // From one side of the level to the other: the flood runs back from the far side over

@@ -4,7 +4,10 @@
 // round pillars; and one monster's sight check.
 #include <benchmark/benchmark.h>
 
+#include "core/hex_region.h"
 #include "game/world_turn.h"
+#include "travel/stash_updates.h"
+#include "items/floor_item_copy.h"
 #include "headless_view_session.h"
 #include "world/monster.h"
 #include "world/sight.h"
@@ -40,10 +43,24 @@ void build_level() {
     }
 }
 
+// Piles about the player, which the stash tracker refreshes every turn.
+void scatter_piles_in_view() {
+    item_record potion;
+    potion.item_class = ICLASS_POTION;
+    potion.quantity = 1;
+    for (const hex_vec& v : hex_disc(7)) {
+        const coord_def c = (hex_pos(you.grid_pos) + v).cell;
+        if ((c.x + c.y) % 3 == 0 && current_level.monster_grid(c) == NO_MONSTER)
+            copy_item_to_grid(potion, c.x, c.y, 1, false);
+    }
+}
+
 void world_turn_with_200_monsters(benchmark::State& state) {
     const headless_view_session session;
     build_level();
     you.grid_pos = coord_def(55, 55);
+    scatter_piles_in_view();
+    current_options.stash_tracking = 3;
     you.hp = 10000;
     you.hp_max = 20000;
     you.max_magic_points = 20;
@@ -58,6 +75,20 @@ void world_turn_with_200_monsters(benchmark::State& state) {
     }
 }
 BENCHMARK(world_turn_with_200_monsters)->Unit(benchmark::kMicrosecond);
+
+// The stash tracker's look of one turn of the level above: every seen cell, the piles refreshed.
+void stash_look_of_one_turn(benchmark::State& state) {
+    const headless_view_session session;
+    build_level();
+    you.grid_pos = coord_def(55, 55);
+    scatter_piles_in_view();
+    you.hp = you.hp_max = 10000;
+    current_options.show_more_prompts = false;
+    run_world_turn();
+    for (auto _ : state)
+        stash_update_visible(true);
+}
+BENCHMARK(stash_look_of_one_turn)->Unit(benchmark::kMicrosecond);
 
 constexpr int fighting_pairs = 70;
 

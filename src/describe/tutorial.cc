@@ -10,6 +10,11 @@ void tutorial_event(int hint, int, int) {
     // TODO: the hint texts, the once-per-cycle flag, clearing the hint and counting it off.
 }
 
+void tutorial_first_item(const item_record&) {
+    // TODO: the hint's text with the item's glyph and colour, with the tutorial's hints.
+    tutorial_event(0);
+}
+
 void tutorial_death_advice() {
     // TODO: the death advice, with the tutorial.
 }

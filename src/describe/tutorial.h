@@ -1,8 +1,12 @@
 // The tutorial's hints, as the rest of the game raises them.
 #pragma once
 
+#include "world/item_record.h"
+
 // Shows the hint once, when it is pending; x and y name the cell a hint is about, else 0.
 void tutorial_event(int hint, int x = 0, int y = 0);
+// The first-item hint for an item that came into view.
+void tutorial_first_item(const item_record& item);
 // The advice shown after a death in a tutorial game.
 void tutorial_death_advice();
 // A tutorial game is being played.

@@ -25,6 +25,7 @@
 #include "names/skill_names.h"
 #include "names/species.h"
 #include "ui/message.h"
+#include "travel/stash_updates.h"
 #include "view/view_drawing.h"
 
 namespace {
@@ -79,7 +80,7 @@ void finish_butchering(const activity& finished) {
     } else {
         mpr("You stop butchering the corpse.");
     }
-    // TODO: stash_note_items_here once the stash tracker exists.
+    stash_note_items_here(-1, -1);
 }
 
 void finish_memorising(int spell) {

@@ -7,6 +7,7 @@
 #include "game/command_direction.h"
 #include "game/command_dispatch.h"
 #include "game/lua_key_macro.h"
+#include "game/travel_commands.h"
 #include "items/item_name.h"
 #include "options/option_values.h"
 #include "world/player.h"
@@ -205,8 +206,7 @@ void continue_run_activity(activity& current) {
     if (you.turn_is_over)
         return;
     const int kind = current.kind;
-    // TODO: travel_step for travel once travel exists.
-    const command_id command = kind == ACT_TRAVEL ? cmd_no_command : next_run_or_rest_command();
+    const command_id command = kind == ACT_TRAVEL ? travel_step_command() : next_run_or_rest_command();
     if (command != cmd_no_command) {
         if (kind != ACT_REST)
             mesclr(false);

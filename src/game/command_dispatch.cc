@@ -30,6 +30,7 @@
 #include "options/option_values.h"
 #include "player/food_commands.h"
 #include "world/player.h"
+#include "world/run_state.h"
 #include "player/player_equipment.h"
 #include "player/player_species.h"
 #include "player/rest_safety.h"
@@ -43,12 +44,15 @@
 #include "ui/keymap.h"
 #include "ui/macro_editor.h"
 #include "ui/message.h"
+#include "travel/stash_updates.h"
 #include "ui/redraw_everything.h"
 #include "ui/tagged_wrap.h"
 #include "ui/yes_no_prompt.h"
 #include "view/character_overview.h"
 #include "travel/dungeon_overview.h"
 #include "travel/waypoints.h"
+#include "game/travel_commands.h"
+#include "view/view_conversions.h"
 #include "view/level_map.h"
 #include "world/map_memory.h"
 #include "view/targeting.h"
@@ -123,15 +127,29 @@ void level_map_command() {
     int x = -1;
     int y = -1;
     level_map_screen(x, y, true);
-    // TODO: travel_to_cell (x, y) when a cell was chosen (x is then not -1).
     redraw_everything();
+    if (x >= 1)
+        travel_to_cell(x, y);
 }
 
 void look_around_command() {
     mpr("Move the cursor around to observe a square (v - describe square, ? - help)", MSGCH_PROMPT);
     target_result chosen;
     choose_target(chosen, TARG_MODE_TARGET, TARG_ANY, true, true);
-    // TODO: travel_to_cell (chosen.target ()) when chosen is valid, a cell and not cancelled.
+    if (chosen.valid && chosen.is_target && !chosen.cancelled)
+        travel_to_cell(chosen.target_x, chosen.target_y);
+}
+
+// A left click on a cell of the map travels there.
+void mouse_click_command() {
+    const mouse_event event = pop_mouse_event();
+    if (event.flags == 0 || !view_geometry.in_view_window(event.position))
+        return;
+    const coord_def cell = view_to_grid(event.position).to_coord();
+    if (event.is_left() && in_bounds(cell))
+        travel_to_cell(cell.x, cell.y);
+    // TODO: the right button's describe_cell, or "You can't see that place.", once the cell
+    // descriptions offer it.
 }
 
 void clear_level_map_command() {
@@ -148,7 +166,9 @@ void travel_command_guarded() {
         mpr("Sorry, you can't auto-travel out of here.");
         return;
     }
-    // TODO: travel_command, then mesclr (false) when the player is now running.
+    travel_command();
+    if (you.auto_move.mode() != RMODE_NOT_RUNNING)
+        mesclr(false);
 }
 
 void toggle_autoprayer() {
@@ -251,7 +271,8 @@ bool item_command(command_id command) {
     case cmd_pickup: pickup_command(); break;
     case cmd_drop:
         drop_command();
-        // TODO: stash_add_here at stash_tracking >= 2.
+        if (current_options.stash_tracking >= 2)
+            stash_add_here(-1, -1, false);
         break;
     case cmd_wear_armour: wear_command(); break;
     case cmd_take_off_armour: take_off_command(); break;
@@ -283,11 +304,18 @@ bool other_command(command_id command) {
     case cmd_go_upstairs: climb_up_command(); break;
     case cmd_go_downstairs: climb_down_command(); break;
     case cmd_waypoint: waypoint_command(-1, -1); break;
-    case cmd_mark_stash: case cmd_ignore_stash: case cmd_auto_explore:
-    case cmd_mouse_move: case cmd_mouse_click:
-        // TODO: stash_add_here and stash_toggle_ignore_here (stash_tracking >= 1),
-        // begin_auto_explore (explore_greedy), show_cell_summary and the
-        // mouse click's travel_to_cell or describe_cell.
+    case cmd_mark_stash:
+        if (current_options.stash_tracking >= 1)
+            stash_add_here(-1, -1, true);
+        break;
+    case cmd_ignore_stash:
+        if (current_options.stash_tracking >= 1)
+            stash_toggle_ignore_here(-1, -1);
+        break;
+    case cmd_auto_explore: auto_explore_command(); break;
+    case cmd_mouse_click: mouse_click_command(); break;
+    case cmd_mouse_move:
+        // TODO: show_cell_summary once the cell descriptions offer it.
         break;
     case cmd_save_quit_ask: save_quit_ask(); break;
     case cmd_save_quit: mpr("Saving game... please wait."); save_game(true); break;

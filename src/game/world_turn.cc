@@ -23,8 +23,10 @@
 #include "player/player_helpers.h"
 #include "player/player_rates.h"
 #include "names/skill_names.h"
+#include "options/option_values.h"
 #include "world/run_state.h"
 #include "ui/message.h"
+#include "travel/stash_updates.h"
 #include "view/view_drawing.h"
 #include "monsters/monster_turn.h"
 
@@ -204,8 +206,8 @@ void run_world_turn() {
     regenerate_magic_points();
     recharge_rods();
     draw_view_window(true, true);
-    // TODO: stash_update_visible while the option stash_tracking is set, once the stash
-    // tracker exists.
+    if (current_options.stash_tracking != 0)
+        stash_update_visible(current_options.stash_tracking == 3);
     run_monster_turns();
     check_abyss_exile();
     you.elapsed_time += you.time_taken;

@@ -21,6 +21,7 @@
 #include "player/canned_messages.h"
 #include "player/player_surroundings.h"
 #include "ui/message.h"
+#include "travel/stash_updates.h"
 #include "world/level_state.h"
 #include "world/player.h"
 #include "world/terrain_features.h"
@@ -65,9 +66,8 @@ bool put_on_floor(const item_record& item, int quantity, int feature) {
 
 void after_drop_sounds(const item_record& item, int feature) {
     if (!feature_is_lava_or_deep_water(feature)) {
-        // TODO: stash_add_here without a message for an item inscribed "=s", once stashes are
-        // tracked.
-        (void)item;
+        if (item.inscription.find("=s") != std::string::npos)
+            stash_add_here(-1, -1, false);
         return;
     }
     if (hearing_possible(you.grid_pos))

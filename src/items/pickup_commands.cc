@@ -21,6 +21,7 @@
 #include "ui/redraw_everything.h"
 #include "world/level_state.h"
 #include "world/player.h"
+#include "travel/travel_step.h"
 
 namespace {
 
@@ -224,8 +225,7 @@ void autopickup_here() {
     if (picked > 0)
         you.turn_is_over = true;
     describe_items_here(false);
-    // TODO: report_pickup_to_travel (picked, refused) for travel and auto-explore.
-    (void)refused;
+    explore_pickup_event(picked, refused);
 }
 
 void pickup_on_arrival() {

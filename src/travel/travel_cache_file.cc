@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int max_saved_depth = 50;
-
 int short_count(std::size_t count) {
     if (count > 32767)
         throw save_format_error("tc file count too large: " + std::to_string(count));
@@ -57,13 +55,6 @@ coord_def read_cell(std::FILE* file) {
     if (!cell_in_array(c) && c != coord_def(-1, -1))
         throw save_format_error("tc file cell outside the level");
     return c;
-}
-
-bool level_in_table(const level_id& id) {
-    if (id.level_type > LEVEL_DUNGEON && id.level_type <= LEVEL_PORTAL_VAULT)
-        return true;
-    return id.level_type == LEVEL_DUNGEON && is_valid_branch(id.branch) && id.depth >= -1 &&
-           id.depth <= max_saved_depth;
 }
 
 void read_checked_level_pos(level_pos& pos, std::FILE* file) {
@@ -136,6 +127,14 @@ void read_records(std::FILE* file) {
 }
 
 }  // namespace
+
+bool level_in_table(const level_id& id) {
+    constexpr int max_saved_depth = 50;
+    if (id.level_type > LEVEL_DUNGEON && id.level_type <= LEVEL_PORTAL_VAULT)
+        return true;
+    return id.level_type == LEVEL_DUNGEON && is_valid_branch(id.branch) && id.depth >= -1 &&
+           id.depth <= max_saved_depth;
+}
 
 void write_level_id(const level_id& id, std::FILE* file) {
     file_write_short(file, id.branch);

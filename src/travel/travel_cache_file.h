@@ -13,6 +13,9 @@ constexpr int travel_cache_max_levels = 1000;
 constexpr int travel_cache_max_stairs = 1000;
 constexpr int travel_cache_max_exclusions = 1000;
 
+// A special level type, or an ordinary level of the branch table at a depth up to 50 (or
+// none): what a saved level id may hold.
+bool level_in_table(const level_id& id);
 // Three shorts: branch, depth, level type.
 void write_level_id(const level_id& id, std::FILE* file);
 // As written, sign-extended; raises save_format_error at the end of the file. The caller

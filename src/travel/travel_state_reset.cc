@@ -5,6 +5,7 @@
 #include "travel/travel_cache.h"
 #include "travel/travel_exclusions.h"
 #include "travel/travel_squares.h"
+#include "travel/travel_step.h"
 #include "travel/waypoints.h"
 #include "world/player.h"
 
@@ -26,7 +27,8 @@ void reset_travel_state(bool also_stashes) {
     you.auto_move.clear();
     you.auto_move.set_run_mode(mode);
     you.travel_x = you.travel_y = 0;
-    // TODO: the interlevel travel target and the explore stop square, once travel keeps them.
+    // The interlevel target stays: travel between levels goes on from here.
+    explore_stop_square = coord_def(0, 0);
     invalidate_trap_index_grid();
     take_exclusions_of_current_level();
     rebuild_waypoint_grid();

@@ -3,6 +3,7 @@
 #include "world/level_state.h"
 #include "world/travel_distance.h"
 #include "world/map_memory.h"
+#include "travel/stash_updates.h"
 #include "travel/waypoints.h"
 
 namespace {
@@ -27,9 +28,7 @@ bool level_map_cell_matches(int key, int x, int y) {
     case '_': return between(f, 180, 193);
     case 'X': return travel_point_distance[x][y] == excluded_distance;
     case 'F': case 'W': return waypoint_at(x, y) != 0;
-    case 'I':
-        // TODO: tracked stashes ('I') once travel keeps them.
-        return false;
+    case 'I': return is_tracked_stash_at(x, y);
     default: return static_cast<int>(remembered_glyph(current_level.map_memory[x][y])) == key;
     }
 }

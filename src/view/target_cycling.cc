@@ -12,6 +12,7 @@
 #include "player/player_monster_visibility.h"
 #include "view/level_map_matches.h"
 #include "world/map_memory.h"
+#include "travel/stash_updates.h"
 #include "view/view_conversions.h"
 #include "ui/view_geometry.h"
 
@@ -96,9 +97,7 @@ bool find_next_target_cell(const hex_pos& from, coord_def& result, int step, tar
 bool cell_has_items_to_target(int x, int y, int) {
     if (current_level.item_grid[x][y] == NO_ITEM)
         return false;
-    // TODO: with target_oos, a remembered cell whose stash the stash tracker keeps enabled
-    // (is_tracked_stash_at) once the tracker records stashes by cell.
-    return grid_cell_seen(x, y);
+    return grid_cell_seen(x, y) || (current_options.target_oos && is_tracked_stash_at(x, y));
 }
 
 bool cell_has_feature_to_target(int x, int y, int key) {

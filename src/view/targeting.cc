@@ -14,6 +14,7 @@
 #include "ui/key_reading.h"
 #include "ui/keymap.h"
 #include "ui/message.h"
+#include "travel/stash_updates.h"
 #include "ui/redraw_everything.h"
 #include "ui/yes_no_prompt.h"
 #include "describe/glyph_colours.h"
@@ -384,7 +385,7 @@ void choose_hex_direction(target_result& out, targeting_behaviour& behaviour) {
 void describe_unseen_cell(int x, int y) {
     mpr("You can't see that place.", MSGCH_EXAMINE_FILTER);
     if (in_bounds(x, y) && map_memory_seen(x, y)) {
-        // TODO: the stash tracker's description of the cell once it records stashes by cell.
+        stash_describe_at_cursor(x, y);
         describe_remembered_feature(x, y, true);
     }
 }

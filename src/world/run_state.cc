@@ -50,6 +50,8 @@ void run_state::clear() {
     destination = coord_def{0, 0};
     direction = hex_vec();
     steps_taken = 0;
+    step_from = coord_def{0, 0};
+    steps_in_place = 0;
 }
 
 int normalised_run_feature(int feature) {

@@ -18,6 +18,10 @@ enum run_mode : int {
 // A directional run stops after this many steps, so that a level whose shape never ends it
 // (a ring of corridor) cannot hold the player for ever.
 constexpr int max_run_steps = 200;
+// Travel or exploration stops after this many steps on one level, and after this many steps
+// in a row that left the player where it stood, so that nothing holds the player for ever.
+constexpr int max_travel_steps_on_level = 30000;
+constexpr int max_travel_steps_in_place = 3;
 
 // The record the player keeps as player::auto_move.
 struct run_state {
@@ -27,8 +31,12 @@ struct run_state {
     coord_def destination{0, 0};
     hex_vec direction;
     unsigned char side_features[3] = {};
-    // Steps of the current directional run; not kept in the save.
+    // Steps of the current directional run, or of travel on this level; not kept in the save.
     int steps_taken = 0;
+    // Where travel's last step was taken from, and how many steps in a row left the player
+    // there; not kept in the save.
+    coord_def step_from{0, 0};
+    int steps_in_place = 0;
 
     int mode() const { return run_mode; }
     void set_run_mode(int value) { run_mode = value; }

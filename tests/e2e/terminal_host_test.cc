@@ -23,6 +23,7 @@
 #include "../support/ending_child.h"
 #include "../support/game_session.h"
 #include "../support/placed_monster.h"
+#include "../support/quiet_level.h"
 #include "world/monster_type_ids.h"
 #include "ui/console/console.h"
 
@@ -780,6 +781,44 @@ TEST_F(terminal_host_run, an_orc_opens_the_door_and_comes_round_the_pillar_on_th
         s.wait_until(arrived, 1);
     }
     EXPECT_TRUE(arrived()) << s.screen();
+    s.keys({"C-x"});
+    expect_farewell_after_the_end(s, "See you soon, Tester!");
+}
+
+// Ctrl-O on a real terminal: the saved first level of the fixture game, without monsters or
+// traps, is explored by the real game, a press of Ctrl-O after each stop for a discovery.
+TEST_F(terminal_host_run, the_player_explores_the_level_with_ctrl_o) {
+    probe_session s;
+    const std::string game_dir = s.dir.string() + "/";
+    {
+        ending_child child(
+            [&] {
+                headless_console console(80, 24, headless_console::game_later);
+                start_fixture_game(game_session::default_seed, game_dir, "travel_delay = 0\n");
+                clear_monsters_and_traps();
+                save_game(true);
+            },
+            false);
+        ASSERT_EQ(child.exit_code(), 0);
+    }
+    s.program = quarn_game_binary;
+    s.errors_on_terminal = true;
+    ASSERT_TRUE(s.start(80, 24, false,
+                        "-dir '" + std::string(quarn_source_dir) + "/dat' -rc '" + game_dir + "init.txt' -name Tester"));
+    ASSERT_TRUE(s.wait_for_screen("Tester")) << s.screen();
+    const auto finished = [&] {
+        const std::string screen = s.screen();
+        return screen.find("Done exploring.") != std::string::npos ||
+               screen.find("Partly explored, can't reach some") != std::string::npos;
+    };
+    bool found_something = false;
+    for (int presses = 0; presses < 80 && !finished(); ++presses) {
+        s.keys({"C-o"});
+        s.wait_until([&] { return finished() || s.screen().find("Found ") != std::string::npos; }, 3);
+        found_something = found_something || s.screen().find("Found ") != std::string::npos;
+    }
+    EXPECT_TRUE(finished()) << s.screen();
+    EXPECT_TRUE(found_something);
     s.keys({"C-x"});
     expect_farewell_after_the_end(s, "See you soon, Tester!");
 }

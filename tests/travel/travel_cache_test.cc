@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "../support/temp_directory.h"
+#include "../support/side_file_bytes.h"
 #include "travel/travel_cache_file.h"
 #include "travel_level.h"
 
@@ -104,19 +104,9 @@ TEST_F(travel_cache_records, an_arrival_without_a_staircase_is_a_placeholder_unt
 // Files of the cache as the game writes them, through a temporary file.
 class travel_cache_file : public travel_cache_records {
 protected:
-    std::vector<unsigned char> saved() {
-        const std::string path = dir.path + "cache.tc";
-        std::FILE* file = std::fopen(path.c_str(), "wb");
-        travel_cache_save(file);
-        std::fclose(file);
-        return file_bytes(path);
-    }
+    std::vector<unsigned char> saved() { return side_file_written(dir.path + "cache.tc", travel_cache_save); }
     void load(const std::vector<unsigned char>& bytes) {
-        const std::string path = dir.path + "cache.tc";
-        write_file_bytes(path, bytes);
-        std::FILE* file = std::fopen(path.c_str(), "rb");
-        travel_cache_load(file);
-        std::fclose(file);
+        side_file_read(dir.path + "cache.tc", bytes, travel_cache_load);
     }
     void fill_cache() {
         current_exclusions.push_back({cell(hex_dir_east), 4});

@@ -17,6 +17,7 @@
 #include "save/file_writer.h"
 #include "save/game/level_change.h"
 #include "save/save_paths.h"
+#include "travel/stash_file.h"
 #include "travel/travel_cache_file.h"
 #include "save/game/tagged_file.h"
 #include "ui/console/console.h"
@@ -36,10 +37,9 @@ void write_kills(std::FILE* file) { kills_save(*you.kills, file); }
 void read_kills(std::FILE* file) { kills_load(*you.kills, file); }
 
 // In the order they are written and read.
-// TODO: the stash tracker ("st") and the tutorial state ("tut") once their owners write and
-// read them.
+// TODO: the tutorial state ("tut") once its owner writes and reads it.
 constexpr side_file side_files[] = {
-    {"st", nullptr, nullptr},
+    {"st", stash_tracker_save, stash_tracker_load},
     {"lua", nullptr, nullptr, true},
     {"kil", write_kills, read_kills},
     {"tc", travel_cache_save, travel_cache_load},

@@ -1,0 +1,113 @@
+#include "travel/stash_updates.h"
+
+#include <array>
+
+#include "core/hex_geometry.h"
+#include "travel/level_identity.h"
+#include "travel/stash_store.h"
+#include "ui/message.h"
+#include "world/level_state.h"
+#include "world/player.h"
+#include "world/sight.h"
+
+namespace {
+
+constexpr int feat_enter_shop = 80;
+
+bool tracking_here() { return level_type_allows_stashes(you.level_type); }
+
+// Nothing lies there and its feature is not worth a record.
+bool cell_holds_nothing(int x, int y) {
+    return current_level.item_grid[x][y] == NO_ITEM && stash_feature_is_boring(current_level.feature_grid[x][y]);
+}
+
+void note_shop(level_stashes*& level, int x, int y) {
+    if (!level)
+        level = &stash_tracker.current_level();
+    level->get_shop(x, y);
+}
+
+// Refreshes the record; one that became empty goes.
+void refresh(level_stashes& level, stash_record& record) {
+    record.update();
+    if (record.is_empty())
+        level.remove_stash(record);
+}
+
+// One row of the look: the records of the row are found once, in column order, and each
+// seen cell is refreshed, recorded or left as the rules say.
+void look_along_row(level_stashes*& level, int y, int x0, int x1, bool full) {
+    std::array<stash_record*, 2 * sight_window_radius + 1> recorded{};
+    int count = 0;
+    if (level) {
+        const auto first = level->stashes.lower_bound(y * hex_array_size + x0);
+        const auto last = level->stashes.upper_bound(y * hex_array_size + x1);
+        for (auto it = first; it != last && count < static_cast<int>(recorded.size()); ++it)
+            recorded[count++] = &it->second;
+    }
+    int next = 0;
+    for (int x = x0; x <= x1; ++x) {
+        stash_record* record = next < count && recorded[next]->x == x ? recorded[next++] : nullptr;
+        if (!in_bounds(x, y) || !see_grid(x, y))
+            continue;
+        if (record)
+            refresh(*level, *record);
+        else if (full && !cell_holds_nothing(x, y)) {
+            if (!level)
+                level = &stash_tracker.current_level();
+            level->add_stash(x, y);
+        }
+        if (current_level.feature_grid[x][y] == feat_enter_shop)
+            note_shop(level, x, y);
+    }
+}
+
+}  // namespace
+
+void stash_update_visible(bool full) {
+    if (!tracking_here())
+        return;
+    level_stashes* level = stash_tracker.find_current_level();
+    const coord_def centre = you.position();
+    for (int y = centre.y - sight_window_radius; y <= centre.y + sight_window_radius; ++y)
+        look_along_row(level, y, centre.x - sight_window_radius, centre.x + sight_window_radius, full);
+    if (level)
+        stash_tracker.remove_current_level_if_empty();
+}
+
+void stash_add_here(int x, int y, bool verbose) {
+    if (!tracking_here())
+        return;
+    level_stashes& level = stash_tracker.current_level();
+    level.add_stash(x, y);
+    if (verbose && level.has_enabled_stash(x, y))
+        mpr("Added stash.");
+    stash_tracker.remove_current_level_if_empty();
+}
+
+void stash_toggle_ignore_here(int x, int y) {
+    if (!tracking_here())
+        return;
+    stash_tracker.current_level().toggle_ignore(x, y);
+    stash_tracker.remove_current_level_if_empty();
+}
+
+bool stash_note_items_here(int x, int y) {
+    level_stashes* level = stash_tracker.find_current_level();
+    if (!level)
+        return false;
+    const bool refreshed = level->update_stash(x, y);
+    stash_tracker.remove_current_level_if_empty();
+    return refreshed;
+}
+
+bool is_tracked_stash_at(int x, int y) {
+    const level_stashes* level = stash_tracker.find_current_level();
+    return level && level->has_enabled_stash(x, y);
+}
+
+void stash_describe_at_cursor(int x, int y) {
+    const level_stashes* level = stash_tracker.find_current_level();
+    if (const stash_record* record = level ? level->find_stash(x, y) : nullptr)
+        mpr("[Stash: " + record->summary() + "]", MSGCH_EXAMINE_FILTER);
+}

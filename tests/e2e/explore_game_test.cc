@@ -1,0 +1,140 @@
+// Whole games of auto-explore and interlevel travel: Ctrl-O explores the first level without a
+// key per step, and Ctrl-G takes the player down two levels and back, staircase by staircase.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "../support/game_session.h"
+#include "../support/printed_messages.h"
+#include "../support/quiet_level.h"
+#include "game/activity_queue.h"
+#include "travel/level_identity.h"
+#include "travel/stash_store.h"
+#include "travel/travel_cache.h"
+#include "ui/message_state.h"
+#include "world/level_state.h"
+#include "world/map_memory.h"
+#include "world/player.h"
+#include "world/run_state.h"
+
+namespace {
+
+constexpr const char* ctrl_o = "\x0f";
+constexpr const char* ctrl_g = "\x07";
+
+class explore_game : public testing::Test {
+protected:
+    void SetUp() override { keep_travel_undisturbed(); }
+    // No monster or trap stops travel, and the player never starves on the long walks.
+    static void keep_travel_undisturbed() {
+        clear_monsters_and_traps();
+        you.nutrition = 6000;
+    }
+    // Main-loop cycles until no activity runs and the game waits for a key; false when the
+    // limit came first.
+    bool run_until_still(int limit) {
+        try {
+            for (int i = 0; i < limit; ++i) {
+                run_one_cycle();
+                keep_travel_undisturbed();
+            }
+        } catch (const headless_input_exhausted&) {
+            // Travel stopped and the game asked for the next key.
+        }
+        return !activity_in_progress();
+    }
+    // Ctrl-O again after each stop for a discovery, until a message ends exploring.
+    int explore_to_the_end(int most_presses) {
+        for (int presses = 1; presses <= most_presses; ++presses) {
+            host.push_text(ctrl_o);
+            EXPECT_TRUE(run_until_still(20000));
+            if (was_printed("Done exploring.") || was_printed("Partly explored, can't reach some places."))
+                return presses;
+        }
+        return -1;
+    }
+    // Staircases taken since the history was cleared.
+    static long climbs() {
+        const std::vector<std::string> said = printed_messages();
+        return std::count_if(said.begin(), said.end(),
+                             [](const std::string& m) { return m.find("You climb") != std::string::npos; });
+    }
+    static int seen_cells() {
+        int n = 0;
+        for (int x = 0; x < hex_array_size; ++x)
+            for (int y = 0; y < hex_array_size; ++y)
+                n += map_memory_seen(x, y) ? 1 : 0;
+        return n;
+    }
+    game_session game;
+    headless_host& host = game.host;
+};
+
+TEST_F(explore_game, ctrl_o_explores_the_first_level_to_the_end) {
+    const int seen_at_start = seen_cells();
+    const int presses = explore_to_the_end(200);
+    ASSERT_GT(presses, 0) << testing::PrintToString(printed_messages());
+    EXPECT_TRUE(was_printed("Done exploring.")) << testing::PrintToString(printed_messages());
+    EXPECT_EQ(you.auto_move.mode(), RMODE_NOT_RUNNING);
+    EXPECT_GT(seen_cells(), seen_at_start * 3);
+    // Nothing is left to explore: the next Ctrl-O is done at once.
+    messages.history.clear();
+    host.push_text(ctrl_o);
+    ASSERT_TRUE(run_until_still(10));
+    EXPECT_TRUE(was_printed("Done exploring."));
+}
+
+// What exploring showed of the level is in the saved game's stash file and comes back.
+TEST_F(explore_game, the_stashes_seen_come_back_with_the_saved_game) {
+    ASSERT_GT(explore_to_the_end(200), 0);
+    const level_stashes* seen = stash_tracker.find_level(current_level_id());
+    ASSERT_NE(seen, nullptr);
+    const int records = seen->size();
+    EXPECT_GT(records, 0);
+    save_game(false);
+    restore_fixture_game(game.dir.path);
+    const level_stashes* restored = stash_tracker.find_level(current_level_id());
+    ASSERT_NE(restored, nullptr);
+    EXPECT_EQ(restored->size(), records);
+}
+
+// Each level is explored first, so that travel knows its staircases.
+TEST_F(explore_game, ctrl_g_goes_down_two_levels_and_back_staircase_by_staircase) {
+    ASSERT_GT(explore_to_the_end(200), 0);
+    host.push_text(std::string(ctrl_g) + ">");
+    ASSERT_TRUE(run_until_still(5000));
+    ASSERT_EQ(you.depth, 1) << testing::PrintToString(printed_messages());
+    EXPECT_TRUE(printed_in_order({"Where to? (? - help) "}));
+    messages.history.clear();
+    ASSERT_GT(explore_to_the_end(200), 0);
+    messages.history.clear();
+    host.push_text(std::string(ctrl_g) + "D1\r");
+    ASSERT_TRUE(run_until_still(5000));
+    ASSERT_EQ(you.depth, 0) << testing::PrintToString(printed_messages());
+
+    messages.history.clear();
+    host.push_text(std::string(ctrl_g) + "D3\r");
+    ASSERT_TRUE(run_until_still(10000));
+    EXPECT_EQ(you.depth, 2) << testing::PrintToString(printed_messages());
+    EXPECT_TRUE(was_printed("What level of the Dungeon? (default 1, ? - help) "))
+        << testing::PrintToString(printed_messages());
+    EXPECT_FALSE(was_printed("Sorry, I don't know how to get there."));
+    EXPECT_EQ(climbs(), 2);
+
+    messages.history.clear();
+    host.push_text(std::string(ctrl_g) + "D1\r");
+    ASSERT_TRUE(run_until_still(10000));
+    EXPECT_EQ(you.depth, 0) << testing::PrintToString(printed_messages());
+    EXPECT_EQ(climbs(), 2);
+    EXPECT_EQ(you.auto_move.mode(), RMODE_NOT_RUNNING);
+
+    // Asking for the level the player is on goes nowhere.
+    messages.history.clear();
+    host.push_text(std::string(ctrl_g) + "D1\r");
+    run_until_still(10);
+    EXPECT_TRUE(was_printed("You're already here!"));
+}
+
+}  // namespace
