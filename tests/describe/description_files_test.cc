@@ -233,6 +233,17 @@ TEST_F(feature_keys, feature_texts_cover_every_feature_and_keep_the_format) {
     EXPECT_TRUE(f.clean()) << path << ":\n" << report(f);
 }
 
+// Keys written as the name reads on screen, without the article or with the full stop, are
+// keys the look never builds.
+TEST_F(feature_keys, a_feature_key_in_another_form_is_reported) {
+    const std::set<std::string> wanted = keys();
+    const file_findings f = check_description_text(
+        "%%%%\nRock wall\nRough rock.\n%%%%\nA shop.\nA trader's door.\n%%%%\nSome lava\nHot rock.\n",
+        {"a rock wall", "a shop", "some lava"}, wanted);
+    EXPECT_EQ(f.unused, (std::vector<std::string>{"rock wall", "a shop."})) << report(f);
+    EXPECT_EQ(f.missing, (std::vector<std::string>{"a rock wall", "a shop"})) << report(f);
+}
+
 TEST(description_files, a_broken_file_is_reported) {
     const std::string path = "tests/fixtures/descript/broken_monsters.txt";
     const std::string contents = temp_script::text_of(path);
