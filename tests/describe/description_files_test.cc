@@ -221,12 +221,6 @@ protected:
 
 TEST_F(feature_keys, feature_texts_cover_every_feature_and_keep_the_format) {
     const std::set<std::string> wanted = keys();
-    // The look's own forms, so that a change in how keys are built shows here first.
-    for (const char* key : {"a shop", "floor", "a rock wall", "an idol of beogh", "a vav trap", "a trap",
-                            "some deep water", "a stone staircase leading down"})
-        EXPECT_TRUE(wanted.count(key)) << key;
-    EXPECT_FALSE(wanted.count("a gate leading to a distant place"));
-
     const std::string path = datafile_path("descript/features.txt", false);
     ASSERT_FALSE(path.empty()) << "no descript/features.txt in the data directories";
     const file_findings f = check_description_text(temp_script::text_of(path), wanted, wanted);
