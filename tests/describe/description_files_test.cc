@@ -8,16 +8,25 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/global_reset.h"
 #include "../support/temp_script.h"
+#include "core/place.h"
 #include "core/string_util.h"
+#include "describe/feature_descriptions.h"
+#include "describe/trap_names.h"
 #include "describe/text/text_database.h"
 #include "monsters/monster_queries.h"
 #include "monsters/monster_type_name.h"
 #include "monsters/monster_type_predicates.h"
+#include "names/feature_display.h"
+#include "names/feature_names.h"
+#include "names/species.h"
 #include "options/line_input.h"
 #include "save/data_file_path.h"
+#include "world/level_state.h"
 #include "world/monster_species.h"
 #include "world/monster_type_ids.h"
+#include "world/player.h"
 
 namespace {
 
@@ -168,6 +177,65 @@ TEST(description_files, monster_texts_cover_every_name_and_keep_the_format) {
     ASSERT_FALSE(path.empty()) << "no descript/monsters.txt in the data directories";
     const file_findings f = check_description_text(temp_script::text_of(path), monster_file_keys(), monster_file_keys());
     EXPECT_TRUE(f.clean()) << path << ":\n" << report(f);
+}
+
+// The key the feature screen looks up for the cell: "A shop" for a shop, else the cell's
+// description with its capitalised article, less the closing stop.
+std::string feature_key_at(int x, int y) {
+    if (current_level.feature_grid[x][y] == feat::enter_shop)
+        return "a shop";
+    std::string text = feature_description_at(x, y, 2, true);
+    if (!text.empty())
+        text.pop_back();
+    return lowercase_copy(text);
+}
+
+// Every key the look can ask for: each feature the grid holds, on a cell, in the states that
+// change its name (the level type, the player's species, the trap record under a trap). A
+// portal entrance is named by its marker, which the level files write, and a trap record of
+// a type outside the table is a broken state, so neither is asked for here.
+class feature_keys : public clean_globals {
+protected:
+    std::set<std::string> keys() {
+        constexpr int x = 20, y = 20;
+        std::set<std::string> found;
+        for (trap_record& record : current_level.traps)
+            record.type = TRAP_NONE;
+        for (int level_type : {LEVEL_DUNGEON, LEVEL_PANDEMONIUM})
+            for (int species : {SPECIES_HUMAN, SPECIES_HILL_ORC})
+                for (int trap = 0; trap <= num_trap_types; ++trap) {
+                    you.level_type = level_type;
+                    you.species = species;
+                    current_level.traps[0] = trap_record{x, y, trap < num_trap_types ? trap : TRAP_NONE};
+                    for (int feature = 0; feature < NUM_FEATURE_DISPLAY; ++feature) {
+                        if (feature == feat::enter_portal_vault)
+                            continue;
+                        current_level.feature_grid[x][y] = dungeon_feature_type{feature};
+                        if (std::string key = feature_key_at(x, y); !key.empty())
+                            found.insert(key);
+                    }
+                }
+        return found;
+    }
+};
+
+TEST_F(feature_keys, feature_texts_cover_every_feature_and_keep_the_format) {
+    const std::set<std::string> wanted = keys();
+    const std::string path = datafile_path("descript/features.txt", false);
+    ASSERT_FALSE(path.empty()) << "no descript/features.txt in the data directories";
+    const file_findings f = check_description_text(temp_script::text_of(path), wanted, wanted);
+    EXPECT_TRUE(f.clean()) << path << ":\n" << report(f);
+}
+
+// Keys written as the name reads on screen, without the article or with the full stop, are
+// keys the look never builds.
+TEST_F(feature_keys, a_feature_key_in_another_form_is_reported) {
+    const std::set<std::string> wanted = keys();
+    const file_findings f = check_description_text(
+        "%%%%\nRock wall\nRough rock.\n%%%%\nA shop.\nA trader's door.\n%%%%\nSome lava\nHot rock.\n",
+        {"a rock wall", "a shop", "some lava"}, wanted);
+    EXPECT_EQ(f.unused, (std::vector<std::string>{"rock wall", "a shop."})) << report(f);
+    EXPECT_EQ(f.missing, (std::vector<std::string>{"a rock wall", "a shop"})) << report(f);
 }
 
 TEST(description_files, a_broken_file_is_reported) {
