@@ -531,6 +531,29 @@ void start_game(probe_session& s, const std::string& arguments = "") {
     ASSERT_TRUE(s.wait_for_screen("What is your name today?")) << s.screen();
 }
 
+// A saved game of the fixture character, changed by set_up in a run of its own as a run of the
+// program leaves it; the real game then takes it up on the terminal.
+void resume_fixture_game(probe_session& s, const std::function<void()>& set_up,
+                         const std::string& extra_options = "") {
+    const std::string game_dir = s.dir.string() + "/";
+    {
+        ending_child child(
+            [&] {
+                headless_console console(80, 24, headless_console::game_later);
+                start_fixture_game(game_session::default_seed, game_dir, extra_options);
+                set_up();
+                save_game(true);
+            },
+            false);
+        ASSERT_EQ(child.exit_code(), 0);
+    }
+    s.program = quarn_game_binary;
+    s.errors_on_terminal = true;
+    ASSERT_TRUE(s.start(80, 24, false,
+                        "-dir '" + std::string(quarn_source_dir) + "/dat' -rc '" + game_dir + "init.txt' -name Tester"));
+    ASSERT_TRUE(s.wait_for_screen("Tester")) << s.screen();
+}
+
 // Bob, a human fighter with the first weapon offered, on the first level.
 void create_bob(probe_session& s) {
     s.keys({"Bob", "Enter"});
@@ -677,31 +700,16 @@ TEST_F(terminal_host_run, the_inventory_and_the_pickup_answer_their_keys) {
 // program leaves it; the real game takes it up on the terminal and the two fight.
 TEST_F(terminal_host_run, a_goblin_and_the_player_fight_on_the_terminal) {
     probe_session s;
-    const std::string game_dir = s.dir.string() + "/";
-    char attack_key = 0;
-    {
-        ending_child child(
-            [&] {
-                headless_console console(80, 24, headless_console::game_later);
-                start_fixture_game(game_session::default_seed, game_dir);
-                const direction_key* towards = key_towards_free_floor();
-                if (!towards)
-                    _exit(3);
-                const coord_def cell = (hex_pos(you.grid_pos) + towards->direction).cell;
-                monsters& goblin = place_test_monster(first_free_monster_slot(), MONS_GOBLIN, cell, BEH_SEEK);
-                goblin.hit_points = goblin.max_hit_points = 60;
-                std::ofstream(game_dir + "key") << towards->key;
-                save_game(true);
-            },
-            false);
-        ASSERT_EQ(child.exit_code(), 0);
-        attack_key = read_file(s.dir / "key").at(0);
-    }
-    s.program = quarn_game_binary;
-    s.errors_on_terminal = true;
-    ASSERT_TRUE(s.start(80, 24, false,
-                        "-dir '" + std::string(quarn_source_dir) + "/dat' -rc '" + game_dir + "init.txt' -name Tester"));
-    ASSERT_TRUE(s.wait_for_screen("Tester")) << s.screen();
+    ASSERT_NO_FATAL_FAILURE(resume_fixture_game(s, [&] {
+        const direction_key* towards = key_towards_free_floor();
+        if (!towards)
+            _exit(3);
+        const coord_def cell = (hex_pos(you.grid_pos) + towards->direction).cell;
+        monsters& goblin = place_test_monster(first_free_monster_slot(), MONS_GOBLIN, cell, BEH_SEEK);
+        goblin.hit_points = goblin.max_hit_points = 60;
+        std::ofstream(s.dir.string() + "/key") << towards->key;
+    }));
+    const char attack_key = read_file(s.dir / "key").at(0);
     const auto fought = [&] {
         const std::string screen = s.screen();
         for (const char* text : {"You hit the goblin", "You miss the goblin", "The goblin hits you",
@@ -748,29 +756,15 @@ TEST_F(terminal_host_run, a_player_sees_the_skill_and_mutation_screens_and_the_s
 // An orc behind a closed door comes to a player who waits, on a real terminal.
 TEST_F(terminal_host_run, an_orc_opens_the_door_and_comes_round_the_pillar_on_the_terminal) {
     probe_session s;
-    const std::string game_dir = s.dir.string() + "/";
-    {
-        ending_child child(
-            [&] {
-                headless_console console(80, 24, headless_console::game_later);
-                start_fixture_game(game_session::default_seed, game_dir);
-                const two_rooms rooms(you.grid_pos);
-                rooms.build();
-                you.hp = you.hp_max = 500;
-                monsters& orc = place_test_monster(0, MONS_ORC, rooms.side_room, BEH_SEEK);
-                orc.foe = FOE_PLAYER;
-                orc.target_x = static_cast<unsigned char>(you.grid_pos.x);
-                orc.target_y = static_cast<unsigned char>(you.grid_pos.y);
-                save_game(true);
-            },
-            false);
-        ASSERT_EQ(child.exit_code(), 0);
-    }
-    s.program = quarn_game_binary;
-    s.errors_on_terminal = true;
-    ASSERT_TRUE(s.start(80, 24, false,
-                        "-dir '" + std::string(quarn_source_dir) + "/dat' -rc '" + game_dir + "init.txt' -name Tester"));
-    ASSERT_TRUE(s.wait_for_screen("Tester")) << s.screen();
+    ASSERT_NO_FATAL_FAILURE(resume_fixture_game(s, [] {
+        const two_rooms rooms(you.grid_pos);
+        rooms.build();
+        you.hp = you.hp_max = 500;
+        monsters& orc = place_test_monster(0, MONS_ORC, rooms.side_room, BEH_SEEK);
+        orc.foe = FOE_PLAYER;
+        orc.target_x = static_cast<unsigned char>(you.grid_pos.x);
+        orc.target_y = static_cast<unsigned char>(you.grid_pos.y);
+    }));
     const auto arrived = [&] {
         const std::string screen = s.screen();
         return screen.find("The orc hits you") != std::string::npos ||
@@ -789,23 +783,7 @@ TEST_F(terminal_host_run, an_orc_opens_the_door_and_comes_round_the_pillar_on_th
 // traps, is explored by the real game, a press of Ctrl-O after each stop for a discovery.
 TEST_F(terminal_host_run, the_player_explores_the_level_with_ctrl_o) {
     probe_session s;
-    const std::string game_dir = s.dir.string() + "/";
-    {
-        ending_child child(
-            [&] {
-                headless_console console(80, 24, headless_console::game_later);
-                start_fixture_game(game_session::default_seed, game_dir, "travel_delay = 0\n");
-                clear_monsters_and_traps();
-                save_game(true);
-            },
-            false);
-        ASSERT_EQ(child.exit_code(), 0);
-    }
-    s.program = quarn_game_binary;
-    s.errors_on_terminal = true;
-    ASSERT_TRUE(s.start(80, 24, false,
-                        "-dir '" + std::string(quarn_source_dir) + "/dat' -rc '" + game_dir + "init.txt' -name Tester"));
-    ASSERT_TRUE(s.wait_for_screen("Tester")) << s.screen();
+    ASSERT_NO_FATAL_FAILURE(resume_fixture_game(s, [] { clear_monsters_and_traps(); }, "travel_delay = 0\n"));
     const auto finished = [&] {
         const std::string screen = s.screen();
         return screen.find("Done exploring.") != std::string::npos ||
