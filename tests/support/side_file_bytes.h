@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -23,4 +24,17 @@ inline void side_file_read(const std::string& path, const std::vector<unsigned c
     std::FILE* file = std::fopen(path.c_str(), "rb");
     load(file);
     std::fclose(file);
+}
+
+// A damaged copy of a good file, one for each round: cut short at a random length, up to five
+// bytes overwritten, and every third round a stray version header put in front.
+inline std::vector<unsigned char> damaged_side_file(const std::vector<unsigned char>& good, std::mt19937& rng,
+                                                    int round, std::vector<unsigned char> stray_header) {
+    std::vector<unsigned char> bytes = good;
+    bytes.resize(rng() % (good.size() + 1));
+    for (int flips = static_cast<int>(rng() % 6); flips > 0 && !bytes.empty(); --flips)
+        bytes[rng() % bytes.size()] = static_cast<unsigned char>(rng());
+    if (round % 3 == 0)
+        bytes.insert(bytes.begin(), stray_header.begin(), stray_header.end());
+    return bytes;
 }

@@ -158,13 +158,7 @@ TEST_F(stash_file, random_and_truncated_files_never_break_the_reader) {
     const std::vector<unsigned char> good = saved();
     std::mt19937 rng(71);
     for (int round = 0; round < 300; ++round) {
-        std::vector<unsigned char> bytes = good;
-        bytes.resize(rng() % (good.size() + 1));
-        for (int flips = static_cast<int>(rng() % 6); flips > 0 && !bytes.empty(); --flips)
-            bytes[rng() % bytes.size()] = static_cast<unsigned char>(rng());
-        if (round % 3 == 0)
-            bytes.insert(bytes.begin(), {4, 7});
-        load(bytes);
+        load(damaged_side_file(good, rng, round, {4, 7}));
         for (const auto& [id, level] : stash_tracker.all_levels()) {
             EXPECT_GT(level.size(), 0);
             for (const auto& [key, stash] : level.stashes) {

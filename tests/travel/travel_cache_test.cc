@@ -178,13 +178,7 @@ TEST_F(travel_cache_file, random_and_truncated_files_never_break_the_reader) {
     const std::vector<unsigned char> good = saved();
     std::mt19937 rng(58);
     for (int round = 0; round < 300; ++round) {
-        std::vector<unsigned char> bytes = good;
-        bytes.resize(rng() % (good.size() + 1));
-        for (int flips = static_cast<int>(rng() % 6); flips > 0 && !bytes.empty(); --flips)
-            bytes[rng() % bytes.size()] = static_cast<unsigned char>(rng());
-        if (round % 3 == 0)
-            bytes.insert(bytes.begin(), {4, 9});
-        load(bytes);
+        load(damaged_side_file(good, rng, round, {4, 9}));
         EXPECT_LE(travel_cache.levels().size(), static_cast<std::size_t>(travel_cache_max_levels));
     }
 }
