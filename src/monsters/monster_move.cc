@@ -28,7 +28,6 @@
 #include "world/player.h"
 #include "world/player_activity.h"
 #include "world/sight.h"
-#include "world/terrain_features.h"
 
 namespace {
 
@@ -57,6 +56,7 @@ public:
         return known == 1;
     }
 
+    // Asked, and so set, only for a water dweller.
     bool deep_water_near = false;
 
 private:
@@ -101,16 +101,19 @@ bool is_door(int feature) {
     return feature == feat::closed_door || feature == feat::open_door || feature == feat::secret_door;
 }
 
+// A cloud, or a trap's feature (the three kinds, then the undiscovered one).
 bool check_may_draw(const coord_def& cell) {
     const int feature = feature_at(cell);
-    return current_level.cloud_grid(cell) != NO_CLOUD || feature_is_trap(feature) ||
-           feature == feat::undiscovered_trap;
+    return current_level.cloud_grid(cell) != NO_CLOUD ||
+           (feature >= feat::trap_mechanical && feature <= feat::undiscovered_trap);
 }
 
 good_moves::good_moves(const monsters& monster, int lowest_feature) : checker(monster, lowest_feature) {
     const hex_pos here(monster.pos());
     const hex_pos step_cell = here + monster_move_step;
     const bool all_at_once = !inside_array_margin(step_cell, 0) || is_door(feature_at(step_cell.cell));
+    // Only a water dweller's retreat asks for deep water near.
+    const bool water_dweller = monster_habitat(monster.type) == feat::deep_water;
     for (int x = -1; x <= 1; ++x)
         for (int y = -1; y <= 1; ++y) {
             const hex_vec d(x, y, -x - y);
@@ -119,7 +122,7 @@ good_moves::good_moves(const monsters& monster, int lowest_feature) : checker(mo
             const hex_pos there = here + d;
             if (!inside_array_margin(there, 0))
                 continue;
-            if (feature_at(there.cell) == feat::deep_water)
+            if (water_dweller && feature_at(there.cell) == feat::deep_water)
                 deep_water_near = true;
             if (all_at_once || check_may_draw(there.cell))
                 cell[x + 1][y + 1] = checker.can_move_to(d, false) ? 1 : 0;
