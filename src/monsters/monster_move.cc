@@ -39,14 +39,30 @@ constexpr int cloud_foul_pestilence = 9;
 constexpr int zombie_kinds[] = {MONS_SMALL_ZOMBIE, MONS_LARGE_ZOMBIE, MONS_SMALL_SIMULACRUM, MONS_LARGE_SIMULACRUM,
                                 MONS_SMALL_SKELETON, MONS_LARGE_SKELETON, MONS_SPECTRAL_THING};
 
-// The seven cells round the monster, indexed by (x + 1, y + 1) of the direction.
-struct good_moves {
-    bool cell[3][3] = {};
+// The seven cells round the monster, indexed by (x + 1, y + 1) of the direction. Only a
+// cloud or a trap makes a cell's check draw, so such cells are checked at once in the fixed
+// order and the rest when first asked; a door ahead, which the step may open or eat (and the
+// eater grows), has every cell checked at once.
+class good_moves {
+public:
+    good_moves(const monsters& monster, int lowest_feature);
+
+    bool at(const hex_vec& d) {
+        if (d.x < -1 || d.x > 1 || d.y < -1 || d.y > 1)
+            return false;
+        signed char& known = cell[d.x + 1][d.y + 1];
+        if (known == unchecked)
+            known = checker.can_move_to(d, false) ? 1 : 0;
+        return known == 1;
+    }
+
+    // Asked, and so set, only for a water dweller.
     bool deep_water_near = false;
 
-    bool at(const hex_vec& d) const {
-        return d.x >= -1 && d.x <= 1 && d.y >= -1 && d.y <= 1 && cell[d.x + 1][d.y + 1];
-    }
+private:
+    static constexpr signed char unchecked = -1;
+    monster_step_checker checker;
+    signed char cell[3][3] = {};
 };
 
 coord_def ahead(const monsters& monster) { return (hex_pos(monster.pos()) + monster_move_step).cell; }
@@ -81,22 +97,38 @@ void stumble(monsters& monster) {
         monster_step_to(monster, monster_move_step);
 }
 
-good_moves fill_good_moves(const monsters& monster, int lowest_feature) {
-    good_moves moves;
+bool is_door(int feature) {
+    return feature == feat::closed_door || feature == feat::open_door || feature == feat::secret_door;
+}
+
+// A cloud, or a trap's feature (the three kinds, then the undiscovered one).
+bool check_may_draw(const coord_def& cell) {
+    const int feature = feature_at(cell);
+    return current_level.cloud_grid(cell) != NO_CLOUD ||
+           (feature >= feat::trap_mechanical && feature <= feat::undiscovered_trap);
+}
+
+good_moves::good_moves(const monsters& monster, int lowest_feature) : checker(monster, lowest_feature) {
     const hex_pos here(monster.pos());
+    const hex_pos step_cell = here + monster_move_step;
+    const bool all_at_once = !inside_array_margin(step_cell, 0) || is_door(feature_at(step_cell.cell));
+    // Only a water dweller's retreat asks for deep water near.
+    const bool water_dweller = monster_habitat(monster.type) == feat::deep_water;
     for (int x = -1; x <= 1; ++x)
         for (int y = -1; y <= 1; ++y) {
             const hex_vec d(x, y, -x - y);
             if (d.z < -1 || d.z > 1)
                 continue;
-            const hex_pos cell = here + d;
-            if (!inside_array_margin(cell, 0))
+            const hex_pos there = here + d;
+            if (!inside_array_margin(there, 0))
                 continue;
-            if (feature_at(cell.cell) == feat::deep_water)
-                moves.deep_water_near = true;
-            moves.cell[x + 1][y + 1] = monster_can_move_to(monster, lowest_feature, d, false);
+            if (water_dweller && feature_at(there.cell) == feat::deep_water)
+                deep_water_near = true;
+            if (all_at_once || check_may_draw(there.cell))
+                cell[x + 1][y + 1] = checker.can_move_to(d, false) ? 1 : 0;
+            else
+                cell[x + 1][y + 1] = unchecked;
         }
-    return moves;
 }
 
 int item_use_for_doors(const monsters& monster) {
@@ -127,7 +159,7 @@ void eat_door_ahead(monsters& monster) {
     monster_eat_door(monster);
 }
 
-void water_retreat(const monsters& monster, const good_moves& moves) {
+void water_retreat(const monsters& monster, good_moves& moves) {
     if (monster_habitat(monster.type) != feat::deep_water || !moves.deep_water_near ||
         feature_at(monster.pos()) == feat::deep_water || ahead(monster) != you.grid_pos)
         return;
@@ -145,7 +177,7 @@ void water_retreat(const monsters& monster, const good_moves& moves) {
         }
 }
 
-int detour_score(const monsters& monster, const good_moves& moves, const hex_vec& step, bool fleeing) {
+int detour_score(const monsters& monster, good_moves& moves, const hex_vec& step, bool fleeing) {
     if (!moves.at(step))
         return fleeing ? -blocked_score : blocked_score;
     const coord_def target(monster.target_x, monster.target_y);
@@ -154,7 +186,7 @@ int detour_score(const monsters& monster, const good_moves& moves, const hex_vec
 
 // 60 degrees each way, then (unless fleeing) 120; the nearer to the target (the farther,
 // fleeing) of the two wins when it is no worse than standing here.
-void detour(const monsters& monster, const good_moves& moves) {
+void detour(const monsters& monster, good_moves& moves) {
     const bool fleeing = monster.behaviour == BEH_FLEE;
     const int here = hex_distance(monster.pos(), coord_def(monster.target_x, monster.target_y));
     for (int k = 1; k <= (fleeing ? 1 : 2); ++k) {
@@ -176,7 +208,7 @@ void detour(const monsters& monster, const good_moves& moves) {
     }
 }
 
-void dig(const monsters& monster, const good_moves& moves) {
+void dig(const monsters& monster, good_moves& moves) {
     const coord_def cell = ahead(monster);
     if (monster.type != MONS_BORING_BEETLE || feature_at(cell) != feat::rock_wall || !moves.at(monster_move_step))
         return;
@@ -232,8 +264,9 @@ void take_good_step(monsters& monster) {
 }  // namespace
 
 int monster_lowest_passable_feature(const monsters& monster) {
-    if (monster_flight_mode(monster) >= 1 || monster_habitat(monster.type) != feat::floor ||
-        monster_type_flag(monster.type, mf_amphibious))
+    // The flight mode, which sums carried artefacts, is asked last.
+    if (monster_habitat(monster.type) != feat::floor || monster_type_flag(monster.type, mf_amphibious) ||
+        monster_flight_mode(monster) >= 1)
         return 31;
     if (monster.type == MONS_FIRE_ELEMENTAL || one_chance_in(5))
         return feat::floor - 1;
@@ -248,7 +281,7 @@ void monster_move(monsters& monster) {
     }
     if (monster_move_step == hex_zero)
         return;
-    const good_moves moves = fill_good_moves(monster, monster_lowest_passable_feature(monster));
+    good_moves moves(monster, monster_lowest_passable_feature(monster));
     if (open_door_ahead(monster))
         return;
     eat_door_ahead(monster);

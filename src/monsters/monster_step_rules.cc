@@ -77,52 +77,20 @@ bool cloud_acceptable(const monsters& monster, const coord_def& cell) {
     }
 }
 
-bool terrain_acceptable(const monsters& monster, int lowest_feature, const coord_def& cell) {
-    const int feature = feature_at(cell);
-    if (monster.type == MONS_BORING_BEETLE && feature == feat::rock_wall)
-        return inside_array_margin(cell.x, cell.y, beetle_rock_margin);
-    return feature >= lowest_feature && monster_can_stand_on(monster, feature);
+// Confused, paralysed, immobile or batty: in no state to change places.
+bool held_by_state(const monsters& monster) {
+    return monster_is_confused(monster) || monster_is_paralysed(monster) || monster_is_immobile(monster) ||
+           monster_is_batty(monster);
 }
 
-bool kind_refuses(const monsters& monster, const coord_def& cell) {
-    const int feature = feature_at(cell);
-    const int cloud = cloud_type_at(cell);
-    if (monster.type == MONS_WANDERING_MUSHROOM && see_grid(cell))
-        return true;
-    if (monster.type == MONS_WATER_ELEMENTAL &&
-        (feature == feat::lava || cloud == cloud_flame || cloud == cloud_steam))
-        return true;
-    if (monster.type == MONS_FIRE_ELEMENTAL && (feature == feat::deep_water || feature == feat::shallow_water ||
-                                                feature == feat::blue_fountain || cloud == cloud_freezing_vapour))
-        return true;
-    return monster_habitat(monster.type) == feat::deep_water && feature_at(monster.pos()) == feat::deep_water &&
-           feature != feat::deep_water && cell != you.grid_pos &&
-           monster.hit_points < monster.max_hit_points * 3 / 4;
+bool mover_able_to_swap(const monsters& mover) {
+    return mover.type != -1 && !held_by_state(mover) && !monster_is_asleep(mover) && monster_can_push_past(mover);
 }
 
-bool ally_in_the_way(const monsters& monster, const coord_def& cell, const hex_vec& delta, bool just_check) {
-    const int other = current_level.monster_grid(cell);
-    if (other == NO_MONSTER || other >= MAX_MONSTERS)
-        return false;
-    const bool same_side = monsters_aligned(monster_slot_of(monster), other);
-    if (just_check)
-        return !(delta == hex_zero || same_side);
-    return same_side && !monster_may_swap(monster, current_level.mons[other]);
-}
-
-// Enterable, then not, then enterable again on the walk round the trap: the trap sits in a
-// gap between walls, so there is no going round it.
-bool trap_fills_a_gap(const monsters& monster, const coord_def& trap_cell, int lowest_feature) {
-    const hex_pos trap(trap_cell);
-    const hex_pos here(monster.pos());
-    int stage = 0;
-    for (const hex_vec& offset : hex_ring(1, here - trap)) {
-        const hex_vec delta = (trap + offset) - here;
-        const bool enterable = monster_can_move_to(monster, lowest_feature, delta, true);
-        if (enterable == (stage % 2 == 0) && ++stage == 3)
-            return true;
-    }
-    return false;
+bool other_may_be_swapped(const monsters& mover, const monsters& other) {
+    const int other_slot = monster_slot_of(other);
+    return other.type != -1 && other_slot >= 0 && other_slot < MAX_MONSTERS && !monster_has_moved[other_slot] &&
+           !held_by_state(other) && monster_outranks(mover, other);
 }
 
 bool wounded_steps_on(const monsters& monster, int trap_type) {
@@ -153,50 +121,108 @@ hex_vec monster_step_toward_target(const monsters& monster) {
     return step;
 }
 
-bool monster_can_move_to(const monsters& monster, int lowest_feature, const hex_vec& delta, bool just_check) {
-    const hex_pos target = hex_pos(monster.pos()) + delta;
-    if (!fits_array(target))
+monster_step_checker::monster_step_checker(const monsters& monster, int lowest_feature_)
+    : mover(monster), lowest_feature(lowest_feature_), slot(monster_slot_of(monster)),
+      habitat(monster_habitat(monster.type)),
+      keeps_to_water(habitat == feat::deep_water && feature_at(monster.pos()) == feat::deep_water &&
+                     monster.hit_points < monster.max_hit_points * 3 / 4) {}
+
+bool monster_step_checker::terrain_acceptable(const coord_def& cell, int feature) const {
+    if (mover.type == MONS_BORING_BEETLE && feature == feat::rock_wall)
+        return inside_array_margin(cell.x, cell.y, beetle_rock_margin);
+    if (feature < lowest_feature)
         return false;
-    const coord_def cell = target.cell;
-    if (!terrain_acceptable(monster, lowest_feature, cell) || kind_refuses(monster, cell))
-        return false;
-    if (ally_in_the_way(monster, cell, delta, just_check))
-        return false;
-    // Only a trap's own features hide a trap; the table is searched for no other cell.
-    if ((feature_is_trap(feature_at(cell)) || feature_at(cell) == feat::undiscovered_trap) && find_trap_at(cell.x, cell.y) >= 0 &&
-        !monster_trap_acceptable(monster, cell, lowest_feature, just_check))
-        return false;
-    return cloud_acceptable(monster, cell);
+    // Open floor suits every floor dweller; only the rest need the full habitat rule.
+    return (habitat == feat::floor && feature >= feat::floor) || monster_can_stand_on(mover, feature);
 }
 
-bool monster_trap_acceptable(const monsters& monster, const coord_def& cell, int lowest_feature, bool just_check) {
-    if (mindless(monster))
+bool monster_step_checker::kind_refuses(const coord_def& cell, int feature) const {
+    const int type = mover.type;
+    if (type == MONS_WANDERING_MUSHROOM && see_grid(cell))
+        return true;
+    if (type == MONS_WATER_ELEMENTAL || type == MONS_FIRE_ELEMENTAL) {
+        const int cloud = cloud_type_at(cell);
+        if (type == MONS_WATER_ELEMENTAL && (feature == feat::lava || cloud == cloud_flame || cloud == cloud_steam))
+            return true;
+        if (type == MONS_FIRE_ELEMENTAL && (feature == feat::deep_water || feature == feat::shallow_water ||
+                                            feature == feat::blue_fountain || cloud == cloud_freezing_vapour))
+            return true;
+    }
+    return keeps_to_water && feature != feat::deep_water && cell != you.grid_pos;
+}
+
+bool monster_step_checker::ally_in_the_way(const coord_def& cell, const hex_vec& delta, bool just_check) {
+    const int other = current_level.monster_grid(cell);
+    if (other == NO_MONSTER || other >= MAX_MONSTERS)
+        return false;
+    const bool same_side = monsters_aligned(slot, other);
+    if (just_check)
+        return !(delta == hex_zero || same_side);
+    if (!same_side)
+        return false;
+    if (able_to_swap < 0)
+        able_to_swap = mover_able_to_swap(mover) ? 1 : 0;
+    return !(able_to_swap == 1 && other_may_be_swapped(mover, current_level.mons[other]));
+}
+
+// Enterable, then not, then enterable again on the walk round the trap: the trap sits in a
+// gap between walls, so there is no going round it.
+bool monster_step_checker::trap_fills_a_gap(const coord_def& trap_cell) {
+    const hex_pos trap(trap_cell);
+    const hex_pos here(mover.pos());
+    int stage = 0;
+    for (const hex_vec& offset : hex_ring(1, here - trap)) {
+        const hex_vec delta = (trap + offset) - here;
+        const bool enterable = can_move_to(delta, true);
+        if (enterable == (stage % 2 == 0) && ++stage == 3)
+            return true;
+    }
+    return false;
+}
+
+bool monster_step_checker::trap_acceptable(const coord_def& cell, bool just_check) {
+    if (mindless(mover))
         return true;
     const int type = trap_type_at(cell.x, cell.y);
     const bool mechanical = trap_category(type) == feat::trap_mechanical;
-    if (smart_ally(monster) && mechanical && feature_at(cell) != feat::undiscovered_trap) {
-        if (just_check || !trap_fills_a_gap(monster, cell, lowest_feature))
+    if (smart_ally(mover) && mechanical && feature_at(cell) != feat::undiscovered_trap) {
+        if (just_check || !trap_fills_a_gap(cell))
             return false;
     }
-    if (smart_ally(monster) && type == TRAP_TELEPORT && monster_near_foe(monster, FOE_PLAYER))
+    if (smart_ally(mover) && type == TRAP_TELEPORT && monster_near_foe(mover, FOE_PLAYER))
         return false;
-    if (monster.hit_points * 2 >= monster.max_hit_points)
+    if (mover.hit_points * 2 >= mover.max_hit_points)
         return true;
-    return wounded_steps_on(monster, type);
+    return wounded_steps_on(mover, type);
+}
+
+bool monster_step_checker::can_move_to(const hex_vec& delta, bool just_check) {
+    const hex_pos target = hex_pos(mover.pos()) + delta;
+    if (!fits_array(target))
+        return false;
+    const coord_def cell = target.cell;
+    const int feature = feature_at(cell);
+    if (!terrain_acceptable(cell, feature) || kind_refuses(cell, feature))
+        return false;
+    if (ally_in_the_way(cell, delta, just_check))
+        return false;
+    // Only a trap's own features hide a trap; the table is searched for no other cell.
+    if ((feature_is_trap(feature) || feature == feat::undiscovered_trap) && find_trap_at(cell.x, cell.y) >= 0 &&
+        !trap_acceptable(cell, just_check))
+        return false;
+    return cloud_acceptable(mover, cell);
+}
+
+bool monster_can_move_to(const monsters& monster, int lowest_feature, const hex_vec& delta, bool just_check) {
+    return monster_step_checker(monster, lowest_feature).can_move_to(delta, just_check);
+}
+
+bool monster_trap_acceptable(const monsters& monster, const coord_def& cell, int lowest_feature, bool just_check) {
+    return monster_step_checker(monster, lowest_feature).trap_acceptable(cell, just_check);
 }
 
 bool monster_may_swap(const monsters& mover, const monsters& other) {
-    const int other_slot = monster_slot_of(other);
-    if (mover.type == -1 || other.type == -1 || other_slot < 0 || other_slot >= MAX_MONSTERS ||
-        monster_has_moved[other_slot])
-        return false;
-    for (const monsters* party : {&mover, &other})
-        if (monster_is_confused(*party) || monster_is_paralysed(*party) || monster_is_immobile(*party) ||
-            monster_is_batty(*party))
-            return false;
-    if (monster_is_asleep(mover) || !monster_can_push_past(mover))
-        return false;
-    return monster_outranks(mover, other);
+    return mover_able_to_swap(mover) && other_may_be_swapped(mover, other);
 }
 
 void monster_step_to(monsters& monster, const hex_vec& direction) {

@@ -14,6 +14,29 @@ hex_vec monster_step_toward_target(const monsters& monster);
 // habitat, the kinds that shun sight, fire or water, allies in the way (just_check: any
 // ally passes, else only one it may swap with), traps and clouds. Draws for clouds.
 bool monster_can_move_to(const monsters& monster, int lowest_feature, const hex_vec& delta, bool just_check);
+// monster_can_move_to for the cells round one mover, with what the checks read of the mover
+// worked out once; neither the mover nor the level may change while it is in use.
+class monster_step_checker {
+public:
+    monster_step_checker(const monsters& monster, int lowest_feature);
+    bool can_move_to(const hex_vec& delta, bool just_check);
+    bool trap_acceptable(const coord_def& cell, bool just_check);
+
+private:
+    bool terrain_acceptable(const coord_def& cell, int feature) const;
+    bool kind_refuses(const coord_def& cell, int feature) const;
+    bool ally_in_the_way(const coord_def& cell, const hex_vec& delta, bool just_check);
+    bool trap_fills_a_gap(const coord_def& trap_cell);
+
+    const monsters& mover;
+    int lowest_feature;
+    int slot;
+    int habitat;
+    // A water creature in deep water below three quarters of its hit points keeps to it.
+    bool keeps_to_water;
+    // The mover's own half of monster_may_swap; -1 until first asked.
+    int able_to_swap = -1;
+};
 // Whether the monster steps onto the trap on the cell; smart allies walk round known
 // mechanical traps when a passage round them exists.
 bool monster_trap_acceptable(const monsters& monster, const coord_def& cell, int lowest_feature, bool just_check);

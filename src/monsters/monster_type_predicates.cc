@@ -1,6 +1,7 @@
 #include "monsters/monster_type_predicates.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <iterator>
 
@@ -36,9 +37,24 @@ bool monster_type_is_mimic(int type) {
 
 bool monster_type_is_statue(int type) { return type >= mons_first_statue && type <= mons_last_statue; }
 
-bool monster_type_is_immobile(int type) {
+namespace {
+
+bool immobile_by_rule(int type) {
     return type == MONS_FUNGUS || type == MONS_PLANT || type == MONS_OKLOB_PLANT ||
            type == MONS_CURSE_SKULL || monster_type_is_statue(type) || monster_type_is_mimic(type);
+}
+
+}  // namespace
+
+// Asked several times a monster turn: the answer per type is read from the species table once.
+bool monster_type_is_immobile(int type) {
+    static const std::array<bool, NUM_MONSTERS> immobile = [] {
+        std::array<bool, NUM_MONSTERS> table{};
+        for (int t = 0; t < NUM_MONSTERS; ++t)
+            table[t] = immobile_by_rule(t);
+        return table;
+    }();
+    return type >= 0 && type < NUM_MONSTERS ? immobile[type] : immobile_by_rule(type);
 }
 
 bool monster_type_made_of_ice(int type) { return listed(ice_types, type); }

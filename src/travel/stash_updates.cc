@@ -12,13 +12,16 @@
 
 namespace {
 
+constexpr int feat_floor = 67;
 constexpr int feat_enter_shop = 80;
 
 bool tracking_here() { return level_type_allows_stashes(you.level_type); }
 
-// Nothing lies there and its feature is not worth a record.
+// Nothing lies there and its feature is not worth a record: a record made there would be
+// empty and dropped at once.
 bool cell_holds_nothing(int x, int y) {
-    return current_level.item_grid[x][y] == NO_ITEM && stash_feature_is_boring(current_level.feature_grid[x][y]);
+    const int feature = current_level.feature_grid[x][y];
+    return current_level.item_grid[x][y] == NO_ITEM && (feature == feat_floor || stash_feature_is_boring(feature));
 }
 
 void note_shop(level_stashes*& level, int x, int y) {
@@ -48,7 +51,14 @@ void look_along_row(level_stashes*& level, int y, int x0, int x1, bool full) {
     int next = 0;
     for (int x = x0; x <= x1; ++x) {
         stash_record* record = next < count && recorded[next]->x == x ? recorded[next++] : nullptr;
-        if (!in_bounds(x, y) || !see_grid(x, y))
+        if (!in_bounds(x, y))
+            continue;
+        // A cell without record, without anything worth one and without a shop asks for no
+        // work, so its sight is not asked either.
+        const bool shop = current_level.feature_grid[x][y] == feat_enter_shop;
+        if (!record && !shop && (!full || cell_holds_nothing(x, y)))
+            continue;
+        if (!see_grid(x, y))
             continue;
         if (record)
             refresh(*level, *record);
@@ -57,7 +67,7 @@ void look_along_row(level_stashes*& level, int y, int x0, int x1, bool full) {
                 level = &stash_tracker.current_level();
             level->add_stash(x, y);
         }
-        if (current_level.feature_grid[x][y] == feat_enter_shop)
+        if (shop)
             note_shop(level, x, y);
     }
 }
