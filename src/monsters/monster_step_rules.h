@@ -1,4 +1,4 @@
-// The rules a monster's step obeys on the hexagonal grid: the step toward its target, which
+// What a monster's step obeys on the hexagonal grid: the step toward its target, which
 // neighbouring cells it may enter, whom it may swap with, taking the step and opening doors.
 #pragma once
 

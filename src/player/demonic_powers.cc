@@ -24,7 +24,7 @@ bool worships(int god) { return you.religion == god; }
 int two_or_three() { return 2 + (coinflip() ? 1 : 0); }
 int one_or_two() { return 1 + (coinflip() ? 1 : 0); }
 
-// The rules overwrite one choice in their order; the last that fires stands.
+// Each check of a level's table that fires overwrites the choice; the last one stands.
 struct chooser {
     demonic_choice choice{NUM_MUTATION_TYPES, 1};
     void set(int m, int levels) { choice = {m, levels}; }

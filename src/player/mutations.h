@@ -2,8 +2,8 @@
 #pragma once
 
 // One level of which (or of RANDOM_MUTATION, RANDOM_BAD_MUTATION, RANDOM_GOOD_MUTATION).
-// demonic implies force. A refusal is false, with "You feel odd for a moment." where the
-// rules say and fail_message is set. An undead body decomposes instead (true).
+// demonic implies force. A refusal is false, with "You feel odd for a moment." for the
+// refusals that print it when fail_message is set. An undead body decomposes instead (true).
 bool gain_mutation(int which, bool fail_message = true, bool force = false, bool demonic = false);
 // One level beyond the innate ones of which (RANDOM_MUTATION picks one); false when nothing
 // was lost.

@@ -38,7 +38,7 @@ void refresh(level_stashes& level, stash_record& record) {
 }
 
 // One row of the look: the records of the row are found once, in column order, and each
-// seen cell is refreshed, recorded or left as the rules say.
+// seen cell refreshes its record, gets a new one when worth it, or is left alone.
 void look_along_row(level_stashes*& level, int y, int x0, int x1, bool full) {
     std::array<stash_record*, 2 * sight_window_radius + 1> recorded{};
     int count = 0;

@@ -22,7 +22,7 @@ struct status_summary_facts {
 std::string character_status_summary(const player& p, const status_summary_facts& facts, int width);
 // The same for the player and the console.
 std::string character_status_summary();
-// The facts for the player as the rules compute them now (no abilities line).
+// The facts for the player as they stand now (no abilities line).
 status_summary_facts current_status_summary_facts();
 
 // The traits line after its "A:" label: the species trait, unfitting armour, water walking,
