@@ -48,13 +48,8 @@ constexpr int damage_claws = 0x7000;
 
 int transformation() { return you.attribute[ATTR_TRANSFORMATION]; }
 
-// The cell is drawn in the map view: its screen offset from the view's centre (the
-// hexagonal layout of two columns per step) lies inside the window.
-bool cell_in_view_window(const coord_def& cell) {
-    const hex_vec offset = hex_pos(cell) - view_geometry.view_centre;
-    const coord_def screen = view_geometry.screen_centre() + coord_def(offset.x - offset.z, -offset.y);
-    return view_geometry.in_view_window(screen);
-}
+// The cell is drawn in the map view.
+bool cell_in_view_window(const coord_def& cell) { return view_geometry.in_view_window(grid_to_view(cell)); }
 
 }  // namespace
 

@@ -119,3 +119,11 @@ void on_console_resize(bool redraw) {
     if (redraw)
         redraw_everything();
 }
+
+coord_def hex_to_view_offset(const hex_vec& v) { return coord_def(v.x - v.z, -v.y); }
+
+coord_def grid_to_view(const hex_pos& p) {
+    return view_geometry.screen_centre() + hex_to_view_offset(p - view_geometry.view_centre);
+}
+
+coord_def grid_to_view(const coord_def& cell) { return grid_to_view(hex_pos(cell)); }

@@ -57,6 +57,13 @@ struct screen_layout {
 };
 
 extern screen_layout view_geometry;
+
+// A screen offset (dx, dy) from the screen centre: east is two columns right, north-east
+// one column right and one row up.
+coord_def hex_to_view_offset(const hex_vec& v);
+// Screen position (1-based column, row) of a cell in the current layout.
+coord_def grid_to_view(const hex_pos& p);
+coord_def grid_to_view(const coord_def& cell);
 // The 80 by 24 layout of the start, before the console size is known.
 void reset_view_geometry();
 

@@ -4,17 +4,9 @@
 #include "world/player_whereabouts.h"
 #include "ui/view_geometry.h"
 
-coord_def hex_to_view_offset(const hex_vec& v) { return coord_def(v.x - v.z, -v.y); }
-
 hex_vec view_offset_to_hex(const coord_def& d) { return hex_vec((d.x + d.y) / 2, -d.y, (d.y - d.x) / 2); }
 
 bool view_offset_is_cell(const coord_def& d) { return (d.x + d.y) % 2 == 0; }
-
-coord_def grid_to_view(const hex_pos& p) {
-    return view_geometry.screen_centre() + hex_to_view_offset(p - view_geometry.view_centre);
-}
-
-coord_def grid_to_view(const coord_def& cell) { return grid_to_view(hex_pos(cell)); }
 
 hex_pos view_to_grid(const coord_def& s) {
     return view_geometry.view_centre + view_offset_to_hex(s - view_geometry.screen_centre());

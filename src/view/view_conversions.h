@@ -3,19 +3,17 @@
 #pragma once
 
 #include "core/hex_geometry.h"
+#include "ui/view_geometry.h"
 
 struct screen_layout;
 
-// A screen offset (dx, dy) from the screen centre: east is two columns right, north-east
-// one column right and one row up. Only offsets with an even dx + dy are cells.
-coord_def hex_to_view_offset(const hex_vec& v);
+// hex_to_view_offset and grid_to_view come with the layout (ui/view_geometry.h).
+// Only screen offsets with an even dx + dy are cells.
 // Exact only for a cell offset; a blank column beside the centre gives zero.
 hex_vec view_offset_to_hex(const coord_def& d);
 bool view_offset_is_cell(const coord_def& d);
 
-// Screen position (1-based column, row) of a cell, and the cell drawn at a screen position.
-coord_def grid_to_view(const hex_pos& p);
-coord_def grid_to_view(const coord_def& cell);
+// The cell drawn at a screen position.
 hex_pos view_to_grid(const coord_def& s);
 bool view_is_cell(const coord_def& s);
 
