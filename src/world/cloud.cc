@@ -52,9 +52,6 @@ void clear_all_clouds() {
 
 namespace {
 
-constexpr int CLOUD_NOXIOUS_FUMES = 2;
-constexpr int CLOUD_THIN_MIST = 11;
-
 // Such clouds, and any fading one, give way to a new cloud.
 bool cloud_replaceable(const cloud_record& cloud) {
     const int type = cloud.type;

@@ -5,12 +5,19 @@ constexpr int MAX_CLOUDS = 180;
 // Names no cloud in the level's cloud grid.
 constexpr int NO_CLOUD = 181;
 
-// Cloud types whose smoke or steam blocks sight.
+// Cloud types; 0 marks a free slot. Smoke (5, 6, 7, 10) and steam (8) block sight.
+constexpr int CLOUD_NONE = 0;
+constexpr int CLOUD_FLAME = 1;
+constexpr int CLOUD_NOXIOUS_FUMES = 2;
+constexpr int CLOUD_FREEZING_VAPOUR = 3;
+constexpr int CLOUD_POISON_GASES = 4;
 constexpr int CLOUD_GREY_SMOKE = 5;
 constexpr int CLOUD_BLUE_SMOKE = 6;
 constexpr int CLOUD_PURPLE_SMOKE = 7;
 constexpr int CLOUD_STEAM = 8;
+constexpr int CLOUD_FOUL_PESTILENCE = 9;
 constexpr int CLOUD_BLACK_SMOKE = 10;
+constexpr int CLOUD_THIN_MIST = 11;
 
 // One slot of the level's cloud table; a plain record, left as it is when built.
 // TODO: the cloud types and the operations on clouds (age, spread, ...).
