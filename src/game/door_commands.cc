@@ -21,6 +21,7 @@
 #include "ui/yes_no_prompt.h"
 #include "monsters/noise.h"
 #include "combat/melee_attack.h"
+#include "view/targeting.h"
 
 namespace {
 
@@ -96,8 +97,15 @@ bool act_on_monster(const hex_pos& target) {
     return true;
 }
 
-// TODO: choose_target in direction mode, with targeting; until then no answer is valid.
-bool choose_direction(hex_vec& /*direction*/) { return false; }
+// The targeting loop in direction mode; false when the player cancels.
+bool choose_direction(hex_vec& direction) {
+    target_result chosen;
+    choose_target(chosen, TARG_MODE_DIRECTION, TARG_ANY, false, false);
+    if (!chosen.valid || chosen.cancelled)
+        return false;
+    direction = chosen.direction;
+    return true;
+}
 
 }  // namespace
 

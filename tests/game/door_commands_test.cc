@@ -41,6 +41,23 @@ TEST_F(door_commands_test, doors_open_and_close_quietly_or_with_a_creak) {
     }
 }
 
+TEST_F(door_commands_test, the_direction_prompt_chooses_the_door_or_cancels) {
+    you.dex = 100;
+    const auto keys = [this](const char* text) {
+        for (const char* c = text; *c; ++c)
+            host().push_char(static_cast<unsigned char>(*c));
+    };
+    keys("l");
+    open_door_command(hex_zero, true);
+    EXPECT_EQ(feature_at(door), feat_open_door);
+    keys("\x1b");
+    close_door_command();
+    EXPECT_EQ(feature_at(door), feat_open_door);
+    keys("l");
+    close_door_command();
+    EXPECT_EQ(feature_at(door), feat_door);
+}
+
 TEST_F(door_commands_test, a_clumsy_hand_makes_doors_creak) {
     you.dex = 1;
     open_door_command(hex_dir_east, true);
