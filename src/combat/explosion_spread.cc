@@ -24,16 +24,15 @@ constexpr std::array<hex_vec, 6> unit_steps = [] {
 
 constexpr int reverse_of(int step) { return (step + 3) % 6; }
 
-// A search state is (offset, last step), and its future depends only on those and the cost
-// spent, so the cheapest arrival at each state is all that counts. Two arrivals at one offset
-// with different last steps forbid different steps, so between them they allow every step;
-// a third arrival adds nothing, and the second adds only the step the first forbids.
+// A search state is (offset, last step), and what it reaches depends only on those and the
+// cost spent. Costs are positive, so the cheapest path to any offset never turns straight back;
+// the one step the cheapest arrival forbids leads to the cell it came from, already marked more
+// cheaply. The cheapest arrival at each offset is therefore all the search keeps.
 class cheapest_first_spread {
 public:
     cheapest_first_spread(const bolt& beam, const hex_pos& centre, int budget)
         : beam_(beam), centre_(centre), budget_(budget) {
         first_last_.fill(unsettled);
-        settled_twice_.fill(false);
         bucket_head_.fill(-1);
     }
 
@@ -50,9 +49,8 @@ public:
 
 private:
     static constexpr int unsettled = -1;
-    // The centre pushes six entries, every other offset at most five on its first settle and
-    // one on its second.
-    static constexpr int pool_size = 6 * side * side + 6;
+    // The centre pushes six entries, every other offset at most five.
+    static constexpr int pool_size = 5 * side * side + 6;
 
     static int index_of(const hex_vec& o) { return (o.x + explosion_max_radius) * side + o.y + explosion_max_radius; }
     static hex_vec offset_of(int index) {
@@ -68,20 +66,14 @@ private:
     }
 
     void settle(int cost, int index, int last) {
-        int& first = first_last_[index];
+        if (first_last_[index] != unsettled)
+            return;
+        first_last_[index] = last;
         const hex_vec offset = offset_of(index);
-        if (first == unsettled) {
-            first = last;
-            area_.mark(offset);
-            for (int step = 0; step < 6; ++step)
-                if (last == no_step || step != reverse_of(last))
-                    step_on(cost, offset, step);
-            return;
-        }
-        if (first == no_step || first == last || settled_twice_[index])
-            return;
-        settled_twice_[index] = true;
-        step_on(cost, offset, reverse_of(first));
+        area_.mark(offset);
+        for (int step = 0; step < 6; ++step)
+            if (last == no_step || step != reverse_of(last))
+                step_on(cost, offset, step);
     }
 
     void step_on(int cost, const hex_vec& offset, int step) {
@@ -91,7 +83,7 @@ private:
         if (total > budget_ || next.length() > explosion_max_radius)
             return;
         const int index = index_of(next);
-        if (settled_twice_[index] || !explosion_passes(beam_, centre_ + next))
+        if (first_last_[index] != unsettled || !explosion_passes(beam_, centre_ + next))
             return;
         push(total, index, step);
     }
@@ -101,7 +93,6 @@ private:
     int budget_;
     explosion_area area_;
     std::array<int, side * side> first_last_;
-    std::array<bool, side * side> settled_twice_;
     std::array<int, most_cost + 1> bucket_head_;
     std::array<int, pool_size> pool_;
     std::array<int, pool_size> next_;
