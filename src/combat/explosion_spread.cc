@@ -33,6 +33,7 @@ public:
     cheapest_first_spread(const bolt& beam, const hex_pos& centre, int budget)
         : beam_(beam), centre_(centre), budget_(budget) {
         first_last_.fill(unsettled);
+        passable_.fill(unknown);
         bucket_head_.fill(-1);
     }
 
@@ -49,6 +50,7 @@ public:
 
 private:
     static constexpr int unsettled = -1;
+    static constexpr signed char unknown = -1;
     // The centre pushes six entries, every other offset at most five.
     static constexpr int pool_size = 5 * side * side + 6;
 
@@ -83,9 +85,17 @@ private:
         if (total > budget_ || next.length() > explosion_max_radius)
             return;
         const int index = index_of(next);
-        if (first_last_[index] != unsettled || !explosion_passes(beam_, centre_ + next))
+        if (first_last_[index] != unsettled || !passes(index, next))
             return;
         push(total, index, step);
+    }
+
+    // Each cell's feature is read once, however many neighbours reach it.
+    bool passes(int index, const hex_vec& offset) {
+        signed char& known = passable_[index];
+        if (known == unknown)
+            known = explosion_passes(beam_, centre_ + offset) ? 1 : 0;
+        return known == 1;
     }
 
     const bolt& beam_;
@@ -93,6 +103,7 @@ private:
     int budget_;
     explosion_area area_;
     std::array<int, side * side> first_last_;
+    std::array<signed char, side * side> passable_;
     std::array<int, most_cost + 1> bucket_head_;
     std::array<int, pool_size> pool_;
     std::array<int, pool_size> next_;
