@@ -75,58 +75,37 @@ TEST_F(bolt_clouds, a_polymorph_bolt_changes_the_cloud_and_flies_on) {
     }
 }
 
-TEST_F(bolt_clouds, bolts_leave_their_clouds_on_the_cells_they_cross) {
+TEST_F(bolt_clouds, bolts_leave_clouds_on_the_cells_they_cross_and_explosions_on_the_cells_they_reach) {
     const struct {
         const char* what;
-        int flavour;
-        const char* name;
-        int feature;
-        int cloud;  // CLOUD_NONE for none
-        int least, most;
-    } rows[] = {
-        {"fire boils water", flav_fire, "bolt of fire", feat::shallow_water, CLOUD_STEAM, 2, 6},
-        {"cold steams over lava", flav_cold, "bolt of cold", feat::lava, CLOUD_STEAM, 2, 6},
-        // Steam first, then the vapour takes its replaceable place.
-        {"cold freezes water", flav_cold, "bolt of cold", feat::deep_water, CLOUD_FREEZING_VAPOUR, 2, 6},
-        {"poison", flav_poison, "blast of poison", feat::floor, CLOUD_POISON_GASES, 2, 5},
-        {"energy", flav_magic, "orb of energy", feat::floor, CLOUD_PURPLE_SMOKE, 1, 5},
-        {"great cold", flav_cold, "great blast of cold", feat::floor, CLOUD_FREEZING_VAPOUR, 3, 7},
-        {"steam", flav_steam, "ball of steam", feat::floor, CLOUD_STEAM, 2, 6},
-        {"miasma", flav_miasma, "foul vapour", feat::floor, CLOUD_FOUL_PESTILENCE, 2, 6},
-        {"sticky flame", flav_fire, "sticky flame", feat::floor, CLOUD_BLACK_SMOKE, 2, 5},
-        {"poison gas", flav_poison, "poison gas", feat::floor, CLOUD_POISON_GASES, 3, 6},
-        {"a plain bolt", flav_fire, "bolt of fire", feat::floor, CLOUD_NONE, 0, 0},
-    };
-    const coord_def cell = east(3);
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.what);
-        clear_all_clouds();
-        set_feature(hex_pos(cell), row.feature);
-        bolt beam = player_bolt(cell, row.flavour, row.name, dice_spec(0, 0));
-        EXPECT_EQ(bolt_affect_clouds_at(beam, cell.x, cell.y), 0);
-        EXPECT_EQ(cloud_type_at(cell), row.cloud);
-        EXPECT_GE(cloud_turns_at(cell), row.least);
-        EXPECT_LE(cloud_turns_at(cell), row.most);
-    }
-}
-
-TEST_F(bolt_clouds, an_explosion_fills_its_cells_with_the_clouds_of_its_kind) {
-    const struct {
-        const char* what;
+        bool exploding;
         int flavour;
         const char* name;
         int power;
         int feature;
-        int cloud;
+        int cloud;  // CLOUD_NONE for none
         int least, most;
     } rows[] = {
-        {"cold over lava is only steam", flav_cold, "ice storm", 0, feat::lava, CLOUD_STEAM, 2, 6},
-        {"noxious fumes", flav_cloud_first, "cloud", 40, feat::floor, CLOUD_NOXIOUS_FUMES, 2, 10},
-        {"black smoke", flav_cloud_first + 6, "cloud", 0, feat::floor, CLOUD_BLACK_SMOKE, 2, 6},
-        {"ice storm", flav_ice, "ice storm", 0, feat::floor, CLOUD_FREEZING_VAPOUR, 2, 6},
-        {"stinking cloud", flav_magic, "stinking cloud", 100, feat::floor, CLOUD_NOXIOUS_FUMES, 1, 6},
+        {"fire boils water", false, flav_fire, "bolt of fire", 0, feat::shallow_water, CLOUD_STEAM, 2, 6},
+        {"cold steams over lava", false, flav_cold, "bolt of cold", 0, feat::lava, CLOUD_STEAM, 2, 6},
+        // Steam first, then the vapour takes its replaceable place.
+        {"cold freezes water", false, flav_cold, "bolt of cold", 0, feat::deep_water, CLOUD_FREEZING_VAPOUR, 2, 6},
+        {"poison", false, flav_poison, "blast of poison", 0, feat::floor, CLOUD_POISON_GASES, 2, 5},
+        {"energy", false, flav_magic, "orb of energy", 0, feat::floor, CLOUD_PURPLE_SMOKE, 1, 5},
+        {"great cold", false, flav_cold, "great blast of cold", 0, feat::floor, CLOUD_FREEZING_VAPOUR, 3, 7},
+        {"steam", false, flav_steam, "ball of steam", 0, feat::floor, CLOUD_STEAM, 2, 6},
+        {"miasma", false, flav_miasma, "foul vapour", 0, feat::floor, CLOUD_FOUL_PESTILENCE, 2, 6},
+        {"sticky flame", false, flav_fire, "sticky flame", 0, feat::floor, CLOUD_BLACK_SMOKE, 2, 5},
+        {"poison gas", false, flav_poison, "poison gas", 0, feat::floor, CLOUD_POISON_GASES, 3, 6},
+        {"a plain bolt", false, flav_fire, "bolt of fire", 0, feat::floor, CLOUD_NONE, 0, 0},
+        {"cold over lava is only steam", true, flav_cold, "ice storm", 0, feat::lava, CLOUD_STEAM, 2, 6},
+        {"noxious fumes", true, flav_cloud_first, "cloud", 40, feat::floor, CLOUD_NOXIOUS_FUMES, 2, 10},
+        {"black smoke", true, flav_cloud_first + 6, "cloud", 0, feat::floor, CLOUD_BLACK_SMOKE, 2, 6},
+        {"ice storm", true, flav_ice, "ice storm", 0, feat::floor, CLOUD_FREEZING_VAPOUR, 2, 6},
+        {"stinking cloud", true, flav_magic, "stinking cloud", 100, feat::floor, CLOUD_NOXIOUS_FUMES, 1, 6},
         // Past 20 turns the flame lasts 20 to 23.
-        {"great blast of fire", flav_magic, "great blast of fire", 500, feat::shallow_water, CLOUD_FLAME, 20, 23},
+        {"great blast of fire", true, flav_magic, "great blast of fire", 500, feat::shallow_water, CLOUD_FLAME, 20,
+         23},
     };
     const coord_def cell = east(3);
     for (const auto& row : rows) {
@@ -135,7 +114,7 @@ TEST_F(bolt_clouds, an_explosion_fills_its_cells_with_the_clouds_of_its_kind) {
         set_feature(hex_pos(cell), row.feature);
         bolt beam = player_bolt(cell, row.flavour, row.name, dice_spec(0, 0));
         beam.power = row.power;
-        beam.in_explosion_phase = true;
+        beam.in_explosion_phase = row.exploding;
         EXPECT_EQ(bolt_affect_clouds_at(beam, cell.x, cell.y), 0);
         EXPECT_EQ(cloud_type_at(cell), row.cloud);
         EXPECT_GE(cloud_turns_at(cell), row.least);
