@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "combat/bolt.h"
-#include "combat/bolt_end_effects.h"
+#include "combat/bolt_clouds.h"
 #include "combat/bolt_monster_hits.h"
 #include "combat/bolt_player_hits.h"
 #include "combat/bolt_terrain.h"
+#include "combat/explosion.h"
 #include "core/game_state.h"
 #include "core/global_resets.h"
 #include "core/random.h"
@@ -267,7 +268,7 @@ int bolt_affect_cell(bolt& beam, int x, int y) {
             return used;
     }
     if (!beam.is_tracer)
-        bolt_meet_clouds(beam, x, y);
+        used += bolt_affect_clouds_at(beam, x, y);
     if (bolt_reaches_player_cell(beam, x, y)) {
         if (reaches_creatures(beam))
             used += bolt_affect_player(beam);

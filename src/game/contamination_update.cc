@@ -3,9 +3,14 @@
 
 #include <algorithm>
 
+#include "combat/bolt.h"
+#include "combat/explosion.h"
+#include "combat/explosion_spread.h"
 #include "core/random.h"
 #include "items/artefact.h"
+#include "monsters/monster_death.h"
 #include "player/magic_contamination.h"
+#include "world/monster.h"
 #include "world/player.h"
 #include "player/player_equipment.h"
 #include "ui/message.h"
@@ -36,11 +41,23 @@ int contamination_gain() {
 }
 
 // The explosion's size follows the contamination released.
-void magical_storm([[maybe_unused]] int contamination) {
-    // TODO: explode_bolt of a "magical storm" once beams explode: glyph '+', colour 0, flavour
-    // random (28), 3 dice of contamination / 2, power 5 x contamination, thrower 6, radius
-    // contamination / 15 (at most 9), no source monster (201), an explosion and not a beam,
-    // cause "a magical explosion", at the player's cell.
+void magical_storm(int contamination) {
+    bolt beam;
+    beam.glyph = '+';
+    beam.colour = 0;
+    beam.flavour = flav_random;
+    beam.damage = dice_spec(3, contamination / 2);
+    beam.power = 5 * contamination;
+    beam.thrower = kill_misc;
+    beam.explosion_radius = static_cast<signed char>(std::min(contamination / 15, explosion_max_radius));
+    beam.source_monster = NO_MONSTER;
+    beam.is_beam = false;
+    beam.is_explosion = true;
+    beam.name = "magical storm";
+    beam.aux_source = "a magical explosion";
+    beam.source_x = beam.target_x = you.grid_pos.x;
+    beam.source_y = beam.target_y = you.grid_pos.y;
+    explode_bolt(beam);
 }
 
 void release_mutation() {

@@ -8,6 +8,7 @@
 #include "monsters/monster_behaviour.h"
 #include "monsters/monster_death.h"
 #include "monsters/monster_enchantments.h"
+#include "monsters/monster_explosion.h"
 #include "monsters/monster_missiles.h"
 #include "monsters/monster_move.h"
 #include "monsters/monster_queries.h"
@@ -101,7 +102,7 @@ bool confused_step(int index, monsters& monster) {
 // The explosion takes the place of death for the bursting kinds.
 void burst(monsters& monster) {
     current_level.monster_grid[monster.x][monster.y] = NO_MONSTER;
-    // TODO: monster_explode, with the explosions of beams.
+    monster_explode(monster);
     monster_cleanup(monster);
 }
 

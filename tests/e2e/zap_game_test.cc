@@ -111,6 +111,19 @@ TEST_F(zap_game, the_players_zaps_hit_a_goblin_and_hurt_it) {
     }
 }
 
+TEST_F(zap_game, a_fireball_explodes_on_a_goblin_and_burns_it_ring_by_ring) {
+    monsters& goblin = fresh_goblin();
+    const long paused = game.host.sleeps_ms();
+    bolt beam = aimed_from_player();
+    zap_bolt(zap_fireball, 60, beam);
+    EXPECT_TRUE(was_printed("The fireball explodes!"));
+    EXPECT_EQ(beam.target(), target);
+    EXPECT_LT(goblin.hit_points, 1000);
+    EXPECT_EQ(you.hp, 2000) << "three cells off, the player is outside the blast";
+    // Three drawn flight cells at 15 ms, then the one ring at 50 ms, counted but never slept.
+    EXPECT_EQ(game.host.sleeps_ms() - paused, 3 * 15 + 50);
+}
+
 TEST_F(zap_game, enchantment_zaps_take_hold_of_a_goblin) {
     struct row {
         int zap;

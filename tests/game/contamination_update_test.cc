@@ -14,7 +14,15 @@ namespace {
 
 constexpr const char* shudder = "Your body shudders with the violent release of wild energies!";
 
-class contamination_update : public walking_level {};
+class contamination_update : public walking_level {
+protected:
+    // A release past 25 may go off as a magical storm round the player, burning and draining.
+    static void outlast_storms() {
+        you.hp = you.hp_max = 30000;
+        you.experience_level = 20;
+        you.experience = 5000000;
+    }
+};
 
 TEST_F(contamination_update, invisibility_and_haste_add_while_nothing_lets_it_fade) {
     const struct { const char* name; bool invisible, hasted, berserk; int least, most; } rows[] = {
@@ -68,6 +76,7 @@ TEST_F(contamination_update, the_release_needs_five_and_lowers_by_up_to_a_quarte
         int releases = 0;
         for (int call = 0; call < 100; ++call) {
             forget_said();
+            outlast_storms();
             you.magic_contamination = static_cast<unsigned char>(row.contamination);
             release_contamination();
             if (said().empty()) {
@@ -89,6 +98,7 @@ TEST_F(contamination_update, high_contamination_releases_about_every_other_time)
     int releases = 0;
     for (int call = 0; call < 200; ++call) {
         forget_said();
+        outlast_storms();
         you.magic_contamination = 60;
         release_contamination();
         releases += !said().empty();
@@ -99,6 +109,7 @@ TEST_F(contamination_update, high_contamination_releases_about_every_other_time)
 
 TEST_F(contamination_update, a_release_mutates_the_player) {
     for (int call = 0; call < 200; ++call) {
+        outlast_storms();
         you.magic_contamination = 250;
         release_contamination();
     }
@@ -106,6 +117,26 @@ TEST_F(contamination_update, a_release_mutates_the_player) {
     for (int m = 0; m < NUM_MUTATIONS; ++m)
         levels += you.mutation[m];
     EXPECT_GT(levels, 0);
+}
+
+TEST_F(contamination_update, a_great_release_may_burst_as_a_magical_storm_round_the_player) {
+    monsters& goblin = make(0, 6, (here() + hex_dir_east * 5).cell, BEH_SEEK);
+    int storms = 0;
+    for (int call = 0; call < 60; ++call) {
+        outlast_storms();
+        goblin.hit_points = goblin.max_hit_points = 30000;
+        const long paused = host().sleeps_ms();
+        you.magic_contamination = 150;
+        release_contamination();
+        if (goblin.hit_points == 30000)
+            continue;
+        ++storms;
+        // Radius 150 / 15 = 10, held at 9: nine rings, each drawn and held.
+        EXPECT_EQ(host().sleeps_ms() - paused, 9 * 50);
+        EXPECT_LT(you.hp, 30000) << "the storm starts on the player";
+    }
+    EXPECT_GT(storms, 0);
+    EXPECT_LT(storms, 30);
 }
 
 }  // namespace
