@@ -41,11 +41,11 @@ bool is_vampire() { return you.species == SPECIES_VAMPIRE; }
 // Vampires get half of most effects.
 int vampire_divisor() { return is_vampire() ? 2 : 1; }
 
-// A timed effect grows by amount and stays at or below cap; the sum cannot overflow because
-// every counter is kept at or below its cap and the amounts come from capped powers.
+// A timed effect grows by amount up to cap (a counter already above it stays), never by an
+// overflowing sum.
 void extend_duration(int which, int amount, int cap) {
     int& turns = you.duration[which];
-    turns = std::min(turns + amount, cap);
+    turns = amount >= cap - turns ? std::max(turns, cap) : turns + amount;
 }
 
 void report_hasty() { god_conduct(conduct_hasty, 4 + random2(4)); }
