@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "../support/clear_line_cell.h"
 #include "../support/game_session.h"
 #include "../support/item_builder.h"
 #include "../support/placed_monster.h"
@@ -15,11 +16,9 @@
 #include "monsters/monster_queries.h"
 #include "world/monster.h"
 #include "world/monster_type_ids.h"
-#include "world/sight.h"
 
 namespace {
 
-constexpr int floor_feature = 67;
 // A seed whose first level starts in the open.
 constexpr unsigned open_start_seed = 1;
 
@@ -35,20 +34,6 @@ int pick_up(game_session& game, const item_record& item) {
 }
 
 std::string letter_of(int slot) { return std::string(1, static_cast<char>(slot < 26 ? 'a' + slot : 'A' + slot - 26)); }
-
-coord_def open_cell_at(int distance) {
-    for (const direction_key& row : direction_keys) {
-        bool clear = true;
-        for (int n = 1; n <= distance; ++n) {
-            const coord_def on = (hex_pos(you.grid_pos) + row.direction * n).cell;
-            clear = clear && current_level.feature_grid(on) == floor_feature &&
-                    current_level.monster_grid(on) == NO_MONSTER && see_grid(on);
-        }
-        if (clear)
-            return (hex_pos(you.grid_pos) + row.direction * distance).cell;
-    }
-    return you.grid_pos;
-}
 
 }  // namespace
 
@@ -81,7 +66,7 @@ TEST(item_use_game, a_wand_of_magic_darts_is_zapped_at_a_goblin_and_learned) {
     game_session game(open_start_seed);
     current_options.show_more_prompts = false;
     you.hp = you.hp_max = 500;
-    const coord_def cell = open_cell_at(2);
+    const coord_def cell = clear_line_cell_at(2);
     ASSERT_NE(cell, you.grid_pos) << game.screen();
     monsters& goblin = place_test_monster(first_free_monster_slot(), MONS_GOBLIN, cell, BEH_SEEK);
     goblin.hit_points = goblin.max_hit_points = 500;

@@ -132,3 +132,16 @@ TEST_F(item_commands, nothing_to_inscribe_is_said) {
     inscribe_command();
     EXPECT_TRUE(was_printed("You don't have anything to inscribe."));
 }
+
+TEST_F(item_commands, examining_shows_the_item_and_takes_no_time) {
+    const item_record& dagger = carry(0, loose_item(ICLASS_WEAPON, WPN_DAGGER));
+    keys("a");
+    run([] { examine_command(); });
+    EXPECT_TRUE(on_screen(item_display_name(dagger, DESC_CAP_A)));
+    keys("a ");
+    run([] { examine_command(); });
+    EXPECT_FALSE(you.turn_is_over);
+    keys("\x1b");
+    run([] { examine_command(); });
+    EXPECT_TRUE(was_printed("Okay, then."));
+}
