@@ -101,7 +101,6 @@ void fiery_explosion_on_player(const char* aux_source) {
     beam.aux_source = aux_source;
     beam.source_x = beam.target_x = you.grid_pos.x;
     beam.source_y = beam.target_y = you.grid_pos.y;
-    beam.is_explosion = true;
     explode_bolt(beam);
 }
 
