@@ -23,10 +23,14 @@
 #include "items/item_prompts.h"
 #include "items/item_selectors.h"
 #include "items/armour_commands.h"
+#include "items/drink_commands.h"
 #include "items/drop_commands.h"
+#include "items/inscribe_examine.h"
 #include "items/jewellery_commands.h"
 #include "items/pickup_commands.h"
+#include "items/read_command.h"
 #include "items/wielding.h"
+#include "items/zap_command.h"
 #include "options/option_values.h"
 #include "player/food_commands.h"
 #include "world/player.h"
@@ -276,10 +280,13 @@ bool item_command(command_id command) {
         break;
     case cmd_wear_armour: wear_command(); break;
     case cmd_take_off_armour: take_off_command(); break;
-    case cmd_butcher: case cmd_examine_item: case cmd_zap_wand: case cmd_pray: case cmd_quaff:
-    case cmd_read: case cmd_inscribe: case cmd_shout:
-        // TODO: butchery, examine_command, zap_command, pray_command, drink_command,
-        // read_command, inscribe_command and shout_command.
+    case cmd_examine_item: examine_command(); break;
+    case cmd_zap_wand: zap_command(); break;
+    case cmd_quaff: drink_command(); break;
+    case cmd_read: read_command(); break;
+    case cmd_inscribe: inscribe_command(); break;
+    case cmd_butcher: case cmd_pray: case cmd_shout:
+        // TODO: butchery, pray_command and shout_command.
         break;
     default: return false;
     }

@@ -16,10 +16,12 @@
 #include "ui/view_geometry.h"
 #include "view/full_redraw.h"
 #include "view/line_of_sight.h"
+#include "view/magic_mapping.h"
 #include "view/ray_set.h"
 #include "view/view_conversions.h"
 #include "view/monster_noticing.h"
 #include "view/monster_shouts.h"
+#include "view/targeting.h"
 #include "view/view_drawing.h"
 #include "world/element_colour.h"
 #include "world/run_state.h"
@@ -74,6 +76,11 @@ void install_front_hooks() {
     game_state.draw_view_glyph_hook = draw_view_glyph;
     game_state.monster_notices_player_hook = monster_notices_player;
     game_state.monster_shout_hook = monster_shouts;
+    game_state.choose_target_hook = [](target_result& out, int mode, int restriction, bool just_looking,
+                                       bool needs_path) {
+        choose_target(out, mode, restriction, just_looking, needs_path);
+    };
+    game_state.map_surroundings_hook = map_surroundings;
     game_state.message_subscribers = {};
     subscribe_to_messages(note_message);
     subscribe_to_messages(interrupt_for_message);

@@ -177,9 +177,7 @@ bool player::can_perceive(const actor* target) const {
 
 bool player::made_of_ice() const { return transformation() == TRAN_ICE_BEAST; }
 
-void player::become_berserk(bool) {
-    // TODO: start_berserk, with the berserk rage.
-}
+void player::become_berserk(bool voluntary) { start_berserk(voluntary); }
 
 bool player::mutate() {
     if (one_chance_in(5))

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "../support/clear_line_cell.h"
 #include "../support/game_session.h"
 #include "../support/placed_monster.h"
 #include "../support/printed_messages.h"
@@ -18,28 +19,11 @@
 #include "world/monster.h"
 #include "world/monster_enchantment.h"
 #include "world/monster_type_ids.h"
-#include "world/sight.h"
 
 namespace {
 
-constexpr int floor_feature = 67;
 // A seed whose first level starts in the open.
 constexpr unsigned open_start_seed = 1;
-
-coord_def free_cell_at(int distance) {
-    for (const direction_key& row : direction_keys) {
-        const coord_def cell = (hex_pos(you.grid_pos) + row.direction * distance).cell;
-        bool clear = true;
-        for (int n = 1; n <= distance; ++n) {
-            const coord_def on = (hex_pos(you.grid_pos) + row.direction * n).cell;
-            clear = clear && current_level.feature_grid(on) == floor_feature &&
-                    current_level.monster_grid(on) == NO_MONSTER && see_grid(on);
-        }
-        if (clear)
-            return cell;
-    }
-    return you.grid_pos;
-}
 
 struct zap_family {
     int zap;
@@ -67,7 +51,7 @@ protected:
         // Negative energy drains a level: one to spare.
         you.experience_level = 10;
         you.experience = 100000;
-        target = free_cell_at(3);
+        target = clear_line_cell_at(3);
         ASSERT_NE(target, you.grid_pos) << game.screen();
     }
 

@@ -1,0 +1,3 @@
+#include "magic/miscast.h"
+
+void miscast_effect(int, int, int, int, const std::string&) {}
