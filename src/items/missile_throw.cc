@@ -92,13 +92,15 @@ item_record flying_copy(int slot) {
     return copy;
 }
 
-// A confused thrower aims somewhere near: within 6 storage cells each way, kept on the map.
+// A confused thrower aims at a cell somewhere near: within 6 storage cells each way, kept on
+// the map before any grid is read there.
 void aim_confusedly(target_result& target) {
     const int x = you.grid_pos.x + random2(13) - 6;
     const int y = you.grid_pos.y + random2(13) - 6;
     target.target_x = std::clamp(x, 2, hex_array_size - 3);
     target.target_y = std::clamp(y, 2, hex_array_size - 3);
     target.is_target = true;
+    target.stop_at_target = true;
     target.chose_ray = false;
     target.valid = true;
 }
