@@ -9,12 +9,14 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include "../tests/support/item_builder.h"
 #include "../tests/support/rich_character.h"
+#include "../tests/support/target_builder.h"
 #include "combat/bolt.h"
 #include "headless_view_session.h"
+#include "orc_on_open_floor.h"
 #include "items/item_kinds.h"
 #include "items/missile_throw.h"
-#include "monsters/monster_stats.h"
 #include "options/option_values.h"
 #include "save/game/character_file.h"
 #include "ui/message_state.h"
@@ -23,36 +25,10 @@
 
 namespace {
 
-constexpr int feat_floor = 67;
-constexpr int mons_orc = 14;
-
-void open_level() {
-    current_level.feature_grid.init(static_cast<dungeon_feature_type>(feat_floor));
-    current_level.monster_grid.init(NO_MONSTER);
-    current_level.item_grid.init(NO_ITEM);
-    current_level.cloud_grid.init(NO_CLOUD);
-    you.grid_pos = coord_def(55, 55);
-}
-
-monsters& orc_at(const coord_def& cell) {
-    monsters& m = current_level.mons[0];
-    m.type = mons_orc;
-    m.number = 250;
-    init_monster_stats(m);
-    m.x = static_cast<unsigned char>(cell.x);
-    m.y = static_cast<unsigned char>(cell.y);
-    current_level.monster_grid(cell) = 0;
-    return m;
-}
-
 void one_dart_in_the_pack() {
-    item_record& darts = you.inventory[0];
-    darts.reset();
-    darts.item_class = ICLASS_MISSILE;
-    darts.kind = MI_DART;
+    item_record darts = make_item(ICLASS_MISSILE, MI_DART);
     darts.quantity = 2;
-    darts.x = darts.y = -1;
-    darts.link = 0;
+    put_in_pack(0, darts);
 }
 
 void clear_floor_items() {
@@ -72,11 +48,7 @@ void dart_thrown_across_the_level(benchmark::State& state) {
     const coord_def cell = (hex_pos(you.grid_pos) + hex_dir_east * 10).cell;
     monsters& orc = orc_at(cell);
     draw_view_window(true, false);
-    target_result target;
-    target.valid = target.is_target = true;
-    target.is_self = target.stop_at_target = target.cancelled = target.chose_ray = false;
-    target.target_x = cell.x;
-    target.target_y = cell.y;
+    const target_result target = target_on_cell(cell);
     for (auto _ : state) {
         state.PauseTiming();
         one_dart_in_the_pack();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../support/game_session.h"
+#include "../support/item_builder.h"
 #include "../support/placed_monster.h"
 #include "../support/printed_messages.h"
 #include "items/item_kinds.h"
@@ -38,17 +39,9 @@ const direction_key* lane_for_darts() {
 }
 
 item_record& carry_darts(int slot, int quantity, int plus) {
-    item_record& darts = you.inventory[slot];
-    darts.reset();
-    darts.item_class = ICLASS_MISSILE;
-    darts.kind = MI_DART;
+    item_record darts = make_item(ICLASS_MISSILE, MI_DART, {IFLAG_FULLY_KNOWN, plus});
     darts.quantity = static_cast<short>(quantity);
-    darts.plus = static_cast<short>(plus);
-    darts.flags = IFLAG_FULLY_KNOWN;
-    darts.x = darts.y = -1;
-    darts.link = static_cast<short>(slot);
-    darts.pack_letter = static_cast<short>('a' + slot);
-    return darts;
+    return put_in_pack(slot, darts);
 }
 
 int darts_carried() {

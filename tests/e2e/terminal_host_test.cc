@@ -22,6 +22,7 @@
 #include "../support/child_process.h"
 #include "../support/ending_child.h"
 #include "../support/game_session.h"
+#include "../support/item_builder.h"
 #include "../support/placed_monster.h"
 #include "../support/quiet_level.h"
 #include "items/item_kinds.h"
@@ -820,14 +821,9 @@ TEST_F(terminal_host_run, a_player_fires_a_dart_with_the_targeting_cursor) {
                 _exit(4);
             monsters& goblin = place_test_monster(first_free_monster_slot(), MONS_GOBLIN, cell, BEH_SLEEP);
             goblin.hit_points = goblin.max_hit_points = 60;
-            item_record& darts = you.inventory[10];
-            darts.reset();
-            darts.item_class = ICLASS_MISSILE;
-            darts.kind = MI_DART;
+            item_record darts = make_item(ICLASS_MISSILE, MI_DART);
             darts.quantity = 5;
-            darts.x = darts.y = -1;
-            darts.link = 10;
-            darts.pack_letter = 'k';
+            put_in_pack(10, darts);
             std::ofstream(s.dir.string() + "/key") << lane->key;
         },
         "default_target = false\n"));

@@ -13,6 +13,7 @@
 #include "platform/headless_host.h"
 #include "item_builder.h"
 #include "printed_messages.h"
+#include "target_builder.h"
 #include "view_level.h"
 #include "view/view_drawing.h"
 #include "world/player.h"
@@ -39,27 +40,13 @@ protected:
 
     // The item in pack slot with its letter, as a pickup leaves it.
     static item_record& carry(int slot, int item_class, int kind, int quantity = 1, const item_fields& fields = {}) {
-        item_record& carried = you.inventory[slot];
-        carried = make_item(item_class, kind, fields);
-        carried.quantity = static_cast<short>(quantity);
-        carried.x = -1;
-        carried.y = -1;
-        carried.link = static_cast<short>(slot);
-        carried.pack_letter = static_cast<short>(slot < 26 ? 'a' + slot : 'A' + slot - 26);
-        return carried;
+        item_record item = make_item(item_class, kind, fields);
+        item.quantity = static_cast<short>(quantity);
+        return put_in_pack(slot, item);
     }
     static void wield(int slot) { you.equipment[EQ_WEAPON] = static_cast<signed char>(slot); }
 
-    // A valid target on the cell, as the targeting loop returns one chosen there.
-    static target_result target_at(const coord_def& cell) {
-        target_result t;
-        t.valid = true;
-        t.is_target = true;
-        t.is_self = t.stop_at_target = t.cancelled = t.chose_ray = false;
-        t.target_x = cell.x;
-        t.target_y = cell.y;
-        return t;
-    }
+    static target_result target_at(const coord_def& cell) { return target_on_cell(cell); }
 
     void type_keys(std::initializer_list<int> keys) {
         for (int key : keys)
