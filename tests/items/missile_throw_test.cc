@@ -4,6 +4,8 @@
 
 #include "combat/bolt.h"
 #include "items/item_kinds.h"
+#include "items/shield_warnings.h"
+#include "ui/message_channel.h"
 #include "names/skill_names.h"
 #include "../support/throw_level.h"
 #include "world/level_state.h"
@@ -240,6 +242,35 @@ TEST_F(missile_throw, a_kill_by_a_dart_is_the_players) {
         throw_at(0, east(2));
     EXPECT_EQ(goblin.type, -1);
     EXPECT_EQ(you.global_info.kills[0], kills_before + 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(missile_throw, a_worn_shield_warns_of_the_slower_rate_of_fire) {
+    const struct {
+        int shield;
+        const char* warning;
+    } rows[] = {
+        // A bow at no skill: 11 a shot, 16 behind a shield, 13 behind a buckler.
+        {ARM_SHIELD, "Your shield significantly slows your rate of fire."},
+        {ARM_BUCKLER, "Your buckler slows your rate of fire."},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.warning);
+        messages.history.clear();
+        const item_record& bow = carry(0, ICLASS_WEAPON, WPN_BOW);
+        carry(1, ICLASS_ARMOUR, r.shield);
+        you.equipment[EQ_SHIELD] = 1;
+        warn_shield_fire_penalty(bow);
+        EXPECT_TRUE(only_message_is(r.warning));
+        EXPECT_EQ(last_printed_channel(), MSGCH_WARN);
+    }
+    you.equipment[EQ_SHIELD] = -1;
+    messages.history.clear();
+    warn_shield_fire_penalty(you.inventory[0]);
+    EXPECT_EQ(messages.history.total(), 0);
 }
 
 }  // namespace
