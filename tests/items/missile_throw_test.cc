@@ -244,10 +244,6 @@ TEST_F(missile_throw, a_kill_by_a_dart_is_the_players) {
     EXPECT_EQ(you.global_info.kills[0], kills_before + 1);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(missile_throw, a_worn_shield_warns_of_the_slower_rate_of_fire) {
     const struct {
         int shield;
