@@ -6,35 +6,13 @@
 #include "combat/bolt.h"
 #include "combat/bolt_flight.h"
 #include "headless_view_session.h"
-#include "monsters/monster_stats.h"
+#include "orc_on_open_floor.h"
 #include "options/option_values.h"
 #include "ui/message_state.h"
 #include "view/view_drawing.h"
 #include "world/monster.h"
 
 namespace {
-
-constexpr int feat_floor = 67;
-constexpr int mons_orc = 14;
-
-void open_level() {
-    current_level.feature_grid.init(static_cast<dungeon_feature_type>(feat_floor));
-    current_level.monster_grid.init(NO_MONSTER);
-    current_level.item_grid.init(NO_ITEM);
-    current_level.cloud_grid.init(NO_CLOUD);
-    you.grid_pos = coord_def(55, 55);
-}
-
-monsters& orc_at(const coord_def& cell) {
-    monsters& m = current_level.mons[0];
-    m.type = mons_orc;
-    m.number = 250;
-    init_monster_stats(m);
-    m.x = static_cast<unsigned char>(cell.x);
-    m.y = static_cast<unsigned char>(cell.y);
-    current_level.monster_grid(cell) = 0;
-    return m;
-}
 
 void tracer_of_range_8(benchmark::State& state) {
     headless_view_session session;

@@ -9,6 +9,7 @@
 #include "game/door_commands.h"
 #include "game/equipment_lists.h"
 #include "game/experience_screen.h"
+#include "game/fire_commands.h"
 #include "game/help_screens.h"
 #include "game/letter_adjustment.h"
 #include "game/movement_commands.h"
@@ -107,7 +108,10 @@ void throw_or_fire(command_id command) {
     }
     if (tutorial_active())
         ++current_options.tut_throw_counter;
-    // TODO: throw_command and fire_command once throwing exists.
+    if (command == cmd_throw)
+        throw_command();
+    else
+        fire_command();
 }
 
 void cast_spell() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "items/fire_order_search.h"
 #include "items/identification.h"
 #include "items/item_name.h"
 #include "world/item_record.h"
@@ -102,9 +103,12 @@ void list_weapons() {
     print_current_weapon();
     print_spare_weapon(0, "Primary   : ");
     print_spare_weapon(1, "Secondary : ");
-    // TODO: the level-8 name of next_fire_item_by_order (slot 0, forwards) once the fire
-    // order exists; until then no item is offered.
-    print_line("Firing    :     nothing", nullptr);
+    // The item the fire command would pick first, quiver included.
+    const int slot = next_fire_item_by_order(0, true, true);
+    if (slot == NO_FIRE_ITEM)
+        print_line("Firing    :     nothing", nullptr);
+    else
+        print_line("Firing    : " + named(you.inventory[slot], DESC_INVENTORY_EQUIP), &you.inventory[slot]);
 }
 
 void list_armour() {

@@ -4,6 +4,8 @@
 #include "core/string_util.h"
 #include "items/item_kinds.h"
 #include "items/item_properties.h"
+#include "items/launcher_delay.h"
+#include "player/action_delay.h"
 #include "player/player_equipment.h"
 #include "ui/message.h"
 #include "world/player.h"
@@ -37,9 +39,15 @@ std::string shield_rod_penalty_text(const item_record& shield, int divisor_perce
                             word->c_str());
 }
 
-void warn_shield_fire_penalty(const item_record& /*launcher*/) {
-    // TODO: launcher_fire_delay with and without the shield, times player_action_delay / 100,
-    // into shield_fire_penalty_text once firing has the delays.
+void warn_shield_fire_penalty(const item_record& launcher) {
+    const item_record* shield = player_shield();
+    if (shield == nullptr)
+        return;
+    const int with = launcher_fire_delay(launcher, shield) * player_action_delay() / 100;
+    const int without = launcher_fire_delay(launcher, nullptr) * player_action_delay() / 100;
+    const std::string text = shield_fire_penalty_text(*shield, with, without);
+    if (!text.empty())
+        mpr(text, MSGCH_WARN);
 }
 
 void warn_shield_rod_penalty() {

@@ -22,8 +22,10 @@
 #include "../support/child_process.h"
 #include "../support/ending_child.h"
 #include "../support/game_session.h"
+#include "../support/item_builder.h"
 #include "../support/placed_monster.h"
 #include "../support/quiet_level.h"
+#include "items/item_kinds.h"
 #include "world/monster_type_ids.h"
 #include "ui/console/console.h"
 
@@ -801,3 +803,55 @@ TEST_F(terminal_host_run, the_player_explores_the_level_with_ctrl_o) {
     expect_farewell_after_the_end(s, "See you soon, Tester!");
 }
 
+
+// The fire command on a real terminal: the targeting cursor walks onto a goblin two cells
+// away, stands where its glyph is drawn, and Enter on it sends a dart.
+TEST_F(terminal_host_run, a_player_fires_a_dart_with_the_targeting_cursor) {
+    probe_session s;
+    ASSERT_NO_FATAL_FAILURE(resume_fixture_game(
+        s,
+        [&] {
+            const direction_key* lane = key_towards_free_floor();
+            if (!lane)
+                _exit(3);
+            // The second cell of the lane is made floor too, so the goblin stands in the open.
+            const coord_def cell = (hex_pos(you.grid_pos) + lane->direction * 2).cell;
+            current_level.feature_grid(cell) = static_cast<dungeon_feature_type>(67);
+            if (current_level.monster_grid(cell) != NO_MONSTER)
+                _exit(4);
+            monsters& goblin = place_test_monster(first_free_monster_slot(), MONS_GOBLIN, cell, BEH_SLEEP);
+            goblin.hit_points = goblin.max_hit_points = 60;
+            item_record darts = make_item(ICLASS_MISSILE, MI_DART);
+            darts.quantity = 5;
+            put_in_pack(10, darts);
+            std::ofstream(s.dir.string() + "/key") << lane->key;
+        },
+        "default_target = false\n"));
+    const std::string lane_key(1, read_file(s.dir / "key").at(0));
+    s.keys({"f"});
+    ASSERT_TRUE(s.wait_for_screen("Firing: k - 5 darts")) << s.screen();
+    ASSERT_TRUE(s.wait_for_screen("Aim")) << s.screen();
+    s.keys({lane_key, lane_key});
+    // The goblin's glyph is drawn where the cursor now stands.
+    const auto cursor_on_goblin = [&] {
+        const auto lines = split_lines(s.screen());
+        const int x = std::atoi(s.pane("#{cursor_x}").c_str());
+        const int y = std::atoi(s.pane("#{cursor_y}").c_str());
+        if (y >= static_cast<int>(lines.size()))
+            return false;
+        // Columns count characters: the map's glyphs arrive as several UTF-8 bytes each.
+        int column = 0;
+        for (const char c : lines[static_cast<std::size_t>(y)]) {
+            if ((static_cast<unsigned char>(c) & 0xC0) == 0x80)
+                continue;
+            if (column++ == x)
+                return c == 'g';
+        }
+        return false;
+    };
+    EXPECT_TRUE(s.wait_until(cursor_on_goblin, 3)) << s.screen() << s.pane("#{cursor_x},#{cursor_y}");
+    s.keys({"Enter"});
+    ASSERT_TRUE(s.wait_for_screen("You throw a dart.")) << s.screen();
+    s.keys({"C-x"});
+    expect_farewell_after_the_end(s, "See you soon, Tester!");
+}

@@ -7,6 +7,8 @@
 #include "../support/game_session.h"
 #include "world/player.h"
 #include "player/transformation_type.h"
+#include "items/item_kinds.h"
+#include "options/option_values.h"
 #include "ui/message.h"
 
 namespace {
@@ -46,3 +48,23 @@ TEST(equipment_lists, slots_say_why_they_are_empty) {
     EXPECT_TRUE(shown(game, "Primary   :     none")) << game.screen();
 }
 
+
+TEST(equipment_lists, the_firing_line_names_what_fire_would_pick) {
+    game_session game;
+    for (item_record& item : you.inventory)
+        item.reset();
+    you.equipment.init(-1);
+    current_options.fire_items_start = 0;
+    mesclr(true);
+    list_weapons();
+    EXPECT_TRUE(shown(game, "Firing    :     nothing")) << game.screen();
+    item_record& darts = you.inventory[3];
+    darts.item_class = ICLASS_MISSILE;
+    darts.kind = MI_DART;
+    darts.quantity = 7;
+    darts.x = darts.y = -1;
+    darts.link = 3;
+    mesclr(true);
+    list_weapons();
+    EXPECT_TRUE(shown(game, "Firing    : d - 7 darts")) << game.screen();
+}

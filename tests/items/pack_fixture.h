@@ -33,15 +33,7 @@ protected:
     }
 
     // The item in pack slot with its letter, as a pickup leaves it.
-    static item_record& carry(int slot, const item_record& item) {
-        item_record& carried = you.inventory[slot];
-        carried = item;
-        carried.x = -1;
-        carried.y = -1;
-        carried.link = static_cast<short>(slot);
-        carried.pack_letter = static_cast<short>(slot < 26 ? 'a' + slot : 'A' + slot - 26);
-        return carried;
-    }
+    static item_record& carry(int slot, const item_record& item) { return put_in_pack(slot, item); }
 
     // The screen, one line per row.
     std::string screen_text() const {
