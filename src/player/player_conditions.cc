@@ -21,6 +21,13 @@ constexpr int haste_warning = 6;
 
 }  // namespace
 
+int raise_player_duration(int index, int amount, int limit) {
+    int& duration = you.duration[index];
+    const int before = duration;
+    duration = std::min(duration + amount, std::max(limit, duration));
+    return duration - before;
+}
+
 void speed_up_player(int turns) {
     if (turns < 1)
         return;
@@ -67,13 +74,12 @@ bool add_player_confusion(int turns, bool resistible) {
         mpr("You feel momentarily confused.");
         return false;
     }
-    int& confusion = you.duration[DURATION_CONFUSED];
-    const int before = confusion;
-    confusion = std::min(confusion + turns, std::max(confusion_limit, confusion));
-    if (confusion > before) {
-        mpr(before > 0 ? "You are more confused." : "You are confused.");
+    const bool already = you.duration[DURATION_CONFUSED] > 0;
+    const int rise = raise_player_duration(DURATION_CONFUSED, turns, confusion_limit);
+    if (rise > 0) {
+        mpr(already ? "You are more confused." : "You are confused.");
         tutorial_event(tutorial_you_enchanted);
-        xom_react_to_interest(confusion - before);
+        xom_react_to_interest(rise);
     }
     return true;
 }

@@ -6,6 +6,8 @@
 void speed_up_player(int turns);
 // False for turns of 0 or less or when the amulet resists; at most 100 turns.
 bool slow_down_player(int turns);
+// Raises the duration by amount up to limit, never cutting a longer one short; the rise.
+int raise_player_duration(int index, int amount, int limit);
 // False for turns of 0 or less, or resisted by clarity when resistible; at most 40 turns.
 bool add_player_confusion(int turns, bool resistible);
 // One turn of haste while hasted: "You feel yourself slow down." at 1; the amulet of resist

@@ -1,8 +1,7 @@
 #include "player/player_poison.h"
 
-#include <algorithm>
-
 #include "describe/tutorial.h"
+#include "player/player_conditions.h"
 #include "player/player_resistances.h"
 #include "world/player.h"
 #include "ui/message.h"
@@ -17,11 +16,9 @@ constexpr int tutorial_you_poisoned = 32;
 bool add_player_poison(int amount, bool force) {
     if (amount < 1 || (!force && player_poison_resistance(true) > 0))
         return false;
-    int& poison = you.duration[DURATION_POISONED];
-    const int before = poison;
-    poison = std::min(poison + amount, std::max(poison_limit, poison));
-    if (poison > before) {
-        mpr(before > 0 ? "You are more poisoned." : "You are poisoned.");
+    const bool already = you.duration[DURATION_POISONED] > 0;
+    if (raise_player_duration(DURATION_POISONED, amount, poison_limit) > 0) {
+        mpr(already ? "You are more poisoned." : "You are poisoned.");
         tutorial_event(tutorial_you_poisoned);
     }
     return true;

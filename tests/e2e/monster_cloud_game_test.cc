@@ -7,6 +7,7 @@
 #include "../support/game_session.h"
 #include "../support/placed_monster.h"
 #include "../support/printed_messages.h"
+#include "../support/rock_level.h"
 #include "names/feature_names.h"
 #include "world/cloud.h"
 #include "world/monster.h"
@@ -24,11 +25,7 @@ struct corridor {
     coord_def at(int steps) const { return (player + hex_dir_east * steps).cell; }
 
     void build() const {
-        current_level.feature_grid.init(feat::rock_wall);
-        current_level.monster_grid.init(NO_MONSTER);
-        for (monsters& m : current_level.mons)
-            m = monsters();
-        clear_all_clouds();
+        fill_level_with_rock();
         for (int step = -4; step <= 12; ++step)
             current_level.feature_grid(at(step)) = static_cast<dungeon_feature_type>(feat::floor);
     }

@@ -5,30 +5,20 @@
 #include <string>
 
 #include "../support/printed_messages.h"
-#include "../support/view_level.h"
+#include "../support/monsters_in_view.h"
 #include "monsters/monster_death.h"
 #include "monsters/monster_enchantments.h"
 #include "monsters/monster_queries.h"
 #include "world/cloud.h"
 #include "world/monster_enchantment.h"
-#include "options/option_values.h"
 #include "world/monster_type_ids.h"
 
 namespace {
 
 constexpr coord_def cloud_cell(57, 55);
 
-// The console is up so messages are printed; every cell is in view.
-class monster_cloud_damage_test : public view_level {
+class monster_cloud_damage_test : public monsters_in_view {
 protected:
-    void SetUp() override {
-        view_level::SetUp();
-        current_level.view_objects.init(1);
-        current_options.show_more_prompts = false;
-        you.experience_level = 27;  // a kill's experience raises no level to ask about
-        messages.history.clear();
-    }
-
     static void cloud(int type, int owner, int decay = 200) {
         create_cloud(0, type, cloud_cell.x, cloud_cell.y, decay, owner);
     }

@@ -6,9 +6,8 @@
 #include <vector>
 
 #include "../support/printed_messages.h"
-#include "../support/view_level.h"
+#include "../support/monsters_in_view.h"
 #include "monsters/monster_death.h"
-#include "options/option_values.h"
 #include "world/monster_type_ids.h"
 
 namespace {
@@ -17,16 +16,7 @@ constexpr coord_def pool_cell(57, 55);
 constexpr int feat_lava = 61;
 constexpr int feat_deep_water = 62;
 
-class monster_pool_fall : public view_level {
-protected:
-    void SetUp() override {
-        view_level::SetUp();
-        current_level.view_objects.init(1);
-        current_options.show_more_prompts = false;
-        you.experience_level = 27;  // a kill's experience raises no level to ask about
-        messages.history.clear();
-    }
-};
+class monster_pool_fall : public monsters_in_view {};
 
 TEST_F(monster_pool_fall, lava_burns_water_drowns_the_breathing_and_fire_resistance_turns_lava_to_water) {
     const struct {

@@ -5,24 +5,17 @@
 #include <vector>
 
 #include "../support/printed_messages.h"
-#include "../support/view_level.h"
+#include "../support/monsters_in_view.h"
 #include "core/hex_region.h"
 #include "monsters/monster_move.h"
-#include "options/option_values.h"
 #include "world/monster_type_ids.h"
 
 namespace {
 
 constexpr coord_def jelly_cell(57, 53);
 
-class monster_split_test : public view_level {
+class monster_split_test : public monsters_in_view {
 protected:
-    void SetUp() override {
-        view_level::SetUp();
-        current_level.view_objects.init(1);
-        current_options.show_more_prompts = false;
-        messages.history.clear();
-    }
     static monsters& jelly(int hit_points = 40) {
         monsters& m = make(0, MONS_JELLY, jelly_cell, BEH_SEEK);
         m.hit_points = m.max_hit_points = hit_points;

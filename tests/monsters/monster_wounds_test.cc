@@ -4,19 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/view_level.h"
+#include "../support/monsters_in_view.h"
 #include "../support/printed_messages.h"
 #include "ui/message_channel.h"
 #include "ui/message_state.h"
 
-// The console is up, so messages are printed, and the monster is in view.
-class monster_wounds : public view_level {
-protected:
-    void SetUp() override {
-        view_level::SetUp();
-        current_level.view_objects.init(1);
-    }
-};
+class monster_wounds : public monsters_in_view {};
 
 TEST_F(monster_wounds, the_degree_follows_the_share_of_hit_points_left) {
     const struct {
