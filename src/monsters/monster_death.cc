@@ -93,20 +93,14 @@ void announce_player_kill(const monsters& monster, bool seen) {
     // thing, with the gods' powers and summoning.
 }
 
-int kill_category_of(int killer, bool by_ally) {
-    if (killer == kill_you || killer == kill_you_missile)
-        return 0;
-    return by_ally ? 1 : 2;
-}
-
-// The cloud a dissolving monster leaves on its cell, owned by whoever killed it.
-void leave_death_cloud(const monsters& monster, int cloud_type, int killer, bool by_ally) {
+// The cloud a dissolving monster leaves on its cell belongs to the monster's own side.
+void leave_death_cloud(const monsters& monster, int cloud_type) {
     const int lifetime = 2 + random2(4);
-    place_cloud(cloud_type, monster.x, monster.y, lifetime, kill_category_of(killer, by_ally));
+    place_cloud(cloud_type, monster.x, monster.y, lifetime, monster.kill_category());
 }
 
 // The death by type and killer; false when the monster does not die here.
-bool die_by_type(monsters& monster, int killer, bool by_ally, bool quiet, bool seen) {
+bool die_by_type(monsters& monster, int killer, bool quiet, bool seen) {
     if ((monster.type == MONS_GIANT_SPORE || monster.type == MONS_BALL_LIGHTNING) && monster.hit_points >= -14 &&
         monster.hit_points <= 0)
         return false;
@@ -114,13 +108,13 @@ bool die_by_type(monsters& monster, int killer, bool by_ally, bool quiet, bool s
         if (!quiet)
             monster_text_message(monster, " dissipates!", MSGCH_MONSTER_DAMAGE, 6);
         if (monster.type == mons_fire_vortex)
-            leave_death_cloud(monster, CLOUD_FLAME, killer, by_ally);
+            leave_death_cloud(monster, CLOUD_FLAME);
         return true;
     }
     if (monster.type == MONS_SMALL_SIMULACRUM || monster.type == MONS_LARGE_SIMULACRUM) {
         if (!quiet)
             monster_text_message(monster, " vapourises!", MSGCH_MONSTER_DAMAGE, 6);
-        leave_death_cloud(monster, CLOUD_FREEZING_VAPOUR, killer, by_ally);
+        leave_death_cloud(monster, CLOUD_FREEZING_VAPOUR);
         return true;
     }
     if (monster.type == MONS_DANCING_WEAPON) {
@@ -143,6 +137,12 @@ bool die_by_type(monsters& monster, int killer, bool by_ally, bool quiet, bool s
         monster_destroy_inventory(monster);
     }
     return true;
+}
+
+int kill_category_of(int killer, bool by_ally) {
+    if (killer == kill_you || killer == kill_you_missile)
+        return 0;
+    return by_ally ? 1 : 2;
 }
 
 void count_the_kill(monsters& monster, int killer, bool by_ally, int killer_index) {
@@ -244,7 +244,7 @@ void kill_monster(monsters& monster, int killer, int killer_index, bool quiet) {
     if (you.previous_target == slot_of(monster))
         you.previous_target = NO_MONSTER;
     const bool by_ally = killed_by_player_side(killer, killer_index);
-    if (!die_by_type(monster, killer, by_ally, quiet, seen))
+    if (!die_by_type(monster, killer, quiet, seen))
         return;
     // TODO: the death effects of mummies and Zadir, with magic and speech.
     if (leaves_the_record(killer)) {

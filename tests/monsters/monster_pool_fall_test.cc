@@ -8,6 +8,9 @@
 #include "../support/printed_messages.h"
 #include "../support/monsters_in_view.h"
 #include "monsters/monster_death.h"
+#include "monsters/monster_enchantments.h"
+#include "monsters/monster_movement.h"
+#include "records/kill_records.h"
 #include "world/monster_type_ids.h"
 
 namespace {
@@ -61,6 +64,20 @@ TEST_F(monster_pool_fall, the_given_killer_is_credited_and_none_given_credits_th
     EXPECT_EQ(again.type, -1);
     EXPECT_EQ(you.global_info.kills[0], before_player + 1);
     EXPECT_EQ(you.global_info.kills[2], before_others + 1) << "a monster's own death counts as another's";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(monster_pool_fall, a_monster_the_player_confused_into_lava_is_the_players_kill) {
+    set_feature(hex_pos(pool_cell), feat_lava);
+    you.kills->clear();
+    monsters& m = make(0, MONS_ORC, pool_cell, BEH_SEEK);
+    monster_add_enchantment(m, monster_enchantment(ench_confusion, 0, ench_source_player, 0));
+    monster_after_move(m);
+    EXPECT_EQ(m.type, -1);
+    EXPECT_EQ(you.kills->categories[kc_you].kinds.count({MONS_ORC, km_none}), 1u);
 }
 
 }  // namespace
