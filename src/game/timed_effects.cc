@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "core/random.h"
+#include "core/saved_value_guard.h"
 #include "items/item_kinds.h"
 #include "player/burden_update.h"
 #include "player/damage.h"
@@ -13,6 +14,7 @@
 #include "names/mutation_type.h"
 #include "world/player.h"
 #include "player/player_monster_visibility.h"
+#include "player/player_conditions.h"
 #include "player/player_poison.h"
 #include "player/player_resistances.h"
 #include "names/skill_names.h"
@@ -22,6 +24,7 @@
 #include "player/player_equipment.h"
 #include "player/player_elements.h"
 #include "names/god_names.h"
+#include "options/option_values.h"
 #include "religion/god_reactions.h"
 #include "ui/message.h"
 #include "world/monster.h"
@@ -83,6 +86,7 @@ void run_rows(const countdown_row* first, const countdown_row* last) {
 
 constexpr int D = MSGCH_DURATION;
 constexpr int gourmand_limit = 200;
+constexpr int tutorial_you_enchanted = 30;
 
 // Rows 4 to 9 of the order.
 constexpr countdown_row early_rows[] = {
@@ -237,25 +241,10 @@ void confusing_touch() {
 }
 
 void slow_and_haste() {
-    int& slow = you.duration[DURATION_SLOW];
-    if (slow > 1)
-        slow = amulet_effect_active(AMU_RESIST_SLOWING, true) ? std::max(slow - 5, 1) : slow - 1;
-    else if (slow == 1) {
-        mpr("You feel yourself speed up.", D);
-        slow = 0;
-    }
-    int& haste = you.duration[DURATION_HASTE];
-    if (haste > 1) {
-        --haste;
-        if (haste == 6) {
-            mpr("Your extra speed is starting to run out.", D);
-            if (coinflip())
-                --haste;
-        }
-    } else if (haste == 1) {
-        mpr("You feel yourself slow down.", D);
-        haste = 0;
-    }
+    if (you.duration[DURATION_SLOW] > 0)
+        decay_slowness();
+    if (you.duration[DURATION_HASTE] > 0)
+        decay_haste();
 }
 
 void might() {
@@ -290,8 +279,12 @@ void berserk_aftermath() {
     you.berserk_penalty = 0;
     const int exhaustion = dice_roll_sum(2, 12) + 12;
     you.duration[DURATION_EXHAUSTED] += exhaustion;
-    // TODO: slow_down_player (exhaustion) with tutorial event 30 held back and messages muted.
-    you.duration[DURATION_SLOW] = std::min(you.duration[DURATION_SLOW] + exhaustion, 100);
+    {
+        // The exhaustion's own message stands for the slowing.
+        const saved_value_guard<bool> hold_hint(current_options.tutorial_events[tutorial_you_enchanted], false);
+        const mute_messages mute;
+        slow_down_player(exhaustion);
+    }
     use_nutrition(700, true);
     if (you.nutrition < 50)
         you.nutrition = 50;
@@ -401,8 +394,7 @@ void deaths_door() {
     if (you.hp > deaths_door_threshold()) {
         mpr("Your life is in your own hands once again.", D);
         you.duration[DURATION_PARALYSED] += random2(5) + 5;
-        // TODO: add_player_confusion (random2 (10) + 10, resistible).
-        you.duration[DURATION_CONFUSED] += random2(10) + 10;
+        add_player_confusion(random2(10) + 10, true);
         reduce_max_hit_points(1);
         you.hp = std::min(you.hp, you.hp_max);
         d = 0;

@@ -18,6 +18,7 @@
 #include "records/notes.h"
 #include "religion/god_reactions.h"
 #include "ui/message.h"
+#include "world/cloud.h"
 #include "world/level_state.h"
 #include "world/monster.h"
 #include "world/monster_species.h"
@@ -92,6 +93,12 @@ void announce_player_kill(const monsters& monster, bool seen) {
     // thing, with the gods' powers and summoning.
 }
 
+// The cloud a dissolving monster leaves on its cell belongs to the monster's own side.
+void leave_death_cloud(const monsters& monster, int cloud_type) {
+    const int lifetime = 2 + random2(4);
+    place_cloud(cloud_type, monster.x, monster.y, lifetime, monster.kill_category());
+}
+
 // The death by type and killer; false when the monster does not die here.
 bool die_by_type(monsters& monster, int killer, bool quiet, bool seen) {
     if ((monster.type == MONS_GIANT_SPORE || monster.type == MONS_BALL_LIGHTNING) && monster.hit_points >= -14 &&
@@ -100,13 +107,14 @@ bool die_by_type(monsters& monster, int killer, bool quiet, bool seen) {
     if (monster.type == mons_fire_vortex || monster.type == mons_spatial_vortex) {
         if (!quiet)
             monster_text_message(monster, " dissipates!", MSGCH_MONSTER_DAMAGE, 6);
-        // TODO: the fire vortex's fire cloud, with clouds.
+        if (monster.type == mons_fire_vortex)
+            leave_death_cloud(monster, CLOUD_FLAME);
         return true;
     }
     if (monster.type == MONS_SMALL_SIMULACRUM || monster.type == MONS_LARGE_SIMULACRUM) {
         if (!quiet)
             monster_text_message(monster, " vapourises!", MSGCH_MONSTER_DAMAGE, 6);
-        // TODO: the simulacrum's cold cloud, with clouds.
+        leave_death_cloud(monster, CLOUD_FREEZING_VAPOUR);
         return true;
     }
     if (monster.type == MONS_DANCING_WEAPON) {

@@ -10,6 +10,7 @@
 #include "monsters/monster_queries.h"
 #include "monsters/monster_reactions.h"
 #include "monsters/monster_senses.h"
+#include "monsters/monster_split.h"
 #include "monsters/monster_state.h"
 #include "monsters/monster_step_rules.h"
 #include "monsters/monster_turn.h"
@@ -336,6 +337,7 @@ void monster_eat_door(monsters& monster) {
             MSGCH_SOUND);
     monster.hit_points += 5;
     monster.max_hit_points += 5;
-    // TODO: a jelly that eats items splits (monster_split) at 50 hit points (hit dice below
-    // 6) or 8 times its hit dice, once the split is built.
+    const int split_at = monster.hit_dice < 6 ? 50 : 8 * monster.hit_dice;
+    if (monster_type_flag(monster.type, mf_eats_items) && monster.hit_points >= split_at)
+        monster_split(monster);
 }

@@ -11,7 +11,7 @@ void monster_after_move(monsters& monster) {
     dungeon_events.fire_position_event(DET_MONSTER_MOVED, monster.pos());
     monster_trigger_trap(monster);
     if (monster.is_alive())
-        monster_fall_in_pool(monster, 6, 0);
+        monster_fall_in_pool(monster, 0, 0);
 }
 
 void monster_redraw_move(const monsters& monster, const coord_def& old_cell) {

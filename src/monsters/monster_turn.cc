@@ -6,6 +6,7 @@
 #include "core/hex_region.h"
 #include "core/random.h"
 #include "monsters/monster_behaviour.h"
+#include "monsters/monster_cloud_damage.h"
 #include "monsters/monster_death.h"
 #include "monsters/monster_enchantments.h"
 #include "monsters/monster_explosion.h"
@@ -16,6 +17,7 @@
 #include "monsters/monster_speed.h"
 #include "monsters/monster_state.h"
 #include "monsters/monster_step_rules.h"
+#include "monsters/monster_terrain_effects.h"
 #include "world/level_state.h"
 #include "world/monster.h"
 #include "world/monster_type_ids.h"
@@ -57,7 +59,10 @@ void refresh_shapeshifting(monsters& monster) {
 
 // A monster that never gains energy still breathes its cloud and ages its enchantments.
 bool still_monster_turn(monsters& monster) {
-    // TODO: monster_cloud_damage when a cloud lies on its cell, with clouds.
+    if (cloud_on(monster) && !monster_is_submerged(monster))
+        monster_cloud_damage(monster);
+    if (!monster.is_alive())
+        return false;
     return !monster_expire_enchantments(monster);
 }
 
@@ -138,7 +143,11 @@ int opening_of_action(monsters& monster) {
     if (cloud_on(monster)) {
         if (monster_is_submerged(monster))
             return 2;
-        // TODO: monster_cloud_damage, with clouds; a death by it sets the energy to 1.
+        monster_cloud_damage(monster);
+        if (!monster.is_alive()) {
+            monster.energy = 1;
+            return 2;
+        }
     }
     if (monster.type == MONS_TIAMAT && one_chance_in(3))
         monster.colour = tiamat_colours[random2(5)];
@@ -148,7 +157,8 @@ int opening_of_action(monsters& monster) {
     if (monster_is_paralysed(monster))
         return 1;
     update_monster_behaviour(monster);
-    // TODO: lava and water creatures submerge under a cloud, with clouds.
+    if (cloud_on(monster) && monster_can_submerge_in(monster.type, current_level.feature_grid[monster.x][monster.y]))
+        monster_add_enchantment(monster, monster_enchantment(ench_submerged, 0, ench_source_other, 0));
     return monster.speed >= 100 ? 1 : 0;
 }
 

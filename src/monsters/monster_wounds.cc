@@ -23,6 +23,7 @@ void print_monster_wounds(const monsters& monster) {
     const int most = monster.max_hit_points;
     std::string text = " is ";
     int degree = 1;
+    // No "horribly " band (degree 4): without a bound of its own it would swallow every milder one.
     if (hp <= most / 6) {
         text += undead ? "almost destroyed" : "almost dead";
         degree = 5;

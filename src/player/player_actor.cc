@@ -13,6 +13,8 @@
 #include "player/player_armour_weight.h"
 #include "player/natural_claws.h"
 #include "player/player_berserk.h"
+#include "player/player_conditions.h"
+#include "player/player_poison.h"
 #include "player/player_shield.h"
 #include "player/player_body_size.h"
 #include "player/player_elements.h"
@@ -213,10 +215,7 @@ void player::teleport(bool, bool) {
     // TODO: an immediate random teleport, or the delayed one started or cancelled.
 }
 
-void player::poison(actor*, int amount) {
-    // TODO: poison resistance and its messages.
-    duration[DURATION_POISONED] += amount;
-}
+void player::poison(actor*, int amount) { add_player_poison(amount, false); }
 
 bool player::sicken(int amount) { return sicken_player(amount); }
 
@@ -226,15 +225,9 @@ void player::paralyse(int turns) {
     duration[DURATION_PARALYSED] = std::min(std::max(duration[DURATION_PARALYSED], turns), 13);
 }
 
-void player::slow_down(int turns) {
-    // TODO: resisted by the amulet of resist slowing, with its messages.
-    duration[DURATION_SLOW] += turns;
-}
+void player::slow_down(int turns) { slow_down_player(turns); }
 
-void player::confuse(int turns) {
-    // TODO: resisted by clarity, with its messages.
-    duration[DURATION_CONFUSED] += turns;
-}
+void player::confuse(int turns) { add_player_confusion(turns, true); }
 
 void player::rot(actor*, int rotting_points, int immediate) {
     if (undead_state != 0)

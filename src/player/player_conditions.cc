@@ -17,8 +17,16 @@ constexpr int conduct_hasty = 27;
 constexpr int tutorial_you_enchanted = 30;
 constexpr int slow_limit = 100;
 constexpr int confusion_limit = 40;
+constexpr int haste_warning = 6;
 
 }  // namespace
+
+int raise_player_duration(int index, int amount, int limit) {
+    int& duration = you.duration[index];
+    const int before = duration;
+    duration = std::min(duration + amount, std::max(limit, duration));
+    return duration - before;
+}
 
 void speed_up_player(int turns) {
     if (turns < 1)
@@ -37,7 +45,7 @@ void speed_up_player(int turns) {
         mpr("You feel as though your hastened speed will last longer.");
         contaminate_player(1, false);
     }
-    haste = std::min(haste + turns, std::max(cap, haste));
+    haste = std::min(haste + turns, cap);
     god_conduct(conduct_hasty, 4 + random2(4));
 }
 
@@ -66,13 +74,39 @@ bool add_player_confusion(int turns, bool resistible) {
         mpr("You feel momentarily confused.");
         return false;
     }
-    int& confusion = you.duration[DURATION_CONFUSED];
-    const int before = confusion;
-    confusion = std::min(confusion + turns, std::max(confusion_limit, confusion));
-    if (confusion > before) {
-        mpr(before > 0 ? "You are more confused." : "You are confused.");
+    const bool already = you.duration[DURATION_CONFUSED] > 0;
+    const int rise = raise_player_duration(DURATION_CONFUSED, turns, confusion_limit);
+    if (rise > 0) {
+        mpr(already ? "You are more confused." : "You are confused.");
         tutorial_event(tutorial_you_enchanted);
-        xom_react_to_interest(confusion - before);
+        xom_react_to_interest(rise);
     }
     return true;
+}
+
+void decay_haste() {
+    int& haste = you.duration[DURATION_HASTE];
+    if (haste == 1) {
+        mpr("You feel yourself slow down.", MSGCH_DURATION);
+        haste = 0;
+        return;
+    }
+    if (haste < 1 || (amulet_effect_active(AMU_RESIST_SLOWING, true) && !coinflip()))
+        return;
+    // The warning comes once, when the haste goes down to it.
+    if (--haste == haste_warning) {
+        mpr("Your extra speed is starting to run out.", MSGCH_DURATION);
+        if (coinflip())
+            --haste;
+    }
+}
+
+void decay_slowness() {
+    int& slow = you.duration[DURATION_SLOW];
+    if (slow == 1) {
+        mpr("You feel yourself speed up.", MSGCH_DURATION);
+        slow = 0;
+    } else if (slow > 1) {
+        slow = amulet_effect_active(AMU_RESIST_SLOWING, true) ? std::max(slow - 5, 1) : slow - 1;
+    }
 }

@@ -45,3 +45,9 @@ void create_cloud(int cloud_index, int type, int x, int y, int decay, int owner)
 // A cloud of lifetime turns (decay x 10): an unreplaceable cloud on the cell stays; a full
 // table gives up its first replaceable cloud, else a random one. Draws only when full.
 void place_cloud(int type, int x, int y, int lifetime, int owner);
+
+// Steam damage dice of the cloud of that index: 16 over decay 60, (13 x decay + 20) / 50 over
+// decay 9, else 3.
+int steam_cloud_strength(int cloud_index);
+// The killer kind of a death in the cloud of that index: 3 for the player's, else 4.
+int cloud_killer_kind(int cloud_index);

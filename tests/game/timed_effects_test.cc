@@ -7,6 +7,7 @@
 #include "world/player.h"
 #include "names/species.h"
 #include "names/god_names.h"
+#include "options/option_values.h"
 #include "../support/printed_messages.h"
 #include "../support/walking_level.h"
 
@@ -98,8 +99,10 @@ TEST_F(timed_effects_test, a_pious_trog_worshipper_never_faints_but_is_still_exh
         you.duration[DURATION_BERSERK] = 1;
         you.duration[DURATION_EXHAUSTED] = you.duration[DURATION_SLOW] = you.duration[DURATION_PARALYSED] = 0;
         you.nutrition = 5000;
+        current_options.tutorial_events[30] = true;
         tick_player_durations();
         EXPECT_EQ(said(), "You are no longer berserk.|Trog's vigour flows through your veins.|You are exhausted.");
+        EXPECT_TRUE(current_options.tutorial_events[30]) << "the slowing's hint is held back, not used up";
         EXPECT_GE(you.duration[DURATION_EXHAUSTED], 13);
         EXPECT_GT(you.duration[DURATION_SLOW], 0);
         EXPECT_EQ(you.nutrition, 4300);

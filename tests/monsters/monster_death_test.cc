@@ -119,3 +119,32 @@ TEST_F(monster_remains, corpses_lie_where_half_the_kills_fell) {
 }
 
 }  // namespace
+
+TEST_F(monster_remains, a_fire_vortex_leaves_flame_and_a_simulacrum_freezing_vapour_of_its_own_side) {
+    const struct {
+        int type;
+        int attitude;
+        int killer;
+        int cloud;
+        int owner;
+    } cases[] = {
+        {MONS_FIRE_VORTEX, ATT_HOSTILE, kill_you, CLOUD_FLAME, 2},
+        {MONS_FIRE_VORTEX, ATT_FRIENDLY, kill_misc, CLOUD_FLAME, 1},
+        {MONS_SMALL_SIMULACRUM, ATT_HOSTILE, kill_you_missile, CLOUD_FREEZING_VAPOUR, 2},
+    };
+    const coord_def cell(58, 55);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type * 10 + c.killer);
+        clear_all_clouds();
+        monsters& m = make(0, c.type, cell);
+        m.attitude = c.attitude;
+        kill_monster(m, c.killer, NO_MONSTER, true);
+        const int index = current_level.cloud_grid(cell);
+        ASSERT_NE(index, NO_CLOUD);
+        const cloud_record& cloud = current_level.cloud_table[index];
+        EXPECT_EQ(cloud.type, c.cloud);
+        EXPECT_EQ(cloud.owner, c.owner);
+        EXPECT_GE(cloud.decay, 20);
+        EXPECT_LE(cloud.decay, 50);
+    }
+}

@@ -8,6 +8,7 @@
 #include "../support/monster_level.h"
 #include "../support/printed_messages.h"
 #include "monsters/monster_behaviour.h"
+#include "monsters/monster_queries.h"
 #include "monsters/monster_state.h"
 #include "ui/message_state.h"
 #include "world/monster_type_ids.h"
@@ -155,6 +156,56 @@ TEST_F(monster_turn, hostile_neighbours_fight_and_the_dead_leave_the_level) {
     EXPECT_EQ(victim.type, -1);
     EXPECT_NE(current_level.monster_grid(beside), 1);
     EXPECT_NE(goblin_one.foe, 1);
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int feat_deep_water = 62;
+
+TEST_F(monster_turn, a_plant_breathes_its_cloud_once_per_turn_and_a_fish_dives_under_one) {
+    you.time_taken = 10;
+    monsters& plant = make(0, MONS_PLANT, east_of(you.grid_pos, 3));
+    plant.flags &= ~MF_JUST_SUMMONED;
+    plant.hit_points = plant.max_hit_points = 500;
+    plant.armour_class = 0;
+    create_cloud(0, CLOUD_FLAME, plant.x, plant.y, 200, 2);
+    run_monster_turns();
+    const int after_one = plant.hit_points;
+    EXPECT_LE(after_one, 494) << "at least the flame's 60 over speed 10";
+    delete_cloud(0);
+    run_monster_turns();
+    EXPECT_EQ(plant.hit_points, after_one);
+
+    const coord_def pool = east_of(you.grid_pos, -3);
+    current_level.feature_grid(pool) = static_cast<dungeon_feature_type>(feat_deep_water);
+    monsters& fish = make(1, MONS_BIG_FISH, pool);
+    fish.flags &= ~MF_JUST_SUMMONED;
+    fish.behaviour = BEH_SEEK;
+    fish.hit_points = fish.max_hit_points = 500;
+    fish.energy = 90;
+    create_cloud(1, CLOUD_POISON_GASES, pool.x, pool.y, 200, 2);
+    run_monster_turns();
+    ASSERT_TRUE(monster_is_submerged(fish));
+    const int fish_hp = fish.hit_points;
+    const coord_def fish_cell = fish.pos();
+    fish.energy = 90;
+    run_monster_turns();
+    EXPECT_EQ(fish.hit_points, fish_hp) << "submerged under the cloud, it ends its turn at once";
+    EXPECT_EQ(fish.pos(), fish_cell);
+}
+
+TEST_F(monster_turn, a_monster_killed_by_its_cloud_acts_no_more) {
+    you.time_taken = 10;
+    monsters& m = goblin(0, east_of(you.grid_pos, 4));
+    m.hit_points = 1;
+    m.energy = 200;
+    create_cloud(0, CLOUD_FLAME, m.x, m.y, 200, 2);
+    m.armour_class = 0;
+    run_monster_turns();
+    EXPECT_EQ(m.type, -1);
+    EXPECT_EQ(m.energy, 1);
 }
 
 }  // namespace

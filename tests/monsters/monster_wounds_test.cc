@@ -4,19 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/view_level.h"
+#include "../support/monsters_in_view.h"
 #include "../support/printed_messages.h"
 #include "ui/message_channel.h"
 #include "ui/message_state.h"
 
-// The console is up, so messages are printed, and the monster is in view.
-class monster_wounds : public view_level {
-protected:
-    void SetUp() override {
-        view_level::SetUp();
-        current_level.view_objects.init(1);
-    }
-};
+class monster_wounds : public monsters_in_view {};
 
 TEST_F(monster_wounds, the_degree_follows_the_share_of_hit_points_left) {
     const struct {
@@ -50,6 +43,32 @@ TEST_F(monster_wounds, the_degree_follows_the_share_of_hit_points_left) {
         ASSERT_EQ(printed.size(), 1u);
         EXPECT_EQ(printed[0], c.text);
         EXPECT_EQ(messages.history.at(0).channel, MSGCH_MONSTER_DAMAGE);
+        EXPECT_EQ(messages.history.at(0).param, c.degree);
+    }
+}
+
+// The band edges at a maximum of 20; "horribly " has no bound of its own and is never chosen.
+TEST_F(monster_wounds, the_bands_meet_at_a_sixth_a_third_and_three_quarters) {
+    const struct {
+        int hp;
+        const char* text;
+        int degree;
+    } cases[] = {
+        {3, "The orc is almost dead.", 5},
+        {4, "The orc is heavily wounded.", 3},
+        {6, "The orc is heavily wounded.", 3},
+        {7, "The orc is moderately wounded.", 2},
+        {15, "The orc is moderately wounded.", 2},
+        {16, "The orc is lightly wounded.", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hp);
+        monsters& m = make(0, MONS_ORC, coord_def(57, 55));
+        m.max_hit_points = 20;
+        m.hit_points = c.hp;
+        messages.history.clear();
+        print_monster_wounds(m);
+        ASSERT_EQ(printed_messages(), std::vector<std::string>{c.text});
         EXPECT_EQ(messages.history.at(0).param, c.degree);
     }
 }

@@ -4,6 +4,7 @@
 
 #include "core/hex_geometry.h"
 #include "names/feature_names.h"
+#include "rock_level.h"
 #include "world/level_state.h"
 #include "world/monster.h"
 
@@ -25,10 +26,7 @@ struct two_rooms {
     coord_def at(int steps) const { return (player + hex_dir_east * steps).cell; }
 
     void build() const {
-        current_level.feature_grid.init(feat::rock_wall);
-        current_level.monster_grid.init(NO_MONSTER);
-        for (monsters& m : current_level.mons)
-            m = monsters();
+        fill_level_with_rock();
         carve(player, 4);
         carve(hex_pos(side_room), 2);
         set(door, feat::closed_door);
