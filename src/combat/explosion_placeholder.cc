@@ -1,0 +1,3 @@
+#include "combat/explosion.h"
+
+void explode_bolt(bolt&, bool, bool, bool, bool) {}

@@ -1,0 +1,3 @@
+#include "magic/cloud_spreading.h"
+
+void spread_cloud(int, int, int, int, int, int) {}
