@@ -1,0 +1,25 @@
+// Wild magic around the player: failed spells, cursed and chaotic items, traps, dying
+// monsters and angry gods all set it off.
+#pragma once
+
+#include <string>
+
+// Passed as the severity to have it computed from the level and the margin.
+constexpr int MISCAST_SEVERITY_COMPUTED = 100;
+
+// school_bits names one school, or SCHOOL_RANDOM for one of the twelve up to Air; several
+// bits, none or Holy run no table. With MISCAST_SEVERITY_COMPUTED the miscast may come to
+// nothing ("Nothing appears to happen.", no noise); any other severity (0 to 3) is used as it
+// stands. Every miscast that happens amuses the chaos god and makes a noise of 25 per severity
+// step above nothing. cause (empty for none) names the harm in the player's cause of death.
+void miscast_effect(int school_bits, int level, int margin, int severity, const std::string& cause);
+
+// The strength of a failure: level x margin x (level + 10) / 7 x 150 / 100, each division
+// truncating in turn.
+int miscast_strength(int level, int margin);
+// random2 (strength / 100) clamped to 0..3.
+int miscast_severity(int strength);
+
+// Outside the Abyss the player is banished (by the cause) and the result is true; in the
+// Abyss "The world appears momentarily distorted." and false.
+bool miscast_banish(const std::string& cause);
