@@ -12,6 +12,7 @@
 struct hex_ray;
 struct interrupt_detail;
 struct lua_State;
+struct target_result;
 class monsters;
 
 // A message's further effects once it is printed: text, channel, param.
@@ -63,6 +64,10 @@ struct game_state_record {
     bool (*monster_notices_player_hook)(monsters& monster, int strength, bool quiet) = nullptr;
     // A monster's shout, with its chances unless forced.
     void (*monster_shout_hook)(monsters& monster, bool forced) = nullptr;
+    // The targeting loop for the rules that aim (mode, restriction, needs_path, prompt or null
+    // for "Aim"); none installed: nothing is chosen.
+    void (*choose_target_hook)(target_result& out, int mode, int restriction, bool needs_path,
+                               const char* prompt) = nullptr;
     // In the order they run after each printed message.
     std::array<message_subscriber, max_message_subscribers> message_subscribers{};
 

@@ -20,6 +20,7 @@
 #include "view/view_conversions.h"
 #include "view/monster_noticing.h"
 #include "view/monster_shouts.h"
+#include "view/targeting.h"
 #include "view/view_drawing.h"
 #include "world/element_colour.h"
 #include "world/run_state.h"
@@ -74,6 +75,8 @@ void install_front_hooks() {
     game_state.draw_view_glyph_hook = draw_view_glyph;
     game_state.monster_notices_player_hook = monster_notices_player;
     game_state.monster_shout_hook = monster_shouts;
+    game_state.choose_target_hook = [](target_result& out, int mode, int restriction, bool needs_path,
+                                       const char* prompt) { choose_target(out, mode, restriction, false, needs_path, prompt); };
     game_state.message_subscribers = {};
     subscribe_to_messages(note_message);
     subscribe_to_messages(interrupt_for_message);
