@@ -44,7 +44,23 @@ bool fizzles(int strength) {
     return first && random2(40) > strength;
 }
 
+// The thirteen bits a spell may hold, Holy the last.
+constexpr int spell_school_count = 13;
+
 }  // namespace
+
+int miscast_school_for_spell(int spell_school_bits) {
+    int owned = 0;
+    for (int i = 0; i < spell_school_count; ++i)
+        owned += (spell_school_bits >> i) & 1;
+    if (owned == 0)
+        return static_cast<int>(SCHOOL_RANDOM);
+    int pick = random2(owned);
+    for (int i = 0; i < spell_school_count; ++i)
+        if (((spell_school_bits >> i) & 1) && pick-- == 0)
+            return 1 << i;
+    return static_cast<int>(SCHOOL_RANDOM);
+}
 
 int miscast_strength(int level, int margin) {
     return level * margin * (level + 10) / 7 * 150 / 100;

@@ -14,6 +14,10 @@ constexpr int MISCAST_SEVERITY_COMPUTED = 100;
 // step above nothing. cause (empty for none) names the harm in the player's cause of death.
 void miscast_effect(int school_bits, int level, int margin, int severity, const std::string& cause);
 
+// The school a failed spell's miscast runs: one of the spell's own school bits (Holy among
+// them) with an equal chance, one draw; SCHOOL_RANDOM without drawing for a spell with none.
+int miscast_school_for_spell(int spell_school_bits);
+
 // The strength of a failure: level x margin x (level + 10) / 7 x 150 / 100, each division
 // truncating in turn.
 int miscast_strength(int level, int margin);
