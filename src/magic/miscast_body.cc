@@ -7,7 +7,6 @@
 #include "items/pack_curses.h"
 #include "items/potion_effects.h"
 #include "magic/miscast_harm.h"
-#include "magic/miscast_sensations.h"
 #include "monsters/monster_family_pickers.h"
 #include "names/god_names.h"
 #include "names/mutation_type.h"
@@ -39,14 +38,14 @@ void lose_random_stat([[maybe_unused]] int amount) {
     // self-enchantments, item spells and the shared magical effects" lands.
 }
 
-void enchantment_mild() {
+void enchantment_mild(const std::string&) {
     if (random2(2) == 0)
         apply_potion_effect(POT_LEVITATION, 20);
     else
         useless_effect();
 }
 
-void enchantment_strong() {
+void enchantment_strong(const std::string&) {
     const int roll = random2(7);
     if (roll <= 2) {
         mpr("You sense a malignant aura.");
@@ -58,7 +57,7 @@ void enchantment_strong() {
     }
 }
 
-void enchantment_severe() {
+void enchantment_severe(const std::string&) {
     switch (random2(4)) {
     case 0:
         do
@@ -220,7 +219,7 @@ void poison_player(const char* message, int amount) {
     add_player_poison(amount, false);
 }
 
-void poison_mild() {
+void poison_mild(const std::string&) {
     if (random2(2) == 0) {
         if (!poison_resisted())
             poison_player("You feel sick.", 2 + random2(3));
@@ -230,7 +229,7 @@ void poison_mild() {
     place_cloud(CLOUD_NOXIOUS_FUMES, you.grid_pos.x, you.grid_pos.y, 2 + random2(4), 0);
 }
 
-void poison_strong() {
+void poison_strong(const std::string&) {
     switch (random2(3)) {
     case 0:
         if (!poison_resisted())
@@ -247,7 +246,7 @@ void poison_strong() {
     }
 }
 
-void poison_severe() {
+void poison_severe(const std::string&) {
     switch (random2(3)) {
     case 0:
         if (!poison_resisted())
@@ -266,24 +265,14 @@ void poison_severe() {
 
 }  // namespace
 
-void miscast_enchantment(int severity, const std::string&) {
-    switch (severity) {
-    case 0: random_miscast_sensation(MISCAST_ENCHANTMENT); break;
-    case 1: enchantment_mild(); break;
-    case 2: enchantment_strong(); break;
-    case 3: enchantment_severe(); break;
-    default: break;
-    }
+void miscast_enchantment(int severity, const std::string& cause) {
+    run_miscast_severity(MISCAST_ENCHANTMENT, severity, cause,
+                         {enchantment_mild, enchantment_strong, enchantment_severe});
 }
 
 void miscast_transmigration(int severity, const std::string& cause) {
-    switch (severity) {
-    case 0: random_miscast_sensation(MISCAST_TRANSMIGRATION); break;
-    case 1: transmigration_mild(cause); break;
-    case 2: transmigration_strong(cause); break;
-    case 3: transmigration_severe(cause); break;
-    default: break;
-    }
+    run_miscast_severity(MISCAST_TRANSMIGRATION, severity, cause,
+                         {transmigration_mild, transmigration_strong, transmigration_severe});
 }
 
 void miscast_necromancy(int severity, const std::string& cause) {
@@ -293,20 +282,9 @@ void miscast_necromancy(int severity, const std::string& cause) {
         mpr("Nothing appears to happen.");
         return;
     }
-    switch (severity) {
-    case 0: random_miscast_sensation(MISCAST_NECROMANCY); break;
-    case 1: necromancy_mild(cause); break;
-    case 2: necromancy_strong(cause); break;
-    default: necromancy_severe(cause); break;
-    }
+    run_miscast_severity(MISCAST_NECROMANCY, severity, cause, {necromancy_mild, necromancy_strong, necromancy_severe});
 }
 
-void miscast_poison(int severity, const std::string&) {
-    switch (severity) {
-    case 0: random_miscast_sensation(MISCAST_POISON); break;
-    case 1: poison_mild(); break;
-    case 2: poison_strong(); break;
-    case 3: poison_severe(); break;
-    default: break;
-    }
+void miscast_poison(int severity, const std::string& cause) {
+    run_miscast_severity(MISCAST_POISON, severity, cause, {poison_mild, poison_strong, poison_severe});
 }

@@ -6,6 +6,7 @@
 #include "combat/explosion.h"
 #include "magic/body_part_words.h"
 #include "magic/cloud_spreading.h"
+#include "magic/miscast_sensations.h"
 #include "monsters/monster_placement.h"
 #include "monsters/monster_setup.h"
 #include "player/damage.h"
@@ -79,3 +80,13 @@ void saturate_with_energy(int amount) {
 }
 
 bool player_is_living() { return you.undead_state == 0; }
+
+void run_miscast_severity(int school, int severity, const std::string& cause, const miscast_steps& steps) {
+    switch (severity) {
+    case 0: random_miscast_sensation(school); break;
+    case 1: steps.mild(cause); break;
+    case 2: steps.strong(cause); break;
+    case 3: steps.severe(cause); break;
+    default: break;
+    }
+}

@@ -23,3 +23,14 @@ void raise_contamination(int amount);
 void saturate_with_energy(int amount);
 // The player is not undead.
 bool player_is_living();
+
+// One severity of a school's table; cause names the harm.
+using miscast_step = void (*)(const std::string& cause);
+struct miscast_steps {
+    miscast_step mild;
+    miscast_step strong;
+    miscast_step severe;
+};
+// Severity 0 is the school's harmless sensation (school 0 Conjuration to 11 Air), 1 to 3 its
+// steps; any other severity does nothing.
+void run_miscast_severity(int school, int severity, const std::string& cause, const miscast_steps& steps);

@@ -15,6 +15,13 @@
 
 namespace {
 
+// The message, the element's harm after resistance, then the element on the pack.
+void elemental_blast(const char* message, int element, int amount, int exposure, const std::string& cause) {
+    mpr(message);
+    miscast_hurt_by(element, amount, cause);
+    expose_player_to_element(element, exposure);
+}
+
 // 1 on a coin flip, else 2.
 int small_or_wide() { return coinflip() ? 1 : 2; }
 
@@ -64,9 +71,7 @@ void fire_mild(const std::string& cause) {
 
 void fire_strong(const std::string& cause) {
     if (random2(2) == 0) {
-        mpr("You are blasted with fire.");
-        miscast_hurt_by(element_fire, 5 + random2avg(29, 2), cause);
-        expose_player_to_element(element_fire, 5);
+        elemental_blast("You are blasted with fire.", element_fire, 5 + random2avg(29, 2), 5, cause);
         return;
     }
     mpr("You are caught in a fiery explosion!");
@@ -76,9 +81,7 @@ void fire_strong(const std::string& cause) {
 void fire_severe(const std::string& cause) {
     switch (random2(3)) {
     case 0:
-        mpr("You are blasted with searing flames!");
-        miscast_hurt_by(element_fire, 9 + random2avg(33, 2), cause);
-        expose_player_to_element(element_fire, 10);
+        elemental_blast("You are blasted with searing flames!", element_fire, 9 + random2avg(33, 2), 10, cause);
         break;
     case 1:
         mpr("There is a sudden and violent explosion of flames!");
@@ -104,11 +107,9 @@ void ice_mild(const std::string& cause) {
 
 void ice_strong(const std::string& cause) {
     if (random2(2) == 0) {
-        mpr("Heat is drained from your body.");
         int amount = 5 + random2(6);
         amount += random2(7);
-        miscast_hurt_by(element_cold, amount, cause);
-        expose_player_to_element(element_cold, 4);
+        elemental_blast("Heat is drained from your body.", element_cold, amount, 4, cause);
         return;
     }
     mpr("You are caught in an explosion of ice and frost!");
@@ -117,14 +118,15 @@ void ice_strong(const std::string& cause) {
 
 void ice_severe(const std::string& cause) {
     if (random2(2) == 0) {
-        mpr("You are blasted with ice!");
-        miscast_hurt_by(element_cold, 9 + random2avg(23, 2), cause);
-        expose_player_to_element(element_cold, 9);
+        elemental_blast("You are blasted with ice!", element_cold, 9 + random2avg(23, 2), 9, cause);
         return;
     }
     hands_message("Freezing gasses pour from your ", "!");
     miscast_cloud_patch(CLOUD_FREEZING_VAPOUR, 8 + random2(4));
 }
+
+// Earth's mild outcome is one of its harmless sensations.
+void earth_mild(const std::string&) { random_miscast_sensation(MISCAST_EARTH); }
 
 void earth_strong(const std::string& cause) {
     static constexpr const char* blows[] = {"You are hit by flying rocks!", "You are blasted with sand!",
@@ -145,7 +147,7 @@ void earth_severe(const std::string& cause) {
     miscast_explosion(3, 15, flav_fragmentation, colour, 1, cause);
 }
 
-void air_mild() {
+void air_mild(const std::string&) {
     if (random2(2) == 0) {
         mpr("There is a short, sharp shower of sparks.");
         return;
@@ -176,52 +178,22 @@ void air_severe(const std::string& cause) {
 }  // namespace
 
 void miscast_conjuration(int severity, const std::string& cause) {
-    switch (severity) {
-    case 0: random_miscast_sensation(MISCAST_CONJURATION); break;
-    case 1: conjuration_mild(cause); break;
-    case 2: conjuration_strong(cause); break;
-    case 3: conjuration_severe(cause); break;
-    default: break;
-    }
+    run_miscast_severity(MISCAST_CONJURATION, severity, cause,
+                         {conjuration_mild, conjuration_strong, conjuration_severe});
 }
 
 void miscast_fire(int severity, const std::string& cause) {
-    switch (severity) {
-    case 0: random_miscast_sensation(MISCAST_FIRE); break;
-    case 1: fire_mild(cause); break;
-    case 2: fire_strong(cause); break;
-    case 3: fire_severe(cause); break;
-    default: break;
-    }
+    run_miscast_severity(MISCAST_FIRE, severity, cause, {fire_mild, fire_strong, fire_severe});
 }
 
 void miscast_ice(int severity, const std::string& cause) {
-    switch (severity) {
-    case 0: random_miscast_sensation(MISCAST_ICE); break;
-    case 1: ice_mild(cause); break;
-    case 2: ice_strong(cause); break;
-    case 3: ice_severe(cause); break;
-    default: break;
-    }
+    run_miscast_severity(MISCAST_ICE, severity, cause, {ice_mild, ice_strong, ice_severe});
 }
 
-// Earth's mild outcome is one of its harmless sensations.
 void miscast_earth(int severity, const std::string& cause) {
-    switch (severity) {
-    case 0:
-    case 1: random_miscast_sensation(MISCAST_EARTH); break;
-    case 2: earth_strong(cause); break;
-    case 3: earth_severe(cause); break;
-    default: break;
-    }
+    run_miscast_severity(MISCAST_EARTH, severity, cause, {earth_mild, earth_strong, earth_severe});
 }
 
 void miscast_air(int severity, const std::string& cause) {
-    switch (severity) {
-    case 0: random_miscast_sensation(MISCAST_AIR); break;
-    case 1: air_mild(); break;
-    case 2: air_strong(cause); break;
-    case 3: air_severe(cause); break;
-    default: break;
-    }
+    run_miscast_severity(MISCAST_AIR, severity, cause, {air_mild, air_strong, air_severe});
 }

@@ -6,7 +6,6 @@
 #include "items/potion_effects.h"
 #include "magic/miscast.h"
 #include "magic/miscast_harm.h"
-#include "magic/miscast_sensations.h"
 #include "magic/translocations.h"
 #include "monsters/monster_family_pickers.h"
 #include "ui/message.h"
@@ -45,7 +44,7 @@ void summoning_mild(const std::string& cause) {
     }
 }
 
-void summoning_strong() {
+void summoning_strong(const std::string&) {
     const int roll = random2(6);
     if (roll == 0) {
         space_twists(2 + random2(3));
@@ -104,14 +103,14 @@ void damage_brain(int amount, const char* recall) {
     mpr(lost ? "You have damaged your brain!" : "You have a terrible headache.");
 }
 
-void divination_mild() {
+void divination_mild(const std::string&) {
     if (random2(2) == 0)
         forget_map("You feel slightly disoriented.", 10 + random2(10));
     else
         apply_potion_effect(POT_CONFUSION, 10);
 }
 
-void divination_strong() {
+void divination_strong(const std::string&) {
     if (random2(2) == 0)
         damage_brain(1 + random2(3), "You suddenly recall your previous life!");
     else
@@ -119,7 +118,7 @@ void divination_strong() {
     apply_potion_effect(POT_CONFUSION, 1);
 }
 
-void divination_severe() {
+void divination_severe(const std::string&) {
     switch (random2(3)) {
     case 0: {
         // TODO: forget_random_spell () once "Spell books and memorising, blink and teleport,
@@ -195,31 +194,14 @@ void translocation_severe(const std::string& cause) {
 }  // namespace
 
 void miscast_summoning(int severity, const std::string& cause) {
-    switch (severity) {
-    case 0: random_miscast_sensation(MISCAST_SUMMONING); break;
-    case 1: summoning_mild(cause); break;
-    case 2: summoning_strong(); break;
-    case 3: summoning_severe(cause); break;
-    default: break;
-    }
+    run_miscast_severity(MISCAST_SUMMONING, severity, cause, {summoning_mild, summoning_strong, summoning_severe});
 }
 
-void miscast_divination(int severity, const std::string&) {
-    switch (severity) {
-    case 0: random_miscast_sensation(MISCAST_DIVINATION); break;
-    case 1: divination_mild(); break;
-    case 2: divination_strong(); break;
-    case 3: divination_severe(); break;
-    default: break;
-    }
+void miscast_divination(int severity, const std::string& cause) {
+    run_miscast_severity(MISCAST_DIVINATION, severity, cause, {divination_mild, divination_strong, divination_severe});
 }
 
 void miscast_translocation(int severity, const std::string& cause) {
-    switch (severity) {
-    case 0: random_miscast_sensation(MISCAST_TRANSLOCATION); break;
-    case 1: translocation_mild(cause); break;
-    case 2: translocation_strong(cause); break;
-    case 3: translocation_severe(cause); break;
-    default: break;
-    }
+    run_miscast_severity(MISCAST_TRANSLOCATION, severity, cause,
+                         {translocation_mild, translocation_strong, translocation_severe});
 }
