@@ -16,6 +16,8 @@
 #include "world/monster.h"
 #include "world/player.h"
 #include "world/sight.h"
+#include "magic/miscast.h"
+#include "magic/spell_schools.h"
 
 namespace {
 
@@ -104,8 +106,10 @@ bool melee_attack::run() {
     if (special_wield == wield_wrath_of_trog && coinflip())
         attacker->become_berserk(false);
     if (special_wield == wield_wucad_mu && one_chance_in(9) && !attacker_monster) {
-        // TODO: miscast_effect (Divination, level random2 (9), failure random2 (70) drawn
-        // first, severity 100, "the Staff of Wucad Mu"), with magic.
+        // The failure is drawn before the level.
+        const int failure = random2(70);
+        const int level = random2(9);
+        miscast_effect(SCHOOL_DIVINATION, level, failure, MISCAST_SEVERITY_COMPUTED, "the Staff of Wucad Mu");
     }
     // The typed views tell the kinds apart without asking the actors again.
     if (!attacker_monster)

@@ -77,8 +77,8 @@ void install_front_hooks() {
     game_state.monster_notices_player_hook = monster_notices_player;
     game_state.monster_shout_hook = monster_shouts;
     game_state.choose_target_hook = [](target_result& out, int mode, int restriction, bool just_looking,
-                                       bool needs_path) {
-        choose_target(out, mode, restriction, just_looking, needs_path);
+                                       bool needs_path, const char* prompt) {
+        choose_target(out, mode, restriction, just_looking, needs_path, prompt);
     };
     game_state.map_surroundings_hook = map_surroundings;
     game_state.message_subscribers = {};

@@ -3,6 +3,8 @@
 
 #include "core/branch.h"
 #include "core/random.h"
+#include "magic/miscast.h"
+#include "magic/spell_schools.h"
 #include "world/monster.h"
 #include "monsters/monster_family_pickers.h"
 #include "monsters/monster_placement.h"
@@ -17,15 +19,6 @@ namespace {
 constexpr int menace_messages = 17;
 constexpr int greater_demons = 2;
 constexpr int extra_summons = 4;
-
-// Miscast schools.
-constexpr int school_conjuration = 1;
-constexpr int school_enchantment = 2;
-constexpr int school_fire = 4;
-constexpr int school_ice = 8;
-constexpr int school_necromancy = 32;
-constexpr int school_summoning = 64;
-constexpr int school_earth = 1024;
 
 // Messages 0-6 are voices, 7-9 plain, 10-14 warnings, 15 and 16 sounds.
 constexpr const char* menace_texts[menace_messages] = {
@@ -57,19 +50,19 @@ int menace_channel(int roll) {
 }
 
 // The level and failure are drawn now, so the rolls after them stay where they are.
-void hell_miscast([[maybe_unused]] int school) {
-    [[maybe_unused]] const int level = random2(6) + 4;
-    [[maybe_unused]] const int failure = random2avg(97, 3);
-    // TODO: miscast_effect (school, level, failure, 100, "the effects of Hell") once miscasts exist.
+void hell_miscast(unsigned school) {
+    const int level = random2(6) + 4;
+    const int failure = random2avg(97, 3);
+    miscast_effect(static_cast<int>(school), level, failure, MISCAST_SEVERITY_COMPUTED, "the effects of Hell");
 }
 
-int random_hell_school() {
+unsigned random_hell_school() {
     const int roll = random2(8);
     if (roll >= 4)
-        return school_necromancy;
+        return SCHOOL_NECROMANCY;
     if (roll >= 2)
-        return school_summoning;
-    return roll == 1 ? school_conjuration : school_enchantment;
+        return SCHOOL_SUMMONING;
+    return roll == 1 ? SCHOOL_CONJURATION : SCHOOL_ENCHANTMENT;
 }
 
 // Permanent and hostile, after the player, with nothing extra.
@@ -87,12 +80,12 @@ int branch_demon() {
     }
 }
 
-int branch_school() {
+unsigned branch_school() {
     switch (you.branch) {
-    case BRANCH_DIS: return school_earth;
-    case BRANCH_GEHENNA: return school_fire;
-    case BRANCH_COCYTUS: return school_ice;
-    default: return school_necromancy;
+    case BRANCH_DIS: return SCHOOL_EARTH;
+    case BRANCH_GEHENNA: return SCHOOL_FIRE;
+    case BRANCH_COCYTUS: return SCHOOL_ICE;
+    default: return SCHOOL_NECROMANCY;
     }
 }
 

@@ -13,6 +13,8 @@
 #include "player/magic_points.h"
 #include "ui/message.h"
 #include "world/player.h"
+#include "magic/miscast.h"
+#include "magic/spell_schools.h"
 
 namespace {
 
@@ -37,8 +39,7 @@ void release_fixed_artefact(item_record& weapon, bool show_messages) {
     case SPWPN_STAFF_OF_OLGREB: clear_plusses(weapon); break;
     case SPWPN_STAFF_OF_WUCAD_MU:
         clear_plusses(weapon);
-        // TODO: miscast_effect (divination, level 9, margin 90, severity 100, "the Staff of
-        // Wucad Mu") once miscasts exist.
+        miscast_effect(SCHOOL_DIVINATION, 9, 90, MISCAST_SEVERITY_COMPUTED, "the Staff of Wucad Mu");
         break;
     default: break;
     }
@@ -66,8 +67,8 @@ void release_brand(item_record& weapon, int brand, bool show_messages) {
         if (show_messages)
             mpr("You feel the strange hunger wane.");
     } else if (brand == SPWPN_DISTORTION) {
-        // TODO: miscast_effect (translocation, level 9, margin 90, severity 100, "a distortion
-        // effect") once miscasts exist; it happens with or without messages.
+        // With or without messages.
+        miscast_effect(SCHOOL_TRANSLOCATION, 9, 90, MISCAST_SEVERITY_COMPUTED, "a distortion effect");
     }
     if (you.duration[DURATION_WEAPON_BRAND] > 0) {
         you.duration[DURATION_WEAPON_BRAND] = 0;

@@ -30,6 +30,8 @@
 #include "ui/message.h"
 #include "world/player.h"
 #include "player/weapon_stat_warning.h"
+#include "magic/miscast.h"
+#include "magic/spell_schools.h"
 
 namespace {
 
@@ -138,8 +140,7 @@ void apply_weapon_special(item_record& weapon, int special) {
     switch (special) {
     case SPWPN_PROTECTION: you.redraw_armour_class = true; break;
     case SPWPN_DISTORTION:
-        // TODO: miscast_effect (translocation, level 9, margin 90, severity 100, "a distortion
-        // effect") once miscasts exist.
+        miscast_effect(SCHOOL_TRANSLOCATION, 9, 90, MISCAST_SEVERITY_COMPUTED, "a distortion effect");
         break;
     case SPWPN_SCYTHE_OF_CURSES:
         you.special_wield = SPECIAL_WIELD_SCYTHE_OF_CURSES;
@@ -148,8 +149,7 @@ void apply_weapon_special(item_record& weapon, int special) {
         break;
     case SPWPN_GLAIVE_OF_PRUNE: you.special_wield = SPECIAL_WIELD_NONE; break;
     case SPWPN_STAFF_OF_WUCAD_MU:
-        // TODO: miscast_effect (divination, level 9, margin 90, severity 100, "the Staff of
-        // Wucad Mu") once miscasts exist.
+        miscast_effect(SCHOOL_DIVINATION, 9, 90, MISCAST_SEVERITY_COMPUTED, "the Staff of Wucad Mu");
         you.special_wield = SPECIAL_WIELD_STAFF_OF_WUCAD_MU;
         break;
     default:

@@ -53,7 +53,8 @@ bool aim_wand(target_result& aim, const item_record& wand, bool known) {
     aim.valid = false;
     aim.cancelled = false;
     if (game_state.choose_target_hook != nullptr)
-        game_state.choose_target_hook(aim, targeting_mode_any, target_restriction(wand, known), false, true);
+        game_state.choose_target_hook(aim, targeting_mode_any, target_restriction(wand, known), false, true,
+                                      nullptr);
     if (aim.valid)
         return true;
     if (aim.cancelled)

@@ -27,6 +27,8 @@
 #include "player/skills.h"
 #include "ui/message.h"
 #include "world/map_memory.h"
+#include "magic/miscast.h"
+#include "magic/spell_schools.h"
 
 namespace {
 
@@ -140,8 +142,9 @@ void net_trap(int slot, bool known) {
 
 void vav_trap(bool known) {
     mpr(known ? "You enter the Vav trap." : "Oh no! You have blundered into a Vav trap!");
-    // TODO: miscast_effect of a random school (0x4000), level random2(30) + depth, failure
-    // random2(100) + 75, severity 3, cause "a Vav trap", with spell miscasts.
+    const int level = random2(30) + you.depth;
+    const int failure = random2(100) + 75;
+    miscast_effect(SCHOOL_RANDOM, level, failure, 3, "a Vav trap");
 }
 
 int items_on_cell(int x, int y) {

@@ -9,6 +9,7 @@
 #include "core/random.h"
 #include "world/monster.h"
 #include "world/monster_type_ids.h"
+#include "player/hit_points.h"
 #include "world/player.h"
 #include "ui/message_channel.h"
 #include "../support/walking_level.h"
@@ -31,6 +32,15 @@ protected:
         for (int roll = 0; roll < 17; ++roll)
             texts[hell_menace_message(roll, true).text] = hell_menace_message(roll, true).channel;
         return texts;
+    }
+
+    // The miscasts among the menaces hurt, drain and rot; the player is made whole before each
+    // update so that the test counts what comes rather than dying of it.
+    static void make_whole() {
+        you.base_hp = 5000;
+        set_hit_points(1000, true);
+        you.experience_level = 10;
+        you.experience = 100000;
     }
 
     static void clear_monsters() {
@@ -66,6 +76,7 @@ TEST_F(hell_menace_test, about_every_other_update_menaces_and_brings_hostile_mon
     int menaces = 0, summoned = 0, fiends = 0;
     for (int call = 0; call < 200; ++call) {
         forget_said();
+        make_whole();
         hell_menace();
         if (messages.history.total() > 0) {
             const auto& first = messages.history.at(0);

@@ -1,0 +1,47 @@
+#include "items/pack_curses.h"
+
+#include "core/random.h"
+#include "items/item_kinds.h"
+#include "items/item_properties.h"
+#include "world/player.h"
+
+namespace {
+
+bool curse_can_fall_on(const item_record& item, bool allow_potions) {
+    if (!item_record_in_use(item))
+        return false;
+    switch (item.item_class) {
+    case ICLASS_WEAPON:
+    case ICLASS_ARMOUR:
+    case ICLASS_JEWELLERY: return !item_is_cursed(item);
+    case ICLASS_POTION: return allow_potions && item.kind != POT_DECAY;
+    default: return false;
+    }
+}
+
+void curse_pack_item(item_record& item) {
+    if (item.item_class != ICLASS_POTION) {
+        curse_item(item);
+        return;
+    }
+    item.kind = POT_DECAY;
+    clear_item_flags(item, IFLAG_FULLY_KNOWN);
+}
+
+}  // namespace
+
+bool curse_an_item(bool allow_potions) {
+    int count = 0;
+    for (const item_record& item : you.inventory)
+        count += curse_can_fall_on(item, allow_potions);
+    if (count == 0)
+        return false;
+    int chosen = random2(count);
+    for (item_record& item : you.inventory) {
+        if (curse_can_fall_on(item, allow_potions) && chosen-- == 0) {
+            curse_pack_item(item);
+            break;
+        }
+    }
+    return true;
+}
