@@ -213,10 +213,11 @@ TEST_F(clouds, fading_smoke_gives_its_neighbours_half_its_decay_and_pays_eight_f
             EXPECT_TRUE(cells_adjacent(cloud.x, cloud.y, 40, 40));
         }
         ASSERT_GE(spread, 1);
-        if (15 - 8 * spread > 0)
+        if (15 - 8 * spread > 0) {
             EXPECT_EQ(current_level.cloud_table[0].decay, 15 - 8 * spread);
-        else
+        } else {
             EXPECT_EQ(cloud_at(40, 40), nullptr);
+        }
         EXPECT_TRUE(cloud_table_is_consistent());
     }
 }
