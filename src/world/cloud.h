@@ -61,7 +61,7 @@ bool place_cloud(int type, int x, int y, int lifetime, int owner);
 // place_cloud only on a cell at least 2 inside the arrays that holds no cloud.
 bool place_new_cloud(int type, int x, int y, int lifetime, int owner);
 // The first free slot takes the cloud with its decay as given; false, changing nothing, when
-// all 180 slots are in use or the cell is off the arrays.
+// all 180 slots are in use, or the cell already holds a cloud or is off the arrays.
 bool place_cloud_in_free_slot(int type, int x, int y, int decay, int owner);
 // Grey, blue or purple smoke with equal chance; one draw.
 int random_smoke_type();
