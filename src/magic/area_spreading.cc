@@ -13,12 +13,12 @@ coord_def neighbour(const coord_def& cell, int sixths) {
     return (hex_pos(cell) + hex_dir_east.rotated(sixths)).cell;
 }
 
-}  // namespace
-
 bool cell_is_open_for_spreading(const coord_def& cell) {
     return inside_array_margin(cell.x, cell.y, 0) && !feature_is_solid(current_level.feature_grid(cell)) &&
            current_level.cloud_grid(cell) == NO_CLOUD;
 }
+
+}  // namespace
 
 bool apply_to_open_square(spreading_callback callback, const coord_def& cell, int power, int extra1, int extra2) {
     if (!cell_is_open_for_spreading(cell))

@@ -7,9 +7,8 @@
 // returns what it affected (usually 1).
 using spreading_callback = int (*)(int x, int y, int power, int extra1, int extra2);
 
-// A cell of the arrays whose terrain is not solid and that holds no cloud.
-bool cell_is_open_for_spreading(const coord_def& cell);
-// The callback on the cell when it is open (its result unused); false when it is not.
+// The callback on the cell when it is open: inside the arrays, terrain not solid and no
+// cloud (its result unused); false when it is not.
 bool apply_to_open_square(spreading_callback callback, const coord_def& cell, int power, int extra1, int extra2);
 // The callback on about count open cells: the cell itself, then its six neighbours from a
 // random turn, then the rest shared out among the neighbours reached, grown from each in a
