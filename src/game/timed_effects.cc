@@ -177,11 +177,7 @@ void liquid_flames() {
     damage_player(burning_damage(resistance), NO_MONSTER, KILLED_BY_BURNING);
     if (resistance < 0)
         damage_player(burning_damage(0), NO_MONSTER, KILLED_BY_BURNING);
-    if (you.duration[DURATION_ICY_SHIELD]) {
-        mpr("Your icy shield dissipates!", MSGCH_DURATION);
-        you.duration[DURATION_ICY_SHIELD] = 0;
-        you.redraw_armour_class = true;
-    }
+    melt_icy_shield();
 }
 
 void prayer() {

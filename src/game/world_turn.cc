@@ -12,6 +12,7 @@
 #include "game/timed_effects.h"
 #include "game/turn_stealth.h"
 #include "world/monster.h"
+#include "player/ambient_clouds.h"
 #include "player/damage.h"
 #include "player/death_type.h"
 #include "player/hit_points.h"
@@ -21,6 +22,7 @@
 #include "names/mutation_type.h"
 #include "world/player.h"
 #include "player/player_helpers.h"
+#include "player/player_in_cloud.h"
 #include "player/player_rates.h"
 #include "names/skill_names.h"
 #include "options/option_values.h"
@@ -58,15 +60,14 @@ void random_teleportation() {
 }
 
 void surroundings_act() {
-    // TODO: ambient_lava_water once the player's surroundings have it.
+    ambient_lava_water();
     search_surroundings();
     current_stealth = player_stealth();
     // TODO: noisy_weapon_speech while special_wield is set, once the items have it.
     (void)you.special_wield;
     random_teleportation();
-    if (current_level.cloud_grid(you.grid_pos) != NO_CLOUD) {
-        // TODO: player_in_cloud once clouds act on the player.
-    }
+    if (current_level.cloud_grid(you.grid_pos) != NO_CLOUD)
+        player_in_cloud();
 }
 
 void use_turn_nutrition() {
@@ -212,7 +213,7 @@ void run_world_turn() {
     check_abyss_exile();
     you.elapsed_time += you.time_taken;
     slow_world_update();
-    // TODO: age_clouds (time_taken) once clouds age.
+    age_clouds();
     if (you.duration[DURATION_FLAME_RING] > 0) {
         // TODO: flame_ring_turn once magic has it.
     }

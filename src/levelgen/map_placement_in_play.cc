@@ -1,6 +1,7 @@
 // Calling up a named map on the level the player is on.
 #include "levelgen/map_placement_in_play.h"
 
+#include "world/cloud.h"
 #include "world/level_state.h"
 #include "items/item_chains.h"
 #include "leveldesign/dungeon_events.h"
@@ -43,6 +44,7 @@ bool dgn_place_map(int map_index, bool generating_level, bool clobber, bool no_e
     if (map_index < 0 || map_index >= static_cast<int>(map_list.size()))
         return false;
     const colour_snapshot_guard colours;
+    const bool in_play = !generating_level;
     const map_def& map = map_list[map_index];
     bool replaced = false;
     if (map.orient == MAP_ENCOMPASS && !generating_level) {
@@ -67,6 +69,8 @@ bool dgn_place_map(int map_index, bool generating_level, bool clobber, bool no_e
         current_level.markers.activate_all(true);
         // TODO: random_teleport (magic) without control and without a new Abyss area.
     }
-    // TODO: collect_lava_water (monsters) once it exists, when the level was replaced or is in play.
+    // A level being built lists its lava and water when it is entered.
+    if (in_play)
+        collect_lava_water();
     return placed;
 }

@@ -52,7 +52,7 @@ int steam_damage(const monsters& monster, int cloud_index) {
     if (resistance > 0)
         return 0;
     const int speed = speed_divisor(monster);
-    const int strength = steam_cloud_strength(cloud_index);
+    const int strength = steam_cloud_strength(current_level.cloud_table[cloud_index]);
     int damage = 10 * random2avg(strength, 2) / speed;
     if (resistance < 0)
         damage += 10 * random2(strength / 2 + 1) / speed;
@@ -64,7 +64,7 @@ int fumes_damage(monsters& monster, int cloud_index) {
         return 0;
     bolt beam;
     beam.flavour = flav_confusion;
-    beam.thrower = cloud_killer_kind(cloud_index);
+    beam.thrower = cloud_killer_kind(current_level.cloud_table[cloud_index]);
     if (current_level.cloud_table[cloud_index].owner == ench_source_ally)
         beam.source_monster = bolt_anonymous_ally;
     if (monster.hit_dice <= random2(confusion_hit_dice_roll) + 1)

@@ -1,19 +1,9 @@
 // A monster leaving the level for good: killed, banished or dismissed.
 #pragma once
 
-class monsters;
+#include "world/killer_kind.h"
 
-// Killer kinds.
-enum killer_kind : int {
-    kill_you = 1,
-    kill_mon = 2,
-    kill_you_missile = 3,
-    kill_mon_missile = 4,
-    kill_you_confused = 5,
-    kill_misc = 6,
-    kill_vanish = 7,
-    kill_dismissed = 8,  // the monster simply disappears
-};
+class monsters;
 
 // The one way a monster leaves the level for good: its message, notes, kill record and place
 // statistics, corpse and dropped items, then the emptied slot. quiet suppresses every message.

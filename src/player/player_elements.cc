@@ -31,14 +31,6 @@ bool one_of(int value, std::initializer_list<int> values) {
     return false;
 }
 
-void melt_icy_shield() {
-    if (you.duration[DURATION_ICY_SHIELD] < 1)
-        return;
-    you.duration[DURATION_ICY_SHIELD] = 0;
-    mpr("Your icy shield dissipates!", MSGCH_DURATION);
-    you.redraw_armour_class = true;
-}
-
 int resist(int damage) {
     print_canned_message(MSG_YOU_RESIST);
     return damage;
@@ -188,6 +180,14 @@ bool plus_resists(int plus) {
 }
 
 }  // namespace
+
+void melt_icy_shield() {
+    if (you.duration[DURATION_ICY_SHIELD] < 1)
+        return;
+    you.duration[DURATION_ICY_SHIELD] = 0;
+    mpr("Your icy shield dissipates!", MSGCH_DURATION);
+    you.redraw_armour_class = true;
+}
 
 int element_item_class(int flavour) {
     if (one_of(flavour, {element_fire, element_hellfire_flavour, 14, element_hellfire}))

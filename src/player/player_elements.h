@@ -26,6 +26,8 @@ int element_item_class(int flavour);
 // The damage left after the player's resistances, with their messages; melts an icy shield
 // for fire-like flavours. Divisions truncate.
 int player_elemental_damage(int damage, int flavour);
+// Ends a running icy shield with its message and the armour class redrawn.
+void melt_icy_shield();
 // Melts an icy shield for fire-like flavours; with strength above 0 carried items may go.
 void expose_player_to_element(int flavour, int strength);
 // Each unit of the flavour's class goes with strength in 100; one message for the lot.

@@ -1,6 +1,7 @@
 #include "world/cloud.h"
 
 #include "core/random.h"
+#include "world/killer_kind.h"
 #include "world/level_state.h"
 
 bool cloud_is_opaque(int cloud_index) {
@@ -50,14 +51,17 @@ void clear_all_clouds() {
     current_level.cloud_grid.init(NO_CLOUD);
 }
 
-namespace {
+bool cloud_type_spreads(int type) {
+    return type == CLOUD_GREY_SMOKE || type == CLOUD_STEAM || type == CLOUD_BLACK_SMOKE;
+}
 
-// Such clouds, and any fading one, give way to a new cloud.
-bool cloud_replaceable(const cloud_record& cloud) {
+bool cloud_is_replaceable(const cloud_record& cloud) {
     const int type = cloud.type;
     return type == CLOUD_NOXIOUS_FUMES || (type >= CLOUD_GREY_SMOKE && type <= CLOUD_STEAM) ||
            type == CLOUD_BLACK_SMOKE || type == CLOUD_THIN_MIST || cloud.decay <= 20;
 }
+
+namespace {
 
 int first_free_cloud_slot() {
     for (int slot = 0; slot < MAX_CLOUDS; ++slot)
@@ -69,13 +73,18 @@ int first_free_cloud_slot() {
 // A full table frees its first replaceable cloud, else a random one.
 int slot_from_full_table() {
     for (int slot = 0; slot < MAX_CLOUDS; ++slot)
-        if (cloud_replaceable(current_level.cloud_table[slot])) {
+        if (cloud_is_replaceable(current_level.cloud_table[slot])) {
             delete_cloud(slot);
             return slot;
         }
     const int slot = random2(MAX_CLOUDS);
     delete_cloud(slot);
     return slot;
+}
+
+int cloud_index_at(int x, int y) {
+    const int here = current_level.cloud_grid[x][y];
+    return here < MAX_CLOUDS ? here : NO_CLOUD;
 }
 
 }  // namespace
@@ -88,13 +97,13 @@ void create_cloud(int cloud_index, int type, int x, int y, int decay, int owner)
     ++current_level.cloud_count;
 }
 
-void place_cloud(int type, int x, int y, int lifetime, int owner) {
+bool place_cloud(int type, int x, int y, int lifetime, int owner) {
     if (!inside_array_margin(x, y, 0))
-        return;
+        return false;
     int slot = NO_CLOUD;
-    if (const int here = current_level.cloud_grid[x][y]; here != NO_CLOUD && here < MAX_CLOUDS) {
-        if (!cloud_replaceable(current_level.cloud_table[here]))
-            return;
+    if (const int here = cloud_index_at(x, y); here != NO_CLOUD) {
+        if (!cloud_is_replaceable(current_level.cloud_table[here]))
+            return false;
         delete_cloud(here);
         slot = here;
     } else if (current_level.cloud_count >= MAX_CLOUDS) {
@@ -102,6 +111,37 @@ void place_cloud(int type, int x, int y, int lifetime, int owner) {
     }
     if (slot == NO_CLOUD)
         slot = first_free_cloud_slot();
-    if (slot != NO_CLOUD)
-        create_cloud(slot, type, x, y, lifetime * 10, owner);
+    if (slot == NO_CLOUD)
+        return false;
+    create_cloud(slot, type, x, y, lifetime * 10, owner);
+    return true;
 }
+
+bool place_new_cloud(int type, int x, int y, int lifetime, int owner) {
+    if (!in_bounds(x, y) || cloud_index_at(x, y) != NO_CLOUD)
+        return false;
+    return place_cloud(type, x, y, lifetime, owner);
+}
+
+// A cell that already names a cloud is refused too: taking it would orphan that cloud's slot.
+bool place_cloud_in_free_slot(int type, int x, int y, int decay, int owner) {
+    if (!inside_array_margin(x, y, 0) || current_level.cloud_grid[x][y] != NO_CLOUD)
+        return false;
+    const int slot = first_free_cloud_slot();
+    if (slot == NO_CLOUD)
+        return false;
+    create_cloud(slot, type, x, y, decay, owner);
+    return true;
+}
+
+int random_smoke_type() { return CLOUD_GREY_SMOKE + random2(3); }
+
+int steam_cloud_strength(const cloud_record& cloud) {
+    if (cloud.decay > 60)
+        return 16;
+    if (cloud.decay > 9)
+        return (13 * cloud.decay + 20) / 50;
+    return 3;
+}
+
+int cloud_killer_kind(const cloud_record& cloud) { return cloud.owner == 0 ? kill_you_missile : kill_mon_missile; }

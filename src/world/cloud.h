@@ -1,6 +1,10 @@
 // Clouds on the cells of the current level.
 #pragma once
 
+#include <vector>
+
+#include "core/hex_geometry.h"
+
 constexpr int MAX_CLOUDS = 180;
 // Names no cloud in the level's cloud grid.
 constexpr int NO_CLOUD = 181;
@@ -20,7 +24,8 @@ constexpr int CLOUD_BLACK_SMOKE = 10;
 constexpr int CLOUD_THIN_MIST = 11;
 
 // One slot of the level's cloud table; a plain record, left as it is when built.
-// TODO: the cloud types and the operations on clouds (age, spread, ...).
+// Invariant: a slot in use is named by the grid at its (x, y) and by no other cell, and the
+// level's cloud_count is the number of slots in use.
 struct cloud_record {
     int x;
     int y;
@@ -42,12 +47,38 @@ void move_cloud(int cloud_index, int x, int y);
 void clear_all_clouds();
 // Fills the slot, points the cell at it and counts it.
 void create_cloud(int cloud_index, int type, int x, int y, int decay, int owner);
-// A cloud of lifetime turns (decay x 10): an unreplaceable cloud on the cell stays; a full
-// table gives up its first replaceable cloud, else a random one. Draws only when full.
-void place_cloud(int type, int x, int y, int lifetime, int owner);
+// Smoke, steam and black smoke spread as they fade.
+bool cloud_type_spreads(int type);
+// Noxious fumes, smoke, steam and thin mist, and any cloud of decay 20 or less, give way to a
+// new cloud.
+bool cloud_is_replaceable(const cloud_record& cloud);
 
-// Steam damage dice of the cloud of that index: 16 over decay 60, (13 x decay + 20) / 50 over
-// decay 9, else 3.
-int steam_cloud_strength(int cloud_index);
-// The killer kind of a death in the cloud of that index: 3 for the player's, else 4.
-int cloud_killer_kind(int cloud_index);
+// A cloud of lifetime turns (decay x 10) on a cell of the arrays: an unreplaceable cloud on
+// the cell stays; a full table gives up its first replaceable cloud, else one at random (the
+// only draw). False when nothing was placed: an unreplaceable cloud, a cell off the arrays,
+// or no slot to be had.
+bool place_cloud(int type, int x, int y, int lifetime, int owner);
+// place_cloud only on a cell at least 2 inside the arrays that holds no cloud.
+bool place_new_cloud(int type, int x, int y, int lifetime, int owner);
+// The first free slot takes the cloud with its decay as given; false, changing nothing, when
+// all 180 slots are in use, or the cell already holds a cloud or is off the arrays.
+bool place_cloud_in_free_slot(int type, int x, int y, int decay, int owner);
+// Grey, blue or purple smoke with equal chance; one draw.
+int random_smoke_type();
+
+// The number of 2-sided dice of the cloud's steam damage: 16 above decay 60, 3 below 10.
+int steam_cloud_strength(const cloud_record& cloud);
+// kill_you_missile for the player's cloud, else kill_mon_missile.
+int cloud_killer_kind(const cloud_record& cloud);
+
+// Every cloud loses the time of the player's last action (time_taken), four times as much
+// for flame over deep water or freezing vapour over lava, twice again while the player is
+// slowed; smoke and steam of decay 11 or more spread one time in five; a cloud at 0 goes.
+void age_clouds(int time_taken, bool player_slowed);
+// age_clouds for the player's last action and slowness.
+void age_clouds();
+
+// The level's lava cells and, in the Swamp, its shallow water: where ambient clouds rise.
+extern std::vector<coord_def> lava_water_cells;
+// Rebuilds lava_water_cells from the cells at least 2 inside the arrays.
+void collect_lava_water();

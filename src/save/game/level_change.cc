@@ -314,7 +314,7 @@ bool load_level(int stair, level_load_mode mode, int old_level_type, signed char
     stage_level_save(files, you.depth, you.level_type, you.branch);
     if (!level_change)
         commit_level_files(files, path);
-    // TODO: collect_lava_water, the level's list of lava and water cells.
+    collect_lava_water();
     count_place_stats(mode, built, old_level_type, old_branch);
     seen_unless_entered.keep();
     return built;
