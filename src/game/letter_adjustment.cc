@@ -10,6 +10,7 @@
 #include "items/pack_items.h"
 #include "game/inventory_slots.h"
 #include "magic/spell_letters.h"
+#include "magic/spell_table.h"
 #include "options/option_values.h"
 #include "world/player.h"
 #include "player/canned_messages.h"
