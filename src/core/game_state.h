@@ -63,6 +63,8 @@ struct game_state_record {
     bool (*monster_notices_player_hook)(monsters& monster, int strength, bool quiet) = nullptr;
     // A monster's shout, with its chances unless forced.
     void (*monster_shout_hook)(monsters& monster, bool forced) = nullptr;
+    // Magic mapping of the player's surroundings (radius, proportion in per cent).
+    bool (*map_surroundings_hook)(int radius, int proportion, bool suppress_message, bool force) = nullptr;
     // In the order they run after each printed message.
     std::array<message_subscriber, max_message_subscribers> message_subscribers{};
 

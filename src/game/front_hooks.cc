@@ -16,6 +16,7 @@
 #include "ui/view_geometry.h"
 #include "view/full_redraw.h"
 #include "view/line_of_sight.h"
+#include "view/magic_mapping.h"
 #include "view/ray_set.h"
 #include "view/view_conversions.h"
 #include "view/monster_noticing.h"
@@ -59,6 +60,7 @@ void install_front_hooks() {
     game_state.redraw_stale_view_hook = redraw_view_if_stale;
     game_state.redraw_view_cell_hook = redraw_view_cell;
     game_state.redraw_everything_hook = full_redraw;
+    game_state.map_surroundings_hook = map_surroundings;
     game_state.interrupt_hook = offer_interrupt;
     game_state.open_game_libraries_hook = open_game_libraries;
     game_state.panic_save_hook = [] { save_game(true, nullptr); };
