@@ -299,7 +299,8 @@ bool cast_spell_command() {
 }
 
 int dispatch_spell(int spell, int power, bool check_failure) {
-    if (!get_spell_def(spell)) {
+    // Refused before aiming: there is nothing to aim, and the attempt costs nothing.
+    if (spell_has_no_effect(spell) || !get_spell_def(spell)) {
         mpr("Invalid spell!");
         return SPELL_ABORTED;
     }

@@ -52,6 +52,7 @@ constexpr bolt_spell_row bolt_spells[] = {
     {175, zap_sleep},           {188, zap_backlight},
 };
 
+constexpr int last_dispatched_spell = 205;
 constexpr int spell_pain = 67;
 // Set while a delayed fireball waits to be released.
 constexpr int attribute_stored_fireball = 6;
@@ -223,6 +224,11 @@ int carry_out_later_effect(int spell) {
 
 }  // namespace
 
+bool spell_has_no_effect(int spell) {
+    return spell < 0 || spell > last_dispatched_spell || spell == 19 || (spell >= 95 && spell <= 109) || spell == 87
+           || spell == 90 || spell == 177 || spell == 192;
+}
+
 int spell_zap_type(int spell) {
     for (const bolt_spell_row& row : bolt_spells)
         if (row.spell == spell)
@@ -231,6 +237,8 @@ int spell_zap_type(int spell) {
 }
 
 int carry_out_spell(int spell, int power, bolt& beam, target_result& /*target*/) {
+    if (spell_has_no_effect(spell))
+        return invalid_spell();
     const int zap = spell_zap_type(spell);
     if (zap >= 0)
         return fire_bolt_spell(spell, zap, power, beam);

@@ -15,5 +15,8 @@ enum spell_dispatch_result : int {
 // The spell's effect at the power, with the aim the caller filled. Numbers without an effect
 // print "Invalid spell!" and abort. Draws.
 int carry_out_spell(int spell, int power, bolt& beam, target_result& target);
+// True for numbers the player's spells never carry out: no record, monsters' own spells
+// (206 and above), and those whose effect is not one (87, 90, 177, 192).
+bool spell_has_no_effect(int spell);
 // The zap type a bolt spell fires; -1 for a spell that is not a bolt.
 int spell_zap_type(int spell);
