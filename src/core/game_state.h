@@ -45,6 +45,8 @@ struct game_state_record {
     bool (*redraw_stale_view_hook)() = nullptr;
     void (*redraw_view_cell_hook)(const coord_def& cell) = nullptr;
     void (*redraw_everything_hook)() = nullptr;
+    // Magic mapping of the player's surroundings (radius, proportion in per cent).
+    bool (*map_surroundings_hook)(int radius, int proportion, bool suppress_message, bool force) = nullptr;
     bool (*interrupt_hook)(int interrupt, const interrupt_detail& detail) = nullptr;
     void (*open_game_libraries_hook)(lua_State* ls) = nullptr;
     void (*panic_save_hook)() = nullptr;
@@ -63,8 +65,6 @@ struct game_state_record {
     bool (*monster_notices_player_hook)(monsters& monster, int strength, bool quiet) = nullptr;
     // A monster's shout, with its chances unless forced.
     void (*monster_shout_hook)(monsters& monster, bool forced) = nullptr;
-    // Magic mapping of the player's surroundings (radius, proportion in per cent).
-    bool (*map_surroundings_hook)(int radius, int proportion, bool suppress_message, bool force) = nullptr;
     // In the order they run after each printed message.
     std::array<message_subscriber, max_message_subscribers> message_subscribers{};
 
