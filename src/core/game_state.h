@@ -46,6 +46,8 @@ struct game_state_record {
     bool (*redraw_stale_view_hook)() = nullptr;
     void (*redraw_view_cell_hook)(const coord_def& cell) = nullptr;
     void (*redraw_everything_hook)() = nullptr;
+    // Magic mapping of the player's surroundings (radius, proportion in per cent).
+    bool (*map_surroundings_hook)(int radius, int proportion, bool suppress_message, bool force) = nullptr;
     bool (*interrupt_hook)(int interrupt, const interrupt_detail& detail) = nullptr;
     void (*open_game_libraries_hook)(lua_State* ls) = nullptr;
     void (*panic_save_hook)() = nullptr;
@@ -68,8 +70,6 @@ struct game_state_record {
     // needs_path, prompt or null for "Aim"; none installed: nothing is chosen.
     void (*choose_target_hook)(target_result& out, int mode, int restriction, bool just_looking,
                                bool needs_path, const char* prompt) = nullptr;
-    // Magic mapping around the player (map_surroundings); none installed: nothing is mapped.
-    bool (*map_surroundings_hook)(int radius, int proportion, bool suppress_message, bool force) = nullptr;
     // In the order they run after each printed message.
     std::array<message_subscriber, max_message_subscribers> message_subscribers{};
 

@@ -65,6 +65,8 @@
 #include "view/mutation_screen.h"
 #include "view/skill_screen.h"
 #include "ui/view_geometry.h"
+#include "magic/spell_casting.h"
+#include "magic/spell_list.h"
 
 namespace {
 
@@ -122,8 +124,8 @@ void cast_spell() {
     }
     if (tutorial_active())
         ++current_options.tut_spell_counter;
-    // TODO: cast_spell_command once casting exists.
-    flush_after_failure();
+    if (!cast_spell_command())
+        flush_after_failure();
 }
 
 void level_map_command() {
@@ -250,9 +252,10 @@ bool information_command(command_id command) {
     case cmd_show_mutations: show_mutations(); redraw_everything(); break;
     case cmd_show_skills: show_skills(); redraw_everything(); break;
     case cmd_status: display_character_status(); break;
-    case cmd_religion: case cmd_list_spells:
-        // TODO: show_religion_screen and list_spells_command, each once its owner has it.
+    case cmd_religion:
+        // TODO: show_religion_screen once its owner has it.
         break;
+    case cmd_list_spells: list_spells_command(); break;
     case cmd_dungeon_overview: show_dungeon_overview(); break;
     case cmd_character_overview: show_character_overview(); break;
     case cmd_nothing: break;

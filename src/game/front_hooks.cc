@@ -61,6 +61,7 @@ void install_front_hooks() {
     game_state.redraw_stale_view_hook = redraw_view_if_stale;
     game_state.redraw_view_cell_hook = redraw_view_cell;
     game_state.redraw_everything_hook = full_redraw;
+    game_state.map_surroundings_hook = map_surroundings;
     game_state.interrupt_hook = offer_interrupt;
     game_state.open_game_libraries_hook = open_game_libraries;
     game_state.panic_save_hook = [] { save_game(true, nullptr); };
@@ -80,7 +81,6 @@ void install_front_hooks() {
                                        bool needs_path, const char* prompt) {
         choose_target(out, mode, restriction, just_looking, needs_path, prompt);
     };
-    game_state.map_surroundings_hook = map_surroundings;
     game_state.message_subscribers = {};
     subscribe_to_messages(note_message);
     subscribe_to_messages(interrupt_for_message);

@@ -47,6 +47,7 @@
 #include "names/mutation_defs.h"
 #include "names/species.h"
 #include "player/species_genus.h"
+#include "magic/spell_table.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ void prepare_game_session() {
     clear_item_id_table();
     build_display_tables();
     build_property_indexes();
-    // TODO: init_spell_index once the spell table exists.
+    init_spell_index();
     create_message_streams();
     empty_level_slots();
     allocate_save_buffer(save_buffer_size);

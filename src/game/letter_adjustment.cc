@@ -10,6 +10,8 @@
 #include "items/pack_items.h"
 #include "game/inventory_slots.h"
 #include "magic/spell_letters.h"
+#include "magic/spell_list.h"
+#include "magic/spell_table.h"
 #include "options/option_values.h"
 #include "world/player.h"
 #include "player/canned_messages.h"
@@ -31,12 +33,13 @@ void name_spell_letter(int letter) {
 int read_target_spell_letter() {
     for (;;) {
         mpr("Adjust to which letter?", MSGCH_PROMPT);
-        const int key = getch();
+        int key = getch();
+        if (key == '*' || key == '?')
+            key = show_spell_list();
         if (key == escape_key) {
             print_canned_message(MSG_OK);
             return 0;
         }
-        // TODO: '*' and '?' open the spell list (list_spells) and take its answer.
         if (is_letter(key))
             return key;
     }
@@ -93,8 +96,9 @@ void adjust_spell_letters() {
         return;
     }
     mpr("Adjust which spell?", MSGCH_PROMPT);
-    // TODO: the spell list menu at once under auto_list, or for '?' and '*'.
-    const int from = getch();
+    int from = current_options.auto_list ? '?' : getch();
+    if (from == '*' || from == '?')
+        from = show_spell_list();
     if (!is_letter(from)) {
         print_canned_message(MSG_OK);
         return;

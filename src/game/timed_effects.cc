@@ -12,6 +12,7 @@
 #include "player/hit_points.h"
 #include "player/hunger.h"
 #include "names/mutation_type.h"
+#include "magic/body_part_words.h"
 #include "world/player.h"
 #include "player/player_monster_visibility.h"
 #include "player/player_conditions.h"
@@ -232,8 +233,8 @@ void teleport() {
 }
 
 void confusing_touch() {
-    // TODO: the word for the player's hands (your_hand, plural) once the player's body has it.
-    countdown_duration(DURATION_CONFUSING_TOUCH, "Your hands stop glowing.", -1, 0, nullptr, D);
+    const std::string message = "Your " + your_hand(true) + " stop glowing.";
+    countdown_duration(DURATION_CONFUSING_TOUCH, message.c_str(), -1, 0, nullptr, D);
 }
 
 void slow_and_haste() {

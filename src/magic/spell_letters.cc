@@ -27,9 +27,3 @@ bool add_known_spell(int spell) {
     record_note(note_record(nk_spell_learned, spell, 0));
     return true;
 }
-
-// TODO: the names of the spell table; until it exists every spell is unnamed.
-const char* spell_title(int) { return ""; }
-
-// TODO: the levels of the spell table; until it exists every spell is of level 1.
-int spell_level(int) { return 1; }

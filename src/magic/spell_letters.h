@@ -6,7 +6,3 @@ int spell_by_letter(int letter);
 // Learns the spell into the lowest free slot, binds the first free letter to it and notes it;
 // false, learning nothing, when no slot or no letter is free.
 bool add_known_spell(int spell);
-// The spell's name.
-const char* spell_title(int spell);
-// The spell's level, 1 to 9.
-int spell_level(int spell);

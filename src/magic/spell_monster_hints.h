@@ -1,6 +1,5 @@
-// What a spell tells a monster about when to cast it.
+// What a spell tells a monster about when to cast it: spell_aimed_at_foe and
+// spell_not_self_utility read the spell's record.
 #pragma once
 
-// A monster casts the spell only at a foe; false for a number outside 0 to 222.
-// TODO: read the spell's record once the spell table exists.
-bool spell_aimed_at_foe(int spell);
+#include "magic/spell_table.h"

@@ -8,6 +8,7 @@
 #include "names/skill_names.h"
 #include "player/transformation_type.h"
 #include "records/notes.h"
+#include "ui/message.h"
 
 namespace {
 
@@ -102,3 +103,11 @@ void rot_max_hit_points(int amount) {
 }
 
 int rotted_hit_points() { return you.base_hp < 5000 ? 5000 - you.base_hp : 0; }
+
+bool have_vitality_for(int cost, bool quiet) {
+    if (you.hp > cost)
+        return true;
+    if (!quiet)
+        mpr("You haven't enough vitality at the moment.");
+    return false;
+}

@@ -16,6 +16,7 @@
 #include "names/species.h"
 #include "religion/god_reactions.h"
 #include "ui/message.h"
+#include "magic/body_part_words.h"
 #include "world/player.h"
 
 namespace {
@@ -282,8 +283,7 @@ void acid_on_weapon_or_hands(int strength) {
             corrode_pack_item(slot);
         return;
     }
-    // TODO: the player's own word for the hands (your_hand, plural), once the body has it.
-    mpr("Your hands burn!");
+    mpr("Your " + your_hand(true) + " burn!");
     damage_player(dice_roll_sum(1, strength), 0, acid_death, nullptr, true);
 }
 

@@ -7,6 +7,7 @@
 #include "core/branch.h"
 #include "core/global_resets.h"
 #include "magic/spell_letters.h"
+#include "magic/spell_table.h"
 #include "options/option_values.h"
 #include "names/mutation_type.h"
 #include "world/player.h"

@@ -13,6 +13,7 @@
 #include "player/player_resistances.h"
 #include "names/species.h"
 #include "names/god_names.h"
+#include "magic/spell_list.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ character_properties current_character_properties(bool unid) {
     p.levitation = flag(you.is_airborne());
     p.controlled_flight = flag(amulet_effect_active(AMU_CONTROLLED_FLIGHT, unid));
     p.shield_class = player_shield_class();
-    // TODO: player_spell_levels_left once the player's owner offers it.
+    p.spell_levels_left = player_spell_levels_left();
     p.armour_class = player_armour_class();
     p.evasion = player_evasion();
     p.rotted_hit_points = rotted_hit_points();

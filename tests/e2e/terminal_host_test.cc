@@ -26,6 +26,7 @@
 #include "../support/placed_monster.h"
 #include "../support/quiet_level.h"
 #include "items/item_kinds.h"
+#include "magic/spell_letters.h"
 #include "world/monster_type_ids.h"
 #include "ui/console/console.h"
 
@@ -855,3 +856,29 @@ TEST_F(terminal_host_run, a_player_fires_a_dart_with_the_targeting_cursor) {
     s.keys({"C-x"});
     expect_farewell_after_the_end(s, "See you soon, Tester!");
 }
+
+namespace {
+
+// A player asks for a spell, opens the spell list with '?' and switches its view with '!'.
+TEST_F(terminal_host_run, the_cast_prompt_opens_the_spell_list_on_the_terminal) {
+    probe_session s;
+    ASSERT_NO_FATAL_FAILURE(resume_fixture_game(s, [] {
+        add_known_spell(5);  // Magic Dart
+        you.magic_points = you.max_magic_points = 5;
+    }));
+    s.keys({"Z"});
+    ASSERT_TRUE(s.wait_for_screen("Cast which spell ([?*] list)?")) << s.screen();
+    s.keys({"?"});
+    ASSERT_TRUE(s.wait_for_screen("Your Spells")) << s.screen();
+    EXPECT_NE(s.screen().find("a - Magic Dart"), std::string::npos) << s.screen();
+    EXPECT_NE(s.screen().find("Conjuration"), std::string::npos) << s.screen();
+    EXPECT_NE(s.screen().find("Press '!' to toggle spell view."), std::string::npos) << s.screen();
+    s.keys({"!"});
+    ASSERT_TRUE(s.wait_for_screen("Hunger")) << s.screen();
+    s.keys({"Escape"});
+    ASSERT_TRUE(s.wait_until([&] { return s.screen().find("Your Spells") == std::string::npos; })) << s.screen();
+    s.keys({"C-x"});
+    expect_farewell_after_the_end(s, "See you soon, Tester!");
+}
+
+}  // namespace

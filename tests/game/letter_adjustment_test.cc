@@ -5,6 +5,7 @@
 #include "../support/game_session.h"
 #include "../support/printed_messages.h"
 #include "game/inventory_slots.h"
+#include "magic/spell_letters.h"
 #include "world/player.h"
 
 namespace {
@@ -57,6 +58,7 @@ TEST(letter_adjustment, the_table_question_takes_i_s_a_or_gives_up) {
 
 TEST(letter_adjustment, a_spell_moves_to_another_letter_or_its_own) {
     game_session game;
+    current_options.auto_list = false;  // the letters are typed, not chosen from the list
     you.spells[0] = 5;
     you.spell_letter_table[0] = 0;  // a
     game.host.push_text("ac");
@@ -74,3 +76,18 @@ TEST(letter_adjustment, a_spell_moves_to_another_letter_or_its_own) {
     adjust_spell_letters();
     EXPECT_EQ(printed_messages().back(), "You don't know that spell.");
 }
+
+namespace {
+
+TEST(letter_adjustment, under_auto_list_the_spell_is_chosen_from_the_list) {
+    game_session game;
+    current_options.auto_list = true;
+    add_known_spell(5);
+    add_known_spell(6);
+    game.host.push_text("b?a");  // b chosen from the list, then a from the list opened by ?
+    adjust_spell_letters();
+    EXPECT_EQ(you.spell_letter_table[1], 0);
+    EXPECT_EQ(you.spell_letter_table[0], 1);
+}
+
+}  // namespace

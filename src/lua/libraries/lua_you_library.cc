@@ -14,6 +14,7 @@
 #include "lua/lua_state_manager.h"
 #include "lua/lua_results.h"
 #include "magic/spell_letters.h"
+#include "magic/spell_table.h"
 #include "options/colour_names.h"
 #include "player/hunger.h"
 #include "player/lua_item_lists.h"

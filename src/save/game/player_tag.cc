@@ -6,6 +6,9 @@
 
 #include "world/level_state.h"
 #include "core/string_util.h"
+#include "core/text_helpers.h"
+#include "magic/spell_table.h"
+#include "ui/message.h"
 #include "world/player.h"
 #include "player/skills.h"
 #include "names/species.h"
@@ -186,17 +189,38 @@ void write_spells_and_skills(tag_cursor& th) {
     }
 }
 
+// A saved spell without a record, or a letter bound to no known spell, would reach code that
+// expects a record; such entries are dropped and told on the diagnostics channel.
+void drop_unknown_spells() {
+    for (int slot = 0; slot < MAX_KNOWN_SPELLS; ++slot) {
+        const int spell = you.spells[slot];
+        if (spell != SPELL_NONE && !get_spell_def(spell)) {
+            mpr_fmt_channel(MSGCH_DIAGNOSTICS, "Dropped unknown spell %d from slot %d.", spell, slot);
+            you.spells[slot] = SPELL_NONE;
+        }
+    }
+    for (int letter = 0; letter < ENDOFPACK; ++letter) {
+        const int slot = you.spell_letter_table[letter];
+        if (slot == -1)
+            continue;
+        if (slot < 0 || slot >= MAX_KNOWN_SPELLS || you.spells[slot] == SPELL_NONE) {
+            mpr_fmt_channel(MSGCH_DIAGNOSTICS, "Dropped spell letter %c, bound to slot %d.",
+                            index_to_letter(letter), slot);
+            you.spell_letter_table[letter] = -1;
+        }
+    }
+    you.spell_no = 0;
+    for (int slot = 0; slot < MAX_KNOWN_SPELLS; ++slot)
+        if (you.spells[slot] != SPELL_NONE)
+            ++you.spell_no;
+}
+
 void read_spells_and_skills(tag_cursor& th) {
     const int spells = checked_table_count(unmarshall_byte(th), MAX_KNOWN_SPELLS, "known spells");
-    you.spell_no = 0;
-    for (int i = 0; i < spells; ++i) {
+    for (int i = 0; i < spells; ++i)
         you.spells[i] = unmarshall_byte(th) & 0xFF;
-        if (you.spells[i] != SPELL_NONE)
-            ++you.spell_no;
-    }
-    const int letters = read_byte_table(th, you.spell_letter_table, ENDOFPACK, "spell letters");
-    for (int i = 0; i < letters; ++i)
-        checked_index(you.spell_letter_table[i], -1, MAX_KNOWN_SPELLS - 1, "spell slot of a letter");
+    read_byte_table(th, you.spell_letter_table, ENDOFPACK, "spell letters");
+    drop_unknown_spells();
     const int abilities = checked_table_count(unmarshall_byte(th), ENDOFPACK, "ability letters");
     for (int i = 0; i < abilities; ++i)
         you.ability_letter_table[i] = static_cast<short>(unmarshall_short(th));

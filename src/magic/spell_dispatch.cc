@@ -1,0 +1,247 @@
+// The spell dispatch table.
+#include "magic/spell_dispatch.h"
+
+#include "combat/bolt.h"
+#include "combat/monster_enchantment_bolts.h"
+#include "combat/zap_table.h"
+#include "core/game_state.h"
+#include "core/number_helpers.h"
+#include "core/place.h"
+#include "core/random.h"
+#include "items/potion_effects.h"
+#include "monsters/monster_family_pickers.h"
+#include "monsters/monster_placement.h"
+#include "monsters/monster_setup.h"
+#include "monsters/noise.h"
+#include "names/mutation_type.h"
+#include "player/hit_points.h"
+#include "player/mutations.h"
+#include "player/player_surroundings.h"
+#include "player/damage.h"
+#include "ui/message.h"
+#include "world/level_state.h"
+#include "world/monster.h"
+#include "world/monster_enchantment.h"
+#include "world/monster_species.h"
+#include "world/player.h"
+#include "world/target_result.h"
+
+namespace {
+
+struct bolt_spell_row {
+    int spell;
+    int zap;
+};
+
+constexpr bolt_spell_row bolt_spells[] = {
+    {5, zap_magic_dart},        {12, zap_force_bolt},        {14, zap_dig},
+    {15, zap_bolt_of_fire},     {16, zap_bolt_of_cold},      {17, zap_bolt_of_lightning},
+    {18, zap_bolt_of_magma},    {20, zap_polymorph},         {21, zap_slow},
+    {22, zap_haste},            {23, zap_paralyse},          {24, zap_confuse},
+    {25, zap_invisibility},     {26, zap_puff_of_flame},     {27, zap_puff_of_frost},
+    {35, zap_bolt_of_poison},   {37, zap_teleport},          {53, zap_bolt_of_negative_energy},
+    {54, zap_crystal_spear},    {55, zap_narrow_beam_of_energy}, {60, zap_orb_of_energy},
+    {63, zap_charm},            {65, zap_heal},              {67, zap_pain},
+    {79, zap_sticky_flame},     {85, zap_dispel_undead},     {88, zap_bolt_of_lightning},
+    {89, zap_golden_flame},     {94, zap_poison_arrow},      {113, zap_banish},
+    {114, zap_degenerate},      {115, zap_sting},            {118, zap_hellfire},
+    {128, zap_iron_bolt},       {129, zap_stone_arrow},      {132, zap_electric_zap},
+    {136, zap_orb_of_electricity}, {145, zap_debugging_ray}, {148, zap_agony},
+    {150, zap_lesser_disintegration}, {151, zap_disintegration}, {160, zap_metal_orb},
+    {161, zap_bolt_of_ice},     {162, zap_great_blast_of_cold}, {168, zap_flame},
+    {175, zap_sleep},           {188, zap_backlight},
+};
+
+constexpr int last_dispatched_spell = 205;
+constexpr int spell_pain = 67;
+// Set while a delayed fireball waits to be released.
+constexpr int attribute_stored_fireball = 6;
+// A monster that vanishes when killed, leaving no corpse.
+constexpr unsigned monster_flag_vanishes = 0x400;
+constexpr int spell_hibernation = 175;
+constexpr int spell_corona = 188;
+
+// The power the zap fires at: most bolts take the spell power as it is.
+int bolt_power(int spell, int power) {
+    if (spell == spell_hibernation)
+        return diminishing_value(power * 9 / 10, 5, 35, 45, 50);
+    if (spell == spell_corona)
+        return power + 10;
+    return power;
+}
+
+int fire_bolt_spell(int spell, int zap, int power, bolt& beam) {
+    if (spell == spell_pain)
+        lose_hit_points(1, false);
+    zap_bolt(zap, bolt_power(spell, power), beam);
+    return SPELL_CARRIED_OUT;
+}
+
+int invalid_spell() {
+    mpr("Invalid spell!");
+    return SPELL_ABORTED;
+}
+
+// Effects whose routines belong to spells not yet built: nothing happens and nothing is paid.
+int effect_not_built() { return SPELL_ABORTED; }
+
+int create_noise() {
+    if (!in_silence_radius(you.grid_pos)) {
+        mpr("You hear a voice call your name!", MSGCH_SOUND);
+        make_noise(25, you.grid_pos.x, you.grid_pos.y);
+    }
+    return SPELL_CARRIED_OUT;
+}
+
+int delayed_fireball() {
+    if (you.attribute[attribute_stored_fireball]) {
+        mpr("Nothing appears to happen.");
+    } else {
+        mpr("You feel magically charged.");
+        you.attribute[attribute_stored_fireball] = 1;
+    }
+    return SPELL_CARRIED_OUT;
+}
+
+int magic_mapping(int power) {
+    if (you.level_type == LEVEL_PANDEMONIUM) {
+        mpr("Your Earth magic cannot map Pandemonium.");
+        return SPELL_CARRIED_OUT;
+    }
+    const int p = diminishing_value(power, 10, 10, 40, 45);
+    const int proportion = random2avg(2 * p, 2) + 50;
+    if (game_state.map_surroundings_hook)
+        game_state.map_surroundings_hook(p + 5, proportion, false, false);
+    return SPELL_CARRIED_OUT;
+}
+
+int alter_self() {
+    if (!have_vitality_for(you.hp_max / 2, true)) {
+        mpr("Your body is in too poor a condition for this spell to function.");
+        return SPELL_ATTEMPTED;
+    }
+    mpr("Your body is suffused with transfigurative energy!");
+    set_hit_points(1 + random2(you.hp), false);
+    if (!gain_mutation(RANDOM_MUTATION, false, false, false))
+        mpr("Odd... you don't feel any different.");
+    return SPELL_CARRIED_OUT;
+}
+
+int summon_greater_demon(int power) {
+    mpr("You open a gate to Pandemonium!");
+    int behaviour = beh_hostile;
+    if (random2(power) > 5) {
+        behaviour = beh_charmed;
+        mpr("You don't feel so good about this...");
+    }
+    summon_monster_near(random_demon_type(2), 5, behaviour, you.grid_pos.x, you.grid_pos.y, FOE_PLAYER,
+                        MONS_PROGRAM_BUG, false, false, false);
+    return SPELL_CARRIED_OUT;
+}
+
+int shadow_creatures() {
+    mpr("Wisps of shadow whirl around you...");
+    const int made = summon_monster_near(RANDOM_MONSTER, 2, beh_friendly, you.grid_pos.x, you.grid_pos.y,
+                                         you.pet_target, MONS_PROGRAM_BUG, false, false, false);
+    if (made != -1 && made != NO_MONSTER)
+        current_level.mons[made].flags |= monster_flag_vanishes;
+    return SPELL_CARRIED_OUT;
+}
+
+int carry_out_in_dispatcher(int spell, int power) {
+    switch (spell) {
+    case 2: mass_enchantment(ench_fear, power, FOE_PLAYER); return SPELL_CARRIED_OUT;
+    case 3: return create_noise();
+    case 11: return delayed_fireball();
+    case 44: mass_enchantment(ench_confusion, power, FOE_PLAYER); return SPELL_CARRIED_OUT;
+    case 52: apply_potion_effect(POT_LEVITATION, power); return SPELL_CARRIED_OUT;
+    case 64: return magic_mapping(power);
+    case 69: mass_enchantment(ench_charm, power, FOE_PLAYER); return SPELL_CARRIED_OUT;
+    case 121: return summon_greater_demon(power);
+    case 144: return alter_self();
+    case 165: return shadow_creatures();
+    default: return -1;
+    }
+}
+
+// Spells whose effect routines belong to later work; each case names the routine it calls.
+int carry_out_later_effect(int spell) {
+    switch (spell) {
+    // TODO: toggle_delayed_teleport (); remove_curse (false); random_blink (true, false);
+    // cast_controlled_blink (power, true), -1 aborts; cast_ring_of_flames, cast_purification,
+    // cast_extension, cast_ozocubus_armour (power, false), cast_repel_missiles,
+    // cast_berserker_rage, cast_regeneration, cast_stonemail, cast_swiftness, cast_flight,
+    // cast_insulation, cast_teleport_control, cast_resist_poison, cast_death_channel,
+    // cast_deflect_missiles, cast_confusing_touch, cast_sure_blade (power); cast_identify
+    // (power); detect_curse (false); brand_weapon (brand, power) with "The spell fizzles.";
+    // cast_poison_ammunition (); torment (-5, the player's cell); random_uselessness; once
+    // "Spell books and memorising, blink and teleport, self-enchantments" lands.
+    case 0: case 1: case 4: case 28: case 31: case 41: case 48: case 59: case 68: case 81: case 83:
+    case 84: case 111: case 123: case 124: case 125: case 126: case 131: case 133: case 134: case 135:
+    case 139: case 140: case 141: case 142: case 157: case 158: case 159: case 166: case 167: case 182:
+    case 197: case 204:
+        return effect_not_built();
+    // TODO: cast_summon_small_mammals, cast_abjuration, cast_summon_scorpions, cast_summon_swarm
+    // (power, false, false), cast_summon_horrible_things, cast_summon_wraiths,
+    // cast_summon_elemental (power, 0, 2), cast_summon_creature, cast_dancing_weapon (power,
+    // false), cast_simulacrum; cast_touch_spell (power, 2, 3, 0 or 5), -1 aborts (Crush too);
+    // cast_vampiric_draining, cast_smiting, cast_airstrike (power, target); cast_refrigeration,
+    // cast_toxic_radiance, cast_holy_word (50, false), cast_repel_undead (50); cast_fireball,
+    // cast_big_cloud, cast_mephitic_cloud, cast_fire_storm (power, bolt), cast_chain_lightning,
+    // cast_conjure_flame (false aborts); cast_tame_beasts, cast_metabolic_englaciation,
+    // cast_intoxication, cast_glamour, cast_rotting; cast_swap, cast_apportation (-1 aborts),
+    // cast_twist, cast_dispersal, cast_bend, cast_semi_controlled_blink (-1 aborts),
+    // cast_portaled_projectile (false aborts), cast_remote_strike; once "Spells against
+    // monsters: summoning, touch and drain, spells on all in view, clouds" lands.
+    case 6: case 7: case 8: case 9: case 10: case 13: case 29: case 30: case 36: case 45: case 46:
+    case 47: case 49: case 50: case 51: case 56: case 57: case 61: case 62: case 71: case 72: case 75:
+    case 76: case 77: case 78: case 80: case 82: case 86: case 91: case 92: case 117: case 119:
+    case 120: case 127: case 163: case 164: case 174: case 176: case 185: case 187: case 189:
+    case 190: case 196: case 199: case 201: case 203: case 205:
+        return effect_not_built();
+    // TODO: cast_passwall, cast_shatter, cast_fragmentation, cast_sandblast (power, bolt),
+    // cast_stoneskin, entomb; cast_ignite_poison, cast_silence, cast_static_discharge,
+    // cast_evaporate, cast_condensation_shield, cast_conjure_ball_lightning;
+    // cast_fulsome_distillation, cast_sticks_to_snakes, cast_call_canine_familiar,
+    // cast_summon_dragon, cast_see_invisible, cast_forescry, cast_summon_butterflies; restore_stat
+    // (0, 2 or 1, false), cast_healing (5 or 25; false aborts), cast_cure_poison,
+    // cast_deaths_door, cast_revivification, cast_sublimation_of_blood; animate_dead,
+    // animate_corpses_at, cast_twisted_resurrection, cast_bone_shards, cast_corpse_rot (0);
+    // detect_traps, cast_detect_items, cast_detect_creatures, cast_detect_secret_doors,
+    // cast_selective_amnesia (false aborts), cast_portal (-1 aborts), recall_allies (0),
+    // cast_projected_noise; start_transformation (power, form); once "The remaining spells:
+    // earth, fire, air and ice, divinations, healing, corpse magic" lands.
+    case 32: case 33: case 34: case 38: case 39: case 40: case 42: case 43: case 58: case 66: case 70:
+    case 73: case 74: case 93: case 110: case 112: case 116: case 122: case 130: case 137: case 138:
+    case 143: case 146: case 147: case 149: case 152: case 153: case 154: case 155: case 156:
+    case 169: case 170: case 171: case 172: case 173: case 178: case 179: case 180: case 181:
+    case 183: case 184: case 186: case 191: case 193: case 194: case 195: case 198: case 200:
+    case 202:
+        return effect_not_built();
+    default: return invalid_spell();
+    }
+}
+
+}  // namespace
+
+bool spell_has_no_effect(int spell) {
+    return spell < 0 || spell > last_dispatched_spell || spell == 19 || (spell >= 95 && spell <= 109) || spell == 87
+           || spell == 90 || spell == 177 || spell == 192;
+}
+
+int spell_zap_type(int spell) {
+    for (const bolt_spell_row& row : bolt_spells)
+        if (row.spell == spell)
+            return row.zap;
+    return -1;
+}
+
+int carry_out_spell(int spell, int power, bolt& beam, target_result& /*target*/) {
+    if (spell_has_no_effect(spell))
+        return invalid_spell();
+    const int zap = spell_zap_type(spell);
+    if (zap >= 0)
+        return fire_bolt_spell(spell, zap, power, beam);
+    const int handled = carry_out_in_dispatcher(spell, power);
+    return handled >= 0 ? handled : carry_out_later_effect(spell);
+}
