@@ -1,6 +1,7 @@
 // The description text files the game ships: every key the describer asks for is there, no
 // key is given twice or misspelt, and each text keeps to what the reader and the screen take.
 #include <algorithm>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -144,9 +145,9 @@ file_findings check_description_text(const std::string& contents, const std::set
     for (std::size_t i = 0; i < lines.size(); ++i)
         check_line(lines[i], static_cast<int>(i) + 1, f);
 
-    text_entry_store store;
+    std::map<std::string, std::string> store;
     StringLineInput input(contents);
-    read_text_entries(input, store);
+    read_text_entries(input, [&](const std::string& key, const std::string& text) { store.emplace(key, text); });
 
     std::set<std::string> seen;
     for (const std::string& key : keys_in_order(lines)) {
@@ -154,7 +155,8 @@ file_findings check_description_text(const std::string& contents, const std::set
             f.duplicated.push_back(key);
         if (!allowed.count(key))
             f.unused.push_back(key);
-        const int count = text_line_count(fetch_text(store, key));
+        const auto found = store.find(key);
+        const int count = found == store.end() ? 0 : text_line_count(found->second);
         if (count == 0)
             f.empty.push_back(key);
         else if (count > max_text_lines)
