@@ -13,6 +13,7 @@
 #include "../support/temp_script.h"
 #include "core/place.h"
 #include "core/string_util.h"
+#include "describe/feature_description_screen.h"
 #include "describe/feature_descriptions.h"
 #include "describe/trap_names.h"
 #include "describe/text/text_database.h"
@@ -181,16 +182,8 @@ TEST(description_files, monster_texts_cover_every_name_and_keep_the_format) {
     EXPECT_TRUE(f.clean()) << path << ":\n" << report(f);
 }
 
-// The key the feature screen looks up for the cell: "A shop" for a shop, else the cell's
-// description with its capitalised article, less the closing stop.
-std::string feature_key_at(int x, int y) {
-    if (current_level.feature_grid[x][y] == feat::enter_shop)
-        return "a shop";
-    std::string text = feature_description_at(x, y, 2, true);
-    if (!text.empty())
-        text.pop_back();
-    return lowercase_copy(text);
-}
+// The key the feature screen looks up for the cell, lower-cased as the database compares keys.
+std::string feature_key_at(int x, int y) { return lowercase_copy(feature_description_key(x, y)); }
 
 // Every key the look can ask for: each feature the grid holds, on a cell, in the states that
 // change its name (the level type, the player's species, the trap record under a trap). A
