@@ -727,6 +727,29 @@ TEST_F(terminal_host_run, a_goblin_and_the_player_fight_on_the_terminal) {
     expect_farewell_after_the_end(s, "See you soon, Tester!");
 }
 
+// The real game shows the full description of a sleeping goblin beside the player when the
+// player looks at it and presses 'v'.
+TEST_F(terminal_host_run, a_player_reads_a_goblins_description_on_the_terminal) {
+    probe_session s;
+    ASSERT_NO_FATAL_FAILURE(resume_fixture_game(s, [&] {
+        const direction_key* towards = key_towards_free_floor();
+        if (!towards)
+            _exit(3);
+        const coord_def cell = (hex_pos(you.grid_pos) + towards->direction).cell;
+        place_test_monster(first_free_monster_slot(), MONS_GOBLIN, cell, BEH_SLEEP);
+        std::ofstream(s.dir.string() + "/key") << towards->key;
+    }));
+    const std::string look_key(1, read_file(s.dir / "key").at(0));
+    s.keys({"x", look_key, "v"});
+    ASSERT_TRUE(s.wait_for_screen("A small, grey-skinned humanoid with pointed ears")) << s.screen();
+    EXPECT_NE(s.screen().find("A goblin"), std::string::npos) << s.screen();
+    s.keys({"Space"});
+    ASSERT_TRUE(s.wait_for_screen("HP:")) << s.screen();
+    s.keys({"Escape"});
+    s.keys({"C-x"});
+    expect_farewell_after_the_end(s, "See you soon, Tester!");
+}
+
 // A player opens the skill screen, the mutation page and the status report on a real terminal.
 TEST_F(terminal_host_run, a_player_sees_the_skill_and_mutation_screens_and_the_status_report) {
     probe_session s;
