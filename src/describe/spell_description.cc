@@ -6,7 +6,10 @@
 #include "ui/console/console.h"
 #include "ui/key_reading.h"
 
-std::string spell_description_text(int spell) { return spell_description_text(std::string(spell_title(spell))); }
+std::string spell_description_text(int spell) {
+    const char* title = spell_title(spell);
+    return spell_description_text(std::string(title ? title : ""));
+}
 
 std::string spell_description_text(const std::string& title) {
     const std::string text = lookup_description_text(title);

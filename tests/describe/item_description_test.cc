@@ -6,6 +6,7 @@
 
 #include "../support/headless_console.h"
 #include "../support/item_builder.h"
+#include "items/item_kinds.h"
 #include "options/option_values.h"
 #include "platform/headless_host.h"
 #include "ui/console/console.h"
@@ -71,6 +72,18 @@ TEST_F(item_popup, no_question_without_leave_in_the_tutorial_or_near_the_bottom)
     show("y");
     EXPECT_FALSE(has(screen(), "inscribe")) << screen();
     EXPECT_EQ(item.inscription, std::string(79 * 20, 'i'));
+}
+
+// A book's popup offers its spells by letter and ends at the first key that shows none,
+// without the inscription question.
+TEST_F(item_popup, a_book_takes_one_key_and_asks_nothing) {
+    item = make_item(ICLASS_BOOK, BOOK_MINOR_MAGIC_I, {IFLAG_KIND_KNOWN});
+    for (const char* key : {"\x1b", "c", "z"}) {
+        SCOPED_TRACE(key);
+        show(key);
+        EXPECT_TRUE(has(screen(), "Select a spell to read its description.")) << screen();
+        EXPECT_FALSE(has(screen(), "inscribe")) << screen();
+    }
 }
 
 }  // namespace
