@@ -1,36 +1,79 @@
-// Reading the whole monster description file into a store, as the start of a game does
-// when the text is newer than its database.
+// The text databases at the start of a game: opening them when every one is fresh, building
+// all three from the game's texts, and one description lookup.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
-#include "rates.h"
-#include "describe/text/text_database.h"
-#include "options/line_input.h"
+#include "describe/text/text_database_files.h"
+#include "options/option_values.h"
 #include "save/data_file_path.h"
 
 namespace {
 
-void BM_monster_descriptions_rebuild(benchmark::State& state) {
-    const std::string path = datafile_path("descript/monsters.txt", false);
-    if (path.empty()) {
-        state.SkipWithError("no descript/monsters.txt in the data directories");
-        return;
+// A save directory of the benchmark's own, removed at the end.
+struct bench_save_dir {
+    bench_save_dir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quarn_bench_XXXXXX").string();
+        if (mkdtemp(pattern.data()))
+            path = pattern + "/";
+        current_options.save_dir = path;
     }
-    std::size_t entries = 0;
-    for (auto _ : state) {
-        std::FILE* file = std::fopen(path.c_str(), "r");
-        FileLineInput input(file, path);
-        text_entry_store store;
-        read_text_entries(input, store);
-        if (file)
-            std::fclose(file);
-        entries = store.entries.size();
-        benchmark::DoNotOptimize(store);
+    ~bench_save_dir() {
+        close_text_databases();
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
     }
-    show_rate(state, "entries", static_cast<double>(state.iterations()) * static_cast<double>(entries));
+    void remove_databases() const {
+        for (const char* name : {"descript.db", "shout.db", "speak.db"})
+            std::remove((path + name).c_str());
+    }
+    std::string path;
+};
+
+bool data_found(benchmark::State& state) {
+    if (!datafile_path("descript/monsters.txt", false).empty())
+        return true;
+    state.SkipWithError("no descript/monsters.txt in the data directories");
+    return false;
 }
-BENCHMARK(BM_monster_descriptions_rebuild)->Unit(benchmark::kMicrosecond);
+
+void BM_open_fresh_text_databases(benchmark::State& state) {
+    if (!data_found(state))
+        return;
+    const bench_save_dir dir;
+    open_text_databases();
+    for (auto _ : state) {
+        close_text_databases();
+        open_text_databases();
+    }
+}
+BENCHMARK(BM_open_fresh_text_databases)->Unit(benchmark::kMicrosecond);
+
+void BM_rebuild_every_text_database(benchmark::State& state) {
+    if (!data_found(state))
+        return;
+    const bench_save_dir dir;
+    for (auto _ : state) {
+        state.PauseTiming();
+        close_text_databases();
+        dir.remove_databases();
+        state.ResumeTiming();
+        open_text_databases();
+    }
+}
+BENCHMARK(BM_rebuild_every_text_database)->Unit(benchmark::kMillisecond);
+
+void BM_lookup_description_text(benchmark::State& state) {
+    if (!data_found(state))
+        return;
+    const bench_save_dir dir;
+    open_text_databases();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(lookup_description_text("Goblin"));
+}
+BENCHMARK(BM_lookup_description_text)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

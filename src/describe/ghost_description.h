@@ -8,5 +8,4 @@ class monsters;
 // "<name> the <skill title>, a<power word> " then, when terse, the species and class
 // abbreviations run together, else the species name, " " and the class name. The empty
 // text for a monster without a ghost record.
-// TODO: the Pandemonium lord and draconian descriptions, with the monster descriptions.
 std::string ghost_description(const monsters& monster, bool terse);

@@ -1,12 +1,80 @@
 #include "describe/item_description.h"
 
-#include "items/item_name.h"
-#include "ui/console/console.h"
-#include "ui/key_reading.h"
+#include <cctype>
 
-void show_item_description(const item_record& item, bool /*allow_inscribe*/) {
+#include "describe/description_printer.h"
+#include "describe/tutorial.h"
+#include "items/item_name.h"
+#include "items/item_predicates.h"
+#include "ui/console/console.h"
+#include "ui/formatted_text.h"
+#include "ui/key_reading.h"
+#include "ui/keymap.h"
+#include "ui/line_input.h"
+#include "ui/message.h"
+#include "world/player.h"
+
+namespace {
+
+constexpr int light_grey = 7;
+// The line editor's buffer for an inscription.
+constexpr int inscription_buffer_size = 79;
+constexpr int line_entered = 0;
+
+// A book or rod lists its spells under the description.
+bool lists_spells(const item_record& item) { return item_has_spell_list(item); }
+
+// Asks whether to inscribe and takes the line entered.
+void offer_inscription(item_record& item) {
+    console_goto(1, console_cursor_y() + 2);
+    formatted_text::from_markup("<cyan>Do you wish to inscribe this item? ").display();
+    if (std::toupper(getch()) != 'Y')
+        return;
+    console_write_string("\nInscribe with what? ");
+    char buffer[inscription_buffer_size] = "";
+    if (read_line_with_history(buffer, sizeof buffer, console_columns(), nullptr, nullptr) == line_entered)
+        item.inscription = buffer;
+}
+
+}  // namespace
+
+void describe_item_body(const item_record& item) {
     console_clear();
     console_goto(1, 1);
-    console_write_string(item_display_name(item, DESC_CAP_A));
+    // TODO: item_description_text (verbose, with the name) once the item descriptions exist;
+    // until then the name line.
+    print_description(item_display_name(item, DESC_CAP_A));
+    // TODO: the tutorial's item text once the tutorial's description paragraphs exist.
+    // TODO: list_book_spells of a copy of the item (action 2 for a book, 0 for a rod), shown
+    // from its third operation to the one before its last, once the spell list exists.
+}
+
+bool choose_book_spell_to_describe(const item_record& item) {
+    const int key = getch();
+    if (key < 'a' || key > 'h') {
+        mesclr(true);
+        return false;
+    }
+    // TODO: spell_in_book (item_spellbook_index (item), key - 'a') and describe_spell for it,
+    // once the spell books' table exists; until then every slot reads as empty.
+    (void)item;
+    return false;
+}
+
+void show_item_description(item_record& item, bool allow_inscribe) {
+    for (;;) {
+        describe_item_body(item);
+        if (!lists_spells(item))
+            break;
+        console_goto(1, console_cursor_y());
+        console_set_colour(light_grey);
+        console_write_string("Select a spell to read its description.");
+        if (!choose_book_spell_to_describe(item))
+            return;
+    }
+    if (!tutorial_active() && allow_inscribe && console_cursor_y() <= console_rows() - 3) {
+        offer_inscription(item);
+        return;
+    }
     read_key_skip_prefix();
 }

@@ -8,6 +8,7 @@
 #include "world/level_state.h"
 #include "core/random.h"
 #include "core/game_state.h"
+#include "describe/text/text_database_files.h"
 #include "game/new_game_name_screen.h"
 #include "game/new_game_setup.h"
 #include "items/identification.h"
@@ -150,7 +151,7 @@ void prepare_game_session() {
     allocate_save_buffer(save_buffer_size);
     init_dungeon_lua();
     load_all_level_maps();
-    // TODO: open_text_databases once the description databases exist.
+    open_text_databases();
     start_console();
     console_clear();
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "core/text_helpers.h"
+#include "describe/spell_description.h"
 #include "magic/spell_letters.h"
 #include "magic/spell_power.h"
 #include "magic/spell_table.h"
@@ -115,6 +116,6 @@ void list_spells_command() {
     const int letter = show_spell_list();
     if (letter_to_spell_slot(letter) < 0)
         return;
-    // TODO: describe_spell of the chosen spell, then redraw_everything, once "Description
-    // databases and the describe screens" lands.
+    describe_spell(spell_by_letter(letter));
+    redraw_everything();
 }

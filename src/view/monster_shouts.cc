@@ -4,7 +4,7 @@
 
 #include "player/player_surroundings.h"
 #include "core/random.h"
-#include "describe/text/text_database.h"
+#include "describe/text/text_database_files.h"
 #include "world/monster.h"
 #include "monsters/monster_queries.h"
 #include "world/monster_species.h"

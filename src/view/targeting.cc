@@ -17,7 +17,10 @@
 #include "travel/stash_updates.h"
 #include "ui/redraw_everything.h"
 #include "ui/yes_no_prompt.h"
+#include "describe/feature_description_screen.h"
 #include "describe/glyph_colours.h"
+#include "describe/item_description.h"
+#include "describe/monster_description.h"
 #include "view/line_of_sight.h"
 #include "view/look_around.h"
 #include "world/map_memory.h"
@@ -400,8 +403,13 @@ void describe_cursor_cell(const coord_def& cell) {
 void describe_cursor_cell_fully(const coord_def& cell) {
     if (!see_grid(cell.x, cell.y))
         return;
-    // TODO: describe_monster_fully, the feature description screen and show_item_description
-    // (without the offer to inscribe) once the descriptions offer them.
+    monsters* m = monster_at(cell);
+    if (m && monster_is_alive(*m) && player_monster_visible(*m))
+        describe_monster_fully(*m);
+    else if (const int top = current_level.item_grid(cell); top >= 0 && top < MAX_ITEMS)
+        show_item_description(current_level.items[top], false);
+    else
+        describe_feature_fully(cell.x, cell.y);
     redraw_everything();
     mesclr(true);
 }

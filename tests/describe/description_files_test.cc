@@ -1,6 +1,7 @@
 // The description text files the game ships: every key the describer asks for is there, no
 // key is given twice or misspelt, and each text keeps to what the reader and the screen take.
 #include <algorithm>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -12,6 +13,7 @@
 #include "../support/temp_script.h"
 #include "core/place.h"
 #include "core/string_util.h"
+#include "describe/feature_description_screen.h"
 #include "describe/feature_descriptions.h"
 #include "describe/trap_names.h"
 #include "describe/text/text_database.h"
@@ -144,9 +146,9 @@ file_findings check_description_text(const std::string& contents, const std::set
     for (std::size_t i = 0; i < lines.size(); ++i)
         check_line(lines[i], static_cast<int>(i) + 1, f);
 
-    text_entry_store store;
+    std::map<std::string, std::string> store;
     StringLineInput input(contents);
-    read_text_entries(input, store);
+    read_text_entries(input, [&](const std::string& key, const std::string& text) { store.emplace(key, text); });
 
     std::set<std::string> seen;
     for (const std::string& key : keys_in_order(lines)) {
@@ -154,7 +156,8 @@ file_findings check_description_text(const std::string& contents, const std::set
             f.duplicated.push_back(key);
         if (!allowed.count(key))
             f.unused.push_back(key);
-        const int count = text_line_count(fetch_text(store, key));
+        const auto found = store.find(key);
+        const int count = found == store.end() ? 0 : text_line_count(found->second);
         if (count == 0)
             f.empty.push_back(key);
         else if (count > max_text_lines)
@@ -179,16 +182,8 @@ TEST(description_files, monster_texts_cover_every_name_and_keep_the_format) {
     EXPECT_TRUE(f.clean()) << path << ":\n" << report(f);
 }
 
-// The key the feature screen looks up for the cell: "A shop" for a shop, else the cell's
-// description with its capitalised article, less the closing stop.
-std::string feature_key_at(int x, int y) {
-    if (current_level.feature_grid[x][y] == feat::enter_shop)
-        return "a shop";
-    std::string text = feature_description_at(x, y, 2, true);
-    if (!text.empty())
-        text.pop_back();
-    return lowercase_copy(text);
-}
+// The key the feature screen looks up for the cell, lower-cased as the database compares keys.
+std::string feature_key_at(int x, int y) { return lowercase_copy(feature_description_key(x, y)); }
 
 // Every key the look can ask for: each feature the grid holds, on a cell, in the states that
 // change its name (the level type, the player's species, the trap record under a trap). A

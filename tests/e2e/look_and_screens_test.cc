@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "../support/game_session.h"
+#include "../support/placed_monster.h"
+#include "describe/feature_description_screen.h"
+#include "describe/text/text_database_files.h"
+#include "world/monster_type_ids.h"
 #include "world/level_state.h"
 #include "world/monster.h"
 #include "monsters/monster_stats.h"
@@ -85,4 +89,38 @@ TEST(look_and_screens, escape_leaves_the_dungeon_overview) {
     EXPECT_FALSE(has(after, "Overview of the Dungeon")) << after;
     EXPECT_FALSE(has(after, "Unknown command")) << after;
     EXPECT_TRUE(has(after, "HP: 18/18")) << after;
+}
+
+// 'v' in the look opens the full description of the cell under the cursor: the staircase the
+// player came down, then a goblin beside the player.
+TEST(look_and_screens, v_in_the_look_describes_a_staircase_and_a_monster) {
+    game_session game;
+    const std::string stairs = feature_description_key(you.grid_pos.x, you.grid_pos.y);
+    const std::string stairs_text = lookup_description_text(stairs);
+    ASSERT_FALSE(stairs_text.empty()) << stairs;
+    game.type("xv");
+    std::string shown = game.screen();
+    EXPECT_TRUE(has(shown, stairs + ".")) << shown;
+    EXPECT_TRUE(has(shown, stairs_text.substr(0, stairs_text.find(' ', 20)))) << shown;
+    EXPECT_FALSE(has(shown, "HP:")) << shown;
+
+    const direction_key* step = key_towards_free_floor();
+    ASSERT_NE(step, nullptr);
+    place_test_monster(first_free_monster_slot(), MONS_GOBLIN, (hex_pos(you.grid_pos) + step->direction).cell,
+                       BEH_SLEEP);
+    const std::string goblin_text = lookup_description_text("goblin");
+    game.type(std::string("x") + step->key + "v");
+    shown = game.screen();
+    EXPECT_TRUE(has(shown, "A goblin")) << shown;
+    EXPECT_TRUE(has(shown, goblin_text.substr(0, goblin_text.find(' ', 20)))) << shown;
+}
+
+TEST(look_and_screens, a_key_leaves_the_description_for_the_look_and_escape_the_look) {
+    game_session game;
+    const int turns = you.num_turns;
+    game.type("xv \x1b");
+    const std::string shown = game.screen();
+    EXPECT_TRUE(has(shown, "HP: 18/18")) << shown;
+    EXPECT_FALSE(has(shown, "Unknown command")) << shown;
+    EXPECT_EQ(you.num_turns, turns);
 }

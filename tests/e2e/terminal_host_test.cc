@@ -699,20 +699,30 @@ TEST_F(terminal_host_run, the_inventory_and_the_pickup_answer_their_keys) {
     ASSERT_TRUE(s.wait_for_screen("a - " + dropped)) << s.screen();
 }
 
-// A saved game of the fixture character with an awake goblin beside it, as a run of the
-// program leaves it; the real game takes it up on the terminal and the two fight.
-TEST_F(terminal_host_run, a_goblin_and_the_player_fight_on_the_terminal) {
-    probe_session s;
-    ASSERT_NO_FATAL_FAILURE(resume_fixture_game(s, [&] {
+// A saved game of the fixture character with a goblin of the behaviour and hit points beside
+// it, as a run of the program leaves it, taken up by the real game on the terminal; the
+// direction key towards the goblin.
+namespace {
+char resume_beside_a_goblin(probe_session& s, int behaviour, int hit_points) {
+    resume_fixture_game(s, [&] {
         const direction_key* towards = key_towards_free_floor();
         if (!towards)
             _exit(3);
         const coord_def cell = (hex_pos(you.grid_pos) + towards->direction).cell;
-        monsters& goblin = place_test_monster(first_free_monster_slot(), MONS_GOBLIN, cell, BEH_SEEK);
-        goblin.hit_points = goblin.max_hit_points = 60;
+        monsters& goblin = place_test_monster(first_free_monster_slot(), MONS_GOBLIN, cell, behaviour);
+        if (hit_points > 0)
+            goblin.hit_points = goblin.max_hit_points = hit_points;
         std::ofstream(s.dir.string() + "/key") << towards->key;
-    }));
-    const char attack_key = read_file(s.dir / "key").at(0);
+    });
+    return fs::exists(s.dir / "key") ? read_file(s.dir / "key").at(0) : '\0';
+}
+}  // namespace
+
+// An awake goblin and the player fight.
+TEST_F(terminal_host_run, a_goblin_and_the_player_fight_on_the_terminal) {
+    probe_session s;
+    const char attack_key = resume_beside_a_goblin(s, BEH_SEEK, 60);
+    ASSERT_FALSE(HasFatalFailure());
     const auto fought = [&] {
         const std::string screen = s.screen();
         for (const char* text : {"You hit the goblin", "You miss the goblin", "The goblin hits you",
@@ -726,6 +736,22 @@ TEST_F(terminal_host_run, a_goblin_and_the_player_fight_on_the_terminal) {
         s.wait_until(fought, 2);
     }
     EXPECT_TRUE(fought()) << s.screen();
+    s.keys({"C-x"});
+    expect_farewell_after_the_end(s, "See you soon, Tester!");
+}
+
+// The real game shows the full description of a sleeping goblin beside the player when the
+// player looks at it and presses 'v'.
+TEST_F(terminal_host_run, a_player_reads_a_goblins_description_on_the_terminal) {
+    probe_session s;
+    const std::string look_key(1, resume_beside_a_goblin(s, BEH_SLEEP, 0));
+    ASSERT_FALSE(HasFatalFailure());
+    s.keys({"x", look_key, "v"});
+    ASSERT_TRUE(s.wait_for_screen("A small, grey-skinned humanoid with pointed ears")) << s.screen();
+    EXPECT_NE(s.screen().find("A goblin"), std::string::npos) << s.screen();
+    s.keys({"Space"});
+    ASSERT_TRUE(s.wait_for_screen("HP:")) << s.screen();
+    s.keys({"Escape"});
     s.keys({"C-x"});
     expect_farewell_after_the_end(s, "See you soon, Tester!");
 }

@@ -1,7 +1,10 @@
 #include "view/monster_shouts.h"
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
+#include "../support/text_databases.h"
 #include "../support/view_level.h"
 #include "world/level_state.h"
 #include "monsters/monster_type_predicates.h"
@@ -16,7 +19,13 @@ protected:
         view_level::SetUp();
         // The view's sight window: everything round the player is in view.
         current_level.view_objects.init(feat_floor);
+        databases.emplace();
     }
+    void TearDown() override {
+        databases.reset();
+        view_level::TearDown();
+    }
+    std::optional<text_databases_opened> databases;
     // A type of the shout kind whose name and glyph have no entry of their own.
     static int plain_type_of_kind(int kind) {
         for (int type = 0; type < NUM_MONSTERS; ++type) {

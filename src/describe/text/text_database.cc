@@ -1,19 +1,16 @@
 #include "describe/text/text_database.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
-#include "core/game_state.h"
-#include "core/global_resets.h"
 #include "core/random.h"
 #include "core/string_util.h"
+#include "describe/text/sqlite_store.h"
 #include "options/line_input.h"
-#include "save/data_file_path.h"
 #include "ui/message.h"
-
-std::array<speech_database_entry, 2> speech_databases = {{{"shout", {}}, {"speak", {}}}};
 
 namespace {
 
@@ -29,11 +26,11 @@ std::string right_trimmed(std::string s) {
     return s;
 }
 
-void store_entry(text_entry_store& store, const std::string& key, std::string text) {
+void finish_entry(const text_entry_sink& store_entry, const std::string& key, std::string text) {
     if (key.empty())
         return;
-    text.erase(0, text.find_first_not_of('\n') == std::string::npos ? text.size() : text.find_first_not_of('\n'));
-    store.entries.emplace(key, std::move(text));
+    text.erase(0, std::min(text.find_first_not_of('\n'), text.size()));
+    store_entry(key, text);
 }
 
 std::vector<std::string> split_lines(const std::string& text) {
@@ -63,7 +60,7 @@ bool weight_line(const std::string& line, long& weight) {
 
 }  // namespace
 
-void read_text_entries(InitLineInput& input, text_entry_store& store) {
+void read_text_entries(InitLineInput& input, const text_entry_sink& store_entry) {
     bool in_entry = false;
     std::string key;
     std::string text;
@@ -73,7 +70,7 @@ void read_text_entries(InitLineInput& input, text_entry_store& store) {
             continue;
         if (line.compare(0, 4, "%%%%") == 0) {
             if (in_entry)
-                store_entry(store, key, text);
+                finish_entry(store_entry, key, text);
             in_entry = true;
             key.clear();
             text.clear();
@@ -88,12 +85,17 @@ void read_text_entries(InitLineInput& input, text_entry_store& store) {
         text += right_trimmed(line) + "\n";
     }
     if (in_entry)
-        store_entry(store, key, text);
+        finish_entry(store_entry, key, text);
 }
 
-std::string fetch_text(const text_entry_store& store, const std::string& key) {
-    const auto found = store.entries.find(key);
-    return found == store.entries.end() ? std::string() : found->second;
+void read_text_entries(InitLineInput& input, sqlite_store* store) {
+    read_text_entries(input, [store](const std::string& key, const std::string& text) {
+        store_put(store, borrowed_datum(key), borrowed_datum(text), store_replace);
+    });
+}
+
+std::string fetch_text(sqlite_store* store, const std::string& key) {
+    return store_fetch(store, borrowed_datum(key)).to_string();
 }
 
 std::string choose_weighted_variant(const std::string& stored) {
@@ -127,7 +129,7 @@ std::string choose_weighted_variant(const std::string& stored) {
     return "BUG, NO STRING CHOSEN";
 }
 
-std::string expand_text_entry(const text_entry_store& store, const std::string& key, const std::string& suffix,
+std::string expand_text_entry(sqlite_store* store, const std::string& key, const std::string& suffix,
                               int& counter, int depth) {
     if (++depth > max_expansion_depth) {
         mpr("Too many nested replacements, bailing.", MSGCH_DIAGNOSTICS);
@@ -161,34 +163,3 @@ std::string expand_text_entry(const text_entry_store& store, const std::string& 
     }
     return text;
 }
-
-void open_speech_database(int index) {
-    game_state.close_databases_hook = close_databases;
-    speech_database_entry& entry = speech_databases[static_cast<std::size_t>(index)];
-    if (entry.store.open)
-        return;
-    // TODO: compile into the SQLite store name.db under the save directory, rebuilt when the
-    // text is newer, with the description database, once the SQLite store exists.
-    const std::string path = datafile_path(std::string("descript/") + entry.name + ".txt", true);
-    std::FILE* file = std::fopen(path.c_str(), "r");
-    FileLineInput input(file, path);
-    read_text_entries(input, entry.store);
-    if (file)
-        std::fclose(file);
-    entry.store.open = true;
-}
-
-std::string lookup_shout_text(const std::string& key, const std::string& suffix) {
-    open_speech_database(SPEECH_SHOUT);
-    int counter = 0;
-    return expand_text_entry(speech_databases[SPEECH_SHOUT].store, key, suffix, counter, 0);
-}
-
-void close_databases() {
-    for (speech_database_entry& entry : speech_databases)
-        entry.store = text_entry_store{};
-    // TODO: close the description database once it is opened.
-}
-
-static const global_reset_registration close_databases_registration(
-    410, close_databases, {"speech_databases"});

@@ -1,5 +1,6 @@
 #include "describe/text/text_database.h"
 
+#include <map>
 #include <random>
 #include <string>
 
@@ -8,25 +9,51 @@
 #include "../../support/build_paths.h"
 #include "../../support/global_reset.h"
 #include "../../support/headless_console.h"
+#include "../../support/temp_directory.h"
 #include "core/random.h"
-#include "options/command_line.h"
+#include "describe/text/sqlite_store.h"
 #include "options/line_input.h"
 #include "ui/message_state.h"
 
 namespace {
 
+using entry_map = std::map<std::string, std::string>;
+
+entry_map read_entries(const std::string& text) {
+    entry_map entries;
+    StringLineInput input(text);
+    read_text_entries(input, [&](const std::string& key, const std::string& entry) { entries.emplace(key, entry); });
+    return entries;
+}
+
+std::string entry(const entry_map& entries, const std::string& key) {
+    const auto found = entries.find(key);
+    return found == entries.end() ? "(absent)" : found->second;
+}
+
+// Entries read into a store of the test's own.
 class text_database : public clean_globals {
 protected:
-    static text_entry_store read(const std::string& text) {
-        text_entry_store store;
+    void TearDown() override {
+        for (sqlite_store* store : stores)
+            store_close(store);
+        clean_globals::TearDown();
+    }
+    sqlite_store* read(const std::string& text) {
+        sqlite_store* store = store_open(dir.path + "entries" + std::to_string(stores.size()), store_read_write_create, 0660);
+        EXPECT_NE(store, nullptr);
+        stores.push_back(store);
         StringLineInput input(text);
         read_text_entries(input, store);
         return store;
     }
+
+    temp_directory dir;
+    std::vector<sqlite_store*> stores;
 };
 
 TEST_F(text_database, entries_keys_comments_and_blank_lines) {
-    const text_entry_store store = read(
+    const entry_map entries = read_entries(
         "ignored before the first entry\n"
         "%%%%\n"
         "\n"
@@ -42,16 +69,20 @@ TEST_F(text_database, entries_keys_comments_and_blank_lines) {
         "%%%%\n"
         "last\n"
         "no newline at end");
-    EXPECT_EQ(fetch_text(store, "big key"), "first line\nsecond\n\n");
+    EXPECT_EQ(entry(entries, "big key"), "first line\nsecond\n\n");
+    EXPECT_EQ(entry(entries, "empty"), "");
+    EXPECT_EQ(entry(entries, "last"), "no newline at end\n");
+    // Two markers in a row make no entry.
+    EXPECT_EQ(entries.size(), 3u);
+    // In the store the key is exact, and an entry without text reads as absent.
+    sqlite_store* store = read("%%%%\n  Big Key\nfirst\n%%%%\nempty\n");
+    EXPECT_EQ(fetch_text(store, "big key"), "first\n");
     EXPECT_EQ(fetch_text(store, "Big Key"), "");
-    // An entry without text reads as absent; two markers in a row store nothing.
     EXPECT_EQ(fetch_text(store, "empty"), "");
-    EXPECT_EQ(fetch_text(store, "last"), "no newline at end\n");
-    EXPECT_EQ(store.entries.size(), 3u);
 }
 
 TEST_F(text_database, the_first_entry_of_a_key_stays) {
-    const text_entry_store store = read("%%%%\nk\none\n%%%%\nK\ntwo\n");
+    sqlite_store* store = read("%%%%\nk\none\n%%%%\nK\ntwo\n");
     EXPECT_EQ(fetch_text(store, "k"), "one\n");
 }
 
@@ -71,7 +102,7 @@ TEST_F(text_database, weighted_variants_and_damaged_entries) {
 
 TEST_F(text_database, markers_expand_with_the_suffix) {
     headless_console console;
-    const text_entry_store store = read(
+    sqlite_store* store = read(
         "%%%%\ngreet seen\n@who@ waves.\n"
         "%%%%\ngreet\n@who@ is heard.\n"
         "%%%%\nwho seen\nThe elf\n"
@@ -101,7 +132,7 @@ TEST_F(text_database, too_many_replacements_bail_out) {
     for (int i = 0; i < 120; ++i)
         text += "@y@";
     text += "\n%%%%\ny\nz\n";
-    const text_entry_store store = read(text);
+    sqlite_store* store = read(text);
     int counter = 0;
     EXPECT_EQ(expand_text_entry(store, "x", "", counter, 0), "TOO MANY REPLACEMENTS");
 }
@@ -113,23 +144,18 @@ TEST_F(text_database, random_and_truncated_files_never_break_the_reader) {
         std::string text = good.substr(0, rng() % (good.size() + 1));
         for (int i = 0, n = static_cast<int>(rng() % 200); i < n; ++i)
             text += static_cast<char>("%@w:\n#k 9"[rng() % 9] + (rng() % 4 == 0 ? static_cast<int>(rng() % 256) : 0));
-        const text_entry_store store = read(text);
-        for (const auto& entry : store.entries) {
+        const entry_map entries = read_entries(text);
+        // Each store is a file: every tenth text goes through one, and is expanded.
+        if (round % 10 != 0)
+            continue;
+        sqlite_store* store = read(text);
+        for (const auto& e : entries) {
             int counter = 0;
-            expand_text_entry(store, entry.first, "", counter, 0);
+            expand_text_entry(store, e.first, "", counter, 0);
         }
     }
-    const text_entry_store store = read(good);
     int counter = 0;
-    EXPECT_FALSE(expand_text_entry(store, "key", "", counter, 0).empty());
-}
-
-TEST_F(text_database, the_shout_file_is_read_from_the_data_directory) {
-    startup_environment.data_dir = std::string(quarn_source_dir) + "/dat";
-    EXPECT_EQ(lookup_shout_text("__SHOUT", " unseen"), "SOUND:You hear a shout!");
-    EXPECT_TRUE(speech_databases[SPEECH_SHOUT].store.open);
-    close_databases();
-    EXPECT_FALSE(speech_databases[SPEECH_SHOUT].store.open);
+    EXPECT_FALSE(expand_text_entry(read(good), "key", "", counter, 0).empty());
 }
 
 }  // namespace
