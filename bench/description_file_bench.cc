@@ -1,5 +1,5 @@
-// Reading the whole monster description file into a store, as the start of a game does
-// when the text is newer than its database.
+// Reading a whole description file into a store, as the start of a game does when the
+// text is newer than its database.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -12,10 +12,10 @@
 
 namespace {
 
-void BM_monster_descriptions_rebuild(benchmark::State& state) {
-    const std::string path = datafile_path("descript/monsters.txt", false);
+void BM_description_file_rebuild(benchmark::State& state, const char* name) {
+    const std::string path = datafile_path(name, false);
     if (path.empty()) {
-        state.SkipWithError("no descript/monsters.txt in the data directories");
+        state.SkipWithError((std::string("no ") + name + " in the data directories").c_str());
         return;
     }
     std::size_t entries = 0;
@@ -31,6 +31,8 @@ void BM_monster_descriptions_rebuild(benchmark::State& state) {
     }
     show_rate(state, "entries", static_cast<double>(state.iterations()) * static_cast<double>(entries));
 }
-BENCHMARK(BM_monster_descriptions_rebuild)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_description_file_rebuild, features, "descript/features.txt")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_description_file_rebuild, monsters, "descript/monsters.txt")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_description_file_rebuild, spells, "descript/spells.txt")->Unit(benchmark::kMicrosecond);
 
 }  // namespace
