@@ -17,6 +17,7 @@
 #include "describe/feature_descriptions.h"
 #include "describe/trap_names.h"
 #include "describe/text/text_database.h"
+#include "magic/spell_table.h"
 #include "monsters/monster_queries.h"
 #include "monsters/monster_type_name.h"
 #include "monsters/monster_type_predicates.h"
@@ -182,6 +183,27 @@ TEST(description_files, monster_texts_cover_every_name_and_keep_the_format) {
     EXPECT_TRUE(f.clean()) << path << ":\n" << report(f);
 }
 
+// Every key the spell screen asks for: each spell's title, lower-cased; a title two spells
+// share is one key, so one text serves both.
+std::set<std::string> spell_keys() {
+    constexpr int spell_numbers = 223;
+    init_spell_index();
+    std::set<std::string> keys;
+    for (int spell = 0; spell < spell_numbers; ++spell)
+        if (const char* title = spell_title(spell); title && *title)
+            keys.insert(lowercase_copy(title));
+    return keys;
+}
+
+TEST(description_files, spell_texts_cover_every_title_and_keep_the_format) {
+    const std::set<std::string> wanted = spell_keys();
+    ASSERT_FALSE(wanted.empty()) << "the spell table names no spell";
+    const std::string path = datafile_path("descript/spells.txt", false);
+    ASSERT_FALSE(path.empty()) << "no descript/spells.txt in the data directories";
+    const file_findings f = check_description_text(temp_script::text_of(path), wanted, wanted);
+    EXPECT_TRUE(f.clean()) << path << ":\n" << report(f);
+}
+
 // The key the feature screen looks up for the cell, lower-cased as the database compares keys.
 std::string feature_key_at(int x, int y) { return lowercase_copy(feature_description_key(x, y)); }
 
@@ -234,18 +256,35 @@ TEST_F(feature_keys, a_feature_key_in_another_form_is_reported) {
 }
 
 TEST(description_files, a_broken_file_is_reported) {
-    const std::string path = "tests/fixtures/descript/broken_monsters.txt";
-    const std::string contents = temp_script::text_of(path);
-    ASSERT_FALSE(contents.empty()) << path;
-    const file_findings f =
-        check_description_text(contents, {"giant ant", "goblin", "hound", "jackal"}, monster_file_keys());
-    EXPECT_EQ(f.missing, std::vector<std::string>{"hound"}) << report(f);
-    EXPECT_EQ(f.empty, std::vector<std::string>{"jackal"}) << report(f);
-    EXPECT_EQ(f.unused, std::vector<std::string>{"gobiln"}) << report(f);
-    EXPECT_EQ(f.duplicated, std::vector<std::string>{"giant ant"}) << report(f);
-    ASSERT_EQ(f.bad_lines.size(), 1u) << report(f);
-    EXPECT_EQ(f.bad_lines[0], "line 9: longer than 79 characters");
-    EXPECT_TRUE(f.too_long.empty()) << report(f);
+    struct row {
+        const char* path;
+        std::set<std::string> required;
+        std::set<std::string> allowed;
+        const char* missing;
+        const char* empty;
+        const char* unused;
+        const char* duplicated;
+        const char* bad_line;
+    };
+    const std::set<std::string> spells = {"abjuration", "blink", "fireball", "magic dart"};
+    const row rows[] = {
+        {"tests/fixtures/descript/broken_monsters.txt", {"giant ant", "goblin", "hound", "jackal"},
+         monster_file_keys(), "hound", "jackal", "gobiln", "giant ant", "line 9: longer than 79 characters"},
+        {"tests/fixtures/descript/broken_spells.txt", spells, spells, "blink", "magic dart", "firebal",
+         "abjuration", "line 8: longer than 79 characters"},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.path);
+        const std::string contents = temp_script::text_of(r.path);
+        ASSERT_FALSE(contents.empty()) << r.path;
+        const file_findings f = check_description_text(contents, r.required, r.allowed);
+        EXPECT_EQ(f.missing, std::vector<std::string>{r.missing}) << report(f);
+        EXPECT_EQ(f.empty, std::vector<std::string>{r.empty}) << report(f);
+        EXPECT_EQ(f.unused, std::vector<std::string>{r.unused}) << report(f);
+        EXPECT_EQ(f.duplicated, std::vector<std::string>{r.duplicated}) << report(f);
+        EXPECT_EQ(f.bad_lines, std::vector<std::string>{r.bad_line}) << report(f);
+        EXPECT_TRUE(f.too_long.empty()) << report(f);
+    }
 }
 
 TEST(description_files, each_faulty_line_and_text_is_named) {

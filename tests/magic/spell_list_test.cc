@@ -7,6 +7,7 @@
 
 #include "../support/view_level.h"
 #include "../support/printed_messages.h"
+#include "../support/text_databases.h"
 #include "magic/spell_letters.h"
 #include "magic/spell_table.h"
 #include "names/skill_names.h"
@@ -125,6 +126,24 @@ TEST_F(known_spells, the_toggle_hint_shows_on_the_black_background) {
     host().refill = nullptr;
     ASSERT_NE(hint_colour, -1) << "no toggle hint on the screen";
     EXPECT_NE(hint_colour, 0);
+}
+
+TEST_F(known_spells, the_list_command_describes_the_chosen_spell) {
+    const text_databases_opened databases;
+    add_known_spell(magic_dart);
+    std::string description;
+    int screens = 0;
+    host().refill = [&] {
+        // The list first, then the description, each answered by one key.
+        if (++screens == 2)
+            for (int y = 0; y < host().rows(); ++y)
+                description += host().row_text(y) + "\n";
+        host().push_char(screens == 1 ? 'a' : 27);
+    };
+    list_spells_command();
+    host().refill = nullptr;
+    EXPECT_NE(description.find("Magic Dart"), std::string::npos) << description;
+    EXPECT_EQ(description.find("This spell has no description."), std::string::npos) << description;
 }
 
 TEST_F(known_spells, the_list_command_without_spells) {
