@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include "describe/tutorial.h"
 #include "core/random.h"
+#include "core/saved_value_guard.h"
 #include "items/item_kinds.h"
 #include "player/burden_update.h"
 #include "player/damage.h"
@@ -14,6 +16,7 @@
 #include "world/player.h"
 #include "player/player_monster_visibility.h"
 #include "player/player_poison.h"
+#include "player/player_conditions.h"
 #include "player/player_resistances.h"
 #include "names/skill_names.h"
 #include "names/species.h"
@@ -22,11 +25,22 @@
 #include "player/player_equipment.h"
 #include "player/player_elements.h"
 #include "names/god_names.h"
+#include "options/option_values.h"
 #include "religion/god_reactions.h"
 #include "ui/message.h"
 #include "world/monster.h"
 
 namespace {
+
+constexpr int tutorial_you_enchanted = 30;
+constexpr int tutorial_berserk_end = 37;
+
+// The slowness of exhaustion, told by the rage's own messages rather than the slowing's.
+void slow_down_quietly(int turns) {
+    const saved_bool_guard hint_held(current_options.tutorial.tutorial_hints_pending[tutorial_you_enchanted], false);
+    const mute_messages quiet;
+    slow_down_player(turns);
+}
 
 // How a row's warning shortens the effect beyond its one turn.
 enum extra_roll { no_extra, coin_extra, three_extra };
@@ -290,13 +304,12 @@ void berserk_aftermath() {
     you.berserk_penalty = 0;
     const int exhaustion = dice_roll_sum(2, 12) + 12;
     you.duration[DURATION_EXHAUSTED] += exhaustion;
-    // TODO: slow_down_player (exhaustion) with tutorial event 30 held back and messages muted.
-    you.duration[DURATION_SLOW] = std::min(you.duration[DURATION_SLOW] + exhaustion, 100);
+    slow_down_quietly(exhaustion);
     use_nutrition(700, true);
     if (you.nutrition < 50)
         you.nutrition = 50;
     recalc_max_hit_points(false);
-    // TODO: tutorial_event (37).
+    tutorial_event(tutorial_berserk_end);
 }
 
 void berserk() {
