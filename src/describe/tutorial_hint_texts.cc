@@ -288,8 +288,8 @@ std::string level_explored(const facts& f, bool&) {
     if (f.downstairs_hint_pending)
         return text + "In rare cases, you may have found no downstairs at all. Then search the walls for secret "
                       "doors with <w>s<magenta>, <w>.<magenta> or <w>5<magenta>.";
-    return text + "Each level of Quarn has three white up and three white down stairs; other stairs lead into "
-                  "other branches of the dungeon.";
+    return text + "Each level of Quarn has three white up and three white down stairs. Stairs of other "
+                  "colours lead into other branches of the dungeon.";
 }
 
 // A hint whose text is fixed, or built from the facts.
@@ -374,7 +374,7 @@ const hint_row hint_rows[] = {
      "<w>direction<magenta>. You then keep walking until something interesting happens.",
      nullptr},
     {"As you explore a level, orientation can become difficult. Press <w>X<magenta> to bring up the level "
-     "map; there you can move the cursor to a square and press <w>.<magenta> to travel to it.",
+     "map. There you can move the cursor to a square and press <w>.<magenta> to travel to it.",
      nullptr},
     {nullptr, level_explored},
 };
