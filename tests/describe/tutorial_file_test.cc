@@ -23,6 +23,7 @@ protected:
     void SetUp() override {
         clean_globals::SetUp();
         console.emplace();
+        current_options.show_more_prompts = false;
     }
     void TearDown() override {
         console.reset();
