@@ -12,6 +12,7 @@
 #include "monsters/monster_rarity.h"
 #include "monsters/noise.h"
 #include "core/game_state.h"
+#include "names/feature_display.h"
 #include "names/god_names.h"
 #include "player/rest_safety.h"
 #include "options/option_values.h"
@@ -50,9 +51,6 @@ constexpr int hunger_hungry = 4;
 constexpr int widest_text = 80;
 constexpr int reminder_interval = 50;
 constexpr int sacrifice_reminder_odds = 8;
-// The display records of books and of staves.
-constexpr unsigned book_display_index = 267;
-constexpr unsigned staff_display_index = 269;
 
 tutorial_state& state() { return current_options.tutorial; }
 
@@ -79,9 +77,9 @@ tutorial_hint_facts player_facts() {
     f.downstairs_hint_pending = state().tutorial_hints_pending[hint_downstairs];
     unsigned glyph = 0;
     unsigned short colour = 0;
-    get_feature_glyph(book_display_index, glyph, colour);
+    get_feature_glyph(DISPLAY_ITEM_BOOK, glyph, colour);
     f.book_glyph = stringize_glyph(glyph);
-    get_feature_glyph(staff_display_index, glyph, colour);
+    get_feature_glyph(DISPLAY_ITEM_STAFF, glyph, colour);
     f.staff_glyph = stringize_glyph(glyph);
     return f;
 }

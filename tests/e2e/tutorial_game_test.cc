@@ -2,10 +2,12 @@
 // player picks things up and looks around, and the pending hints across a save.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "core/hex_region.h"
 #include "describe/tutorial.h"
+#include "describe/tutorial_characters.h"
 #include "items/floor_item_copy.h"
 #include "items/item_kinds.h"
 #include "names/feature_names.h"
@@ -84,6 +86,16 @@ TEST(tutorial_game, a_hunter_chosen_by_keys_is_taught_once_and_keeps_the_rest_fo
     lay_potion();
     game.type("g");
     EXPECT_EQ(times_said("first potion"), 0);
+}
+
+TEST(tutorial_game, an_old_game_without_a_tutorial_file_is_taken_up_without_the_tutorial) {
+    game_session game;
+    save_game(false);
+    std::remove((game.dir.path + "saves/Tester.tut").c_str());
+    // Chosen on the screens before the name of the old game was given.
+    start_tutorial(1);
+    restore_game();
+    EXPECT_FALSE(tutorial_active());
 }
 
 }  // namespace

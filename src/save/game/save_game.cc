@@ -9,6 +9,7 @@
 #include "describe/tutorial_file.h"
 #include "lua/lua_file_library.h"
 #include "lua/lua_state_manager.h"
+#include "options/option_values.h"
 #include "world/player.h"
 #include "records/kills_file.h"
 #include "records/notes_file.h"
@@ -143,6 +144,8 @@ void restore_game() {
     std::fclose(file);
     if (!at_end)
         end_program(-1, false, "\nIncomplete read of \"%s\" - aborting.\n", path.c_str());
+    // A tutorial chosen before the old game was taken up ends here; only a "tut" file brings one.
+    current_options.tutorial = tutorial_state();
     for (const side_file& side : side_files)
         read_side_file(side);
 }
