@@ -44,7 +44,6 @@ constexpr int hint_low_hp = 38;
 constexpr int hint_no_magic = 39;
 constexpr int hint_running = 45;
 constexpr int hint_level_map = 46;
-constexpr int kind_berserker = 0;
 constexpr int kind_conjurer = 1;
 constexpr int skill_spellcasting = 25;
 constexpr int hunger_hungry = 4;
