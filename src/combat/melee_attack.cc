@@ -2,6 +2,7 @@
 
 #include "core/interrupt_request.h"
 #include "core/random.h"
+#include "describe/tutorial.h"
 #include "items/artefact.h"
 #include "items/item_properties.h"
 #include "monsters/monster_queries.h"
@@ -25,6 +26,7 @@ constexpr int mev_attacked = 4;
 constexpr int mev_alert = 3;
 constexpr int wield_wrath_of_trog = 2;
 constexpr int wield_wucad_mu = 9;
+constexpr int tutorial_unsuitable_weapon = 40;
 
 monsters* as_monster(actor* who) {
     return who && who->actor_kind() == ACTOR_KIND_MONSTER ? static_cast<monsters*>(who) : nullptr;
@@ -165,7 +167,7 @@ bool you_attack(int monster_index, bool unarmed_ok) {
         !you.weapon_warning_given) {
         mpr("You might want to wield a more suitable implement when attacking monsters.", MSGCH_WARN);
         you.weapon_warning_given = true;
-        // TODO: tutorial event 40, with the tutorial.
+        tutorial_event(tutorial_unsuitable_weapon);
     }
     return attack.run();
 }

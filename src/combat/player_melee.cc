@@ -4,6 +4,7 @@
 #include "combat/melee_attack.h"
 #include "core/number_helpers.h"
 #include "core/random.h"
+#include "describe/tutorial.h"
 #include "items/identification.h"
 #include "items/item_kinds.h"
 #include "items/item_name.h"
@@ -16,6 +17,7 @@
 #include "names/god_names.h"
 #include "names/skill_names.h"
 #include "names/species.h"
+#include "options/option_values.h"
 #include "player/natural_claws.h"
 #include "player/player_slaying.h"
 #include "player/skills.h"
@@ -288,7 +290,8 @@ bool melee_attack::player_melee() {
         player_miss();
     } else {
         did_hit = true;
-        // TODO: count the melee hit for the tutorial, with the tutorial.
+        if (tutorial_active())
+            ++current_options.tutorial.tutorial_melee_count;
         player_damage();
         monsters& monster = *defender_monster;
         const bool beogh_convert = you.religion == GOD_BEOGH && monster_type_species(monster.type) == orc_species &&

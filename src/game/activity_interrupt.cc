@@ -4,6 +4,7 @@
 
 #include <lua.hpp>
 
+#include "describe/tutorial.h"
 #include "core/hex_geometry.h"
 #include "core/random.h"
 #include "core/text_helpers.h"
@@ -120,8 +121,7 @@ void interrupt_activity_for(int ai, const interrupt_detail& at, int kind) {
     if (ai != AI_SEE_MONSTER || !is_run_activity(kind) || !mon || !mon->perceptible_to_player())
         return;
     print_monster_stops_run(*mon, at.context);
-    // TODO: tutorial_first_monster and tutorial_event (21) for a highlighted monster, in
-    // tutorial mode, once the tutorial offers them.
+    tutorial_monster_came_into_view(*mon);
 }
 
 void autotoggle_for_unseen_attacker(int ai, const interrupt_detail& at) {

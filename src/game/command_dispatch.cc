@@ -109,7 +109,7 @@ void throw_or_fire(command_id command) {
         return;
     }
     if (tutorial_active())
-        ++current_options.tut_throw_counter;
+        ++current_options.tutorial.tutorial_throw_count;
     if (command == cmd_throw)
         throw_command();
     else
@@ -123,13 +123,13 @@ void cast_spell() {
         return;
     }
     if (tutorial_active())
-        ++current_options.tut_spell_counter;
+        ++current_options.tutorial.tutorial_spell_count;
     if (!cast_spell_command())
         flush_after_failure();
 }
 
 void level_map_command() {
-    current_options.tutorial_events[46] = false;
+    tutorial_clear_hint(46);
     if (!not_labyrinth_or_abyss()) {
         mpr("It would help if you knew where you were, first.");
         return;
@@ -171,7 +171,7 @@ void clear_level_map_command() {
 }
 
 void travel_command_guarded() {
-    current_options.tut_travel = false;
+    current_options.tutorial.tutorial_travel_pending = false;
     if (you.level_type != 0) {
         mpr("Sorry, you can't auto-travel out of here.");
         return;
@@ -309,7 +309,7 @@ bool other_command(command_id command) {
     case cmd_toggle_autoprayer: toggle_autoprayer(); break;
     case cmd_travel: travel_command_guarded(); break;
     case cmd_find_in_stashes:
-        current_options.tut_stashes = false;
+        current_options.tutorial.tutorial_stash_search_pending = false;
         // TODO: stash_search_command.
         break;
     case cmd_open_door: open_door_command(hex_vec(), true); break;

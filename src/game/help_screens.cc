@@ -7,6 +7,7 @@
 #include "core/string_util.h"
 #include "core/game_state.h"
 #include "game/help_texts.h"
+#include "names/feature_display.h"
 #include "records/notes_screen.h"
 #include "save/data_file_path.h"
 #include "ui/column_layout.h"
@@ -26,10 +27,6 @@ namespace {
 
 constexpr const char* help_more_text =
     "<cyan>[ + : Page down.   - : Page up.                           Esc exits.]";
-
-// Item display codes of books and staves in the map view's table.
-constexpr unsigned book_display_index = 267;
-constexpr unsigned staff_display_index = 269;
 
 // fgets reads at most this many bytes less one.
 constexpr int help_line_buffer = 200;
@@ -225,8 +222,8 @@ void list_commands(int hotkey) { show_keyhelp_menu(command_list_lines(), true, f
 
 void show_tutorial_help() {
     // The glyphs' colours are drawn: first the book's, then the staff's.
-    const std::string book = feature_glyph_text(book_display_index);
-    const std::string items = tutorial_items_help_text(book, feature_glyph_text(staff_display_index));
+    const std::string book = feature_glyph_text(DISPLAY_ITEM_BOOK);
+    const std::string items = tutorial_items_help_text(book, feature_glyph_text(DISPLAY_ITEM_STAFF));
     show_two_columns(items, tutorial_commands_help_text, 40, console_rows(), false);
 }
 

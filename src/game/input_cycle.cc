@@ -17,7 +17,6 @@
 #include "player/action_delay.h"
 #include "world/player.h"
 #include "player/player_helpers.h"
-#include "player/rest_safety.h"
 #include "ui/console/console.h"
 #include "ui/key_reading.h"
 #include "ui/keymap.h"
@@ -36,21 +35,6 @@ constexpr long longest_counted_wait = 300;
 cycle_end advance_world() {
     run_world_turn();
     return cycle_end::world_advanced;
-}
-
-void tutorial_hints() {
-    if (!tutorial_active())
-        return;
-    current_options.tut_just_triggered = false;
-    if (!safe_to_rest(false)) {
-        if (you.hp < you.hp_max / 2)
-            tutorial_event(38);
-        if (current_options.tutorial_type == 1 && you.magic_points < 1)
-            tutorial_event(39);
-        return;
-    }
-    // TODO: tutorial_rest_hint below half hit or magic points, and the resting hints 45
-    // (200 turns) and 46 (500 turns) once the tutorial has them.
 }
 
 void run_pending_pickup() {
@@ -117,7 +101,7 @@ cycle_end run_one_cycle() {
     prepare_turn();
     you.held_still = false;
     note_monsters_in_view();
-    tutorial_hints();
+    tutorial_cycle_hints();
     if (you.duration[DURATION_PARALYSED]) {
         you.held_still = true;
         return advance_world();

@@ -1,5 +1,6 @@
 // The game's entry point.
 
+#include "describe/tutorial_characters.h"
 #include "game/front_hooks.h"
 #include "game/game_start.h"
 #include "game/input_cycle.h"
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
     datafile_path("clua/macro.lua", true);
 
     const bool new_game = start_game_session();
-    // TODO: apply_tutorial_options once the tutorial has them.
+    init_tutorial_options();
     greet_player(new_game);
     for (;;)
         run_input_cycle();

@@ -1,6 +1,7 @@
 // The commands that move the player one cell or start a run or a rest.
 #include "game/movement_commands.h"
 
+#include "describe/tutorial.h"
 #include "world/level_state.h"
 #include "core/random.h"
 #include "game/activity_queue.h"
@@ -132,8 +133,8 @@ void move_player(hex_vec direction) {
 }
 
 void start_running(const hex_vec& direction, int mode) {
-    if (mode == 2 && current_options.tutorial_events[tutorial_run_hint])
-        current_options.tutorial_events[tutorial_run_hint] = false;
+    if (mode == 2)
+        tutorial_clear_hint(tutorial_run_hint);
     if (!safe_to_rest(true))
         return;
     start_run(you.auto_move, direction, mode);

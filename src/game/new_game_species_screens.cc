@@ -9,6 +9,7 @@
 #include "game/new_game_choices.h"
 #include "game/help_screens.h"
 #include "game/new_game_screen_text.h"
+#include "game/tutorial_choice_screen.h"
 #include "options/option_values.h"
 #include "world/player.h"
 #include "names/species.h"
@@ -218,7 +219,12 @@ bool species_screen() {
             return false;
         }
         if (key == 'T') {
-            // TODO: choose_tutorial_character, false when it chose a tutorial character.
+            const tutorial_choice choice = choose_tutorial();
+            if (choice == tutorial_choice::chosen)
+                return false;
+            if (choice == tutorial_choice::back_to_classes)
+                return true;
+            draw = true;
             continue;
         }
         const int species = key == '*' ? random_allowed_species() : letter_to_species(key);
@@ -275,7 +281,12 @@ bool class_screen() {
                 make_random_character();
                 return true;
             } else if (key == 'T') {
-                // TODO: the result of choose_tutorial_character.
+                const tutorial_choice choice = choose_tutorial();
+                if (choice == tutorial_choice::back_to_species)
+                    return false;
+                draw = true;
+                if (choice == tutorial_choice::chosen)
+                    return true;
                 continue;
             } else if ((key == ' ' && !species_chosen()) || key == 'x' || key == key_escape ||
                        key == key_backspace) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "describe/tutorial.h"
 #include "core/random.h"
 #include "core/saved_value_guard.h"
 #include "items/item_kinds.h"
@@ -31,6 +32,16 @@
 #include "world/monster.h"
 
 namespace {
+
+constexpr int tutorial_you_enchanted = 30;
+constexpr int tutorial_berserk_end = 37;
+
+// The slowness of exhaustion, told by the rage's own messages rather than the slowing's.
+void slow_down_quietly(int turns) {
+    const saved_bool_guard hint_held(current_options.tutorial.tutorial_hints_pending[tutorial_you_enchanted], false);
+    const mute_messages quiet;
+    slow_down_player(turns);
+}
 
 // How a row's warning shortens the effect beyond its one turn.
 enum extra_roll { no_extra, coin_extra, three_extra };
@@ -87,7 +98,6 @@ void run_rows(const countdown_row* first, const countdown_row* last) {
 
 constexpr int D = MSGCH_DURATION;
 constexpr int gourmand_limit = 200;
-constexpr int tutorial_you_enchanted = 30;
 
 // Rows 4 to 9 of the order.
 constexpr countdown_row early_rows[] = {
@@ -276,17 +286,12 @@ void berserk_aftermath() {
     you.berserk_penalty = 0;
     const int exhaustion = dice_roll_sum(2, 12) + 12;
     you.duration[DURATION_EXHAUSTED] += exhaustion;
-    {
-        // The exhaustion's own message stands for the slowing.
-        const saved_value_guard<bool> hold_hint(current_options.tutorial_events[tutorial_you_enchanted], false);
-        const mute_messages mute;
-        slow_down_player(exhaustion);
-    }
+    slow_down_quietly(exhaustion);
     use_nutrition(700, true);
     if (you.nutrition < 50)
         you.nutrition = 50;
     recalc_max_hit_points(false);
-    // TODO: tutorial_event (37).
+    tutorial_event(tutorial_berserk_end);
 }
 
 void berserk() {

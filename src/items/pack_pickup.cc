@@ -1,6 +1,7 @@
 // Moving an item from the floor into the player's pack, as every pickup does.
 #include "items/pack_pickup.h"
 
+#include "describe/tutorial.h"
 #include "world/level_state.h"
 #include "core/string_util.h"
 #include "core/text_helpers.h"
@@ -94,7 +95,6 @@ void note_orb_taken(bool quiet) {
 
 }  // namespace
 
-// TODO: the tutorial's report of the class and its event 11.
 int move_item_to_pack(int index, int quantity, bool quiet) {
     if (!is_level_item_index(index) || !item_record_in_use(current_level.items[index]))
         return 0;
@@ -111,6 +111,7 @@ int move_item_to_pack(int index, int quantity, bool quiet) {
     if (fits < 1)
         return 0;
     const bool partial = fits < quantity;
+    const item_record taken = item;
     const int stack_slot = item_is_stackable(item) ? matching_pack_slot(item) : -1;
     if (stack_slot < 0 && count_pack_items() >= ENDOFPACK)
         return -1;
@@ -127,6 +128,7 @@ int move_item_to_pack(int index, int quantity, bool quiet) {
         if (orb)
             note_orb_taken(quiet);
     }
+    tutorial_pickup_hint(taken);
     you.turn_is_over = true;
     return fits;
 }

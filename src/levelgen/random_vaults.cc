@@ -113,7 +113,7 @@ void place_random_minivaults(const std::string& tag, int lo, int hi, bool force)
 int choose_place_map(bool want_minivault) {
     const level_id place = current_level_id();
     const int map_index = choose_map_for_place(place, want_minivault);
-    if (map_index >= 0 || current_options.tutorial_left != 0)
+    if (map_index >= 0 || current_options.tutorial.tutorial_hints_left != 0)
         return map_index;
     if (place.level_type == LEVEL_DUNGEON && place.branch == BRANCH_DUNGEON && place.depth == 1)
         return choose_map_by_tag("entry", want_minivault, false);

@@ -3,6 +3,7 @@
 
 #include "core/game_state.h"
 #include "core/random.h"
+#include "describe/tutorial.h"
 #include "items/item_origin.h"
 #include "items/item_properties.h"
 #include "items/level_item_slots.h"
@@ -14,6 +15,7 @@
 #include "monsters/monster_slot.h"
 #include "monsters/monster_wounds.h"
 #include "player/net_search.h"
+#include "player/player_resistances.h"
 #include "player/player_monster_visibility.h"
 #include "records/notes.h"
 #include "religion/god_reactions.h"
@@ -37,6 +39,8 @@ constexpr int mons_player_ghost = 400;
 constexpr int mons_pandemonium_demon = 401;
 constexpr int mons_fire_vortex = 21;
 constexpr int mons_spatial_vortex = 244;
+constexpr int tutorial_first_kill = 22;
+constexpr int poisonous_corpse = 3;
 
 int slot_of(const monsters& monster) { return static_cast<int>(&monster - &current_level.mons[0]); }
 
@@ -87,7 +91,7 @@ void announce_player_kill(const monsters& monster, bool seen) {
         if (monster.flags & MF_CREATED_FRIENDLY)
             mpr("That felt strangely unrewarding.");
     }
-    // TODO: the tutorial's first-kill hint, with the tutorial.
+    tutorial_event(tutorial_first_kill);
     god_reacts_to_player_kill(monster);
     // TODO: the healing and power of Makhleb and Vehumet and the death channel's spectral
     // thing, with the gods' powers and summoning.
@@ -198,7 +202,8 @@ bool place_monster_corpse(const monsters& monster) {
     corpse.colour = static_cast<unsigned char>(record->colour != 0 ? record->colour : monster.colour);
     corpse.quantity = 1;
     move_item_to_grid(index, monster.x, monster.y);
-    // TODO: the tutorial's corpse hint, with the tutorial.
+    if (see_grid(monster.x, monster.y))
+        tutorial_corpse_reminder(record->corpse_effect != poisonous_corpse || player_poison_resistance(false) > 0);
     return true;
 }
 

@@ -13,6 +13,8 @@ constexpr int SYMBOL_NONE = 32;
 // Display indices beyond the features.
 constexpr int DISPLAY_ITEM_ORB = 256;
 constexpr int DISPLAY_INVIS_EXPOSED = 257;
+constexpr int DISPLAY_ITEM_BOOK = 267;
+constexpr int DISPLAY_ITEM_STAFF = 269;
 constexpr int DISPLAY_ITEM_DETECTED = 274;
 constexpr int DISPLAY_CLOUD = 280;
 constexpr int DISPLAY_MONSTER_BASE = 297;

@@ -251,3 +251,6 @@ void reset_options(option_values& o) {
 
 static const global_reset_registration reset_options_registration(
     120, [] { reset_options(current_options); }, {"current_options", "travel_terrain_table"});
+// After the options' own reset, which leaves the tutorial alone.
+static const global_reset_registration reset_tutorial_state_registration(
+    121, [] { current_options.tutorial = tutorial_state(); }, {});

@@ -11,6 +11,7 @@
 #include "names/activity_kinds.h"
 #include "lua/text_pattern.h"
 #include "options/option_value_records.h"
+#include "options/tutorial_state.h"
 #include "ui/message_channel.h"
 
 // The prefix of the activity-interrupt option keys. Built before current_options, whose
@@ -22,7 +23,6 @@ using interrupt_set = FixedArray1D<bool, NUM_ACTIVITY_INTERRUPTS>;
 
 constexpr int NUM_CHAR_SETS = 4;
 constexpr int NUM_DISPLAY_SYMBOLS = 32;
-constexpr int NUM_TUTORIAL_EVENTS = 48;
 constexpr int NUM_FLUSH_REASONS = 8;
 constexpr int NUM_KILL_CATEGORIES = 3;
 
@@ -207,22 +207,11 @@ struct option_values {
     int prev_book = 0;
     bool prev_randpick = false;
 
-    // Tutorial state: the tutorial owns it, nothing here resets it.
-    std::array<bool, NUM_TUTORIAL_EVENTS> tutorial_events{};
-    bool tut_explored = false;
-    bool tut_stashes = false;
-    bool tut_travel = false;
-    int tut_spell_counter = 0;
-    int tut_throw_counter = 0;
-    int tut_berserk_counter = 0;
-    int tut_melee_counter = 0;
-    int tut_last_healed = 0;
-    bool tut_just_triggered = false;
-    int tutorial_type = 0;
-    int tutorial_left = 0;  // 0: no tutorial is running
-
     // Emptied at the start of every reading of option lines, not by reset_options.
     std::map<std::string, std::string> option_aliases;
+
+    // Last: the tutorial owns it, nothing here resets it.
+    tutorial_state tutorial;
 };
 
 // Every member with a default gets it back; lists hold their defaults only.

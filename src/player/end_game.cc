@@ -83,7 +83,7 @@ void end_game(const score_entry& entry) {
     if (dead) {
         mpr("You die...");
         redraw_everything();
-        if (current_options.tutorial_left)
+        if (current_options.tutorial.tutorial_hints_left)
             tutorial_death_advice();
     }
     more_unless_switched_off();

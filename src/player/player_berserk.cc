@@ -35,7 +35,7 @@ bool start_berserk(bool voluntary) {
     if (!player_can_berserk(voluntary))
         return false;
     if (tutorial_active())
-        ++current_options.tut_berserk_counter;
+        ++current_options.tutorial.tutorial_berserk_count;
     mpr("A red film seems to cover your vision as you go berserk!");
     mpr("You feel yourself moving faster!");
     mpr("You feel mighty!");

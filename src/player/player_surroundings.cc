@@ -167,7 +167,7 @@ void clear_monsters_near_start(const player_whereabouts& player) {
         const hex_pos p = player.position + offset;
         if (!in_array_interior(p) || p == player.position || !see_grid(p.cell.x, p.cell.y, player.position))
             continue;
-        if (current_options.tutorial_events[0]) {
+        if (current_options.tutorial.tutorial_hints_pending[0]) {
             const int item = current_level.item_grid(p);
             if (item >= 0 && item < MAX_ITEMS && item_record_in_use(current_level.items[item]))
                 destroy_level_item(item, false);

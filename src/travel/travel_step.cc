@@ -203,7 +203,7 @@ travel_order walk_step() {
 }  // namespace
 
 void begin_auto_explore(bool greedy) {
-    current_options.tut_explored = false;
+    current_options.tutorial.tutorial_explore_pending = false;
     if (!not_labyrinth_or_abyss()) {
         mpr("It would help if you knew where you were, first.");
         return;

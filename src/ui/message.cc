@@ -254,7 +254,7 @@ void mesclr(bool force) {
 
 void more_prompt() {
     if (current_options.show_more_prompts && !messages.muted) {
-        const char* prompt = current_options.tutorial_left != 0
+        const char* prompt = current_options.tutorial.tutorial_hints_left != 0
                                  ? "--more--                        Press Ctrl-P to reread old messages"
                                  : "--more--";
         console_write_message_line(window_height() - 1, 7, prompt, 2, false);

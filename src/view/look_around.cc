@@ -45,7 +45,7 @@ bool shows_floor_only(int feature) { return feature == feature_floor || feature 
 // Prints the monster's lines; true when a mimic showed as an item.
 bool describe_seen_monster(const monsters& monster) {
     describe_monster_status(monster);
-    if (tutorial_active() && tutorial_monster_worth_a_look(monster.type))
+    if (tutorial_active() && tutorial_monster_worth_a_look(monster))
         mpr_tagged(std::string(tutorial_more_info).substr(1), console_columns(), MSGCH_PLAIN);
     return monster_type_is_mimic(monster.type);
 }

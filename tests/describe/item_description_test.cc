@@ -15,7 +15,7 @@ namespace {
 
 class item_popup : public testing::Test, public headless_console {
 protected:
-    void SetUp() override { current_options.tutorial_left = 0; }
+    void SetUp() override { current_options.tutorial.tutorial_hints_left = 0; }
 
     std::string screen() const {
         std::string text;
@@ -62,12 +62,12 @@ TEST_F(item_popup, no_question_without_leave_in_the_tutorial_or_near_the_bottom)
     show("y", false);
     EXPECT_FALSE(has(screen(), "inscribe")) << screen();
 
-    current_options.tutorial_left = 3;
+    current_options.tutorial.tutorial_hints_left = 3;
     show("y");
     EXPECT_FALSE(has(screen(), "inscribe")) << screen();
 
     // A name that runs down to the third row from the bottom leaves no room for the question.
-    current_options.tutorial_left = 0;
+    current_options.tutorial.tutorial_hints_left = 0;
     item.inscription = std::string(79 * 20, 'i');
     show("y");
     EXPECT_FALSE(has(screen(), "inscribe")) << screen();

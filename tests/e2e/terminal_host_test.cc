@@ -908,3 +908,29 @@ TEST_F(terminal_host_run, the_cast_prompt_opens_the_spell_list_on_the_terminal) 
 }
 
 }  // namespace
+
+// "T" on the species screen opens the tutorial's choice; the hunter it makes drops its bread and
+// picks it up again, and the first hint about food shows on the terminal.
+TEST_F(terminal_host_run, a_tutorial_is_chosen_and_gives_its_first_hint_on_the_terminal) {
+    probe_session s;
+    s.errors_on_terminal = true;
+    ASSERT_NO_FATAL_FAILURE(start_game(s));
+    s.keys({"Bob", "Enter"});
+    ASSERT_TRUE(s.wait_for_screen("Which one?")) << s.screen();
+    s.keys({"T"});
+    ASSERT_TRUE(s.wait_for_screen("You must be new here indeed!")) << s.screen();
+    for (const char* line : {"a - Minotaur Berserker (Melee oriented character with divine support)",
+                             "b - Deep Elf Conjurer (Magic oriented character)", "c - Centaur Hunter (Ranged fighter)",
+                             "SPACE - Back to class selection; Bksp - Back to race selection; X - Quit"})
+        EXPECT_NE(s.screen().find(line), std::string::npos) << line << "\n" << s.screen();
+    s.keys({"c"});
+    ASSERT_TRUE(s.wait_for_screen("Welcome, Bob the Centaur Hunter.")) << s.screen();
+    s.keys({"d"});
+    ASSERT_TRUE(s.wait_for_screen("Drop what?")) << s.screen();
+    s.keys({"e", "Enter"});
+    ASSERT_TRUE(s.wait_for_screen("You drop a bread ration.")) << s.screen();
+    s.keys({"g"});
+    ASSERT_TRUE(s.wait_for_screen("You have picked up some food ('%'). You can eat it by typing e.")) << s.screen();
+    s.keys({"C-x"});
+    expect_farewell_after_the_end(s, "See you soon, Bob!");
+}

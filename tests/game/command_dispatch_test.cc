@@ -37,8 +37,8 @@ protected:
     }
     ~dispatch() override {
         // The tutorial's fields outlive reset_options.
-        current_options.tutorial_left = 0;
-        current_options.tut_throw_counter = 0;
+        current_options.tutorial.tutorial_hints_left = 0;
+        current_options.tutorial.tutorial_throw_count = 0;
         you = player();
         reset_current_level();
         reset_turn_requests();
@@ -76,7 +76,7 @@ TEST_F(dispatch, commands_without_an_action_are_unknown_on_the_examine_channel) 
 }
 
 TEST_F(dispatch, the_tutorial_answers_an_unknown_command_with_the_help_key) {
-    current_options.tutorial_left = 1;
+    current_options.tutorial.tutorial_hints_left = 1;
     dispatch_command(cmd_suspend_unused);
     EXPECT_EQ(last_text(), "Unknown command. (For a list of commands type <w>?<lightgray>.)");
     EXPECT_EQ(last_channel(), MSGCH_PLAIN);
@@ -95,13 +95,13 @@ TEST_F(dispatch, a_bat_cannot_use_its_hands_and_loses_no_time) {
 }
 
 TEST_F(dispatch, a_net_stops_throwing_and_shooting_before_the_tutorial_counts) {
-    current_options.tutorial_left = 1;
+    current_options.tutorial.tutorial_hints_left = 1;
     you.attribute[ATTR_HELD] = 1;
     dispatch_command(cmd_throw);
     dispatch_command(cmd_fire);
     EXPECT_EQ(printed(), (std::vector<std::string>{"You cannot throw anything while held in a net!",
                                                    "You cannot shoot anything while held in a net!"}));
-    EXPECT_EQ(current_options.tut_throw_counter, 0);
+    EXPECT_EQ(current_options.tutorial.tutorial_throw_count, 0);
 }
 
 TEST_F(dispatch, both_search_keys_hold_still_and_end_the_turn) {
@@ -236,9 +236,9 @@ TEST_F(dispatch, an_equipped_artefact_that_prevents_spells_stops_casting) {
     item.quantity = 1;
     you.inventory[3] = item;
     you.equipment[item.item_class == ICLASS_WEAPON ? EQ_WEAPON : EQ_BODY_ARMOUR] = 3;
-    current_options.tutorial_left = 1;
+    current_options.tutorial.tutorial_hints_left = 1;
     dispatch_command(cmd_cast_spell);
     EXPECT_EQ(last_text(), "Something interferes with your magic!");
-    EXPECT_EQ(current_options.tut_spell_counter, 0);
+    EXPECT_EQ(current_options.tutorial.tutorial_spell_count, 0);
     clear_unrandart_created();
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "core/random.h"
+#include "describe/tutorial_characters.h"
+#include "options/option_values.h"
 #include "world/player.h"
 #include "names/species.h"
 #include "names/god_names.h"
@@ -99,14 +101,27 @@ TEST_F(timed_effects_test, a_pious_trog_worshipper_never_faints_but_is_still_exh
         you.duration[DURATION_BERSERK] = 1;
         you.duration[DURATION_EXHAUSTED] = you.duration[DURATION_SLOW] = you.duration[DURATION_PARALYSED] = 0;
         you.nutrition = 5000;
-        current_options.tutorial_events[30] = true;
+        current_options.tutorial.tutorial_hints_pending[30] = true;
         tick_player_durations();
         EXPECT_EQ(said(), "You are no longer berserk.|Trog's vigour flows through your veins.|You are exhausted.");
-        EXPECT_TRUE(current_options.tutorial_events[30]) << "the slowing's hint is held back, not used up";
+        EXPECT_TRUE(current_options.tutorial.tutorial_hints_pending[30]) << "the slowing's hint is held back, not used up";
         EXPECT_GE(you.duration[DURATION_EXHAUSTED], 13);
         EXPECT_GT(you.duration[DURATION_SLOW], 0);
         EXPECT_EQ(you.nutrition, 4300);
     }
+}
+
+TEST_F(timed_effects_test, a_rage_ending_in_the_tutorial_explains_exhaustion_but_not_the_slowing) {
+    start_tutorial(0);
+    you.duration[DURATION_BERSERK] = 1;
+    you.nutrition = 5000;
+    tick_player_durations();
+    EXPECT_NE(said().find("Berserking is extremely exhausting!"), std::string::npos) << said();
+    EXPECT_EQ(said().find("Enchantments of all types"), std::string::npos) << said();
+    EXPECT_TRUE(current_options.tutorial.tutorial_hints_pending[30]);
+    EXPECT_FALSE(current_options.tutorial.tutorial_hints_pending[37]);
+    EXPECT_EQ(current_options.tutorial.tutorial_hints_left, 47);
+    EXPECT_GT(you.duration[DURATION_SLOW], 0);
 }
 
 TEST_F(timed_effects_test, deaths_door_ends_early_with_paralysis_and_confusion_above_the_threshold) {

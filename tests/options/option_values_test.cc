@@ -313,9 +313,9 @@ TEST(option_values, reset_keeps_what_it_does_not_own) {
     o.background = 4;
     o.char_table[0] = '#';
     o.prev_name = "Ada";
-    o.tutorial_left = 12;
-    o.tutorial_events[3] = true;
-    o.tut_melee_counter = 7;
+    o.tutorial.tutorial_hints_left = 12;
+    o.tutorial.tutorial_hints_pending[3] = true;
+    o.tutorial.tutorial_melee_count = 7;
     o.flush_on[4] = true;
     o.option_aliases["ap"] = "autopickup";
 
@@ -325,9 +325,9 @@ TEST(option_values, reset_keeps_what_it_does_not_own) {
     EXPECT_EQ(o.background, 4);
     EXPECT_EQ(o.char_table[0], static_cast<unsigned>('#'));
     EXPECT_EQ(o.prev_name, "Ada");
-    EXPECT_EQ(o.tutorial_left, 12);
-    EXPECT_TRUE(o.tutorial_events[3]);
-    EXPECT_EQ(o.tut_melee_counter, 7);
+    EXPECT_EQ(o.tutorial.tutorial_hints_left, 12);
+    EXPECT_TRUE(o.tutorial.tutorial_hints_pending[3]);
+    EXPECT_EQ(o.tutorial.tutorial_melee_count, 7);
     EXPECT_TRUE(o.flush_on[4]);
     EXPECT_EQ(o.option_aliases.at("ap"), "autopickup");
 }

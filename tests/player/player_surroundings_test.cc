@@ -164,8 +164,8 @@ TEST_F(surroundings, start_clears_animate_monsters_in_sight) {
     potion.y = static_cast<short>(seen.cell.y);
     current_level.item_grid(seen) = 4;
 
-    const bool saved_event = current_options.tutorial_events[0];
-    current_options.tutorial_events[0] = false;
+    const bool saved_event = current_options.tutorial.tutorial_hints_pending[0];
+    current_options.tutorial.tutorial_hints_pending[0] = false;
     clear_monsters_near_start(player);
     EXPECT_EQ(current_level.mons[0].type, -1);
     EXPECT_EQ(current_level.monster_grid(seen), NO_MONSTER);
@@ -174,9 +174,9 @@ TEST_F(surroundings, start_clears_animate_monsters_in_sight) {
     EXPECT_EQ(current_level.mons[3].type, MONS_GIANT_ANT);
     EXPECT_TRUE(item_record_in_use(potion));
 
-    current_options.tutorial_events[0] = true;
+    current_options.tutorial.tutorial_hints_pending[0] = true;
     clear_monsters_near_start(player);
     EXPECT_FALSE(item_record_in_use(potion));
     EXPECT_EQ(current_level.item_grid(seen), NO_ITEM);
-    current_options.tutorial_events[0] = saved_event;
+    current_options.tutorial.tutorial_hints_pending[0] = saved_event;
 }

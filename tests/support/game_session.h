@@ -13,7 +13,9 @@
 #include "build_paths.h"
 #include "game/activity_queue.h"
 #include "game/command_dispatch.h"
+#include "describe/tutorial_characters.h"
 #include "game/game_start.h"
+#include "game/new_game_setup.h"
 #include "game/input_cycle.h"
 #include "game/welcome_messages.h"
 #include "global_reset.h"
@@ -121,6 +123,30 @@ inline void restore_fixture_game(const std::string& game_dir, unsigned seed = 31
     current_options.show_more_prompts = false;
 }
 
+// A new game whose character the creation screens make from the typed keys, seeded before
+// the first screen, with its files in game_dir and the options file naming it "Tester".
+inline void start_created_game(headless_host& host, unsigned seed, const std::string& game_dir,
+                               const std::string& keys) {
+    std::ofstream(game_dir + "init.txt") << "save_dir = " << game_dir << "saves/\n"
+                                         << "morgue_dir = " << game_dir << "morgue/\n"
+                                         << "name = Tester\n";
+    start_program_state(game_dir);
+    prepare_game_session();
+    seed_rng(seed);
+    host.push_text(keys);
+    EXPECT_TRUE(create_character());
+    finish_game_session(true);
+    init_tutorial_options();
+    current_options.macro_dir = game_dir;
+    current_options.show_more_prompts = false;
+    greet_player(true);
+}
+
+// The keys that make the character on the creation screens.
+struct creation_keys {
+    std::string keys;
+};
+
 class game_session : public headless_console {
 public:
     static constexpr unsigned default_seed = 31;
@@ -132,6 +158,10 @@ public:
                           std::vector<std::string> command_line = {})
         : headless_console(80, 24, game_later) {
         start_fixture_game(seed, dir.path, extra_options, std::move(command_line));
+    }
+    explicit game_session(const creation_keys& creation, unsigned seed = default_seed)
+        : headless_console(80, 24, game_later) {
+        start_created_game(host, seed, dir.path, creation.keys);
     }
     ~game_session() { reset_all_globals(); }
     game_session(const game_session&) = delete;

@@ -264,7 +264,7 @@ TEST_F(message_window, more_waits_once_the_window_has_filled) {
 
 TEST_F(message_window, more_shows_the_tutorial_reminder_and_takes_enter) {
     // Resetting the options keeps the tutorial's state, so this test restores it itself.
-    saved_value_guard<int> tutorial_running(current_options.tutorial_left, 5);
+    saved_value_guard<int> tutorial_running(current_options.tutorial.tutorial_hints_left, 5);
     host.push_key(vk_return, '\r');
     more_prompt();
     EXPECT_EQ(host.pending_input(), 0u);

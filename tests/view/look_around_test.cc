@@ -228,9 +228,9 @@ TEST_F(look_around, tutorial_and_more_information_hints) {
     EXPECT_EQ(shown_log(), "22:A staircase to the Orcish Mines. (Press 'v' for more information.)");
 
     // The tutorial's state outlives the options' reset: put it back here.
-    const int saved = current_options.tutorial_left;
-    current_options.tutorial_left = 1;
+    const int saved = current_options.tutorial.tutorial_hints_left;
+    current_options.tutorial.tutorial_hints_left = 1;
     describe_cell_contents(cell.x, cell.y);
-    current_options.tutorial_left = saved;
+    current_options.tutorial.tutorial_hints_left = saved;
     EXPECT_EQ(shown_log(), "0:A staircase to the Orcish Mines. (Press v for more information.)");
 }

@@ -6,8 +6,10 @@
 #include "core/end_program.h"
 #include "core/saved_value_guard.h"
 #include "core/game_state.h"
+#include "describe/tutorial_file.h"
 #include "lua/lua_file_library.h"
 #include "lua/lua_state_manager.h"
+#include "options/option_values.h"
 #include "world/player.h"
 #include "records/kills_file.h"
 #include "records/notes_file.h"
@@ -37,14 +39,13 @@ void write_kills(std::FILE* file) { kills_save(*you.kills, file); }
 void read_kills(std::FILE* file) { kills_load(*you.kills, file); }
 
 // In the order they are written and read.
-// TODO: the tutorial state ("tut") once its owner writes and reads it.
 constexpr side_file side_files[] = {
     {"st", stash_tracker_save, stash_tracker_load},
     {"lua", nullptr, nullptr, true},
     {"kil", write_kills, read_kills},
     {"tc", travel_cache_save, travel_cache_load},
     {"nts", save_notes, load_notes},
-    {"tut", nullptr, nullptr},
+    {"tut", tutorial_save, tutorial_load},
 };
 
 std::string save_file_path(const char* extension) {
@@ -143,6 +144,8 @@ void restore_game() {
     std::fclose(file);
     if (!at_end)
         end_program(-1, false, "\nIncomplete read of \"%s\" - aborting.\n", path.c_str());
+    // A tutorial chosen before the old game was taken up ends here; only a "tut" file brings one.
+    current_options.tutorial = tutorial_state();
     for (const side_file& side : side_files)
         read_side_file(side);
 }
