@@ -48,8 +48,9 @@ bool poison_takes(int flavour, int damage_done) {
 }  // namespace
 
 int melee_attack::scale_by_resistance(int resistance, int damage) const {
-    // A level beyond what any table knows acts as the nearest one it does.
-    resistance = std::clamp(resistance, -1, 3);
+    // A level beyond those any defender reports acts as the nearest one (the player reports
+    // electricity at twice its level, so 6 is the highest).
+    resistance = std::clamp(resistance, -1, 6);
     int scaled = damage;
     if (resistance > 0)
         scaled = defender_monster ? 0 : damage / (resistance * resistance + 1);

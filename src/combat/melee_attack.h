@@ -117,7 +117,8 @@ public:
     bool check_monster_killed();
 
     // What a landed blow does beyond its damage (blow_effects.cc).
-    // Resistance above 3 counts as 3 and below -1 as -1, so any level is safe to pass.
+    // 0 against a resisting monster, d / (r x r + 1) for the player, 2d when vulnerable; r is
+    // clamped to -1..6 first.
     int scale_by_resistance(int resistance, int damage) const;
     int fire_resistance_against_weapon(int resistance) const;
     void elemental_special_damage(int resistance, const std::string& verb);
