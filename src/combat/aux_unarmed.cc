@@ -39,8 +39,6 @@ enum aux_kind : int { aux_none = 0, aux_kick = 1, aux_headbutt = 2, aux_tail = 3
 
 constexpr int venom_brand = 6;
 constexpr int vampiric_brand = 13;
-constexpr int corpse_clean = 1;
-constexpr int corpse_contaminated = 2;
 
 int form() { return you.attribute[ATTR_TRANSFORMATION]; }
 int mut(int which) { return you.mutation[which]; }
@@ -196,27 +194,6 @@ aux_blow next_aux_blow(int kind, int preferred, const melee_attack& attack) {
     }
 }
 
-void vampire_bite_drain(melee_attack& attack) {
-    const int corpse = monster_type_corpse_effect(attack.defender_monster->type);
-    if (corpse != corpse_clean && corpse != corpse_contaminated)
-        return;
-    mpr("You draw " + monster_name(*attack.defender_monster, 1, false) + "'s blood!");
-    if (you.hp < you.hp_max) {
-        int heal = std::min(random2(attack.damage_done) + 1, static_cast<int>(you.experience_level));
-        if (corpse == corpse_clean)
-            heal += random2(attack.damage_done) + 1;
-        heal_player(heal);
-        mpr("You feel better.");
-    }
-    if (you.hunger_state != 8) {
-        int food = corpse == corpse_clean ? random2avg(59, 2) + 45 : random2avg(29, 2) + 22;
-        if (form() == TRAN_BAT)
-            food -= random2(16) + 5;
-        add_nutrition(food, true);
-    }
-    god_conduct(28, random2(4) + 5);
-}
-
 }  // namespace
 
 bool melee_attack::aux_unarmed_hit() {
@@ -240,7 +217,7 @@ bool melee_attack::aux_unarmed_hit() {
         if (defender->holiness() == MH_HOLY)
             god_conduct(3, 1);
         if (damage_brand == vampiric_brand && defender->holiness() == MH_NATURAL)
-            vampire_bite_drain(*this);
+            drink_blood(45, 22, true);
     }
     if (monster.hit_points >= 1)
         return false;

@@ -72,24 +72,6 @@ void melee_attack::draining_brand() {
 
 namespace {
 
-// A bat's bite draws by the kind of corpse its victim would leave.
-void bat_bite(melee_attack& attack) {
-    const int corpse = monster_type_corpse_effect(attack.defender_monster->type);
-    if (corpse != corpse_clean && corpse != corpse_contaminated)
-        return;
-    mpr("You draw " + monster_name(*attack.defender_monster, 1, false) + "'s blood!");
-    if (you.hp < you.hp_max) {
-        int heal = std::min(random2(attack.damage_done) + 1, static_cast<int>(you.experience_level));
-        if (corpse == corpse_clean)
-            heal += random2(attack.damage_done) + 1;
-        heal_player(heal);
-        mpr("You feel better.");
-    }
-    if (you.hunger_state <= hunger_full)
-        add_nutrition(corpse == corpse_clean ? random2avg(59, 2) + 30 : random2avg(29, 2) + 15, true);
-    god_conduct(conduct_drink_blood, random2(4) + 5);
-}
-
 void vampiric_heal(melee_attack& attack) {
     if (is_player(attack.attacker))
         mpr("You feel better.");
@@ -112,7 +94,7 @@ void vampiricism(melee_attack& attack) {
     const bool bat = is_player(attack.attacker) && you.species == SPECIES_VAMPIRE &&
                      you.attribute[ATTR_TRANSFORMATION] == TRAN_BAT && attack.defender_monster;
     if (bat)
-        bat_bite(attack);
+        attack.drink_blood(30, 15, false);
     else
         vampiric_heal(attack);
 }
@@ -123,6 +105,27 @@ std::string convulses(const melee_attack& attack) {
 }
 
 }  // namespace
+
+void melee_attack::drink_blood(int clean_food, int contaminated_food, bool bat_form_cost) {
+    const int corpse = monster_type_corpse_effect(defender_monster->type);
+    if (corpse != corpse_clean && corpse != corpse_contaminated)
+        return;
+    mpr("You draw " + monster_name(*defender_monster, 1, false) + "'s blood!");
+    if (you.hp < you.hp_max) {
+        int heal = std::min(random2(damage_done) + 1, static_cast<int>(you.experience_level));
+        if (corpse == corpse_clean)
+            heal += random2(damage_done) + 1;
+        heal_player(heal);
+        mpr("You feel better.");
+    }
+    if (you.hunger_state <= hunger_full) {
+        int food = corpse == corpse_clean ? random2avg(59, 2) + clean_food : random2avg(29, 2) + contaminated_food;
+        if (bat_form_cost && you.attribute[ATTR_TRANSFORMATION] == TRAN_BAT)
+            food -= random2(16) + 5;
+        add_nutrition(food, true);
+    }
+    god_conduct(conduct_drink_blood, random2(4) + 5);
+}
 
 bool melee_attack::apply_damage_brand() {
     special_damage = 0;

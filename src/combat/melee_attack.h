@@ -140,6 +140,9 @@ public:
     bool distortion_effect();
     void draining_brand();
     void apply_staff_damage();
+    // A Vampire's bite on a monster that leaves a clean or contaminated corpse: blood heals and
+    // feeds (the foods are the bases of each kind; a bat pays its flight when asked).
+    void drink_blood(int clean_food, int contaminated_food, bool bat_form_cost);
 
     // The player's kicks, headbutts, tail-slaps, punches and bites (aux_unarmed.cc).
     bool player_aux_unarmed();

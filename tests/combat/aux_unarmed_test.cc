@@ -40,25 +40,23 @@ TEST_F(aux_unarmed, each_attempt_costs_two_nutrition_hit_or_miss) {
     EXPECT_TRUE(any_line_has("peck") || any_line_has("kick"));
 }
 
+void strike_60_times(monsters& goblin) {
+    for (int seed = 0; seed < 60; ++seed) {
+        seed_rng(seed);
+        goblin.hit_points = goblin.max_hit_points = 500;
+        melee_attack attack(&you, &goblin, true, 0);
+        attack.can_do_unarmed = true;
+        attack.player_aux_unarmed();
+    }
+}
+
 TEST_F(aux_unarmed, a_bite_needs_fangs_even_in_dragon_form) {
     you.attribute[ATTR_TRANSFORMATION] = TRAN_DRAGON;
     monsters& goblin = goblin_beside_player();
-    for (int seed = 0; seed < 60; ++seed) {
-        seed_rng(seed);
-        goblin.hit_points = goblin.max_hit_points = 500;
-        melee_attack attack(&you, &goblin, true, 0);
-        attack.can_do_unarmed = true;
-        attack.player_aux_unarmed();
-    }
+    strike_60_times(goblin);
     EXPECT_FALSE(any_line_has("bite"));
     you.mutation[MUT_SHARP_TEETH] = 3;
-    for (int seed = 0; seed < 60; ++seed) {
-        seed_rng(seed);
-        goblin.hit_points = goblin.max_hit_points = 500;
-        melee_attack attack(&you, &goblin, true, 0);
-        attack.can_do_unarmed = true;
-        attack.player_aux_unarmed();
-    }
+    strike_60_times(goblin);
     EXPECT_TRUE(any_line_has("bite"));
 }
 
