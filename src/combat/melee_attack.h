@@ -112,6 +112,8 @@ public:
     void announce_player_hit();
     bool player_hit_effects(bool killed);
     void vampiric_kill_healing();
+    // True when the brand banished the monster.
+    bool apply_staff_and_brand();
     // Weapon and Fighting practice after a blow that did damage.
     void practise_after_blow();
     bool check_monster_killed();

@@ -245,6 +245,22 @@ bool melee_attack::check_monster_killed() {
     return true;
 }
 
+// The brand starts its own special damage from nothing: the staff's discharge, paid for in
+// magic, is kept and told first.
+bool melee_attack::apply_staff_and_brand() {
+    apply_staff_damage();
+    const int staff_damage = special_damage;
+    const std::string staff_message = special_damage_message;
+    special_damage_message.clear();
+    if (apply_damage_brand())
+        return true;
+    special_damage += staff_damage;
+    if (!staff_message.empty())
+        special_damage_message =
+            special_damage_message.empty() ? staff_message : staff_message + " " + special_damage_message;
+    return false;
+}
+
 void melee_attack::practise_after_blow() {
     const bool stationary = defender->is_stationary();
     if (!(stationary && you.skills[weapon_skill] > 1))
@@ -280,8 +296,7 @@ bool melee_attack::player_hit_effects(bool killed) {
         return true;
     if (hydra_decapitation(damage_done, -1))
         return true;
-    apply_staff_damage();
-    if (apply_damage_brand())
+    if (apply_staff_and_brand())
         return true;
     if (!no_damage_message.empty()) {
         if (special_damage < 1)

@@ -3,7 +3,6 @@
 
 #include "world/level_state.h"
 #include "core/random.h"
-#include "player/player_poison.h"
 #include "items/item_kinds.h"
 #include "player/damage.h"
 #include "player/death_type.h"
@@ -214,7 +213,10 @@ void player::teleport(bool, bool) {
     // TODO: an immediate random teleport, or the delayed one started or cancelled.
 }
 
-void player::poison(actor*, int amount) { add_player_poison(amount, false); }
+void player::poison(actor*, int amount) {
+    // TODO: poison resistance and its messages.
+    duration[DURATION_POISONED] += amount;
+}
 
 bool player::sicken(int amount) { return sicken_player(amount); }
 

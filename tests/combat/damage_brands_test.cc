@@ -7,7 +7,9 @@
 #include "core/place.h"
 #include "core/random.h"
 #include "items/identification.h"
+#include "items/item_kinds.h"
 #include "items/item_properties.h"
+#include "names/skill_names.h"
 #include "world/item_record.h"
 
 namespace {
@@ -125,6 +127,36 @@ TEST_F(damage_brands, distortion_never_banishes_in_the_abyss) {
     }
     EXPECT_TRUE(banished);
     EXPECT_TRUE(you.banished);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(damage_brands, a_staff_discharge_is_dealt_and_paid_for_only_when_it_harms) {
+    monsters& goblin = goblin_beside_player();
+    item_record staff;
+    staff.item_class = ICLASS_STAFF;
+    staff.kind = STAFF_FIRE;
+    staff.quantity = 1;
+    you.skills[SKILL_EVOCATIONS] = 20;
+    you.skills[SKILL_FIRE_MAGIC] = 10;
+    you.magic_points = you.max_magic_points = 1;
+    melee_attack poor(&you, &goblin, false, 0);
+    poor.weapon = &staff;
+    poor.damage_done = 5;
+    poor.apply_staff_damage();
+    EXPECT_EQ(poor.special_damage, 0);
+    you.magic_points = 10;
+    goblin.hit_points = goblin.max_hit_points = 500;
+    melee_attack blow(&you, &goblin, false, 0);
+    blow.weapon = &staff;
+    blow.damage_done = 5;
+    EXPECT_FALSE(blow.player_hit_effects(false));
+    EXPECT_EQ(you.magic_points, 8);
+    EXPECT_LT(goblin.hit_points, 500);
+    EXPECT_TRUE(said("You burn the goblin!"));
+    EXPECT_TRUE(item_has_flags(staff, IFLAG_KIND_KNOWN));
 }
 
 }  // namespace

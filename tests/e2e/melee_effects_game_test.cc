@@ -1,5 +1,5 @@
 // Whole games of blows with effects: a flaming sword cuts and burns a hydra's heads, and a
-// queen bee's sting poisons the player.
+// queen bee's sting poisons the player until the poison wears off.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -61,12 +61,19 @@ TEST(melee_effects_game, a_flaming_sword_cuts_and_burns_a_hydras_heads) {
     EXPECT_LT(hydra.type == MONS_HYDRA ? hydra.number : 0, 4);
 }
 
-TEST(melee_effects_game, a_queen_bees_sting_poisons_the_player) {
+TEST(melee_effects_game, a_queen_bees_sting_poisons_the_player_and_the_poison_wears_off) {
     game_session game(open_start_seed);
     you.hp = you.hp_max = 900;
     monsters& bee = place_awake(MONS_QUEEN_BEE, free_cell_at(1));
     for (int i = 0; i < 60 && !any_line_has("sting was poisonous!"); ++i)
         game.type("s");
     EXPECT_TRUE(any_line_has("The queen bee's sting was poisonous!")) << game.screen();
-    EXPECT_EQ(bee.type, MONS_QUEEN_BEE);
+    EXPECT_GT(you.duration[DURATION_POISONED], 0);
+    // The bee goes; the poison wears off while the player waits.
+    current_level.monster_grid(bee.pos()) = NO_MONSTER;
+    bee.type = -1;
+    for (int i = 0; i < 400 && you.duration[DURATION_POISONED] > 0; ++i)
+        game.type("s");
+    EXPECT_EQ(you.duration[DURATION_POISONED], 0);
+    EXPECT_TRUE(any_line_has("You feel better.")) << game.screen();
 }
