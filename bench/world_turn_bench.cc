@@ -1,8 +1,11 @@
 // One world turn on a level with 200 monsters about the player, the view redrawn; the
 // monsters' pass alone, 200 awake monsters acting out of the player's sight, most of them in
-// melee with each other, without any drawing; the pass of 200 monsters seeking the player
+// melee with each other, without any drawing, plain and with flavoured blows; the pass of 200 monsters seeking the player
 // round pillars; and one monster's sight check.
 #include <benchmark/benchmark.h>
+
+#include <array>
+#include <iterator>
 
 #include "core/hex_region.h"
 #include "game/world_turn.h"
@@ -10,6 +13,7 @@
 #include "items/floor_item_copy.h"
 #include "headless_view_session.h"
 #include "world/monster.h"
+#include "world/monster_type_ids.h"
 #include "world/sight.h"
 #include "monsters/monster_stats.h"
 #include "monsters/monster_turn.h"
@@ -92,10 +96,10 @@ BENCHMARK(stash_look_of_one_turn)->Unit(benchmark::kMicrosecond);
 
 constexpr int fighting_pairs = 70;
 
-monsters& awake_monster(int slot, const coord_def& cell, int attitude) {
+monsters& awake_monster(int slot, const coord_def& cell, int attitude, int type = 14) {
     monsters& m = current_level.mons[slot];
     m = monsters();
-    m.type = 14;
+    m.type = type;
     init_monster_stats(m);
     m.hit_points = m.max_hit_points = 30000;
     m.x = static_cast<unsigned char>(cell.x);
@@ -148,6 +152,55 @@ void monster_pass_with_200_awake_monsters(benchmark::State& state) {
     show_rate(state, "monster_turns", static_cast<double>(state.iterations()) * monster_count);
 }
 BENCHMARK(monster_pass_with_200_awake_monsters)->Unit(benchmark::kMicrosecond);
+
+// Foes whose blows carry flavours: cold, poison, a paralysing sting, draining and plain bites.
+constexpr int flavoured_types[] = {MONS_ICE_BEAST, MONS_KILLER_BEE, MONS_YELLOW_WASP, MONS_WRAITH, MONS_GIANT_ANT,
+                                   MONS_QUEEN_BEE};
+
+// 100 pairs of flavoured foes side by side, far from the player.
+void build_flavoured_battle() {
+    clear_floor_level();
+    constexpr int kinds = static_cast<int>(std::size(flavoured_types));
+    for (int pair = 0; pair < monster_count / 2; ++pair) {
+        const coord_def cell(8 + (pair % 10) * 3, 10 + (pair / 10) * 4);
+        const coord_def beside = (hex_pos(cell) + hex_dir_east).cell;
+        monsters& a = awake_monster(2 * pair, cell, ATT_HOSTILE, flavoured_types[pair % kinds]);
+        monsters& b = awake_monster(2 * pair + 1, beside, ATT_FRIENDLY, flavoured_types[(pair + 1) % kinds]);
+        head_for(a, b, 2 * pair + 1);
+        head_for(b, a, 2 * pair);
+    }
+}
+
+void monster_pass_with_200_monsters_trading_flavoured_blows(benchmark::State& state) {
+    const headless_view_session session;
+    build_flavoured_battle();
+    std::array<monsters, monster_count> fresh;
+    for (int i = 0; i < monster_count; ++i)
+        fresh[i] = current_level.mons[i];
+    you.grid_pos = coord_def(100, 55);
+    you.time_taken = 10;
+    current_options.show_more_prompts = false;
+    int passes = 0;
+    for (auto _ : state) {
+        run_monster_turns();
+        messages.history.clear();
+        // Drained, poisoned and paralysed foes drift from the start: the battle is set anew.
+        if (++passes == 10) {
+            state.PauseTiming();
+            build_flavoured_battle();
+            passes = 0;
+            state.ResumeTiming();
+        } else {
+            for (int i = 0; i < monster_count; ++i) {
+                monsters& m = current_level.mons[i];
+                m.hit_points = m.max_hit_points = fresh[i].max_hit_points;
+                m.hit_dice = fresh[i].hit_dice;
+            }
+        }
+    }
+    show_rate(state, "monster_turns", static_cast<double>(state.iterations()) * monster_count);
+}
+BENCHMARK(monster_pass_with_200_monsters_trading_flavoured_blows)->Unit(benchmark::kMicrosecond);
 
 // Pillars on every fourth cell of every fourth row, and the 200 monsters in a ring of rows
 // round the player, each seeking it.

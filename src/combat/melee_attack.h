@@ -68,6 +68,8 @@ public:
     bool water_attack = false;
     // The defender died of a blow of this attack; its slot is not read again.
     bool defender_dead = false;
+    // An auxiliary unarmed blow of this attack landed.
+    bool aux_hit = false;
 
     // To-hit, damage and delay (melee_numbers.cc).
     int player_to_hit(bool random);
@@ -99,6 +101,8 @@ public:
     void announce_monster_hit(const monster_attack_record& attack);
     std::string monster_weapon_text() const;
     void flush_no_damage_message();
+    // Prints special_damage_message when it is not empty.
+    void print_special_damage_message() const;
 
     // The player's attack (player_melee.cc).
     bool player_melee();
@@ -107,7 +111,47 @@ public:
     int choose_attack_verb(int damage);
     void announce_player_hit();
     bool player_hit_effects(bool killed);
+    void vampiric_kill_healing();
+    // True when the brand banished the monster.
+    bool apply_staff_and_brand();
+    // Weapon and Fighting practice after a blow that did damage.
+    void practise_after_blow();
     bool check_monster_killed();
+
+    // What a landed blow does beyond its damage (blow_effects.cc).
+    // 0 against a resisting monster, d / (r x r + 1) for the player, 2d when vulnerable; r is
+    // clamped to -1..6 first.
+    int scale_by_resistance(int resistance, int damage) const;
+    int fire_resistance_against_weapon(int resistance) const;
+    void elemental_special_damage(int resistance, const std::string& verb);
+    std::string special_damage_punctuation() const;
+    void acid_splash(int strength);
+    void acid_splash_monster();
+    void sting_paralyse_or_slow();
+    void poison_from_attack(const monster_attack_record& attack);
+    void drain_monster();
+    bool repelled_by_aura();
+    bool attacker_explodes();
+    void defender_dodging_practice();
+    void defender_armour_practice();
+
+    // Brands, hydra heads and staves (damage_brands.cc, hydra_heads.cc).
+    bool apply_damage_brand();
+    bool hydra_decapitation(int damage, int damage_type = -1);
+    bool cut_hydra_heads(int damage, int damage_type, int brand);
+    bool distortion_effect();
+    void draining_brand();
+    void apply_staff_damage();
+    // A Vampire's bite on a monster that leaves a clean or contaminated corpse: blood heals and
+    // feeds (the foods are the bases of each kind; a bat pays its flight when asked).
+    void drink_blood(int clean_food, int contaminated_food, bool bat_form_cost);
+
+    // The player's kicks, headbutts, tail-slaps, punches and bites (aux_unarmed.cc).
+    bool player_aux_unarmed();
+    bool aux_unarmed_hit();
+
+    // A monster attack's flavour (attack_flavours.cc).
+    void apply_attack_flavour(const monster_attack_record& attack);
 
     // A monster's blows (monster_blows.cc).
     bool monster_attack_opening();

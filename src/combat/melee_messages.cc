@@ -181,3 +181,8 @@ void melee_attack::flush_no_damage_message() {
     mpr(no_damage_message);
     no_damage_message.clear();
 }
+
+void melee_attack::print_special_damage_message() const {
+    if (!special_damage_message.empty())
+        mpr(special_damage_message);
+}

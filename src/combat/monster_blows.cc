@@ -32,7 +32,14 @@ bool melee_hit_test(int to_hit, int evasion) {
 
 bool melee_attack::monster_attack_opening() {
     if (attacker != defender) {
-        // TODO: attacker_explodes and repelled_by_aura, with the effects of blows.
+        if (attacker_explodes()) {
+            perceived_attack = did_hit = true;
+            return true;
+        }
+        if (repelled_by_aura()) {
+            perceived_attack = true;
+            return false;
+        }
     }
     monster_attack_blows();
     return did_hit;
@@ -64,7 +71,8 @@ void melee_attack::one_monster_blow(const monster_attack_record& attack) {
         perceived_attack = did_hit = true;
         return;
     }
-    // TODO: defender_dodging_practice, with the effects of blows.
+    if (attacker != defender)
+        defender_dodging_practice();
     if (blow_hits_defender()) {
         did_hit = perceived_attack = true;
         damage_done = monster_attack_damage(attack);
@@ -79,11 +87,22 @@ void melee_attack::one_monster_blow(const monster_attack_record& attack) {
         return;
     }
     announce_monster_hit(attack);
-    // TODO: defender_armour_practice, hydra_decapitation, apply_attack_flavour and
-    // apply_damage_brand, with the effects of blows, flavours and brands.
+    defender_armour_practice();
+    if (hydra_decapitation(damage_done, attacker->damage_type(attack_number)))
+        return;
     special_damage = 0;
     special_damage_message.clear();
-    deal_blow_damage(damage_done + special_damage);
+    if (attacker != defender)
+        apply_attack_flavour(attack);
+    print_special_damage_message();
+    if (deal_blow_damage(damage_done + special_damage) || attacker == defender)
+        return;
+    special_damage = 0;
+    special_damage_message.clear();
+    apply_damage_brand();
+    print_special_damage_message();
+    if (special_damage > 0)
+        deal_blow_damage(special_damage);
 }
 
 void melee_attack::monster_attack_blows() {

@@ -18,6 +18,8 @@
 #include "names/skill_names.h"
 #include "names/species.h"
 #include "options/option_values.h"
+#include "player/hit_points.h"
+#include "player/hunger.h"
 #include "player/natural_claws.h"
 #include "player/player_slaying.h"
 #include "player/skills.h"
@@ -245,6 +247,40 @@ bool melee_attack::check_monster_killed() {
     return true;
 }
 
+// The brand starts its own special damage from nothing: the staff's discharge, paid for in
+// magic, is kept and told first.
+bool melee_attack::apply_staff_and_brand() {
+    apply_staff_damage();
+    const int staff_damage = special_damage;
+    const std::string staff_message = special_damage_message;
+    special_damage_message.clear();
+    if (apply_damage_brand())
+        return true;
+    special_damage += staff_damage;
+    if (!staff_message.empty())
+        special_damage_message =
+            special_damage_message.empty() ? staff_message : staff_message + " " + special_damage_message;
+    return false;
+}
+
+void melee_attack::practise_after_blow() {
+    const bool stationary = defender->is_stationary();
+    if (!(stationary && you.skills[weapon_skill] > 1))
+        exercise_skill(weapon_skill);
+    if (!(stationary && you.skills[SKILL_FIGHTING] > 1) && one_chance_in(3))
+        exercise_skill(SKILL_FIGHTING);
+}
+
+void melee_attack::vampiric_kill_healing() {
+    if (defender->holiness() != MH_NATURAL || damage_done <= 0 || you.hp >= you.hp_max || one_chance_in(5))
+        return;
+    mpr("You feel better.");
+    heal_player(random2(damage_done) + 1);
+    if (you.hunger_state != 8)
+        add_nutrition(random2avg(59, 2) + 30, true);
+    god_conduct(1, 2);
+}
+
 bool melee_attack::player_hit_effects(bool killed) {
     if (defender->holiness() == MH_HOLY)
         god_conduct(killed ? 15 : 3, 1, defender_monster);
@@ -256,12 +292,14 @@ bool melee_attack::player_hit_effects(bool killed) {
         god_conduct(1, 3);
     if (weapon && weapon->item_class == ICLASS_WEAPON && is_demon_weapon(*weapon))
         god_conduct(2, 1);
-    if (killed && damage_brand == vampiric_brand) {
-        // TODO: the vampiric brand's healing on a kill, with the brands.
-    }
+    if (killed && damage_brand == vampiric_brand)
+        vampiric_kill_healing();
     if (killed)
         return true;
-    // TODO: hydra_decapitation, apply_staff_damage and apply_damage_brand, with the brands.
+    if (hydra_decapitation(damage_done, -1))
+        return true;
+    if (apply_staff_and_brand())
+        return true;
     if (!no_damage_message.empty()) {
         if (special_damage < 1)
             mpr("You " + attack_verb + " " + defender->name(1) + ", but do no damage.");
@@ -304,12 +342,8 @@ bool melee_attack::player_melee() {
             no_damage_message = "You " + attack_verb + " " + defender->name(1) + ".";
         else
             announce_player_hit();
-        if (damage_done != 0) {
-            if (!(monster.is_stationary() && you.skills[weapon_skill] > 1))
-                exercise_skill(weapon_skill);
-            if (!(monster.is_stationary() && you.skills[SKILL_FIGHTING] > 1) && one_chance_in(3))
-                exercise_skill(SKILL_FIGHTING);
-        }
+        if (damage_done != 0)
+            practise_after_blow();
         if (check_monster_killed())
             return true;
         if (beogh_convert) {
@@ -320,9 +354,10 @@ bool melee_attack::player_melee() {
     if (did_hit && player_hit_effects(false))
         return true;
     const bool main_hit = did_hit;
-    // TODO: player_aux_unarmed while unarmed_ok and the monster still stands where it was,
-    // with the auxiliary blows.
-    if (main_hit && defender->is_alive() && defender->position() == where)
+    if (unarmed_ok && defender->position() == where && player_aux_unarmed())
+        return true;
+    const bool any_hit = main_hit || aux_hit;
+    if (any_hit && defender->is_alive() && defender->position() == where)
         print_monster_wounds(*defender_monster);
-    return main_hit;
+    return any_hit;
 }

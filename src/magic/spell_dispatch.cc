@@ -16,6 +16,7 @@
 #include "names/mutation_type.h"
 #include "player/hit_points.h"
 #include "player/mutations.h"
+#include "player/player_checks.h"
 #include "player/player_surroundings.h"
 #include "player/damage.h"
 #include "ui/message.h"

@@ -104,10 +104,3 @@ void rot_max_hit_points(int amount) {
 
 int rotted_hit_points() { return you.base_hp < 5000 ? 5000 - you.base_hp : 0; }
 
-bool have_vitality_for(int cost, bool quiet) {
-    if (you.hp > cost)
-        return true;
-    if (!quiet)
-        mpr("You haven't enough vitality at the moment.");
-    return false;
-}

@@ -22,9 +22,6 @@ int recalc_max_hit_points(bool skip_temporary = false);
 void set_hit_points(int value, bool set_max);
 void raise_max_hit_points(int amount);
 void reduce_max_hit_points(int amount);
-// Hit points above the cost; otherwise false, with "You haven't enough vitality at the
-// moment." unless quiet.
-bool have_vitality_for(int cost, bool quiet);
 // Nothing for an amount below 1; raise_max raises the maximum by the amount as well.
 void heal_player(int amount, bool raise_max = false);
 // The rot modifier never rises above neutral.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "items/item_kinds.h"
 #include "names/mutation_type.h"
+#include "player/player_equipment.h"
 #include "world/player.h"
 #include "names/species.h"
 
@@ -57,5 +59,7 @@ int player_speed_value() {
     int speed = you.species == SPECIES_NAGA ? 8 : 10;
     if (you.mutation[MUT_FAST_MOVEMENT] > 0)
         speed += you.mutation[MUT_FAST_MOVEMENT] + 1;
+    if (count_worn_ego(EQ_BOOTS, SPARM_RUNNING) > 0)
+        speed += 2;
     return std::min(speed, 13);
 }

@@ -18,6 +18,6 @@ int skill_bump(int skill);
 // The player has the spell among the known spells.
 bool player_knows_spell(int spell);
 
-// 10, 8 for a Naga; raised by the speed mutation (level + 1, when it has a level), at most 13.
-// TODO: raised by 2 more for an item property, once the property is known.
+// 10, 8 for a Naga; raised by the speed mutation (level + 1, when it has a level) and by 2
+// with boots of running, at most 13.
 int player_speed_value();

@@ -4,9 +4,7 @@
 
 #include <string>
 
-#include "../support/headless_console.h"
-#include "../support/monster_level.h"
-#include "../support/printed_messages.h"
+#include "../support/melee_level.h"
 #include "monsters/monster_messages.h"
 #include "options/option_values.h"
 #include "ui/message_state.h"
@@ -16,37 +14,7 @@
 
 namespace {
 
-class melee : public monster_level, public headless_console {
-protected:
-    void SetUp() override {
-        you = player();
-        monster_level::SetUp();
-        you.strength = you.max_strength = 15;
-        you.dex = you.max_dex = 12;
-        you.hp = you.hp_max = 200;
-        you.time_taken = 10;
-        current_options.show_more_prompts = false;
-    }
-    void TearDown() override {
-        monster_level::TearDown();
-        you = player();
-    }
-
-    static coord_def beside(coord_def cell) { return (hex_pos(cell) + hex_dir_east).cell; }
-
-    monsters& goblin_beside_player(int slot = 0) {
-        monsters& m = make(slot, MONS_GOBLIN, beside(you.grid_pos));
-        m.flags &= ~MF_JUST_SUMMONED;
-        return m;
-    }
-
-    static bool said(const std::string& text) {
-        for (const std::string& line : printed_messages())
-            if (line == text)
-                return true;
-        return false;
-    }
-};
+using melee = melee_level;
 
 TEST(melee_texts, unseen_actors_and_attack_verbs) {
     const struct {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../support/ending_child.h"
+#include "../support/game_fight.h"
 #include "../support/game_session.h"
 #include "../support/placed_monster.h"
 #include "../support/printed_messages.h"
@@ -17,47 +18,11 @@
 
 namespace {
 
-constexpr int floor_feature = 67;
-
 bool said(const std::string& text) {
     for (const std::string& line : printed_messages())
         if (line == text)
             return true;
     return false;
-}
-
-// A free floor cell in view at that distance from the player, or the player's cell.
-coord_def free_cell_at(int distance) {
-    for (const direction_key& row : direction_keys) {
-        const coord_def cell = (hex_pos(you.grid_pos) + row.direction * distance).cell;
-        if (current_level.feature_grid(cell) == floor_feature && current_level.monster_grid(cell) == NO_MONSTER &&
-            see_grid(cell))
-            return cell;
-    }
-    return you.grid_pos;
-}
-
-monsters& place_awake(int type, const coord_def& cell) {
-    monsters& m = place_test_monster(first_free_monster_slot(), type, cell, BEH_SEEK);
-    m.foe = FOE_PLAYER;
-    m.energy = 70;
-    return m;
-}
-
-// The direction key of a step onto the monster beside the player, or 0.
-char key_towards(const monsters& m) {
-    for (const direction_key& row : direction_keys)
-        if ((hex_pos(you.grid_pos) + row.direction).cell == m.pos())
-            return row.key;
-    return 0;
-}
-
-// Fights until the monster dies: waits while it comes, strikes once it stands beside the player.
-void fight(game_session& game, monsters& m, int type, int rounds) {
-    for (int i = 0; i < rounds && m.type == type; ++i) {
-        const char key = key_towards(m);
-        game.type(std::string(1, key ? key : 's'));
-    }
 }
 
 }  // namespace

@@ -113,6 +113,8 @@ TEST_F(monster_turn, a_monster_beside_the_player_attacks_instead_of_moving) {
     you.time_taken = 10;
     monsters& m = goblin(0, east_of(you.grid_pos));
     m.energy = 70;
+    // The blows now train the player's Dodging; its extra lines may make the messages wait for a key.
+    host.push_text(std::string(6, ' '));
     for (int turn = 0; turn < 6; ++turn)
         run_monster_turns();
     EXPECT_EQ(m.pos(), east_of(you.grid_pos));
