@@ -128,7 +128,7 @@ cycle_end run_one_cycle() {
     console_goto(cursor.x, cursor.y);
     if (activity_in_progress())
         return advance_world();
-    // TODO: check_autoprayer once automatic prayer exists.
+    autoprayer_turn();
     if (you.turn_is_over)
         return advance_world();
     return read_and_dispatch();
