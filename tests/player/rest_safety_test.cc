@@ -197,7 +197,7 @@ TEST_F(rest_safety_test, the_danger_estimate_weighs_the_monsters_in_view) {
     EXPECT_EQ(sum, 0.0);
     monsters& troll = hostile(0, MONS_TROLL, near(2, 0));
     hostile(1, MONS_GOBLIN, near(-2, 0));
-    const int troll_value = monster_kill_value(orc);
+    const int troll_value = monster_kill_value(troll);
     const int goblin_value = monster_kill_value(current_level.mons[1]);
     ASSERT_GT(troll_value, goblin_value);
     sum_monster_threat(sum, largest);
