@@ -117,7 +117,7 @@ bool switch_to_butchering_tool(bool prompt_if_none) {
         if (!suitable_tool(slot))
             continue;
         mpr("Switching to a butchering implement.");
-        wield_command(false, slot, true);
+        wield_command(true, slot, true);
         return true;
     }
     if (!prompt_if_none)
