@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int floor_feature = 67;
 // A seed whose first level starts in the open, with floor three steps away in view.
 constexpr unsigned open_start_seed = 1;
 constexpr int hungry = 4;
@@ -26,17 +25,6 @@ bool said_starting(const std::string& text) {
         if (line.rfind(text, 0) == 0)
             return true;
     return false;
-}
-
-// A free floor cell in view at that distance from the player, or the player's cell.
-coord_def free_cell_at(int distance) {
-    for (const direction_key& row : direction_keys) {
-        const coord_def cell = (hex_pos(you.grid_pos) + row.direction * distance).cell;
-        if (current_level.feature_grid(cell) == floor_feature && current_level.monster_grid(cell) == NO_MONSTER &&
-            see_grid(cell))
-            return cell;
-    }
-    return you.grid_pos;
 }
 
 char key_towards(const coord_def& cell) {

@@ -17,24 +17,12 @@
 
 namespace {
 
-constexpr int floor_feature = 67;
 
 bool said(const std::string& text) {
     for (const std::string& line : printed_messages())
         if (line == text)
             return true;
     return false;
-}
-
-// A free floor cell in view at that distance from the player, or the player's cell.
-coord_def free_cell_at(int distance) {
-    for (const direction_key& row : direction_keys) {
-        const coord_def cell = (hex_pos(you.grid_pos) + row.direction * distance).cell;
-        if (current_level.feature_grid(cell) == floor_feature && current_level.monster_grid(cell) == NO_MONSTER &&
-            see_grid(cell))
-            return cell;
-    }
-    return you.grid_pos;
 }
 
 monsters& place_awake(int type, const coord_def& cell) {

@@ -27,10 +27,6 @@ protected:
         messages.history.clear();
     }
 
-    void type_keys(std::initializer_list<int> keys) {
-        for (int key : keys)
-            host().push_char(static_cast<unsigned char>(key));
-    }
     static int put_corpse(int monster_type, int rot = 200) {
         const int index = put_item(here(), ICLASS_CORPSE, 0);
         current_level.items[index].plus = static_cast<short>(monster_type);

@@ -33,10 +33,6 @@ protected:
         messages.history.clear();
     }
 
-    void type_keys(std::initializer_list<int> keys) {
-        for (int key : keys)
-            host().push_char(static_cast<unsigned char>(key));
-    }
     static item_record& carry(int slot, int item_class, int kind, int quantity = 1) {
         item_record item = make_item(item_class, kind);
         item.quantity = static_cast<short>(quantity);
