@@ -76,10 +76,11 @@ bool safe_to_rest(bool verbose, bool moving) {
     for (int y = std::max(0, centre.y - scan_below); y <= std::min(last, centre.y + scan_above); ++y) {
         for (int x = std::max(0, centre.x - scan_below); x <= std::min(last, centre.x + scan_above); ++x) {
             const int index = current_level.monster_grid[x][y];
-            if (index == NO_MONSTER || !see_grid(x, y))
+            if (index >= MAX_MONSTERS || !see_grid(x, y))
                 continue;
             const monsters& monster = current_level.mons[index];
-            if (!is_threat(monster, moving))
+            // A stale grid entry may still name a freed slot.
+            if (monster.type == -1 || !is_threat(monster, moving))
                 continue;
             // TODO: tutorial_first_monster (monster) before refusing, with the tutorial.
             if (!verbose)
