@@ -14,6 +14,7 @@
 #include "core/game_state.h"
 #include "names/feature_display.h"
 #include "names/god_names.h"
+#include "religion/corpse_offerings.h"
 #include "player/rest_safety.h"
 #include "options/option_values.h"
 #include "travel/level_identity.h"

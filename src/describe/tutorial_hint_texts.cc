@@ -3,6 +3,7 @@
 #include "describe/tutorial_hint_texts.h"
 
 #include "names/god_names.h"
+#include "religion/corpse_offerings.h"
 #include "names/species.h"
 #include "options/colour_names.h"
 #include "options/tutorial_state.h"

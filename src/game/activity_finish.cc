@@ -20,7 +20,9 @@
 #include "items/item_properties.h"
 #include "magic/spell_letters.h"
 #include "names/mutation_type.h"
+#include "player/butchery.h"
 #include "player/natural_claws.h"
+#include "religion/corpse_offerings.h"
 #include "world/player.h"
 #include "names/skill_names.h"
 #include "names/species.h"
@@ -70,9 +72,10 @@ void finish_butchering(const activity& finished) {
     if (item_record* corpse = corpse_under_player(finished.parm1)) {
         const bool ripping = claws_usable() || you.mutation[mut_fangs] >= 3;
         mpr(std::string("You finish ") + (ripping ? "ripping" : "chopping") + " the corpse into pieces.");
-        // TODO: "What a waste." for a Vampire unless the god takes corpse offerings during a
-        // prayer; then butcher_corpse on the item, once the player's butchering exists.
-        (void)corpse;
+        if (you.species == SPECIES_VAMPIRE &&
+            !(god_accepts_corpse_offerings(you.religion) && you.duration[DURATION_PRAYER] > 0))
+            mpr("What a waste.");
+        butcher_corpse(*corpse);
         if (you.duration[DURATION_BERSERK] && you.berserk_penalty != -1) {
             mpr("You enjoyed that.");
             you.berserk_penalty = 0;

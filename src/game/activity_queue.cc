@@ -10,6 +10,7 @@
 #include "game/travel_commands.h"
 #include "items/item_name.h"
 #include "options/option_values.h"
+#include "player/rest_safety.h"
 #include "world/player.h"
 #include "world/run_state.h"
 #include "ui/console/console.h"
@@ -132,7 +133,9 @@ void continue_activity() {
         return;
     activity& current = queue().front();
     if (is_run_activity(current.kind)) {
-        // TODO: check_autoprayer first, once automatic prayer exists; a prayer ends the step.
+        // A prayer started here ends the step.
+        if (autoprayer_turn())
+            return;
         continue_run_activity(current);
         return;
     }

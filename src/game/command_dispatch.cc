@@ -33,6 +33,7 @@
 #include "items/wielding.h"
 #include "items/zap_command.h"
 #include "options/option_values.h"
+#include "player/butchery.h"
 #include "player/food_commands.h"
 #include "world/player.h"
 #include "world/run_state.h"
@@ -292,8 +293,9 @@ bool item_command(command_id command) {
     case cmd_quaff: drink_command(); break;
     case cmd_read: read_command(); break;
     case cmd_inscribe: inscribe_command(); break;
-    case cmd_butcher: case cmd_pray: case cmd_shout:
-        // TODO: butchery, pray_command and shout_command.
+    case cmd_butcher: butchery(); break;
+    case cmd_pray: case cmd_shout:
+        // TODO: pray_command and shout_command.
         break;
     default: return false;
     }

@@ -17,6 +17,7 @@
 #include "player/action_delay.h"
 #include "world/player.h"
 #include "player/player_helpers.h"
+#include "player/rest_safety.h"
 #include "ui/console/console.h"
 #include "ui/key_reading.h"
 #include "ui/keymap.h"
@@ -112,7 +113,7 @@ cycle_end run_one_cycle() {
     console_goto(cursor.x, cursor.y);
     if (activity_in_progress())
         return advance_world();
-    // TODO: check_autoprayer once automatic prayer exists.
+    autoprayer_turn();
     if (you.turn_is_over)
         return advance_world();
     return read_and_dispatch();

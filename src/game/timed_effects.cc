@@ -8,6 +8,7 @@
 #include "core/saved_value_guard.h"
 #include "items/item_kinds.h"
 #include "player/burden_update.h"
+#include "player/player_berserk.h"
 #include "player/damage.h"
 #include "player/death_type.h"
 #include "player/hit_points.h"
@@ -164,9 +165,8 @@ void gourmand() {
 }
 
 void rage_building() {
-    if (countdown_duration(DURATION_RAGE_BUILDING, nullptr, -1, 0, nullptr, D)) {
-        // TODO: start_berserk (involuntary) once the player's rage exists.
-    }
+    if (countdown_duration(DURATION_RAGE_BUILDING, nullptr, -1, 0, nullptr, D))
+        start_berserk(false);
 }
 
 int burning_damage(int resistance) {
@@ -260,13 +260,25 @@ void might() {
     }
 }
 
+constexpr int spell_berserker_rage = 84;
+
+bool knows_spell(int spell) {
+    for (int i = 0; i < MAX_KNOWN_SPELLS; ++i)
+        if (you.spells[i] == spell)
+            return true;
+    return false;
+}
+
 bool trog_sustains() {
     return you.religion == GOD_TROG && you.piety > random2(150) && !you.penance[GOD_TROG];
 }
 
 void pass_out_chance() {
-    // TODO: +10 for the rage amulet effect and +5 for knowing Berserker Rage.
-    const int chance = 10 + 25 * you.mutation[37];
+    int chance = 10 + 25 * you.mutation[37];
+    if (amulet_effect_active(AMU_RAGE, true))
+        chance += 10;
+    if (knows_spell(spell_berserker_rage))
+        chance += 5;
     if (one_chance_in(chance)) {
         mpr("You pass out from exhaustion.", MSGCH_WARN);
         you.duration[DURATION_PARALYSED] += dice_roll_sum(1, 4);

@@ -103,17 +103,6 @@ bool is_evil_god(int god) {
     }
 }
 
-bool god_accepts_corpse_offerings(int god) {
-    switch (god) {
-    case GOD_OKAWARU: case GOD_MAKHLEB: case GOD_TROG: case GOD_LUGONU: case GOD_BEOGH:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool god_dislikes_butchery(int god) { return god == GOD_ELYVILON; }
-
 bool god_can_start_priest(int god) {
     return god == GOD_ZIN || god == GOD_YREDELEMNUL || god == GOD_BEOGH;
 }

@@ -35,11 +35,5 @@ bool is_evil_god(int god);
 // Zin, Yredelemnul and Beogh: the gods a priest may start with.
 bool god_can_start_priest(int god);
 
-// Okawaru, Makhleb, Trog, Lugonu and Beogh: a corpse dissected while praying to them is an
-// offering.
-bool god_accepts_corpse_offerings(int god);
-// Elyvilon: dissecting during prayer offends.
-bool god_dislikes_butchery(int god);
-
 // TODO: offerings, piety thresholds, god speech and the other religion questions come
 // with the religion subsystem.

@@ -14,6 +14,9 @@
 #include "player/end_game.h"
 #include "player/hit_points.h"
 #include "player/magic_points.h"
+#include "player/movement_speed.h"
+#include "player/player_danger.h"
+#include "player/player_monster_visibility.h"
 #include "world/player.h"
 #include "player/player_species.h"
 #include "names/skill_names.h"
@@ -24,6 +27,7 @@
 #include "religion/god_reactions.h"
 #include "save/game/bones_file.h"
 #include "world/level_state.h"
+#include "world/sight.h"
 #include "ui/message.h"
 
 namespace {
@@ -132,11 +136,14 @@ void xom_react_to_damage(int type, int amount, int source) {
     if (d == 0)
         d = 1;
     int interest = d * d * amount;
-    // TODO: +10 when the player cannot see the monster, +8 when it is slower than the
-    // player's movement, +2 when the player is in danger, once sight, speed and the danger
-    // estimate exist.
+    if (!monster_near_foe(mon, FOE_PLAYER) || !player_monster_visible(mon))
+        interest += 10;
+    if (mon.speed < player_movement_time())
+        interest += 8;
     const int skill = type == KILLED_BY_BEAM ? SKILL_FIGHTING : SKILL_THROWING;
     if (you.skills[skill] <= you.experience_level / 4)
+        interest += 2;
+    if (player_in_danger())
         interest += 2;
     xom_react_to_interest(interest / std::max(you.hp, 1));
 }

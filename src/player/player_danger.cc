@@ -34,7 +34,11 @@ void sum_monster_threat(double& sum, double& largest) {
 }
 
 bool player_in_danger() {
-    const double level = std::log(static_cast<double>(static_cast<unsigned>(you.experience)));
+    // ln(0) is minus infinity, which every sum exceeds: danger, without taking the logarithm.
+    const unsigned experience = static_cast<unsigned>(you.experience);
+    if (experience == 0)
+        return true;
+    const double level = std::log(static_cast<double>(experience));
     double sum = 0.0;
     double largest = 0.0;
     sum_monster_threat(sum, largest);

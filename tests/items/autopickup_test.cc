@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "world/cloud.h"
+
 #include "items/item_kinds.h"
 #include "items/item_origin.h"
 #include "items/item_properties.h"
@@ -113,6 +115,8 @@ TEST_F(autopickup, who_may_pick_up_at_all) {
 
     current_options.safe_autopickup = true;
     current_level.cloud_grid[40][40] = 3;
+    // Only a harmful cloud underfoot makes it unsafe.
+    current_level.cloud_table[3].type = CLOUD_FLAME;
     EXPECT_FALSE(autopickup_allowed());
     current_options.safe_autopickup = false;
     EXPECT_TRUE(autopickup_allowed());

@@ -1,5 +1,5 @@
-// Fighting in a whole game: free cells in view, awake monsters placed there, and blows struck
-// by direction keys until the monster dies.
+// Fighting in a whole game: awake monsters placed on free cells in view (free_cell_at of the
+// game session), and blows struck by direction keys until the monster dies.
 #pragma once
 
 #include <string>
@@ -9,17 +9,6 @@
 #include "world/level_state.h"
 #include "world/monster.h"
 #include "world/sight.h"
-
-// A free floor cell in view at that distance from the player, or the player's cell.
-inline coord_def free_cell_at(int distance) {
-    for (const direction_key& row : direction_keys) {
-        const coord_def cell = (hex_pos(you.grid_pos) + row.direction * distance).cell;
-        if (current_level.feature_grid(cell) == 67 && current_level.monster_grid(cell) == NO_MONSTER &&
-            see_grid(cell))
-            return cell;
-    }
-    return you.grid_pos;
-}
 
 inline monsters& place_awake(int type, const coord_def& cell) {
     monsters& m = place_test_monster(first_free_monster_slot(), type, cell, BEH_SEEK);

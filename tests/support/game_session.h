@@ -30,6 +30,7 @@
 #include "world/player.h"
 #include "names/species.h"
 #include "save/game/save_game.h"
+#include "world/sight.h"
 
 // A human fighter of the first level, strong enough to carry nothing and with full points.
 inline void make_fixture_character() {
@@ -66,6 +67,18 @@ inline const direction_key* key_towards_free_floor() {
             return &row;
     }
     return nullptr;
+}
+
+// A free floor cell in view at that distance from the player, in the direction keys' order,
+// or the player's cell.
+inline coord_def free_cell_at(int distance) {
+    for (const direction_key& row : direction_keys) {
+        const coord_def cell = (hex_pos(you.grid_pos) + row.direction * distance).cell;
+        if (current_level.feature_grid(cell) == 67 && current_level.monster_grid(cell) == NO_MONSTER &&
+            see_grid(cell))
+            return cell;
+    }
+    return you.grid_pos;
 }
 
 // Everything a run of the program starts with, reading the options file game_dir/init.txt;

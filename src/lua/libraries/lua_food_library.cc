@@ -25,7 +25,7 @@ int food_prompt_floor(lua_State* ls) {
     return push_bool_result(ls, ate);
 }
 
-int food_prompt_inventory(lua_State* ls) { return push_bool_result(ls, !you.turn_is_over && eat_from_inventory()); }
+int food_prompt_inventory(lua_State* ls) { return push_bool_result(ls, !you.turn_is_over && eat_from_pack()); }
 
 int food_can_eat(lua_State* ls) {
     const item_record* item = checked_item_handle(ls, 1);

@@ -193,6 +193,8 @@ TEST_F(item_library, food_asks_about_chunks_and_what_may_be_eaten) {
     item_record& chunk = make_item(1, ICLASS_FOOD, 21);
     chunk.special = 99;
     set_handle("chunk", &chunk);
+    // Hungry enough for raw flesh.
+    you.hunger_state = 4;
     EXPECT_EQ(results("food.rotting(chunk), food.ischunk(chunk), food.can_eat(chunk)"), "true,true,true");
     chunk.special = 100;
     EXPECT_EQ(eval("food.rotting(chunk)"), "false");
