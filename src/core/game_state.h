@@ -66,7 +66,7 @@ struct game_state_record {
     bool (*monster_notices_player_hook)(monsters& monster, int strength, bool quiet) = nullptr;
     // A monster's shout, with its chances unless forced.
     void (*monster_shout_hook)(monsters& monster, bool forced) = nullptr;
-    // The targeting loop (choose_target) for the rules that aim: mode, restriction, look only,
+    // The targeting loop (choose_target) for the code that aims: mode, restriction, look only,
     // needs_path, prompt or null for "Aim"; none installed: nothing is chosen.
     void (*choose_target_hook)(target_result& out, int mode, int restriction, bool just_looking,
                                bool needs_path, const char* prompt) = nullptr;

@@ -6,5 +6,5 @@
 // "hand", "claw", "front leg", "scythe-like blade", "foreclaw" or "misty tendril" by the
 // form, with "s" when plural.
 std::string your_hand(bool plural);
-// The form's word with the claw test passed in; the rule behind your_hand.
+// The form's word with the claw test passed in; what your_hand asks.
 std::string hand_word_for(int transformation, bool claws, bool plural);

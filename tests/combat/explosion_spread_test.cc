@@ -25,7 +25,7 @@ struct reference_marks {
     bool at(const hex_vec& o) const { return marked[o.x + reach][o.y + reach]; }
 };
 
-// The spread as the rule states it: every path tried, nothing bounded but the cost.
+// The spread as a plain recursion: every path tried, nothing bounded but the cost.
 void recursive_spread(const bolt& beam, const hex_pos& centre, const hex_vec& offset, int cost,
                       const hex_vec& last, int radius, reference_marks& marks) {
     if (radius < last.length() || cost > radius * 10)

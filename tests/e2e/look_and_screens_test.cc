@@ -4,10 +4,14 @@
 #include "../support/game_session.h"
 #include "../support/placed_monster.h"
 #include "describe/feature_description_screen.h"
+#include "describe/monster_description.h"
+#include "items/item_name.h"
 #include "describe/text/text_database_files.h"
 #include "world/monster_type_ids.h"
 #include "world/level_state.h"
 #include "world/monster.h"
+#include "world/stair_features.h"
+#include "names/feature_names.h"
 #include "monsters/monster_stats.h"
 #include "world/player.h"
 
@@ -123,4 +127,37 @@ TEST(look_and_screens, a_key_leaves_the_description_for_the_look_and_escape_the_
     EXPECT_TRUE(has(shown, "HP: 18/18")) << shown;
     EXPECT_FALSE(has(shown, "Unknown command")) << shown;
     EXPECT_EQ(you.num_turns, turns);
+}
+
+// Every monster, staircase and shop of the first level of a few seeded games has a text under
+// its name on its full description screen.
+TEST(look_and_screens, every_monster_staircase_and_shop_of_the_first_level_is_described) {
+    int monsters_seen = 0;
+    int stairs_seen = 0;
+    for (const unsigned seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        game_session game(seed);
+        for (int slot = 0; slot < MAX_MONSTERS; ++slot) {
+            monsters& monster = current_level.mons[slot];
+            if (monster.type == -1)
+                continue;
+            ++monsters_seen;
+            const std::string name = monster.name(DESC_CAP_A);
+            EXPECT_FALSE(lookup_description_text(monster.name(DESC_PLAIN)).empty()) << name;
+            EXPECT_TRUE(has(monster_description_text(monster), name + "$$")) << name;
+        }
+        for (int x = 0; x < hex_array_size; ++x)
+            for (int y = 0; y < hex_array_size; ++y) {
+                const int feature = current_level.feature_grid[x][y];
+                if (!feature_is_stair(feature) && feature != feat::enter_shop)
+                    continue;
+                ++stairs_seen;
+                const std::string key = feature_description_key(x, y);
+                const std::string text = lookup_description_text(key);
+                EXPECT_FALSE(text.empty()) << key;
+                EXPECT_TRUE(has(feature_description_text(x, y), text)) << key;
+            }
+    }
+    EXPECT_GT(monsters_seen, 0);
+    EXPECT_GT(stairs_seen, 0);
 }
