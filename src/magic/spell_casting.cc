@@ -6,6 +6,7 @@
 #include "combat/bolt.h"
 #include "core/place.h"
 #include "core/random.h"
+#include "items/fire_order_search.h"
 #include "items/identification.h"
 #include "items/item_kinds.h"
 #include "items/item_name.h"
@@ -124,13 +125,16 @@ bool aim_spell(int spell, target_result& target, bolt& beam) {
     const int mode = cell ? 1 : flags & SPELL_FLAG_DIRECTION ? 2 : 0;
     const char* prompt = spell_target_prompt(spell);
     if (spell == spell_portaled_projectile) {
-        // TODO: next_fire_item_by_order (0, 1, 1) and "Where do you want to aim %s?" once
-        // "Throwing and firing" lands; until then nothing can be portaled.
-        mpr("No suitable missiles.");
-        return false;
-    }
-    if (mode == 2)
+        const int missile = next_fire_item_by_order(0, true, true);
+        if (missile == NO_FIRE_ITEM) {
+            mpr("No suitable missiles.");
+            return false;
+        }
+        mpr("Where do you want to aim " + item_display_name(you.inventory[missile], DESC_NOCAP_YOUR) + "?",
+            MSGCH_PROMPT);
+    } else if (mode == 2) {
         mpr(prompt ? prompt : "Which direction? ", MSGCH_PROMPT);
+    }
     if (!ask_spell_target(target, beam, mode, restriction, !cell, prompt))
         return false;
     if ((flags & SPELL_FLAG_NOT_SELF) && target.is_self) {

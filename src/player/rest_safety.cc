@@ -11,6 +11,7 @@
 #include "monsters/monster_type_predicates.h"
 #include "names/activity_kinds.h"
 #include "names/god_names.h"
+#include "describe/tutorial.h"
 #include "options/option_values.h"
 #include "player/cloud_names.h"
 #include "player/player_monster_visibility.h"
@@ -29,21 +30,6 @@ namespace {
 constexpr int scan_below = 9;
 constexpr int scan_above = 8;
 
-// Clouds that hurt whoever stands in them; smoke and thin mist do not.
-bool cloud_type_hurts(int type) {
-    switch (type) {
-        case CLOUD_FLAME:
-        case CLOUD_NOXIOUS_FUMES:
-        case CLOUD_FREEZING_VAPOUR:
-        case CLOUD_POISON_GASES:
-        case CLOUD_STEAM:
-        case CLOUD_FOUL_PESTILENCE:
-            return true;
-        default:
-            return false;
-    }
-}
-
 // The type of a harmful cloud on the player's cell, or CLOUD_NONE.
 int harmful_cloud_underfoot() {
     const coord_def cell = you.grid_pos;
@@ -53,7 +39,7 @@ int harmful_cloud_underfoot() {
     if (index == NO_CLOUD || index >= MAX_CLOUDS)
         return CLOUD_NONE;
     const int type = current_level.cloud_table[index].type;
-    return cloud_type_hurts(type) ? type : CLOUD_NONE;
+    return cloud_type_is_harmful(type) ? type : CLOUD_NONE;
 }
 
 bool is_threat(const monsters& monster, bool moving) {
@@ -82,7 +68,7 @@ bool safe_to_rest(bool verbose, bool moving) {
             // A stale grid entry may still name a freed slot.
             if (monster.type == -1 || !is_threat(monster, moving))
                 continue;
-            // TODO: tutorial_first_monster (monster) before refusing, with the tutorial.
+            tutorial_first_monster(monster);
             if (!verbose)
                 return false;
             if (threats++ == 0)

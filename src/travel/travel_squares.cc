@@ -18,6 +18,7 @@
 #include "player/player_water.h"
 #include "travel/stash_store.h"
 #include "travel/travel_exclusions.h"
+#include "world/cloud.h"
 #include "world/level_state.h"
 #include "world/map_memory.h"
 #include "world/monster_species.h"
@@ -103,8 +104,6 @@ bool square_is_travel_safe(int x, int y, bool ignore_blockers, bool ignore_knowl
 bool square_is_travel_safe(const coord_def& c, bool ignore_blockers, bool ignore_knowledge) {
     return square_is_travel_safe(c.x, c.y, ignore_blockers, ignore_knowledge);
 }
-
-bool cloud_type_is_harmful(int type) { return (type >= 1 && type <= 4) || type == 8 || type == 9; }
 
 bool square_is_safe_step(int x, int y) {
     const monsters* m = monster_at(x, y);

@@ -28,9 +28,6 @@ bool square_borders_unexplored(int x, int y);
 // picked up.
 bool square_is_greed_target(level_stashes* stash_info, const coord_def& pos);
 
-// Flame, noxious fumes, freezing vapour, poison gases, steam and foul pestilence.
-bool cloud_type_is_harmful(int type);
-
 // The name of the trap on the square; empty when no trap record lies there.
 std::string trap_name_at(int x, int y);
 // The trap grid is rebuilt from the level's traps the next time it is asked.

@@ -51,6 +51,20 @@ void clear_all_clouds() {
     current_level.cloud_grid.init(NO_CLOUD);
 }
 
+bool cloud_type_is_harmful(int type) {
+    switch (type) {
+    case CLOUD_FLAME:
+    case CLOUD_NOXIOUS_FUMES:
+    case CLOUD_FREEZING_VAPOUR:
+    case CLOUD_POISON_GASES:
+    case CLOUD_STEAM:
+    case CLOUD_FOUL_PESTILENCE:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool cloud_type_spreads(int type) {
     return type == CLOUD_GREY_SMOKE || type == CLOUD_STEAM || type == CLOUD_BLACK_SMOKE;
 }

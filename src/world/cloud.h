@@ -49,6 +49,9 @@ void clear_all_clouds();
 void create_cloud(int cloud_index, int type, int x, int y, int decay, int owner);
 // Smoke, steam and black smoke spread as they fade.
 bool cloud_type_spreads(int type);
+// Flame, noxious fumes, freezing vapour, poison gases, steam and foul pestilence hurt whoever
+// stands in them; smoke and thin mist do not.
+bool cloud_type_is_harmful(int type);
 // Noxious fumes, smoke, steam and thin mist, and any cloud of decay 20 or less, give way to a
 // new cloud.
 bool cloud_is_replaceable(const cloud_record& cloud);

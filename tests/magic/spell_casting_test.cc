@@ -182,6 +182,23 @@ TEST_F(casting, spells_without_an_effect_abort_with_nothing_paid) {
     }
 }
 
+TEST_F(casting, portaled_projectile_aims_the_next_missile_or_has_none) {
+    constexpr int portaled_projectile = 205;
+    EXPECT_EQ(dispatch_spell(portaled_projectile, 10, false), SPELL_ABORTED);
+    EXPECT_TRUE(was_printed("No suitable missiles."));
+
+    messages.history.clear();
+    // Past the first two letters, which the default "fire_items_start" leaves out.
+    put_in_pack(2, make_item(ICLASS_MISSILE, MI_DART)).quantity = 5;
+    host().push_char(27);
+    EXPECT_EQ(dispatch_spell(portaled_projectile, 10, false), SPELL_ABORTED);
+    EXPECT_FALSE(was_printed("No suitable missiles."));
+    bool asked = false;
+    for (const std::string& line : printed_messages())
+        asked = asked || (line.rfind("Where do you want to aim your ", 0) == 0 && line.find("dart") != std::string::npos);
+    EXPECT_TRUE(asked);
+}
+
 TEST_F(casting, holy_magic_is_refused_to_the_undead) {
     you.undead_state = 1;
     EXPECT_EQ(dispatch_spell(lesser_healing, 10, false), SPELL_ABORTED);
