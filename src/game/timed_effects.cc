@@ -15,6 +15,7 @@
 #include "player/hunger.h"
 #include "names/mutation_type.h"
 #include "magic/body_part_words.h"
+#include "magic/weapon_brands.h"
 #include "world/player.h"
 #include "player/player_monster_visibility.h"
 #include "player/player_conditions.h"
@@ -206,10 +207,7 @@ void weapon_brand() {
     if (d > 1) {
         --d;
     } else if (d == 1) {
-        d = 0;
-        // TODO: the brand's end message with the weapon's name and clearing its ego, once
-        // weapon brands exist.
-        you.wield_change = true;
+        end_temporary_brand();
     }
 }
 

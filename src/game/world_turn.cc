@@ -11,6 +11,7 @@
 #include "game/searching.h"
 #include "game/timed_effects.h"
 #include "game/turn_stealth.h"
+#include "magic/self_enchantments.h"
 #include "world/monster.h"
 #include "player/ambient_clouds.h"
 #include "player/damage.h"
@@ -214,9 +215,8 @@ void run_world_turn() {
     you.elapsed_time += you.time_taken;
     slow_world_update();
     age_clouds();
-    if (you.duration[DURATION_FLAME_RING] > 0) {
-        // TODO: flame_ring_turn once magic has it.
-    }
+    if (you.duration[DURATION_FLAME_RING] > 0)
+        tick_ring_of_flames();
     check_starvation();
     draw_view_window(true, false);
     if (you.duration[DURATION_PARALYSED] && message_window_has_lines())

@@ -10,6 +10,7 @@
 #include "items/item_name.h"
 #include "items/item_properties.h"
 #include "items/pack_items.h"
+#include "magic/identify_and_curses.h"
 #include "magic/translocations.h"
 #include "monsters/monster_placement.h"
 #include "monsters/monster_reactions.h"
@@ -50,8 +51,7 @@ bool identify_scroll(int slot, bool was_known) {
     }
     set_ident_bits(you.inventory[slot], IFLAG_FULLY_KNOWN);
     set_kind_id_state(ICLASS_SCROLL, SCR_IDENTIFY, ID_KNOWN);
-    // TODO: cast_identify(-1), with "Spell books and memorising, blink and teleport,
-    // self-enchantments".
+    cast_identify(-1);
     you.wield_change = true;
     return true;
 }
@@ -185,12 +185,8 @@ bool simple_scroll(int kind, bool& noticed) {
         mpr("You hear a loud clanging noise!", MSGCH_SOUND);
         make_noise(25, you.grid_pos.x, you.grid_pos.y);
         break;
-    case SCR_REMOVE_CURSE:
-    case SCR_DETECT_CURSE:
-        // TODO: remove_curse and detect_curse (not quiet), with "Spell books and memorising,
-        // blink and teleport, self-enchantments"; until then nothing is noticed.
-        noticed = false;
-        break;
+    case SCR_REMOVE_CURSE: noticed = remove_curse(false); break;
+    case SCR_DETECT_CURSE: noticed = detect_curse(false); break;
     case SCR_RANDOM_USELESSNESS:
         // TODO: random_uselessness(random2(9), the pack slot), with "Spell books and memorising,
         // blink and teleport, self-enchantments".

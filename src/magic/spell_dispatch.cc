@@ -8,7 +8,11 @@
 #include "core/number_helpers.h"
 #include "core/place.h"
 #include "core/random.h"
+#include "items/item_kinds.h"
 #include "items/potion_effects.h"
+#include "magic/identify_and_curses.h"
+#include "magic/self_enchantments.h"
+#include "magic/weapon_brands.h"
 #include "monsters/monster_family_pickers.h"
 #include "monsters/monster_placement.h"
 #include "monsters/monster_setup.h"
@@ -18,6 +22,7 @@
 #include "player/mutations.h"
 #include "player/player_checks.h"
 #include "player/player_surroundings.h"
+#include "player/canned_messages.h"
 #include "player/damage.h"
 #include "ui/message.h"
 #include "world/level_state.h"
@@ -165,22 +170,66 @@ int carry_out_in_dispatcher(int spell, int power) {
     }
 }
 
+// The temporary brand each brand spell asks for.
+int brand_of_spell(int spell) {
+    switch (spell) {
+    case 123: return SPWPN_VORPAL;
+    case 124: return SPWPN_FLAMING;
+    case 125: return SPWPN_FREEZING;
+    case 126: return SPWPN_DRAINING;
+    case 141: return SPWPN_VENOM;
+    case 182: return SPWPN_DISTORTION;
+    case 197: return SILVER_HAMMER_BRAND;
+    case 204: return SPWPN_PAIN;
+    default: return -1;
+    }
+}
+
+int brand_spell(int spell, int power) {
+    if (!brand_weapon(brand_of_spell(spell), power))
+        print_canned_message(MSG_SPELL_FIZZLES);
+    return SPELL_CARRIED_OUT;
+}
+
+// The spells that enchant the caster or its belongings; -1 for any other number.
+int carry_out_self_enchantment(int spell, int power) {
+    if (brand_of_spell(spell) >= 0)
+        return brand_spell(spell, power);
+    switch (spell) {
+    case 0: cast_identify(power); break;
+    case 4: remove_curse(false); break;
+    case 31: cast_ring_of_flames(power); break;
+    case 41: cast_purification(); break;
+    case 48: detect_curse(false); break;
+    case 68: cast_extension(power); break;
+    case 81: cast_ozocubus_armour(power, false); break;
+    case 83: cast_repel_missiles(power); break;
+    case 84: cast_berserker_rage(); break;
+    case 111: cast_regeneration(power); break;
+    case 131: cast_stonemail(power); break;
+    case 133: cast_swiftness(power); break;
+    case 134: cast_flight(power); break;
+    case 135: cast_insulation(power); break;
+    case 139: cast_teleport_control(power); break;
+    case 140: cast_poison_ammunition(); break;
+    case 142: cast_resist_poison(power); break;
+    case 157: cast_death_channel(power); break;
+    case 159: cast_deflect_missiles(power); break;
+    case 166: cast_confusing_touch(power); break;
+    case 167: cast_sure_blade(power); break;
+    default: return -1;
+    }
+    return SPELL_CARRIED_OUT;
+}
+
 // Spells whose effect routines belong to later work; each case names the routine it calls.
 int carry_out_later_effect(int spell) {
     switch (spell) {
-    // TODO: toggle_delayed_teleport (); remove_curse (false); random_blink (true, false);
-    // cast_controlled_blink (power, true), -1 aborts; cast_ring_of_flames, cast_purification,
-    // cast_extension, cast_ozocubus_armour (power, false), cast_repel_missiles,
-    // cast_berserker_rage, cast_regeneration, cast_stonemail, cast_swiftness, cast_flight,
-    // cast_insulation, cast_teleport_control, cast_resist_poison, cast_death_channel,
-    // cast_deflect_missiles, cast_confusing_touch, cast_sure_blade (power); cast_identify
-    // (power); detect_curse (false); brand_weapon (brand, power) with "The spell fizzles.";
-    // cast_poison_ammunition (); torment (-5, the player's cell); random_uselessness; once
-    // "Spell books and memorising, blink and teleport, self-enchantments" lands.
-    case 0: case 1: case 4: case 28: case 31: case 41: case 48: case 59: case 68: case 81: case 83:
-    case 84: case 111: case 123: case 124: case 125: case 126: case 131: case 133: case 134: case 135:
-    case 139: case 140: case 141: case 142: case 157: case 158: case 159: case 166: case 167: case 182:
-    case 197: case 204:
+    // TODO: toggle_delayed_teleport (); random_blink (true, false);
+    // cast_controlled_blink (power, true), -1 aborts; torment (-5, the player's cell);
+    // random_uselessness; once "Spell books and memorising, blink and teleport,
+    // self-enchantments" lands.
+    case 1: case 28: case 59: case 158:
         return effect_not_built();
     // TODO: cast_summon_small_mammals, cast_abjuration, cast_summon_scorpions, cast_summon_swarm
     // (power, false, false), cast_summon_horrible_things, cast_summon_wraiths,
@@ -244,5 +293,8 @@ int carry_out_spell(int spell, int power, bolt& beam, target_result& /*target*/)
     if (zap >= 0)
         return fire_bolt_spell(spell, zap, power, beam);
     const int handled = carry_out_in_dispatcher(spell, power);
-    return handled >= 0 ? handled : carry_out_later_effect(spell);
+    if (handled >= 0)
+        return handled;
+    const int enchanted = carry_out_self_enchantment(spell, power);
+    return enchanted >= 0 ? enchanted : carry_out_later_effect(spell);
 }
