@@ -100,8 +100,10 @@ bool brand_weapon(int brand, int power) {
         return false;
     if (brand == SPWPN_DISTORTION)
         power = 2;
+    // Named as it was: the new brand is the news, not part of the name.
+    const std::string message = item_display_name(*weapon, DESC_CAP_YOUR) + effect.text;
     set_item_ego(*weapon, ICLASS_WEAPON, effect.stored_brand);
-    mpr(item_display_name(*weapon, DESC_CAP_YOUR) + effect.text);
+    mpr(message);
     you.wield_change = true;
     add_capped_duration(DURATION_WEAPON_BRAND, effect.base_turns + two_dice_sum(power), brand_turns_cap);
     return true;

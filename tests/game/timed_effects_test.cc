@@ -10,6 +10,7 @@
 #include "names/species.h"
 #include "names/god_names.h"
 #include "options/option_values.h"
+#include "../support/item_builder.h"
 #include "../support/printed_messages.h"
 #include "../support/walking_level.h"
 
@@ -69,6 +70,19 @@ TEST_F(timed_effects_test, each_effect_ends_once_with_its_message) {
         EXPECT_EQ(you.duration[r.duration], 0);
         EXPECT_EQ(said(), r.expiry);
     }
+}
+
+TEST_F(timed_effects_test, a_temporary_brand_ends_by_the_weapons_name_and_leaves_it_plain) {
+    item_record& sword = put_in_pack(0, make_item(ICLASS_WEAPON, WPN_LONG_SWORD));
+    you.equipment[EQ_WEAPON] = 0;
+    sword.special = SPWPN_FLAMING;
+    you.duration[DURATION_WEAPON_BRAND] = 2;
+    tick_player_durations();
+    EXPECT_EQ(sword.special, SPWPN_FLAMING);
+    tick_player_durations();
+    EXPECT_EQ(sword.special, SPWPN_NORMAL);
+    EXPECT_EQ(said(), "Your long sword goes out.");
+    EXPECT_TRUE(you.wield_change);
 }
 
 TEST_F(timed_effects_test, a_fire_vulnerable_player_in_liquid_flames_burns_twice) {

@@ -196,3 +196,22 @@ TEST_F(world_turn_test, the_berserk_urge_warns_and_shortens_the_rage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(world_turn_test, the_ring_of_flames_burns_on_the_open_cells_each_turn_until_it_ends) {
+    const coord_def east = (hex_pos(you.grid_pos) + hex_dir_east).cell;
+    const coord_def west = (hex_pos(you.grid_pos) - hex_dir_east).cell;
+    you.duration[DURATION_FLAME_RING] = 2;
+    run_world_turn();
+    EXPECT_EQ(you.duration[DURATION_FLAME_RING], 1);
+    int flames = 0;
+    for (const coord_def& cell : {east, west})
+        flames += current_level.cloud_grid(cell) != NO_CLOUD;
+    EXPECT_EQ(flames, 2);
+    EXPECT_EQ(current_level.cloud_count, 2);
+    run_world_turn();
+    EXPECT_EQ(you.duration[DURATION_FLAME_RING], 0);
+}
+
+}  // namespace

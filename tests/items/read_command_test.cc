@@ -177,3 +177,30 @@ TEST_F(reading, refusals_spend_no_turn) {
     EXPECT_TRUE(was_printed("You are too berserk!"));
     EXPECT_FALSE(you.turn_is_over);
 }
+
+TEST_F(reading, curse_scrolls_are_noticed_only_when_they_act) {
+    item_record& sword = wield(loose_item(ICLASS_WEAPON, WPN_LONG_SWORD, {.flags = IFLAG_CURSED}));
+    scroll(SCR_DETECT_CURSE, 2);
+    read_first();
+    EXPECT_TRUE(was_printed("You sense the presence of curses on your possessions."));
+    EXPECT_TRUE(sword.flags & IFLAG_CURSE_KNOWN);
+    EXPECT_EQ(get_kind_id_state(ICLASS_SCROLL, SCR_DETECT_CURSE), ID_KNOWN);
+    scroll(SCR_REMOVE_CURSE, 2);
+    read_first();
+    EXPECT_TRUE(was_printed("You feel as if something is helping you."));
+    EXPECT_FALSE(sword.flags & IFLAG_CURSED);
+    EXPECT_EQ(get_kind_id_state(ICLASS_SCROLL, SCR_REMOVE_CURSE), ID_KNOWN);
+    messages.history.clear();
+    read_first();
+    EXPECT_TRUE(was_printed("Nothing appears to happen."));
+}
+
+TEST_F(reading, the_identify_scroll_identifies_a_chosen_item) {
+    item_record& sword = wield(loose_item(ICLASS_WEAPON, WPN_LONG_SWORD));
+    scroll(SCR_IDENTIFY, 2);
+    keys("ab");
+    run([] { read_command(); });
+    EXPECT_TRUE(was_printed("This is a scroll of identify!"));
+    EXPECT_TRUE(item_fully_identified(sword));
+    EXPECT_TRUE(was_printed(item_display_name(sword, DESC_INVENTORY_EQUIP)));
+}
