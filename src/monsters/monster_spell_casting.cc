@@ -125,7 +125,7 @@ bool acceptable_pick(monsters& monster, bolt& beam, int spell) {
         fire_tracer(monster, beam);
         return monster_should_fire(beam);
     }
-    if (!spell_not_self_utility(spell) || spell_has_school(spell, SCHOOL_SUMMONING))
+    if (!spell_not_self_utility(spell) || spell_is_summoning(spell))
         return true;
     return !foe_unfit_for(monster, beam);
 }
@@ -160,8 +160,9 @@ int with_breath(const monsters& monster, int spell, int breath) {
     return !spell_is_emergency_only(own, spell) && one_chance_in(4) ? breath : spell;
 }
 
-// The spell chosen by the rules in their order, or 250 for no cast.
-int choose_spell(monsters& monster, bolt& beam, bool in_view, int breath) {
+}  // namespace
+
+int monster_spell_choice(monsters& monster, bolt& beam, bool in_view, int breath) {
     spell_slots slots;
     for (int i = 0; i < 6; ++i)
         slots[i] = monster.spells[i];
@@ -180,6 +181,8 @@ int choose_spell(monsters& monster, bolt& beam, bool in_view, int breath) {
     }
     return with_breath(monster, spell, breath);
 }
+
+namespace {
 
 void say(monsters& monster, const char* text) { monster_text_message(monster, text, MSGCH_MONSTER_SPELL); }
 
@@ -253,7 +256,7 @@ bool monster_cast_spells(monsters& monster, bolt& beam) {
     const int breath = draconian_breath_spell(monster);
     if (!may_cast(monster, breath))
         return false;
-    const int spell = choose_spell(monster, beam, in_view, breath);
+    const int spell = monster_spell_choice(monster, beam, in_view, breath);
     if (spell == SPELL_NO_SPELL)
         return false;
     // TODO: animate_dead (power 100, the caster's side and foe) once "The remaining spells:

@@ -134,6 +134,11 @@ bool monster_spell_useless(const monsters& monster, int spell) {
 
 bool spell_is_escape(const monsters&, int spell) { return spell == SPELL_TELEPORT_SELF || spell == SPELL_BLINK; }
 
+bool spell_is_summoning(int spell) {
+    const spell_def* def = get_spell_def(spell);
+    return def && (def->schools & SCHOOL_SUMMONING) != 0;
+}
+
 bool spell_is_good_for_emergency(const monsters& monster, int spell) {
     const actor* foe = monster_foe(monster);
     const bool beside_foe = foe && cells_adjacent(monster.x, monster.y, foe->position().x, foe->position().y);
@@ -141,7 +146,7 @@ bool spell_is_good_for_emergency(const monsters& monster, int spell) {
     case SPELL_TELEPORT_SELF: case SPELL_TELEPORT_OTHER: case SPELL_LESSER_HEALING: return true;
     case SPELL_BLINK: case SPELL_BLINK_OTHER: return beside_foe;
     case SPELL_NO_SPELL: return false;
-    default: return !beside_foe && spell_has_school(spell, SCHOOL_SUMMONING);
+    default: return !beside_foe && spell_is_summoning(spell);
     }
 }
 
@@ -151,5 +156,5 @@ bool spell_is_good_out_of_combat(const monsters& monster, int spell) {
     if (spell == SPELL_INVISIBILITY || spell == SPELL_HASTE || spell == SPELL_LESSER_HEALING ||
         spell == SPELL_ANIMATE_DEAD)
         return true;
-    return spell_has_school(spell, SCHOOL_SUMMONING) && one_chance_in(4);
+    return spell_is_summoning(spell) && one_chance_in(4);
 }

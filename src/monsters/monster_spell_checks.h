@@ -20,6 +20,8 @@ bool monster_should_go_berserk(const monsters& monster, bool check_spells);
 bool monster_spell_useless(const monsters& monster, int spell);
 // Teleport Self or Blink.
 bool spell_is_escape(const monsters& monster, int spell);
+// A spell of the Summoning school; false for a number without a spell.
+bool spell_is_summoning(int spell);
 // Teleport Self, Teleport Other and Lesser Healing always; Blink and Blink Other only next to
 // the foe; any other summoning only away from it; 250 never.
 bool spell_is_good_for_emergency(const monsters& monster, int spell);
