@@ -96,6 +96,29 @@ void stash_look_of_one_turn(benchmark::State& state) {
 }
 BENCHMARK(stash_look_of_one_turn)->Unit(benchmark::kMicrosecond);
 
+constexpr int fighting_pairs = 70;
+
+monsters& awake_monster(int slot, const coord_def& cell, int attitude, int type = 14) {
+    monsters& m = current_level.mons[slot];
+    m = monsters();
+    m.type = type;
+    init_monster_stats(m);
+    m.hit_points = m.max_hit_points = 30000;
+    m.x = static_cast<unsigned char>(cell.x);
+    m.y = static_cast<unsigned char>(cell.y);
+    m.behaviour = BEH_SEEK;
+    m.attitude = attitude;
+    m.energy = 70;
+    current_level.monster_grid(cell) = static_cast<unsigned char>(slot);
+    return m;
+}
+
+void head_for(monsters& m, const monsters& other, int other_slot) {
+    m.foe = other_slot;
+    m.target_x = other.x;
+    m.target_y = other.y;
+}
+
 constexpr int caster_count = monster_count / 4;
 constexpr int caster_spells[] = {SPELL_MAGIC_DART, SPELL_BOLT_OF_FIRE, SPELL_SLOW, SPELL_CONFUSE, SPELL_THROW_FROST,
                                  SPELL_NO_SPELL};
@@ -112,32 +135,16 @@ void build_casters_round_the_player() {
         for (const hex_vec& v : hex_ring(radius, 0)) {
             if (slot == caster_count)
                 break;
-            const coord_def cell = (centre + v).cell;
-            monsters& m = current_level.mons[slot];
-            m.type = MONS_WIZARD;
-            m.number = 250;
-            init_monster_stats(m);
-            m.hit_points = m.max_hit_points = 30000;
+            monsters& m = awake_monster(slot++, (centre + v).cell, ATT_HOSTILE, MONS_WIZARD);
             for (int i = 0; i < 6; ++i)
                 m.spells[i] = caster_spells[i];
-            m.x = static_cast<unsigned char>(cell.x);
-            m.y = static_cast<unsigned char>(cell.y);
-            m.behaviour = BEH_SEEK;
-            m.foe = FOE_PLAYER;
-            m.target_x = static_cast<unsigned char>(you.grid_pos.x);
-            m.target_y = static_cast<unsigned char>(you.grid_pos.y);
-            m.energy = 70;
-            current_level.monster_grid(cell) = static_cast<unsigned char>(slot++);
         }
-    for (int i = 0; slot < monster_count; ++i) {
-        monsters& m = current_level.mons[slot];
-        m.type = 14;
-        init_monster_stats(m);
-        m.x = static_cast<unsigned char>(8 + (i % 15) * 2);
-        m.y = static_cast<unsigned char>(20 + (i / 15) * 6);
-        m.behaviour = BEH_SEEK;
+    for (int i = 0; slot < monster_count; ++i)
+        awake_monster(slot++, coord_def(8 + (i % 15) * 2, 20 + (i / 15) * 6), ATT_HOSTILE);
+    for (monsters& m : current_level.mons) {
         m.foe = FOE_PLAYER;
-        current_level.monster_grid[m.x][m.y] = static_cast<unsigned char>(slot++);
+        m.target_x = static_cast<unsigned char>(you.grid_pos.x);
+        m.target_y = static_cast<unsigned char>(you.grid_pos.y);
     }
 }
 
@@ -180,29 +187,6 @@ void monster_pass_with_50_casters_of_200_monsters(benchmark::State& state) {
     run_among_casters(state, [] { run_monster_turns(); });
 }
 BENCHMARK(monster_pass_with_50_casters_of_200_monsters)->Unit(benchmark::kMicrosecond);
-
-constexpr int fighting_pairs = 70;
-
-monsters& awake_monster(int slot, const coord_def& cell, int attitude, int type = 14) {
-    monsters& m = current_level.mons[slot];
-    m = monsters();
-    m.type = type;
-    init_monster_stats(m);
-    m.hit_points = m.max_hit_points = 30000;
-    m.x = static_cast<unsigned char>(cell.x);
-    m.y = static_cast<unsigned char>(cell.y);
-    m.behaviour = BEH_SEEK;
-    m.attitude = attitude;
-    m.energy = 70;
-    current_level.monster_grid(cell) = static_cast<unsigned char>(slot);
-    return m;
-}
-
-void head_for(monsters& m, const monsters& other, int other_slot) {
-    m.foe = other_slot;
-    m.target_x = other.x;
-    m.target_y = other.y;
-}
 
 // Pairs of foes side by side in the west of the level, far from the player in the east; the
 // rest walk about the north west.
