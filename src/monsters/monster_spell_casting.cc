@@ -83,8 +83,10 @@ bool has_getaway(const monsters& monster, const spell_slots& slots) {
     return false;
 }
 
+// Netted, it reaches for its emergency spell; badly hurt, for that or its fallback.
 int emergency_choice(const monsters& monster, const spell_slots& slots, bool in_combat) {
-    if (in_combat && monster_is_caught(monster) && one_chance_in(4) && has_getaway(monster, slots))
+    if (in_combat && monster_is_caught(monster) && one_chance_in(4) && has_getaway(monster, slots) &&
+        slots[5] != SPELL_NO_SPELL)
         return slots[5];
     if (monster.hit_points >= monster.max_hit_points / 4 || one_chance_in(4))
         return SPELL_NO_SPELL;

@@ -228,6 +228,18 @@ TEST_F(monster_spell_casting, a_fleeing_caster_without_an_emergency_spell_falls_
     EXPECT_GT(seen.count(none), 0u);
 }
 
+TEST_F(monster_spell_casting, a_netted_caster_reaches_for_its_escape_one_time_in_four) {
+    monsters& m = caster(MONS_WIZARD, coord_def(58, 55),
+                         {SPELL_SUMMON_DEMON, SPELL_SUMMON_DEMON, SPELL_SUMMON_DEMON, SPELL_SUMMON_DEMON,
+                          SPELL_SUMMON_DEMON, SPELL_BLINK});
+    EXPECT_EQ(choices(m, 100), (std::map<int, int>{{SPELL_SUMMON_DEMON, 100}})) << "slot 5 waits for need";
+    monster_add_enchantment(m, monster_enchantment(ench_held, 0, ench_source_other, 0));
+    std::map<int, int> seen = choices(m, 400);
+    EXPECT_EQ(seen[SPELL_SUMMON_DEMON] + seen[SPELL_BLINK], 400);
+    EXPECT_GT(seen[SPELL_BLINK], 70);
+    EXPECT_LT(seen[SPELL_BLINK], 130);
+}
+
 TEST_F(monster_spell_casting, unseen_by_the_player_it_hunts_it_only_digs_or_heals) {
     monsters& m = caster(MONS_WIZARD, coord_def(70, 55),
                          {SPELL_MAGIC_DART, SPELL_SLOW, SPELL_BLINK, SPELL_CONFUSE, 14, SPELL_MAGIC_DART});
