@@ -1,5 +1,6 @@
-// One world turn on a level with 200 monsters about the player, the view redrawn; the
-// monsters' pass alone, 200 awake monsters acting out of the player's sight, most of them in
+// One world turn on a level with 200 monsters about the player, the view redrawn; the same
+// with a quarter of them casters in view tracing their spells at the player, the turn and
+// its monsters' pass alone; the monsters' pass alone, 200 awake monsters acting out of the player's sight, most of them in
 // melee with each other, without any drawing, plain and with flavoured blows; the pass of 200 monsters seeking the player
 // round pillars; and one monster's sight check.
 #include <benchmark/benchmark.h>
@@ -16,6 +17,7 @@
 #include "world/monster_type_ids.h"
 #include "world/sight.h"
 #include "monsters/monster_stats.h"
+#include "monsters/monster_spell_sets.h"
 #include "monsters/monster_turn.h"
 #include "rates.h"
 #include "options/option_values.h"
@@ -116,6 +118,75 @@ void head_for(monsters& m, const monsters& other, int other_slot) {
     m.target_x = other.x;
     m.target_y = other.y;
 }
+
+constexpr int caster_count = monster_count / 4;
+constexpr int caster_spells[] = {SPELL_MAGIC_DART, SPELL_BOLT_OF_FIRE, SPELL_SLOW, SPELL_CONFUSE, SPELL_THROW_FROST,
+                                 SPELL_NO_SPELL};
+
+// 50 wizards on the rings of radius 3 to 6 round the player, awake and aiming their bolts at
+// it, and 150 orcs seeking it from out of sight in the west.
+void build_casters_round_the_player() {
+    clear_floor_level();
+    for (monsters& m : current_level.mons)
+        m = monsters();
+    const hex_pos centre(you.grid_pos);
+    int slot = 0;
+    for (int radius = 3; radius <= 6 && slot < caster_count; ++radius)
+        for (const hex_vec& v : hex_ring(radius, 0)) {
+            if (slot == caster_count)
+                break;
+            monsters& m = awake_monster(slot++, (centre + v).cell, ATT_HOSTILE, MONS_WIZARD);
+            for (int i = 0; i < 6; ++i)
+                m.spells[i] = caster_spells[i];
+        }
+    for (int i = 0; slot < monster_count; ++i)
+        awake_monster(slot++, coord_def(8 + (i % 15) * 2, 20 + (i / 15) * 6), ATT_HOSTILE);
+    for (monsters& m : current_level.mons) {
+        m.foe = FOE_PLAYER;
+        m.target_x = static_cast<unsigned char>(you.grid_pos.x);
+        m.target_y = static_cast<unsigned char>(you.grid_pos.y);
+    }
+}
+
+// Runs the step once per iteration; the casters close in on the player, so the level is set
+// anew every ten passes.
+template <typename Step>
+void run_among_casters(benchmark::State& state, Step step) {
+    const headless_view_session session;
+    you.grid_pos = coord_def(55, 55);
+    you.time_taken = 10;
+    you.hp = you.hp_max = 30000;
+    you.max_magic_points = 20;
+    current_options.show_more_prompts = false;
+    current_level.view_objects.init(1);
+    build_casters_round_the_player();
+    int passes = 0;
+    for (auto _ : state) {
+        step();
+        you.hp = 30000;
+        you.nutrition = 6000;
+        messages.history.clear();
+        if (++passes == 10) {
+            state.PauseTiming();
+            build_casters_round_the_player();
+            passes = 0;
+            state.ResumeTiming();
+        }
+    }
+    show_rate(state, "monster_turns", static_cast<double>(state.iterations()) * monster_count);
+}
+
+void world_turn_with_50_casters_of_200_monsters(benchmark::State& state) {
+    run_among_casters(state, [] { run_world_turn(); });
+}
+BENCHMARK(world_turn_with_50_casters_of_200_monsters)->Unit(benchmark::kMicrosecond);
+
+// The same turn without the view's redraw: the monsters' pass, where the casters choose and
+// trace.
+void monster_pass_with_50_casters_of_200_monsters(benchmark::State& state) {
+    run_among_casters(state, [] { run_monster_turns(); });
+}
+BENCHMARK(monster_pass_with_50_casters_of_200_monsters)->Unit(benchmark::kMicrosecond);
 
 // Pairs of foes side by side in the west of the level, far from the player in the east; the
 // rest walk about the north west.

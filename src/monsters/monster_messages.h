@@ -6,6 +6,7 @@
 class monsters;
 
 // Prints the monster's name at the description level and the text on the channel; false,
-// printing nothing, when the player cannot see the monster.
+// printing nothing, when the player cannot see the monster (on the monster_spell channel:
+// when it is out of the player's view, so an invisible caster is still announced).
 bool monster_text_message(const monsters& monster, const std::string& text, int channel = 0,
                           int param = 0, int description_level = 0);

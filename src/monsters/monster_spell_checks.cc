@@ -133,3 +133,28 @@ bool monster_spell_useless(const monsters& monster, int spell) {
 }
 
 bool spell_is_escape(const monsters&, int spell) { return spell == SPELL_TELEPORT_SELF || spell == SPELL_BLINK; }
+
+bool spell_is_summoning(int spell) {
+    const spell_def* def = get_spell_def(spell);
+    return def && (def->schools & SCHOOL_SUMMONING) != 0;
+}
+
+bool spell_is_good_for_emergency(const monsters& monster, int spell) {
+    const actor* foe = monster_foe(monster);
+    const bool beside_foe = foe && cells_adjacent(monster.x, monster.y, foe->position().x, foe->position().y);
+    switch (spell) {
+    case SPELL_TELEPORT_SELF: case SPELL_TELEPORT_OTHER: case SPELL_LESSER_HEALING: return true;
+    case SPELL_BLINK: case SPELL_BLINK_OTHER: return beside_foe;
+    case SPELL_NO_SPELL: return false;
+    default: return !beside_foe && spell_is_summoning(spell);
+    }
+}
+
+bool spell_is_good_out_of_combat(const monsters& monster, int spell) {
+    if (monster_spell_useless(monster, spell))
+        return false;
+    if (spell == SPELL_INVISIBILITY || spell == SPELL_HASTE || spell == SPELL_LESSER_HEALING ||
+        spell == SPELL_ANIMATE_DEAD)
+        return true;
+    return spell_is_summoning(spell) && one_chance_in(4);
+}

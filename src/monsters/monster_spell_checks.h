@@ -20,5 +20,13 @@ bool monster_should_go_berserk(const monsters& monster, bool check_spells);
 bool monster_spell_useless(const monsters& monster, int spell);
 // Teleport Self or Blink.
 bool spell_is_escape(const monsters& monster, int spell);
+// A spell of the Summoning school; false for a number without a spell.
+bool spell_is_summoning(int spell);
+// Teleport Self, Teleport Other and Lesser Healing always; Blink and Blink Other only next to
+// the foe; any other summoning only away from it; 250 never.
+bool spell_is_good_for_emergency(const monsters& monster, int spell);
+// Not useless now, and Invisibility, Haste, Lesser Healing or Animate Dead, or a summoning
+// one time in four. Draws.
+bool spell_is_good_out_of_combat(const monsters& monster, int spell);
 // TODO: the school, fleeing and line tests and spell_needs_target, which read the spell
 // table's schools and flags, once the spell table exists.

@@ -14,10 +14,12 @@
 #include "monsters/monster_move.h"
 #include "monsters/monster_queries.h"
 #include "monsters/monster_reach.h"
+#include "monsters/monster_spell_casting.h"
 #include "monsters/monster_speed.h"
 #include "monsters/monster_state.h"
 #include "monsters/monster_step_rules.h"
 #include "monsters/monster_terrain_effects.h"
+#include "monsters/monster_type_abilities.h"
 #include "world/level_state.h"
 #include "world/monster.h"
 #include "world/monster_type_ids.h"
@@ -162,7 +164,14 @@ int opening_of_action(monsters& monster) {
     return monster.speed >= 100 ? 1 : 0;
 }
 
-// A reaching blow or a missile in place of closing in; true when it used the action.
+// The kind's ability and the spells, in an order a coin decides; true when one was used.
+bool magic_action(monsters& monster, bolt& beam) {
+    if (coinflip())
+        return monster_type_ability(monster, beam) || monster_try_spells(monster, beam);
+    return monster_try_spells(monster, beam) || monster_type_ability(monster, beam);
+}
+
+// Magic, a reaching blow or a missile in place of closing in; true when it used the action.
 bool ranged_action(monsters& monster) {
     if (monster.behaviour == BEH_SLEEP || monster.behaviour == BEH_WANDER ||
         monster_has_enchantment(monster, ench_berserk))
@@ -170,8 +179,15 @@ bool ranged_action(monsters& monster) {
     bolt beam;
     beam.target_x = monster.target_x;
     beam.target_y = monster.target_y;
-    if ((monster_is_friendly(monster) || monster_near_foe(monster, FOE_PLAYER)) && monster_reach_attack(monster))
-        return true;
+    if (monster_is_friendly(monster) || monster_near_foe(monster, FOE_PLAYER)) {
+        if (magic_action(monster, beam))
+            return true;
+        // TODO: potions, scrolls and wands (monster_drink_potion, monster_read_scroll,
+        // monster_zap_wand) once "Monsters use items, change shape and spring traps; new
+        // monsters arrive over time" lands.
+        if (monster_reach_attack(monster))
+            return true;
+    }
     return monster_try_missile(monster, beam);
 }
 
@@ -182,8 +198,8 @@ bool monster_action(int index, monsters& monster) {
         return opening == 1;
     if (never_heals(monster.type))
         monster.max_hit_points = monster.hit_points;
-    // TODO: item eating, special turns, abilities, spells, potions, scrolls, wands, with
-    // monster behaviour and magic.
+    // TODO: item eating (monster_eat_items) once "Monsters use items, change shape and spring
+    // traps; new monsters arrive over time" lands.
     const bool held = monster_is_caught(monster);
     if (!held) {
         monster_move_step = monster_step_toward_target(monster);
@@ -191,6 +207,7 @@ bool monster_action(int index, monsters& monster) {
             confused_step(index, monster))
             return true;
     }
+    monster_special_turn(monster);
     if (ranged_action(monster))
         return true;
     if (held)

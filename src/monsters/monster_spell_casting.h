@@ -1,0 +1,20 @@
+// A monster's choice of spell in an action, the announcement of the cast, and the cast.
+#pragma once
+
+class monsters;
+struct bolt;
+
+// Casts as monster_cast_spells, except that a shapeshifter in a kind with real spells never
+// casts; true when it cast.
+bool monster_try_spells(monsters& monster, bolt& beam);
+// Whether the monster casts now (out of combat, in an emergency, up to four tries, a
+// draconian's breath), which spell, announced and carried out; true when a spell, breath or
+// blink was cast. Draws in the order of the choice.
+bool monster_cast_spells(monsters& monster, bolt& beam);
+// The spell the monster picks after the opening tests of monster_cast_spells: out of combat,
+// in an emergency, in up to four tries (tracing what it aims at its foe) and the breath;
+// 250 for none. Draws as the cast does.
+int monster_spell_choice(monsters& monster, bolt& beam, bool in_view, int breath_spell);
+// Tells the player of the cast as the monster's kind casts; false when silence stops it.
+// breath_spell is the draconian breath spell or 250. Draws for the varied announcements.
+bool monster_announce_spell(monsters& monster, bool in_view, int spell, int breath_spell);
