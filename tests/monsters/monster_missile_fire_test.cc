@@ -235,6 +235,37 @@ TEST_F(monster_missile_fire, an_unseen_thrower_still_names_where_the_weapon_went
     EXPECT_TRUE(was_printed("The weapon returns to where it came from!")) << message_log();
 }
 
+TEST_F(monster_missile_fire, a_shot_is_taken_only_along_a_path_with_a_foe_and_from_the_bow_in_hand) {
+    const struct { const char* name; bool at_player; int bow_slot; bool fires; } rows[] = {
+        {"at the player", true, MSLOT_WEAPON, true},
+        {"at an empty cell off to the side", false, MSLOT_WEAPON, false},
+        {"with the bow not in hand", true, MSLOT_ALT_WEAPON, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        int shots = 0;
+        for (unsigned seed = 1; seed <= 10; ++seed) {
+            reset_all_globals();
+            SetUp();
+            monsters& centaur = shooter(MONS_CENTAUR);
+            hold(centaur, row.bow_slot, weapon(WPN_BOW));
+            const int arrows = hold(centaur, MSLOT_MISSILE, missiles(MI_ARROW, 5));
+            bolt beam;
+            const coord_def aim = row.at_player ? you.grid_pos : (hex_pos(east(3)) + hex_dir_northwest * 2).cell;
+            beam.target_x = aim.x;
+            beam.target_y = aim.y;
+            seed_rng(seed);
+            const bool fired = monster_try_missile(centaur, beam);
+            EXPECT_EQ(fired, current_level.items[arrows].quantity == 4);
+            shots += fired ? 1 : 0;
+        }
+        if (row.fires)
+            EXPECT_GT(shots, 5);
+        else
+            EXPECT_EQ(shots, 0);
+    }
+}
+
 TEST_F(monster_missile_fire, a_long_name_keeps_the_cause_of_death_within_its_length) {
     monsters& ghost = shooter(MONS_PLAYER_GHOST);
     ghost_record record;
