@@ -4,13 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "../support/printed_messages.h"
-#include "../support/view_level.h"
+#include "../support/ranged_view_level.h"
 #include "core/hex_region.h"
 #include "monsters/monster_turn.h"
-#include "options/option_values.h"
 #include "ui/message_state.h"
 #include "ui/message_channel.h"
-#include "view/view_drawing.h"
 #include "world/level_state.h"
 #include "world/monster.h"
 #include "world/monster_type_ids.h"
@@ -18,17 +16,8 @@
 
 namespace {
 
-class monster_explosion : public view_level {
+class monster_explosion : public ranged_view_level {
 protected:
-    void SetUp() override {
-        view_level::SetUp();
-        current_options.show_more_prompts = false;
-        you.hp = you.hp_max = 500;
-        draw_view_window(true, false);
-    }
-
-    static coord_def east(int n) { return (player_pos() + hex_dir_east * n).cell; }
-
     static monsters& tough_goblin(int slot, const coord_def& cell) {
         monsters& m = make(slot, MONS_GOBLIN, cell, BEH_SEEK);
         m.hit_points = m.max_hit_points = 500;

@@ -8,14 +8,12 @@
 
 #include "../support/item_builder.h"
 #include "../support/printed_messages.h"
-#include "../support/view_level.h"
+#include "../support/ranged_view_level.h"
 #include "combat/bolt.h"
 #include "core/random.h"
 #include "items/item_kinds.h"
 #include "items/item_properties.h"
 #include "monsters/monster_missiles.h"
-#include "options/option_values.h"
-#include "view/view_drawing.h"
 #include "world/level_state.h"
 #include "world/monster.h"
 #include "world/monster_type_ids.h"
@@ -23,17 +21,8 @@
 
 namespace {
 
-class monster_missile_fire : public view_level {
+class monster_missile_fire : public ranged_view_level {
 protected:
-    void SetUp() override {
-        view_level::SetUp();
-        current_options.show_more_prompts = false;
-        you.hp = you.hp_max = 500;
-        draw_view_window(true, false);
-    }
-
-    static coord_def east(int n) { return (player_pos() + hex_dir_east * n).cell; }
-
     static monsters& shooter(int type, int hit_dice = 5) {
         monsters& m = make(0, type, east(3), BEH_SEEK);
         m.hit_dice = hit_dice;

@@ -7,14 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "../support/printed_messages.h"
-#include "../support/view_level.h"
+#include "../support/ranged_view_level.h"
 #include "combat/bolt.h"
 #include "monsters/monster_enchantments.h"
 #include "monsters/monster_queries.h"
-#include "options/option_values.h"
 #include "ui/message_channel.h"
 #include "ui/message_state.h"
-#include "view/view_drawing.h"
 #include "world/level_state.h"
 #include "world/monster.h"
 #include "world/monster_type_ids.h"
@@ -24,17 +22,8 @@ namespace {
 
 constexpr int feat_deep_water = 62;
 
-class monster_type_abilities : public view_level {
+class monster_type_abilities : public ranged_view_level {
 protected:
-    void SetUp() override {
-        view_level::SetUp();
-        current_options.show_more_prompts = false;
-        you.hp = you.hp_max = 500;
-        draw_view_window(true, false);
-    }
-
-    static coord_def east(int n) { return (player_pos() + hex_dir_east * n).cell; }
-
     static monsters& awake(int type, const coord_def& cell, int slot = 0) {
         monsters& m = make(slot, type, cell, BEH_SEEK);
         m.foe = FOE_PLAYER;
