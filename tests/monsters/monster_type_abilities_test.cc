@@ -108,6 +108,41 @@ TEST_F(monster_type_abilities, a_dragon_breathes_on_the_spell_channel_and_stays_
     EXPECT_LT(breaths, 25);
 }
 
+TEST_F(monster_type_abilities, lava_snakes_and_eels_shoot_their_own_bolts_on_a_losing_coin) {
+    const struct {
+        int type;
+        const char* message;
+        const char* bolt_name;
+        int flavour;
+        bool is_beam;
+    } rows[] = {
+        {MONS_LAVA_SNAKE, "The lava snake spits lava!", "glob of lava", flav_lava, false},
+        {MONS_ELECTRICAL_EEL, "The electrical eel shoots out a bolt of electricity!", "bolt of electricity",
+         flav_electricity, true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.bolt_name);
+        int shots = 0;
+        for (int seed = 1; seed <= 20; ++seed) {
+            you.hp = you.hp_max;
+            messages.history.clear();
+            monsters& m = awake(row.type, east(3));
+            bolt beam = aimed_at_player();
+            seed_rng(static_cast<unsigned>(seed));
+            if (!monster_type_ability(m, beam))
+                continue;
+            ++shots;
+            EXPECT_TRUE(was_printed(row.message));
+            EXPECT_EQ(beam.name, row.bolt_name);
+            EXPECT_EQ(beam.aux_source, row.bolt_name);
+            EXPECT_EQ(beam.flavour, row.flavour);
+            EXPECT_EQ(beam.is_beam, row.is_beam);
+        }
+        EXPECT_GT(shots, 4);
+        EXPECT_LT(shots, 16);
+    }
+}
+
 TEST_F(monster_type_abilities, a_confused_or_unseen_breather_does_nothing) {
     const auto confused_dragon = []() -> monsters& {
         monsters& m = awake(MONS_DRAGON, east(3));
