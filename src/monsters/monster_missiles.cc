@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "combat/bolt.h"
+#include "combat/bolt_flight.h"
 #include "core/random.h"
 #include "items/item_kinds.h"
 #include "items/item_predicates.h"
 #include "items/item_properties.h"
 #include "monsters/monster_death.h"
 #include "monsters/monster_items.h"
+#include "monsters/monster_missile_fire.h"
 #include "monsters/monster_queries.h"
 #include "monsters/monster_state.h"
 #include "world/level_state.h"
@@ -113,8 +115,18 @@ bool monster_try_missile(monsters& monster, bolt& beam) {
     if (launcher_blocked(monster, launcher))
         return false;
     setup_monster_missile_bolt(monster, beam);
-    // TODO: trace the bolt with 10d10 (fire_tracer) and ask the tracer verdict; then switch to
-    // the launcher when it is not wielded, empty the bolt's name and fire the item
-    // (monster_fire_missile), once tracers and firing are built. Until then no monster throws.
-    return false;
+    // The tracer weighs the path as if the shot were a strong one.
+    beam.damage = dice_spec(10, 10);
+    fire_tracer(monster, beam);
+    beam.damage = dice_spec(0, 0);
+    if (!monster_should_fire(beam))
+        return false;
+    if (launcher && launcher != monster_inventory_item(monster, MSLOT_WEAPON)) {
+        // TODO: the switch to the launcher (monster_swap_weapon_slots), with "Monsters use items,
+        // change shape and spring traps; new monsters arrive over time". Until then a monster
+        // whose launcher is not in hand does not fire.
+        return false;
+    }
+    beam.name.clear();
+    return monster_fire_missile(monster, beam, chosen);
 }

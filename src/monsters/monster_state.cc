@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "combat/bolt.h"
+#include "world/killer_kind.h"
 #include "world/level_state.h"
 #include "world/monster.h"
 #include "world/monster_species.h"
@@ -133,4 +135,17 @@ void monster_regenerate(monsters& monster) {
 bool monster_expire_enchantments(monsters& monster) {
     monster_enchantment_timeouts(monster);
     return !monster.is_alive();
+}
+
+void setup_acid_spit_bolt(const monsters& monster, bolt& beam) {
+    beam.name = "acid";
+    beam.glyph = '*';
+    beam.range = beam.max_range = 9;
+    beam.colour = 14;
+    beam.flavour = flav_acid;
+    beam.source_monster = monster_slot_of(monster);
+    beam.damage = dice_spec(3, 7);
+    beam.to_hit = 3 * monster.hit_dice + 20;
+    beam.thrower = kill_mon_missile;
+    beam.aux_source.clear();
 }

@@ -1,8 +1,9 @@
 // A monster's health and bookkeeping that the monster turn and the monster model share:
-// type traits, hurting, healing, its slot and its first sighting.
+// type traits, hurting, healing, its slot, its first sighting and the acid it spits.
 #pragma once
 
 class monsters;
+struct bolt;
 
 enum monster_trait : int {
     MTRAIT_HIDE = 0,          // a hide may be cut from its corpse
@@ -30,3 +31,5 @@ void monster_gain_energy(monsters& monster);
 void monster_regenerate(monsters& monster);
 // The enchantment timeouts of one action; true when the monster is no longer alive after it.
 bool monster_expire_enchantments(monsters& monster);
+// The beam set up as the monster's acid spit: 3d7, to-hit 3 x hit dice + 20, range 9.
+void setup_acid_spit_bolt(const monsters& monster, bolt& beam);

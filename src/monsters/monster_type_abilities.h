@@ -4,7 +4,12 @@
 class monsters;
 struct bolt;
 
-// The ability of the monster's kind; true when it used the action.
+// The ability of the monster's kind (a draconian's by its colour), tried only while the player
+// sees the monster and it is awake and above the surface; true when it used the action. The
+// beam's target is the monster's target cell. Draws.
 bool monster_type_ability(monsters& monster, bolt& beam);
-// Speech, stares, colour changes and submerging; never uses the action.
+// Speech, stares, colour changes and submerging of a monster in the player's view; never uses
+// the action. Draws.
 void monster_special_turn(monsters& monster);
+// The monster spits acid along the beam when the tracer finds it worth it; true when it spat.
+bool monster_spit_acid(monsters& monster, bolt& beam);

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "../support/printed_messages.h"
-#include "../support/view_level.h"
+#include "../support/ranged_view_level.h"
+#include "core/hex_region.h"
 #include "monsters/monster_turn.h"
-#include "options/option_values.h"
+#include "ui/message_state.h"
 #include "ui/message_channel.h"
-#include "view/view_drawing.h"
 #include "world/level_state.h"
 #include "world/monster.h"
 #include "world/monster_type_ids.h"
@@ -16,17 +16,8 @@
 
 namespace {
 
-class monster_explosion : public view_level {
+class monster_explosion : public ranged_view_level {
 protected:
-    void SetUp() override {
-        view_level::SetUp();
-        current_options.show_more_prompts = false;
-        you.hp = you.hp_max = 500;
-        draw_view_window(true, false);
-    }
-
-    static coord_def east(int n) { return (player_pos() + hex_dir_east * n).cell; }
-
     static monsters& tough_goblin(int slot, const coord_def& cell) {
         monsters& m = make(slot, MONS_GOBLIN, cell, BEH_SEEK);
         m.hit_points = m.max_hit_points = 500;
@@ -55,6 +46,34 @@ TEST_F(monster_explosion, a_ball_lightning_out_of_view_explodes_without_a_word) 
     monster_explode(ball);
     EXPECT_LT(goblin.hit_points, 500);
     EXPECT_FALSE(was_printed("The ball lightning explodes!"));
+}
+
+// Each spore of a ring caught in its neighbour's blast bursts in its own turn, once.
+TEST_F(monster_explosion, a_ring_of_spores_bursts_in_a_chain_each_spore_once) {
+    const hex_pos centre(east(5));
+    int spores = 0;
+    for (const hex_vec& offset : hex_disc(1)) {
+        monsters& spore = make(spores++, MONS_GIANT_SPORE, (centre + offset).cell, BEH_SEEK);
+        spore.flags &= ~MF_JUST_SUMMONED;
+        spore.foe = FOE_PLAYER;
+        // Strong enough to be left between 0 and -14 by a blast, so that most of them burst.
+        spore.hit_points = spore.max_hit_points = 20;
+    }
+    current_level.mons[0].hit_points = 0;
+    int bursts = 0;
+    for (int turn = 0; turn < 10; ++turn) {
+        const int before = messages.history.total();
+        run_monster_turns();
+        for (int i = before; i < messages.history.total(); ++i)
+            bursts += messages.history.at(i).text == "The giant spore explodes!" ? 1 : 0;
+    }
+    EXPECT_GE(bursts, 3) << "the blasts set off their neighbours";
+    EXPECT_LE(bursts, spores);
+    for (int slot = 0; slot < spores; ++slot) {
+        SCOPED_TRACE(slot);
+        const monsters& spore = current_level.mons[slot];
+        EXPECT_TRUE(spore.type == -1 || spore.hit_points >= 1) << "nothing is left below one point";
+    }
 }
 
 TEST_F(monster_explosion, any_other_type_is_a_diagnostic_and_nothing_bursts) {
