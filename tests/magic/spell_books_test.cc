@@ -275,6 +275,7 @@ TEST_F(spell_books, memorising_refuses_with_the_first_rule_that_fails) {
         {"too inexperienced", [] { you.skills[SKILL_SPELLCASTING] = 5; }, BOOK_MINOR_MAGIC_I, "ac",
          "You're too inexperienced to learn that spell!"},
         {"answered no", [] {}, BOOK_MINOR_MAGIC_I, "aan", "Okay, then."},
+        {"a kind beyond the table", [] {}, 200, "aa", "Huh?"},
     };
     for (const refusal_case& c : cases) {
         SCOPED_TRACE(c.name);
