@@ -19,13 +19,11 @@
 
 namespace {
 
-constexpr int slots_per_row = 8;
 constexpr int colour_plain = 7;
 constexpr int colour_greyed = 8;
 constexpr int colour_learnable = 9;
 constexpr int type_column = 35;
 constexpr int level_column = 65;
-constexpr unsigned last_school = SCHOOL_HOLY;
 
 struct list_context {
     const item_record& item;
@@ -50,24 +48,12 @@ int cast_colour(const list_context& c, int spell) {
     return you.experience_level >= level && affordable ? colour_plain : colour_greyed;
 }
 
-std::string school_names(int spell) {
-    std::string names;
-    for (unsigned school = 1; school <= last_school; school <<= 1) {
-        if (!spell_has_school(spell, school))
-            continue;
-        if (!names.empty())
-            names += "/";
-        names += spell_school_name(school);
-    }
-    return names;
-}
-
 void add_spell_line(formatted_text& text, const list_context& c, int spell, int line) {
     const bool casting = c.action == BOOK_LIST_CAST;
     text.set_colour(casting ? cast_colour(c, spell) : memorise_colour(c, spell));
     text.add_text(std::string(" ") + index_to_letter(line) + " - " + spell_title(spell));
     text.move_cursor_to(type_column, -1);
-    text.add_text(casting ? "Evocations" : school_names(spell));
+    text.add_text(casting ? "Evocations" : spell_school_names(spell));
     text.move_cursor_to(level_column, -1);
     text.add_text(std::to_string(spell_level(spell)) + "\n");
 }
@@ -89,7 +75,7 @@ void build_list(formatted_text& text, const item_record& item, int action) {
     text.add_text(item_display_name(item, DESC_CAP_THE));
     text.add_text("\n\n Spells                             Type                      Level\n");
     int lines = 0;
-    for (int slot = 0; slot < slots_per_row; ++slot)
+    for (int slot = 0; slot < SPELLBOOK_SLOTS; ++slot)
         if (book_slot_has_spell(row, slot))
             add_spell_line(text, c, spell_in_book(row, slot), lines++);
     text.set_colour(colour_plain);

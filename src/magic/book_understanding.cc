@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int slots_per_row = 8;
-
 // Refused to the partly undead, and so to the fully undead too.
 constexpr auto refused_partly_undead = std::to_array<int>({
     42, 74, 84, 138, 142, 144, 149, 152, 153, 154, 155, 156, 158, 174, 194,
@@ -70,7 +68,7 @@ bool book_has_learnable_spell(const item_record& item) {
     if (levels_left <= 0)
         return false;
     const int row = item_spellbook_index(item);
-    for (int slot = 0; slot < slots_per_row; ++slot) {
+    for (int slot = 0; slot < SPELLBOOK_SLOTS; ++slot) {
         const int spell = spell_in_book(row, slot);
         if (spell == SPELL_NONE)
             continue;

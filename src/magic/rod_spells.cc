@@ -5,12 +5,6 @@
 #include "items/item_kinds.h"
 #include "magic/spell_books.h"
 
-namespace {
-
-constexpr int slots_per_row = 8;
-
-}  // namespace
-
 int rod_spell_count(const item_record& item, bool need_identified) {
     if (item.item_class != ICLASS_STAFF)
         return -1;
@@ -20,7 +14,7 @@ int rod_spell_count(const item_record& item, bool need_identified) {
         return 0;
     const int row = item_spellbook_index(item);
     int count = 0;
-    for (int slot = 0; slot < slots_per_row; ++slot)
+    for (int slot = 0; slot < SPELLBOOK_SLOTS; ++slot)
         if (book_slot_has_spell(row, slot))
             ++count;
     return count;

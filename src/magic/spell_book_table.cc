@@ -8,12 +8,11 @@
 namespace {
 
 constexpr int none = 250;
-constexpr int slots_per_row = 8;
 constexpr int num_book_rows = 48;
 
 struct spell_book_row {
     int rarity;  // books only; 1 common to 100 never made at random
-    std::array<int, slots_per_row> spells;
+    std::array<int, SPELLBOOK_SLOTS> spells;
 };
 
 constexpr auto spellbook_table = std::to_array<spell_book_row>({
@@ -87,7 +86,7 @@ static_assert(spellbook_table.size() == SPELLBOOK_ROWS);
 }  // namespace
 
 int spell_in_book(int row, int slot) {
-    if (row < 0 || row >= SPELLBOOK_ROWS || slot < 0 || slot >= slots_per_row)
+    if (row < 0 || row >= SPELLBOOK_ROWS || slot < 0 || slot >= SPELLBOOK_SLOTS)
         return none;
     return spellbook_table[row].spells[slot];
 }

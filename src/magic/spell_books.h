@@ -7,6 +7,7 @@
 
 // Rows of the spell-book table: book kinds 0-47, then staff kinds + 37 (rods are rows 50-60).
 constexpr int SPELLBOOK_ROWS = 61;
+constexpr int SPELLBOOK_SLOTS = 8;
 
 // What a spell list is shown for; the screen's colours and last line follow it.
 enum book_list_action : int {

@@ -7,6 +7,7 @@
 
 #include "../support/headless_console.h"
 #include "../support/item_builder.h"
+#include "../support/keys_when_asked.h"
 #include "../support/text_databases.h"
 #include "items/item_kinds.h"
 #include "magic/spell_table.h"
@@ -96,15 +97,10 @@ TEST_F(item_popup, a_books_spells_are_listed_and_described_by_letter) {
     text_databases_opened texts;
     item = make_item(ICLASS_BOOK, BOOK_MINOR_MAGIC_I, {IFLAG_KIND_KNOWN});
     std::vector<std::string> screens;
-    const std::string keys = "cx\x1b";
-    std::size_t next = 0;
-    host.refill = [&] {
-        screens.push_back(screen());
-        if (next < keys.size())
-            host.push_char(static_cast<unsigned char>(keys[next++]));
-    };
-    show("");
-    host.refill = nullptr;
+    {
+        keys_when_asked typing(host, "cx\x1b", &screens);
+        show("");
+    }
     ASSERT_EQ(screens.size(), 3u);
     for (const std::size_t popup : {0u, 2u}) {
         SCOPED_TRACE(popup);

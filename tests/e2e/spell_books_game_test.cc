@@ -6,6 +6,7 @@
 
 #include "../support/game_session.h"
 #include "../support/item_builder.h"
+#include "../support/keys_when_asked.h"
 #include "../support/printed_messages.h"
 #include "items/identification.h"
 #include "items/item_kinds.h"
@@ -35,17 +36,12 @@ protected:
     }
     // Types each key only when the game waits for one, as a player would.
     void type_when_asked(const std::string& keys) {
-        std::size_t next = 0;
-        game.host.refill = [&] {
-            if (next < keys.size())
-                game.host.push_char(static_cast<unsigned char>(keys[next++]));
-        };
+        keys_when_asked typing(game.host, keys);
         try {
-            while (next < keys.size())
+            while (typing.left() > 0)
                 run_one_cycle();
         } catch (const headless_input_exhausted&) {
         }
-        game.host.refill = nullptr;
     }
 
     int slot = -1;

@@ -13,6 +13,7 @@
 #include "magic/spell_table.h"
 #include "names/mutation_type.h"
 #include "pack_fixture.h"
+#include "../support/keys_when_asked.h"
 #include "world/player.h"
 
 namespace {
@@ -188,15 +189,10 @@ TEST_F(reading, a_book_lists_its_spells_and_describes_each_chosen) {
     init_spell_index();
     item_record& book = carry(scroll_slot, loose_item(ICLASS_BOOK, BOOK_CONJURATIONS_II));
     std::vector<std::string> screens;
-    const std::string typed = "abxh";
-    std::size_t next = 0;
-    host.refill = [&] {
-        screens.push_back(screen_text());
-        if (next < typed.size())
-            host.push_char(static_cast<unsigned char>(typed[next++]));
-    };
-    run([] { read_command(); });
-    host.refill = nullptr;
+    {
+        keys_when_asked typing(host, "abxh", &screens);
+        run([] { read_command(); });
+    }
     ASSERT_EQ(screens.size(), 4u);
     EXPECT_NE(screens[1].find(" b - Throw Frost"), std::string::npos) << screens[1];
     EXPECT_NE(screens[1].find("Select a spell to read its description."), std::string::npos) << screens[1];

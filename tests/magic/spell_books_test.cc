@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../items/pack_fixture.h"
+#include "../support/keys_when_asked.h"
 #include "items/item_kinds.h"
 #include "items/item_predicates.h"
 #include "magic/book_rarity.h"
@@ -118,15 +119,10 @@ protected:
     // Runs the command, typing each key only when it waits for one (prompts drop keys typed
     // ahead); its result, false when it ran out of keys.
     bool memorise(const std::string& typed) {
-        std::size_t next = 0;
-        host.refill = [&] {
-            if (next < typed.size())
-                host.push_char(static_cast<unsigned char>(typed[next++]));
-        };
+        keys_when_asked typing(host, typed);
         bool started = false;
         run([&] { started = memorise_command(); });
-        host.refill = nullptr;
-        keys_left = typed.size() - next;
+        keys_left = typing.left();
         return started;
     }
     std::size_t keys_left = 0;
