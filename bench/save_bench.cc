@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include "../tests/support/rich_character.h"
+#include "items/item_kinds.h"
+#include "magic/seen_books.h"
 #include "save/game/character_file.h"
 #include "save/game/tagged_file.h"
 
@@ -65,5 +67,30 @@ void BM_read_character_file(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * static_cast<long>(bytes.size()));
 }
 BENCHMARK(BM_read_character_file)->Unit(benchmark::kMicrosecond);
+
+// Saving the file of a character who has looked into every other kind of book, then reading it
+// back; it should stay within 10 ms.
+void BM_save_and_restore_with_seen_books(benchmark::State& state) {
+    make_rich_character();
+    for (int kind = 0; kind < NUM_BOOKS; kind += 2)
+        mark_book_seen(kind);
+    std::string dir = "/tmp/quarn_books_bench_XXXXXX";
+    if (!mkdtemp(dir.data())) {
+        state.SkipWithError("no temporary directory");
+        return;
+    }
+    const std::string path = dir + "/bench.sav";
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(write_character_file(path));
+        std::FILE* file = std::fopen(path.c_str(), "rb");
+        benchmark::DoNotOptimize(read_character_stream(file, "bench.sav"));
+        std::fclose(file);
+    }
+    if (!you.had_book[BOOK_MINOR_MAGIC_III] || you.had_book[BOOK_SUMMONINGS])
+        state.SkipWithError("the seen books did not come back");
+    std::remove(path.c_str());
+    rmdir(dir.c_str());
+}
+BENCHMARK(BM_save_and_restore_with_seen_books)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -3,9 +3,12 @@
 #include <cctype>
 
 #include "describe/description_printer.h"
+#include "describe/spell_description.h"
 #include "describe/tutorial.h"
+#include "items/item_kinds.h"
 #include "items/item_name.h"
 #include "items/item_predicates.h"
+#include "magic/spell_books.h"
 #include "ui/console/console.h"
 #include "ui/formatted_text.h"
 #include "ui/key_reading.h"
@@ -36,6 +39,14 @@ void offer_inscription(item_record& item) {
         item.inscription = buffer;
 }
 
+// The list without its colour, the name already shown and its prompt, which the popup writes.
+void show_spell_lines(const item_record& item) {
+    const item_record copy = item;
+    formatted_text list;
+    list_book_spells(copy, copy.item_class == ICLASS_BOOK ? BOOK_LIST_DESCRIBE : BOOK_LIST_CAST, &list);
+    list.display(2, -2);
+}
+
 }  // namespace
 
 void describe_item_body(const item_record& item) {
@@ -45,8 +56,8 @@ void describe_item_body(const item_record& item) {
     // until then the name line.
     print_description(item_display_name(item, DESC_CAP_A));
     // TODO: the tutorial's item text once the tutorial's description paragraphs exist.
-    // TODO: list_book_spells of a copy of the item (action 2 for a book, 0 for a rod), shown
-    // from its third operation to the one before its last, once the spell list exists.
+    if (lists_spells(item))
+        show_spell_lines(item);
 }
 
 bool choose_book_spell_to_describe(const item_record& item) {
@@ -55,10 +66,11 @@ bool choose_book_spell_to_describe(const item_record& item) {
         mesclr(true);
         return false;
     }
-    // TODO: spell_in_book (item_spellbook_index (item), key - 'a') and describe_spell for it,
-    // once the spell books' table exists; until then every slot reads as empty.
-    (void)item;
-    return false;
+    const int spell = spell_in_book(item_spellbook_index(item), key - 'a');
+    if (spell == SPELL_NONE)
+        return false;
+    describe_spell(spell);
+    return true;
 }
 
 void show_item_description(item_record& item, bool allow_inscribe) {

@@ -67,6 +67,7 @@
 #include "view/skill_screen.h"
 #include "ui/view_geometry.h"
 #include "magic/spell_casting.h"
+#include "magic/spell_books.h"
 #include "magic/spell_list.h"
 
 namespace {
@@ -275,7 +276,11 @@ bool item_command(command_id command) {
     case cmd_eat: eat_food(true); break;
     case cmd_pickup_here_later: autopickup_pending = true; break;
     case cmd_throw: case cmd_fire: throw_or_fire(command); break;
-    case cmd_evoke: case cmd_memorise: case cmd_use_ability:
+    case cmd_memorise:
+        if (!memorise_command())
+            flush_after_failure();
+        break;
+    case cmd_evoke: case cmd_use_ability:
         // TODO: evoke_item, memorise_command and use_ability_command.
         flush_after_failure();
         break;

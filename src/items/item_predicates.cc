@@ -24,9 +24,10 @@ int armour_total_ac(const item_record& item) {
 }
 
 int item_spellbook_index(const item_record& item) {
-    if (item.item_class == ICLASS_BOOK)
+    // A kind from a save or a script must not reach past the table.
+    if (item.item_class == ICLASS_BOOK && item.kind < NUM_BOOK_KINDS)
         return item.kind;
-    if (item.item_class == ICLASS_STAFF)
+    if (item.item_class == ICLASS_STAFF && item.kind < NUM_STAVES)
         return item.kind + staff_row_offset;
     return -1;
 }

@@ -1,12 +1,14 @@
 #include "items/read_command.h"
 
 #include "core/random.h"
+#include "describe/spell_description.h"
 #include "items/identification.h"
 #include "items/item_kinds.h"
 #include "items/item_prompts.h"
 #include "items/item_use_prompt.h"
 #include "items/pack_items.h"
 #include "items/scroll_effects.h"
+#include "magic/spell_books.h"
 #include "names/mutation_type.h"
 #include "names/skill_names.h"
 #include "player/player_danger.h"
@@ -73,6 +75,20 @@ void read_scroll(int slot) {
         xom_react_to_interest(255);
 }
 
+// The list again after each description, until a key names no spell.
+void describe_book_spells(item_record& book) {
+    const int row = item_spellbook_index(book);
+    for (;;) {
+        const int key = read_book_spell_list(book, BOOK_LIST_DESCRIBE);
+        if (key < 'a' || key > 'h')
+            return;
+        const int spell = spell_in_book(row, key - 'a');
+        if (spell == SPELL_NONE)
+            return;
+        describe_spell(spell);
+    }
+}
+
 }  // namespace
 
 void read_command() {
@@ -102,8 +118,6 @@ void read_book(int slot) {
         // TODO: read_manual, with the manuals and the Tome of Power.
         return;
     }
-    // TODO: the book's spell list (read_book_spell_list and spell_in_book), with "Spell books
-    // and memorising, blink and teleport, self-enchantments"; each chosen spell is described
-    // by describe_spell, with "Description databases and the describe screens".
+    describe_book_spells(you.inventory[slot]);
     mesclr(true);
 }

@@ -12,6 +12,7 @@
 #include "items/item_name.h"
 #include "items/item_properties.h"
 #include "magic/miscast.h"
+#include "magic/spell_books.h"
 #include "magic/spell_dispatch.h"
 #include "magic/spell_letters.h"
 #include "magic/spell_list.h"
@@ -24,6 +25,7 @@
 #include "player/hunger.h"
 #include "player/magic_contamination.h"
 #include "player/magic_points.h"
+#include "player/player_checks.h"
 #include "player/player_elements.h"
 #include "player/player_surroundings.h"
 #include "player/skill_table.h"
@@ -44,6 +46,7 @@ constexpr int spell_heal_other = 65;
 constexpr int spell_polymorph_other = 20;
 constexpr int spell_portaled_projectile = 205;
 constexpr int spell_necromutation = 156;
+constexpr int spell_symbol_of_torment = 158;
 
 constexpr int fully_undead = 2;
 constexpr int conduct_necromancy = 1, conduct_demonic = 2, conduct_spellcasting = 23, conduct_practise_magic = 24,
@@ -266,10 +269,14 @@ bool spell_blocked_now(int spell) {
         mpr("You can't use this type of magic!");
         return true;
     }
-    // TODO: spell_unusable_by_undead ("You cannot cast that spell in your current form!", all
-    // but Necromutation) and player_torment_resistance for Symbol of Torment ("To torment
-    // others, one must first know what torment means. ") once "Spell books and memorising,
-    // blink and teleport, self-enchantments" lands.
+    if (spell != spell_necromutation && spell_unusable_by_undead(spell, you.undead_state)) {
+        mpr("You cannot cast that spell in your current form!");
+        return true;
+    }
+    if (spell == spell_symbol_of_torment && player_torment_resistance() != 0) {
+        mpr("To torment others, one must first know what torment means. ");
+        return true;
+    }
     return false;
 }
 

@@ -30,7 +30,9 @@ std::string padded(std::string text, std::size_t width) {
     return text;
 }
 
-std::string school_list(int spell) {
+}  // namespace
+
+std::string spell_school_names(int spell) {
     std::string names;
     for (unsigned bit = SCHOOL_CONJURATION; bit <= SCHOOL_HOLY; bit <<= 1) {
         if (!spell_has_school(spell, bit))
@@ -41,8 +43,6 @@ std::string school_list(int spell) {
     }
     return names;
 }
-
-}  // namespace
 
 bool forget_spell_slot(int slot) {
     you.spells[slot] = SPELL_NONE;
@@ -78,7 +78,7 @@ int player_spell_levels_left() {
 }
 
 std::string spell_type_line(int spell) {
-    std::string line = padded(spell_title(spell), 30) + school_list(spell);
+    std::string line = padded(spell_title(spell), 30) + spell_school_names(spell);
     line = padded(line, 60);
     line += padded(failure_rate_word(spell_failure_chance(spell)), 12);
     return line + std::to_string(spell_level(spell));

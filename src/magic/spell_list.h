@@ -12,6 +12,8 @@ int letter_to_spell_slot(int letter);
 int spell_levels_needed(int spell);
 // Experience level + 2 x Spellcasting - 1 (at most 99) less what the known spells take; >= 0.
 int player_spell_levels_left();
+// The full names of the spell's schools in bit order, joined by "/".
+std::string spell_school_names(int spell);
 // The success view: title, schools, success word and level.
 std::string spell_type_line(int spell);
 // The power view: title, power bar, hunger word and level.

@@ -1,12 +1,16 @@
 #include "describe/item_description.h"
 
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "../support/headless_console.h"
 #include "../support/item_builder.h"
+#include "../support/keys_when_asked.h"
+#include "../support/text_databases.h"
 #include "items/item_kinds.h"
+#include "magic/spell_table.h"
 #include "options/option_values.h"
 #include "platform/headless_host.h"
 #include "ui/console/console.h"
@@ -78,12 +82,45 @@ TEST_F(item_popup, no_question_without_leave_in_the_tutorial_or_near_the_bottom)
 // without the inscription question.
 TEST_F(item_popup, a_book_takes_one_key_and_asks_nothing) {
     item = make_item(ICLASS_BOOK, BOOK_MINOR_MAGIC_I, {IFLAG_KIND_KNOWN});
-    for (const char* key : {"\x1b", "c", "z"}) {
+    for (const char* key : {"\x1b", "h", "z"}) {
         SCOPED_TRACE(key);
         show(key);
         EXPECT_TRUE(has(screen(), "Select a spell to read its description.")) << screen();
         EXPECT_FALSE(has(screen(), "inscribe")) << screen();
     }
+}
+
+// The spells stand under the description in their columns, without the list's own name and
+// prompt; a letter shows that spell's description and then the popup again.
+TEST_F(item_popup, a_books_spells_are_listed_and_described_by_letter) {
+    init_spell_index();
+    text_databases_opened texts;
+    item = make_item(ICLASS_BOOK, BOOK_MINOR_MAGIC_I, {IFLAG_KIND_KNOWN});
+    std::vector<std::string> screens;
+    {
+        keys_when_asked typing(host, "cx\x1b", &screens);
+        show("");
+    }
+    ASSERT_EQ(screens.size(), 3u);
+    for (const std::size_t popup : {0u, 2u}) {
+        SCOPED_TRACE(popup);
+        const std::string& text = screens[popup];
+        EXPECT_TRUE(has(text, " c - Throw Flame                  Conjuration/Fire              2")) << text;
+        EXPECT_TRUE(has(text, " Spells                             Type                      Level")) << text;
+        EXPECT_EQ(text.find("book of Minor Magic"), text.rfind("book of Minor Magic")) << text;
+        EXPECT_FALSE(has(text, "Select a spell to memorise")) << text;
+        EXPECT_TRUE(has(text, "Select a spell to read its description.")) << text;
+    }
+    EXPECT_EQ(screens[1].rfind("Throw Flame", 0), 0u) << screens[1];
+    EXPECT_FALSE(has(screens[1], "Select a spell")) << screens[1];
+}
+
+TEST_F(item_popup, a_rods_spells_are_listed_for_casting) {
+    init_spell_index();
+    item = make_item(ICLASS_STAFF, 14, {IFLAG_KIND_KNOWN});
+    show("\x1b");
+    EXPECT_TRUE(has(screen(), " a - Abjuration                   Evocations                    3")) << screen();
+    EXPECT_TRUE(has(screen(), " d - Summon Swarm                 Evocations                    6")) << screen();
 }
 
 }  // namespace

@@ -25,8 +25,10 @@
 #include "../support/item_builder.h"
 #include "../support/placed_monster.h"
 #include "../support/quiet_level.h"
+#include "items/identification.h"
 #include "items/item_kinds.h"
 #include "magic/spell_letters.h"
+#include "names/skill_names.h"
 #include "world/monster_type_ids.h"
 #include "ui/console/console.h"
 
@@ -903,6 +905,39 @@ TEST_F(terminal_host_run, the_cast_prompt_opens_the_spell_list_on_the_terminal) 
     ASSERT_TRUE(s.wait_for_screen("Hunger")) << s.screen();
     s.keys({"Escape"});
     ASSERT_TRUE(s.wait_until([&] { return s.screen().find("Your Spells") == std::string::npos; })) << s.screen();
+    s.keys({"C-x"});
+    expect_farewell_after_the_end(s, "See you soon, Tester!");
+}
+
+// A caster opens a book with M, sees its spells lettered with their schools and levels, and
+// starts to memorise the first.
+TEST_F(terminal_host_run, memorising_shows_the_books_spells_on_the_terminal) {
+    probe_session s;
+    ASSERT_NO_FATAL_FAILURE(resume_fixture_game(s, [] {
+        you.intel = you.max_intel = 16;
+        you.skills[SKILL_SPELLCASTING] = 2;
+        you.skills[SKILL_CONJURATIONS] = 4;
+        put_in_pack(20, make_item(ICLASS_BOOK, BOOK_MINOR_MAGIC_I, {.flags = IFLAG_KIND_KNOWN}));
+    }));
+    s.keys({"M"});
+    ASSERT_TRUE(s.wait_for_screen("Memorise from which spellbook?")) << s.screen();
+    EXPECT_NE(s.screen().find(" u - a book of Minor Magic [flame]"), std::string::npos) << s.screen();
+    s.keys({"u"});
+    ASSERT_TRUE(s.wait_for_screen("Select a spell to memorise (4 levels available).")) << s.screen();
+    const std::string list = s.screen();
+    for (const char* line : {" Spells                             Type                      Level",
+                             " a - Magic Dart                   Conjuration                   1",
+                             " g - Conjure Flame                Conjuration/Fire              3"})
+        EXPECT_NE(list.find(line), std::string::npos) << line << "\n" << list;
+    s.keys({"a"});
+    ASSERT_TRUE(s.wait_for_screen("Memorise Magic Dart?")) << s.screen();
+    EXPECT_NE(s.screen().find("This spell is "), std::string::npos) << s.screen();
+    s.keys({"y"});
+    ASSERT_TRUE(s.wait_until([&] {
+        const std::string screen = s.screen();
+        return screen.find("You start memorising the spell.") != std::string::npos
+            || screen.find("You fail to memorise the spell.") != std::string::npos;
+    })) << s.screen();
     s.keys({"C-x"});
     expect_farewell_after_the_end(s, "See you soon, Tester!");
 }

@@ -3,14 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "core/random.h"
 #include "items/enchanting.h"
 #include "items/identification.h"
 #include "items/item_kinds.h"
 #include "items/item_name.h"
+#include "magic/spell_table.h"
 #include "names/mutation_type.h"
 #include "pack_fixture.h"
+#include "../support/keys_when_asked.h"
 #include "world/player.h"
 
 namespace {
@@ -204,3 +207,27 @@ TEST_F(reading, the_identify_scroll_identifies_a_chosen_item) {
     EXPECT_TRUE(item_fully_identified(sword));
     EXPECT_TRUE(was_printed(item_display_name(sword, DESC_INVENTORY_EQUIP)));
 }
+
+namespace {
+
+// Reading a book shows its list again after each spell described, until a key names no spell;
+// no turn passes and the book's kind becomes known and seen.
+TEST_F(reading, a_book_lists_its_spells_and_describes_each_chosen) {
+    init_spell_index();
+    item_record& book = carry(scroll_slot, loose_item(ICLASS_BOOK, BOOK_CONJURATIONS_II));
+    std::vector<std::string> screens;
+    {
+        keys_when_asked typing(host, "abxh", &screens);
+        run([] { read_command(); });
+    }
+    ASSERT_EQ(screens.size(), 4u);
+    EXPECT_NE(screens[1].find(" b - Throw Frost"), std::string::npos) << screens[1];
+    EXPECT_NE(screens[1].find("Select a spell to read its description."), std::string::npos) << screens[1];
+    EXPECT_EQ(screens[2].rfind("Throw Frost", 0), 0u) << screens[2];
+    EXPECT_NE(screens[3].find(" f - Freezing Cloud"), std::string::npos) << screens[3];
+    EXPECT_FALSE(you.turn_is_over);
+    EXPECT_TRUE(book.flags & IFLAG_KIND_KNOWN);
+    EXPECT_TRUE(you.had_book[BOOK_CONJURATIONS_I] && you.had_book[BOOK_CONJURATIONS_II]);
+}
+
+}  // namespace

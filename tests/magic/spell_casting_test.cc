@@ -15,6 +15,7 @@
 #include "magic/spell_power.h"
 #include "magic/spell_table.h"
 #include "names/god_names.h"
+#include "names/mutation_type.h"
 #include "names/skill_names.h"
 #include "player/hunger.h"
 #include "world/player.h"
@@ -203,6 +204,20 @@ TEST_F(casting, holy_magic_is_refused_to_the_undead) {
     you.undead_state = 1;
     EXPECT_EQ(dispatch_spell(lesser_healing, 10, false), SPELL_ABORTED);
     EXPECT_TRUE(was_printed("You can't use this type of magic!"));
+}
+
+TEST_F(casting, the_undead_forms_and_torment_resistance_refuse_their_spells) {
+    constexpr int spider_form = 149, necromutation = 156, symbol_of_torment = 158;
+    you.undead_state = 2;
+    EXPECT_TRUE(spell_blocked_now(spider_form));
+    EXPECT_TRUE(was_printed("You cannot cast that spell in your current form!"));
+    messages.history.clear();
+    EXPECT_FALSE(spell_blocked_now(necromutation));  // refused to learn, not to cast
+    you.undead_state = 0;
+    EXPECT_FALSE(spell_blocked_now(symbol_of_torment));
+    you.mutation[MUT_TORMENT_IMMUNITY] = 1;
+    EXPECT_TRUE(spell_blocked_now(symbol_of_torment));
+    EXPECT_TRUE(was_printed("To torment others, one must first know what torment means. "));
 }
 
 TEST_F(casting, a_delayed_fireball_is_stored_once) {
