@@ -281,7 +281,7 @@ bool item_command(command_id command) {
             flush_after_failure();
         break;
     case cmd_evoke: case cmd_use_ability:
-        // TODO: evoke_item, memorise_command and use_ability_command.
+        // TODO: evoke_item and use_ability_command.
         flush_after_failure();
         break;
     case cmd_cast_spell: cast_spell(); break;
