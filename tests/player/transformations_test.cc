@@ -11,12 +11,12 @@
 #include "names/species.h"
 #include "player/transformation_type.h"
 #include "world/level_state.h"
+#include "names/activity_kinds.h"
 #include "../support/item_builder.h"
+#include "../support/queued_activities.h"
 #include "../support/walking_level.h"
 
 namespace {
-
-constexpr int feat_floor = 67;
 
 class transformations_test : public walking_level {
 protected:
@@ -257,6 +257,20 @@ TEST_F(transformations_test, ending_gives_back_the_stats_the_glyph_and_the_scale
     EXPECT_EQ(you.hp, 30);
     EXPECT_EQ(you.hp_max, 30);
     EXPECT_EQ(you.strength, 10);
+}
+
+TEST_F(transformations_test, only_the_end_of_a_cutting_form_stops_a_butchering) {
+    ASSERT_TRUE(start_transformation(1, TRAN_ICE_BEAST));  // no stat to lose either
+    set_queue({ACT_BUTCHER});
+    end_transformation();
+    EXPECT_EQ(queued_kinds(), std::vector<int>{ACT_BUTCHER});
+    ASSERT_TRUE(start_transformation(1, TRAN_BLADE_HANDS));
+    set_queue({ACT_BUTCHER});
+    forget_said();
+    end_transformation();
+    EXPECT_TRUE(queued_kinds().empty());
+    EXPECT_EQ(said(), "Your hands revert to their normal proportions.|You stop butchering the corpse.");
+    you.activity_queue.clear();
 }
 
 TEST_F(transformations_test, a_dragon_that_ends_over_deep_water_falls_in) {
