@@ -55,6 +55,8 @@ struct game_state_record {
     // queue theirs (kind, duration, parm1, parm2).
     void (*halt_activity_hook)() = nullptr;
     void (*start_activity_hook)(int kind, int duration, int parm1, int parm2) = nullptr;
+    // A butchering in progress stops (a form that cut bare-handed has ended).
+    void (*stop_butchering_hook)() = nullptr;
     // The player's sight radius grows by change (a shadow-casting item held or let go).
     void (*change_los_radius_hook)(int change) = nullptr;
     // The line of sight's ray search (find_hex_ray) for beams, on the current level.

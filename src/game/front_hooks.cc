@@ -72,6 +72,7 @@ void install_front_hooks() {
             halt_activity();
     };
     game_state.start_activity_hook = start_activity;
+    game_state.stop_butchering_hook = stop_butchering;
     game_state.change_los_radius_hook = [](int change) { set_los_radius(los_radius + change); };
     game_state.find_hex_ray_hook = find_ray_on_level;
     game_state.draw_view_glyph_hook = draw_view_glyph;

@@ -16,6 +16,7 @@
 #include "names/mutation_type.h"
 #include "magic/body_part_words.h"
 #include "magic/weapon_brands.h"
+#include "player/transformations.h"
 #include "world/player.h"
 #include "player/player_monster_visibility.h"
 #include "player/player_conditions.h"
@@ -219,7 +220,7 @@ void transformation() {
     const int d = you.duration[DURATION_TRANSFORMATION];
     const int extra = d - 1 == 10 ? random2(3) : 0;
     if (countdown_duration(DURATION_TRANSFORMATION, nullptr, 10, extra, "Your transformation is almost over.", D)) {
-        // TODO: end_transformation once transformations end.
+        end_transformation();
         you.duration[DURATION_BREATH_WEAPON] = 0;
     }
 }

@@ -4,10 +4,10 @@
 #include "items/item_kinds.h"
 #include "items/item_properties.h"
 #include "names/mutation_type.h"
+#include "player/transformations.h"
 #include "world/player.h"
 #include "names/species.h"
 #include "player/player_armour_weight.h"
-#include "player/slot_usable.h"
 #include "player/species_genus.h"
 #include "player/transformation_type.h"
 #include "ui/message.h"
@@ -56,7 +56,7 @@ bool can_wear_check(const item_record& item, bool say_reason, bool ignore_tempor
         return true;
     if (kind == ARM_HELMET && !is_full_helmet(item))
         return true;
-    if (!slot_usable_now(armour_slot(item), ignore_temporary))
+    if (!can_equip_slot(armour_slot(item), ignore_temporary))
         return refuse(say_reason, "You can't wear that in your present form.");
     if (!ignore_temporary && you.is_swimming() && armour_slot(item) == EQ_BODY_ARMOUR && !is_light_armour(item))
         return refuse(say_reason, "You can't swim in that!");

@@ -325,6 +325,10 @@ void jewellery_off_effects(const item_record& item) {
         current_options.show_uncursed = shown;
         mpr("You remove " + name + ".");
     }
+    jewellery_removal_effects(item);
+}
+
+void jewellery_removal_effects(const item_record& item) {
     switch (item.kind) {
     case RING_PROTECTION: you.redraw_armour_class = true; break;
     case RING_EVASION: you.redraw_evasion = true; break;

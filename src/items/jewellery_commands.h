@@ -16,3 +16,5 @@ int choose_ring_to_remove(int new_ring_slot);
 bool replace_ring(int new_ring_slot);
 void jewellery_on_effects(item_record& item);
 void jewellery_off_effects(const item_record& item);
+// What jewellery_off_effects undoes, without its message: for a piece that falls away.
+void jewellery_removal_effects(const item_record& item);

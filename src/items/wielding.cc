@@ -25,7 +25,7 @@
 #include "player/player_equipment.h"
 #include "player/player_species.h"
 #include "player/player_surroundings.h"
-#include "player/slot_usable.h"
+#include "player/transformations.h"
 #include "religion/god_reactions.h"
 #include "ui/message.h"
 #include "world/player.h"
@@ -204,7 +204,7 @@ int swap_target(int slot) {
 bool can_wield_check(const item_record* item, bool say, bool ignore_temporary) {
     if (you.duration[DURATION_BERSERK] > 0 && !ignore_temporary)
         return refuse(say, "You are too berserk!");
-    if (!slot_usable_now(EQ_WEAPON, ignore_temporary))
+    if (!can_equip_slot(EQ_WEAPON, ignore_temporary))
         return refuse(say, "You can't wield anything in your present form.");
     const item_record* wielded = player_equipped_item(EQ_WEAPON);
     if (!ignore_temporary && wielded != nullptr && wielded->item_class == ICLASS_WEAPON && item_is_cursed(*wielded))

@@ -24,6 +24,8 @@
 #include "player/player_surroundings.h"
 #include "player/canned_messages.h"
 #include "player/damage.h"
+#include "player/transformation_type.h"
+#include "player/transformations.h"
 #include "ui/message.h"
 #include "world/level_state.h"
 #include "world/monster.h"
@@ -154,6 +156,19 @@ int shadow_creatures() {
     return SPELL_CARRIED_OUT;
 }
 
+// Spider Form, Blade Hands, Statue Form, Ice Form, Dragon Form, Necromutation and Air Walk.
+int transformation_of_spell(int spell) {
+    switch (spell) {
+    case 149: return TRAN_SPIDER;
+    case 152: return TRAN_BLADE_HANDS;
+    case 153: return TRAN_STATUE;
+    case 154: return TRAN_ICE_BEAST;
+    case 155: return TRAN_DRAGON;
+    case 156: return TRAN_LICH;
+    default: return TRAN_AIR;
+    }
+}
+
 int carry_out_in_dispatcher(int spell, int power) {
     switch (spell) {
     case 2: mass_enchantment(ench_fear, power, FOE_PLAYER); return SPELL_CARRIED_OUT;
@@ -166,6 +181,9 @@ int carry_out_in_dispatcher(int spell, int power) {
     case 121: return summon_greater_demon(power);
     case 144: return alter_self();
     case 165: return shadow_creatures();
+    case 149: case 152: case 153: case 154: case 155: case 156: case 194:
+        start_transformation(power, transformation_of_spell(spell));
+        return SPELL_CARRIED_OUT;
     default: return -1;
     }
 }
@@ -259,13 +277,13 @@ int carry_out_later_effect(int spell) {
     // animate_corpses_at, cast_twisted_resurrection, cast_bone_shards, cast_corpse_rot (0);
     // detect_traps, cast_detect_items, cast_detect_creatures, cast_detect_secret_doors,
     // cast_selective_amnesia (false aborts), cast_portal (-1 aborts), recall_allies (0),
-    // cast_projected_noise; start_transformation (power, form); once "The remaining spells:
+    // cast_projected_noise; once "The remaining spells:
     // earth, fire, air and ice, divinations, healing, corpse magic" lands.
     case 32: case 33: case 34: case 38: case 39: case 40: case 42: case 43: case 58: case 66: case 70:
     case 73: case 74: case 93: case 110: case 112: case 116: case 122: case 130: case 137: case 138:
-    case 143: case 146: case 147: case 149: case 152: case 153: case 154: case 155: case 156:
+    case 143: case 146: case 147:
     case 169: case 170: case 171: case 172: case 173: case 178: case 179: case 180: case 181:
-    case 183: case 184: case 186: case 191: case 193: case 194: case 195: case 198: case 200:
+    case 183: case 184: case 186: case 191: case 193: case 195: case 198: case 200:
     case 202:
         return effect_not_built();
     default: return invalid_spell();

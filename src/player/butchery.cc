@@ -23,7 +23,7 @@
 #include "options/option_values.h"
 #include "player/natural_claws.h"
 #include "player/player_flight.h"
-#include "player/transformation_type.h"
+#include "player/transformations.h"
 #include "religion/corpse_offerings.h"
 #include "religion/god_reactions.h"
 #include "religion/god_speech.h"
@@ -45,11 +45,6 @@ constexpr int conduct_butchery = 8;
 constexpr int trait_leaves_hide = 0;
 constexpr unsigned dropped_by_player = 0x4000;
 constexpr unsigned thrown_by_player = 0x8000;
-
-bool form_cuts_bare_handed() {
-    const int form = you.attribute[ATTR_TRANSFORMATION];
-    return form == TRAN_BLADE_HANDS || form == TRAN_DRAGON || form == TRAN_SERPENT_OF_HELL;
-}
 
 bool wielding_cutting_weapon() {
     const int weapon = you.equipment[EQ_WEAPON];
@@ -132,7 +127,7 @@ bool butchery() {
     const int old_weapon = you.equipment[EQ_WEAPON];
     const int old_gloves = you.equipment[EQ_GLOVES];
     const bool teeth = you.mutation[MUT_SHARP_TEETH] == 3;
-    bool claws = (form_cuts_bare_handed() || has_natural_claws()) && old_gloves == -1;
+    bool claws = (form_cuts_bare_handed(you.attribute[ATTR_TRANSFORMATION]) || has_natural_claws()) && old_gloves == -1;
     const bool gloves_removable =
         has_natural_claws() && old_gloves != -1 && !item_is_cursed(you.inventory[old_gloves]);
     const bool can_butcher = teeth || claws || wielding_cutting_weapon();

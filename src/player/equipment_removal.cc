@@ -2,6 +2,7 @@
 #include "player/equipment_removal.h"
 
 #include "items/item_name.h"
+#include "items/jewellery_commands.h"
 #include "items/unequip_effects.h"
 #include "items/weapon_release.h"
 #include "ui/message.h"
@@ -20,6 +21,13 @@ void remove_one_equipment(int slot) {
         return;
     }
     mpr(item_display_name(you.inventory[pack_slot], DESC_CAP_YOUR) + " falls away.");
+    // A ring of strength or power that falls away takes its gift along, read off the emptied
+    // slot as when it is taken off.
+    if (slot >= EQ_LEFT_RING) {
+        you.equipment[slot] = -1;
+        jewellery_removal_effects(you.inventory[pack_slot]);
+        return;
+    }
     unwear_armour_effects(pack_slot);
     you.equipment[slot] = -1;
 }

@@ -1,6 +1,7 @@
 // The player's fall into deep water or lava, and the scramble out of it.
 #include "player/liquid_fall.h"
 
+#include "player/transformations.h"
 #include "world/level_state.h"
 #include "core/random.h"
 #include "monsters/monster_placement.h"
@@ -71,7 +72,7 @@ bool can_scramble_out() {
 
 bool fall_into_liquid(int x, int y, bool allow_shift, int feature) {
     if (you.species == SPECIES_MERFOLK && feature == deep_water) {
-        // TODO: merfolk_grow_tail, with the transformations.
+        merfolk_grow_tail();
         return false;
     }
     if (feature == deep_water && player_walks_on_water())

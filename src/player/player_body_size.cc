@@ -1,22 +1,11 @@
 // The player's body size class, from the species and the running transformation.
 #include "player/player_body_size.h"
 
-#include <array>
-
 #include "world/player.h"
 #include "names/species.h"
+#include "player/transformations.h"
 
 namespace {
-
-// A form that leaves the species' size.
-constexpr int species_size = 9;
-
-// TODO: ask transformation_size once the transformations are built; these are their sizes,
-// forms 0 (none) to 9.
-constexpr auto form_sizes = std::to_array<int>({
-    species_size, 0, species_size, species_size, 4, 7, species_size, 7, 3, 0,
-});
-static_assert(form_sizes.size() == 10);
 
 int species_body_size(int species, int part) {
     switch (species) {
@@ -43,9 +32,9 @@ int species_body_size(int species, int part) {
 
 int player_body_size(int part, bool base) {
     if (!base) {
-        const int form = you.attribute[ATTR_TRANSFORMATION];
-        if (form >= 0 && form < static_cast<int>(form_sizes.size()) && form_sizes[form] != species_size)
-            return form_sizes[form];
+        const int size = transformation_size(you);
+        if (size != form_keeps_species_size)
+            return size;
     }
     return species_body_size(you.species, part);
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "player/transformations.h"
 #include "world/level_state.h"
 #include "core/random.h"
 #include "leveldesign/dungeon_events.h"
@@ -89,7 +90,7 @@ void enter_water(bool stepped, int old_feature) {
         if (!is_water(old_feature)) {
             mpr(stepped ? "Your legs become a tail as you enter the water."
                         : "Your legs become a tail as you dive into the water.");
-            // TODO: merfolk_grow_tail, with the transformations.
+            merfolk_grow_tail();
         }
         return;
     }

@@ -14,3 +14,8 @@ void request_activity(int kind, int duration, int parm1, int parm2) {
     if (game_state.start_activity_hook)
         game_state.start_activity_hook(kind, duration, parm1, parm2);
 }
+
+void request_stop_butchering() {
+    if (game_state.stop_butchering_hook)
+        game_state.stop_butchering_hook();
+}

@@ -15,3 +15,5 @@ bool activity_in_progress();
 int current_activity_kind();
 // Queues an activity through the front's queue; nothing before the front is installed.
 void request_activity(int kind, int duration, int parm1, int parm2);
+// Stops a butchering in progress through the front's queue; nothing before it is installed.
+void request_stop_butchering();
