@@ -48,9 +48,11 @@ TEST(monster_summons_game, a_sorcerers_demons_appear_and_it_abjures_the_players_
     monster_cast_nonbeam(sorcerer, beam, SPELL_SUMMON_DEMON);
     const int demons = summoned_near(sorcerer);
     EXPECT_GE(demons, 1);
-    for (const monsters& m : current_level.mons)
-        if (&m != &sorcerer && m.type != -1 && hex_distance(m.pos(), sorcerer.pos()) <= 2)
+    for (const monsters& m : current_level.mons) {
+        if (&m != &sorcerer && m.type != -1 && hex_distance(m.pos(), sorcerer.pos()) <= 2) {
             EXPECT_EQ(m.attitude, ATT_HOSTILE);
+        }
+    }
     game.type("s");
 
     // The player's own summoned ally beside the player: the sorcerer's next summons may give way

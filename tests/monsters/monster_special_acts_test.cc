@@ -85,8 +85,9 @@ TEST_F(monster_special_acts, goading_around_skips_moths_and_the_far_and_ends_fal
         EXPECT_TRUE(monster_has_enchantment(first, ench_berserk));
         const bool second_goaded = monster_has_enchantment(second, ench_berserk);
         went_on += second_goaded;
-        if (!result)
+        if (!result) {
             EXPECT_TRUE(second_goaded);
+        }
     }
     EXPECT_GT(went_on, 0);
     EXPECT_LT(went_on, 12);

@@ -120,10 +120,12 @@ TEST_F(monster_spell_effects, each_summoning_spell_brings_its_creatures_near_the
                 EXPECT_EQ(summon_degree(*s), row.degree);
                 EXPECT_EQ(s->attitude, ATT_HOSTILE);
                 EXPECT_EQ(s->foe, FOE_PLAYER);
-                if (!row.types.empty())
+                if (!row.types.empty()) {
                     EXPECT_TRUE(row.types.count(s->type)) << s->type;
-                if (row.type_ok)
+                }
+                if (row.type_ok) {
                     EXPECT_TRUE(row.type_ok(s->type)) << s->type;
+                }
             }
         }
     }
