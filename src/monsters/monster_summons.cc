@@ -104,6 +104,13 @@ constexpr summon_row summon_rows[] = {
     {spell_summon_mushrooms,      abjure_rule::before_count, count_mushrooms,       mushroom,        degree_hd5},
 };
 
+// One creature near the caster with the caster's foe; what the placement reports decides
+// (the slot, or -1 with nothing placed).
+int summon_for(const monsters& caster, int type, int degree) {
+    return summon_monster_near(type, degree, summon_behaviour(caster), caster.x, caster.y, caster.foe, no_type,
+                               false, false, false);
+}
+
 const summon_row* find_row(int spell) {
     for (const summon_row& row : summon_rows)
         if (row.spell == spell)
@@ -159,11 +166,6 @@ int summon_behaviour(const monsters& caster) {
     if (monster_is_friendly(caster))
         return beh_friendly;
     return monster_is_indifferent(caster) ? beh_indifferent : beh_hostile;
-}
-
-int summon_for(const monsters& caster, int type, int degree) {
-    return summon_monster_near(type, degree, summon_behaviour(caster), caster.x, caster.y, caster.foe, no_type,
-                               false, false, false);
 }
 
 void monster_summon_group(monsters& caster, bool near_player, summon_type_chooser chooser, int count) {

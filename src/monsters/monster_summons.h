@@ -14,5 +14,3 @@ bool monster_summon_spell(monsters& caster, int spell, bool near_player);
 void monster_summon_group(monsters& caster, bool near_player, summon_type_chooser chooser, int count);
 // Placement behaviour of the caster's summons: friendly, indifferent or hostile.
 int summon_behaviour(const monsters& caster);
-// One creature near the caster with the caster's foe; the slot, or -1 when none was placed.
-int summon_for(const monsters& caster, int type, int degree);
