@@ -5,5 +5,7 @@ class monsters;
 
 // False, with nothing changed, when no destination is found.
 bool monster_blink(monsters& monster);
-// To a random free cell of the level, at once or after a delay.
-void teleport_monster(monsters& monster, bool now, bool silent);
+// now: to a random free cell of the level, with its messages and arrival; nothing happens when
+// a bounded number of draws finds no cell. Not now: a pending teleport is cancelled, or one is
+// set to happen after a delay. quiet prints nothing.
+void teleport_monster(monsters& monster, bool now, bool quiet);

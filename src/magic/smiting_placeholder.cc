@@ -1,0 +1,4 @@
+#include "magic/smiting.h"
+
+void smite_monster(bolt&, int) {}
+void smite_player(bolt&) {}
