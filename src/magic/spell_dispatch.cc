@@ -9,6 +9,8 @@
 #include "core/place.h"
 #include "core/random.h"
 #include "items/potion_effects.h"
+#include "magic/torment.h"
+#include "magic/translocations.h"
 #include "monsters/monster_family_pickers.h"
 #include "monsters/monster_placement.h"
 #include "monsters/monster_setup.h"
@@ -149,8 +151,16 @@ int shadow_creatures() {
     return SPELL_CARRIED_OUT;
 }
 
+int controlled_blink(int power) {
+    return cast_controlled_blink(power, true) == -1 ? SPELL_ABORTED : SPELL_CARRIED_OUT;
+}
+
 int carry_out_in_dispatcher(int spell, int power) {
     switch (spell) {
+    case 1: toggle_delayed_teleport(); return SPELL_CARRIED_OUT;
+    case 28: return controlled_blink(power);
+    case 59: random_blink(true, false); return SPELL_CARRIED_OUT;
+    case 158: torment(torment_by_spell, you.grid_pos.x, you.grid_pos.y); return SPELL_CARRIED_OUT;
     case 2: mass_enchantment(ench_fear, power, FOE_PLAYER); return SPELL_CARRIED_OUT;
     case 3: return create_noise();
     case 11: return delayed_fireball();
@@ -168,18 +178,18 @@ int carry_out_in_dispatcher(int spell, int power) {
 // Spells whose effect routines belong to later work; each case names the routine it calls.
 int carry_out_later_effect(int spell) {
     switch (spell) {
-    // TODO: toggle_delayed_teleport (); remove_curse (false); random_blink (true, false);
-    // cast_controlled_blink (power, true), -1 aborts; cast_ring_of_flames, cast_purification,
+    // TODO: remove_curse (false);
+    // cast_ring_of_flames, cast_purification,
     // cast_extension, cast_ozocubus_armour (power, false), cast_repel_missiles,
     // cast_berserker_rage, cast_regeneration, cast_stonemail, cast_swiftness, cast_flight,
     // cast_insulation, cast_teleport_control, cast_resist_poison, cast_death_channel,
     // cast_deflect_missiles, cast_confusing_touch, cast_sure_blade (power); cast_identify
     // (power); detect_curse (false); brand_weapon (brand, power) with "The spell fizzles.";
-    // cast_poison_ammunition (); torment (-5, the player's cell); random_uselessness; once
+    // cast_poison_ammunition (); once
     // "Spell books and memorising, blink and teleport, self-enchantments" lands.
-    case 0: case 1: case 4: case 28: case 31: case 41: case 48: case 59: case 68: case 81: case 83:
+    case 0: case 4: case 31: case 41: case 48: case 68: case 81: case 83:
     case 84: case 111: case 123: case 124: case 125: case 126: case 131: case 133: case 134: case 135:
-    case 139: case 140: case 141: case 142: case 157: case 158: case 159: case 166: case 167: case 182:
+    case 139: case 140: case 141: case 142: case 157: case 159: case 166: case 167: case 182:
     case 197: case 204:
         return effect_not_built();
     // TODO: cast_summon_small_mammals, cast_abjuration, cast_summon_scorpions, cast_summon_swarm
