@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <set>
 #include <string>
 
 #include "../support/item_builder.h"
@@ -78,6 +79,15 @@ protected:
         current_level.feature_grid.init(static_cast<dungeon_feature_type>(feature));
     }
     static int distance_from(const coord_def& a, const coord_def& b) { return hex_distance(a, b); }
+    // The cells within 8 of the player that the player sees.
+    static std::set<coord_def> cells_in_view() {
+        std::set<coord_def> cells;
+        for (int x = you.grid_pos.x - 8; x <= you.grid_pos.x + 8; ++x)
+            for (int y = you.grid_pos.y - 8; y <= you.grid_pos.y + 8; ++y)
+                if (see_grid(x, y))
+                    cells.insert(coord_def(x, y));
+        return cells;
+    }
     // The player's sight of the level as drawn.
     static void look() { draw_view_window(false, false); }
     void type_answer(char key) { host().push_char(static_cast<unsigned char>(key)); }
@@ -85,10 +95,18 @@ protected:
 
 TEST_F(translocations, a_random_blink_lands_three_to_six_cells_away_in_view) {
     const coord_def start(55, 55);
+    // Walls east and south hide the cells behind them.
+    for (int y = 52; y <= 58; ++y)
+        set_feature(hex_pos(coord_def(57, y)), feat_rock);
+    for (int x = 50; x <= 56; ++x)
+        set_feature(hex_pos(coord_def(x, 57)), feat_rock);
+    look();
+    const std::set<coord_def> in_view = cells_in_view();
     for (unsigned seed = 1; seed <= 25; ++seed) {
         SCOPED_TRACE(seed);
         seed_rng(seed);
         you.grid_pos = start;
+        look();
         you.duration[DURATION_ICY_SHIELD] = 7;
         messages.history.clear();
         random_blink(false, false);
@@ -96,7 +114,7 @@ TEST_F(translocations, a_random_blink_lands_three_to_six_cells_away_in_view) {
         const int d = distance_from(start, you.grid_pos);
         EXPECT_GE(d, 3);
         EXPECT_LE(d, 6);
-        EXPECT_TRUE(see_grid(you.grid_pos.x, you.grid_pos.y, hex_pos(start)));
+        EXPECT_EQ(in_view.count(you.grid_pos), 1u);
         EXPECT_EQ(you.duration[DURATION_ICY_SHIELD], 0);
     }
 }
@@ -131,6 +149,8 @@ TEST_F(translocations, the_abyss_holds_two_blinks_in_three_unless_ignored) {
     you.level_type = LEVEL_ABYSS;
     int held = 0;
     for (unsigned seed = 1; seed <= 60; ++seed) {
+        you.grid_pos = coord_def(55, 55);
+        look();
         seed_rng(seed);
         bool expected_hold;
         {
@@ -138,7 +158,6 @@ TEST_F(translocations, the_abyss_holds_two_blinks_in_three_unless_ignored) {
             expected_hold = !one_chance_in(3);
         }
         messages.history.clear();
-        you.grid_pos = coord_def(55, 55);
         random_blink(false, false);
         EXPECT_EQ(was_printed("The power of the Abyss keeps you in your place!"), expected_hold) << seed;
         held += expected_hold;
@@ -226,6 +245,7 @@ TEST_F(translocations, blinking_onto_a_creature_or_a_wall_blinks_at_random) {
     for (const coord_def& chosen : {monster_cell, wall}) {
         SCOPED_TRACE(chosen.x);
         you.grid_pos = coord_def(55, 55);
+        look();
         messages.history.clear();
         picked_cells = {chosen};
         EXPECT_EQ(cast_controlled_blink(50, true), 1);
