@@ -5,7 +5,7 @@
 #include <regex>
 #include <string>
 
-#include "../support/headless_console.h"
+#include "../support/plain_player_console.h"
 #include "../support/item_builder.h"
 #include "../support/printed_messages.h"
 #include "core/random.h"
@@ -17,15 +17,13 @@
 
 namespace {
 
-class uselessness : public headless_console, public testing::Test {
+class uselessness : public plain_player_console {
 protected:
     void SetUp() override {
-        you = player();
-        current_options.show_more_prompts = false;
+        plain_player_console::SetUp();
         messages.history.clear();
         seed_rng(77);
     }
-    void TearDown() override { you = player(); }
 };
 
 const char* const glow = "(brilliant|pale|mottled|shimmering|bright|dark|shining|faint) [a-z ]+";

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/headless_console.h"
+#include "../support/plain_player_console.h"
 #include "../support/item_builder.h"
 #include "../support/printed_messages.h"
 #include "core/random.h"
@@ -12,14 +12,8 @@
 
 namespace {
 
-class recharging : public headless_console, public testing::Test {
+class recharging : public plain_player_console {
 protected:
-    void SetUp() override {
-        you = player();
-        current_options.show_more_prompts = false;
-    }
-    void TearDown() override { you = player(); }
-
     static item_record& wield(const item_record& item) {
         item_record& held = put_in_pack(0, item);
         you.equipment[EQ_WEAPON] = 0;

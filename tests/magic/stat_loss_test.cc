@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/headless_console.h"
+#include "../support/plain_player_console.h"
 #include "../support/item_builder.h"
 #include "../support/printed_messages.h"
 #include "items/item_kinds.h"
@@ -11,14 +11,7 @@
 
 namespace {
 
-class stat_loss : public headless_console, public testing::Test {
-protected:
-    void SetUp() override {
-        you = player();
-        current_options.show_more_prompts = false;
-    }
-    void TearDown() override { you = player(); }
-};
+class stat_loss : public plain_player_console {};
 
 TEST_F(stat_loss, the_stat_falls_to_zero_at_most_and_says_so) {
     struct row {
