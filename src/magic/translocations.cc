@@ -276,9 +276,15 @@ bool teleport_player(bool allow_control, bool new_abyss_area) {
         relocate_in_abyss(new_abyss_area);
         return true;
     }
+    const coord_def start = you.grid_pos;
     if (controlled && controlled_teleport())
         return false;
-    return teleport_at_random();
+    if (teleport_at_random())
+        return true;
+    // Nowhere to land: a controlled teleport that reached a wall or a crowded cell goes back.
+    if (you.grid_pos != start)
+        put_player_on(start);
+    return false;
 }
 
 void random_teleport(bool allow_control, bool new_abyss_area) {

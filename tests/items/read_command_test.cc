@@ -10,6 +10,7 @@
 #include "items/item_kinds.h"
 #include "items/item_name.h"
 #include "names/mutation_type.h"
+#include "../support/printed_messages.h"
 #include "pack_fixture.h"
 #include "world/player.h"
 
@@ -136,7 +137,9 @@ TEST_F(reading, a_confused_reader_uses_the_scroll_and_learns_nothing) {
     wield(loose_item(ICLASS_WEAPON, WPN_DAGGER));
     scroll(SCR_ENCHANT_WEAPON_I);
     read_first();
-    EXPECT_EQ(you.inventory[scroll_slot].quantity, 0);
+    // Something useless happens instead; the scroll may reassemble itself as that happening.
+    const bool reassembled = was_printed("The scroll reassembles itself in your hand!");
+    EXPECT_EQ(you.inventory[scroll_slot].quantity, reassembled ? 1 : 0);
     EXPECT_EQ(you.inventory[weapon_slot].plus, 0);
     EXPECT_EQ(get_kind_id_state(ICLASS_SCROLL, SCR_ENCHANT_WEAPON_I), ID_UNKNOWN);
 }

@@ -333,6 +333,15 @@ TEST_F(translocations, a_level_without_a_free_cell_keeps_the_player_where_they_a
     EXPECT_EQ(you.grid_pos, start);
     EXPECT_TRUE(only_message_is("Space twists around you, but finds nowhere to put you down."));
 
+    // A controlled teleport into the rock comes back to where it began.
+    messages.history.clear();
+    wear_teleport_control();
+    picked_cells = {coord_def(30, 30)};
+    EXPECT_FALSE(teleport_player(true, false));
+    EXPECT_EQ(you.grid_pos, start);
+    EXPECT_TRUE(was_printed("Space twists around you, but finds nowhere to put you down."));
+    you.equipment[EQ_LEFT_RING] = -1;
+
     // The player's own cell, the only free one, is found by the counting search.
     messages.history.clear();
     current_level.feature_grid(start) = static_cast<dungeon_feature_type>(feat_floor);
