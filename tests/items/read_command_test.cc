@@ -180,3 +180,33 @@ TEST_F(reading, refusals_spend_no_turn) {
     EXPECT_TRUE(was_printed("You are too berserk!"));
     EXPECT_FALSE(you.turn_is_over);
 }
+
+TEST_F(reading, recharging_fills_the_wielded_wand_or_does_nothing) {
+    item_record& wand = wield(loose_item(ICLASS_WAND, WAND_FIREBALL, {.plus = 1}));
+    scroll(SCR_RECHARGING, 2);
+    read_first();
+    EXPECT_GT(wand.plus, 1);
+    EXPECT_LE(wand.plus, 9);
+    EXPECT_EQ(get_kind_id_state(ICLASS_SCROLL, SCR_RECHARGING), ID_KNOWN);
+
+    messages.history.clear();
+    you.equipment[EQ_WEAPON] = -1;
+    read_first();
+    EXPECT_TRUE(was_printed("Nothing appears to happen."));
+    EXPECT_EQ(you.inventory[scroll_slot].quantity, 0);
+}
+
+TEST_F(reading, torment_takes_nearly_half_the_hit_points) {
+    you.hp = you.hp_max = 40;
+    scroll(SCR_TORMENT);
+    read_first();
+    EXPECT_TRUE(was_printed("Your body is wracked with pain!"));
+    EXPECT_EQ(you.hp, 21);
+}
+
+TEST_F(reading, random_uselessness_is_used_up_and_only_tried) {
+    scroll(SCR_RANDOM_USELESSNESS);
+    read_first();
+    EXPECT_EQ(get_kind_id_state(ICLASS_SCROLL, SCR_RANDOM_USELESSNESS), ID_TRIED);
+    EXPECT_EQ(you.inventory[scroll_slot].quantity, 0);
+}
