@@ -3,6 +3,8 @@
 #pragma once
 
 #include "world/level_state.h"
+#include "options/option_values.h"
+#include "ui/message_state.h"
 #include "core/random.h"
 #include "core/game_state.h"
 #include "game/front_hooks.h"
@@ -43,3 +45,15 @@ public:
 private:
     console_host* previous;
 };
+
+// Options and messages at their start, no "--more--" waits, and every cell of the level the
+// feature, with no monsters, items or clouds.
+inline void quiet_level_of(int feature) {
+    reset_options(current_options);
+    reset_message_state();
+    current_options.show_more_prompts = false;
+    current_level.feature_grid.init(static_cast<dungeon_feature_type>(feature));
+    current_level.monster_grid.init(NO_MONSTER);
+    current_level.item_grid.init(NO_ITEM);
+    current_level.cloud_grid.init(NO_CLOUD);
+}

@@ -47,13 +47,7 @@ BENCHMARK(power_and_failure_of_25_spells)->Unit(benchmark::kMicrosecond);
 
 void one_magic_dart_cast(benchmark::State& state) {
     headless_view_session session;
-    reset_options(current_options);
-    reset_message_state();
-    current_options.show_more_prompts = false;
-    current_level.feature_grid.init(static_cast<dungeon_feature_type>(feat_floor));
-    current_level.monster_grid.init(NO_MONSTER);
-    current_level.item_grid.init(NO_ITEM);
-    current_level.cloud_grid.init(NO_CLOUD);
+    quiet_level_of(feat_floor);
     you.grid_pos = coord_def(55, 55);
     make_caster();
     draw_view_window(true, false);

@@ -9,6 +9,7 @@
 #include "items/item_kinds.h"
 #include "items/item_name.h"
 #include "items/item_properties.h"
+#include "magic/torment.h"
 #include "monsters/monster_death.h"
 #include "monsters/monster_queries.h"
 #include "monsters/monster_reactions.h"
@@ -285,7 +286,7 @@ bool melee_attack::player_hit_effects(bool killed) {
     if (defender->holiness() == MH_HOLY)
         god_conduct(killed ? 15 : 3, 1, defender_monster);
     if (special_wield == wield_sceptre_of_torment && coinflip()) {
-        // TODO: torment from the player's cell (source -3), with magic.
+        torment(torment_by_sceptre, you.grid_pos.x, you.grid_pos.y);
         god_conduct(2, 5);
     }
     if (special_wield == wield_sword_of_zonguldrok || special_wield == wield_scythe_of_curses)

@@ -72,6 +72,11 @@ struct game_state_record {
     // needs_path, prompt or null for "Aim"; none installed: nothing is chosen.
     void (*choose_target_hook)(target_result& out, int mode, int restriction, bool just_looking,
                                bool needs_path, const char* prompt) = nullptr;
+    // The level map screen with its cursor, for a cell chosen on the whole level: x and y come
+    // in as the player's cell and go out as the chosen one; none installed: nothing moves.
+    void (*level_map_choice_hook)(int& x, int& y) = nullptr;
+    // The descent through a gate (a forced stair) as if the player had taken it.
+    void (*descend_by_gate_hook)(int gate) = nullptr;
     // In the order they run after each printed message.
     std::array<message_subscriber, max_message_subscribers> message_subscribers{};
 

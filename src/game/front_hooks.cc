@@ -4,6 +4,7 @@
 #include "core/global_resets.h"
 #include "game/activity_interrupt.h"
 #include "game/activity_queue.h"
+#include "game/stairs_commands.h"
 #include "lua/libraries/lua_food_library.h"
 #include "lua/libraries/lua_item_library.h"
 #include "lua/libraries/lua_you_library.h"
@@ -15,6 +16,7 @@
 #include "ui/message.h"
 #include "ui/view_geometry.h"
 #include "view/full_redraw.h"
+#include "view/level_map.h"
 #include "view/line_of_sight.h"
 #include "view/magic_mapping.h"
 #include "view/ray_set.h"
@@ -24,6 +26,7 @@
 #include "view/targeting.h"
 #include "view/view_drawing.h"
 #include "world/element_colour.h"
+#include "world/player.h"
 #include "world/run_state.h"
 
 namespace {
@@ -82,6 +85,8 @@ void install_front_hooks() {
                                        bool needs_path, const char* prompt) {
         choose_target(out, mode, restriction, just_looking, needs_path, prompt);
     };
+    game_state.level_map_choice_hook = [](int& x, int& y) { level_map_screen(x, y, false); };
+    game_state.descend_by_gate_hook = [](int gate) { go_downstairs(static_cast<signed char>(you.depth), gate); };
     game_state.message_subscribers = {};
     subscribe_to_messages(note_message);
     subscribe_to_messages(interrupt_for_message);

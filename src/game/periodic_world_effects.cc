@@ -12,6 +12,7 @@
 #include "items/item_name.h"
 #include "items/item_properties.h"
 #include "items/level_item_rot.h"
+#include "magic/stat_loss.h"
 #include "names/mutation_type.h"
 #include "world/player.h"
 #include "player/player_armour_weight.h"
@@ -34,7 +35,7 @@ void disease_takes_its_toll() {
     if (!one_chance_in(30))
         return;
     mpr("Your disease is taking its toll.", MSGCH_WARN);
-    // TODO: lose_stat (a random stat, 1, not forced) once stat loss exists.
+    lose_stat(-1, 1, false);
 }
 
 void recover_stat(signed char& stat, signed char maximum, bool& redraw, const char* name) {
@@ -57,9 +58,8 @@ void disease_or_recovery() {
 
 void deterioration() {
     const int level = you.mutation[MUT_DETERIORATION];
-    if (level > 0 && random2(200) <= 5 * level - 2) {
-        // TODO: lose_stat (a random stat, 1, not forced) once stat loss exists.
-    }
+    if (level > 0 && random2(200) <= 5 * level - 2)
+        lose_stat(-1, 1, false);
 }
 
 // A wielded staff of unknown kind may become known through the skills it goes with.

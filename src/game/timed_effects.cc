@@ -7,6 +7,7 @@
 #include "core/random.h"
 #include "core/saved_value_guard.h"
 #include "items/item_kinds.h"
+#include "magic/translocations.h"
 #include "player/burden_update.h"
 #include "player/player_berserk.h"
 #include "player/damage.h"
@@ -17,6 +18,7 @@
 #include "magic/body_part_words.h"
 #include "magic/weapon_brands.h"
 #include "player/transformations.h"
+#include "save/game/followers.h"
 #include "world/player.h"
 #include "player/player_monster_visibility.h"
 #include "player/player_conditions.h"
@@ -236,8 +238,8 @@ void icy_shield() {
 
 void teleport() {
     if (countdown_duration(DURATION_TELEPORT, nullptr, -1, 0, nullptr, D)) {
-        // TODO: random_teleport (control allowed, new Abyss area on one chance in 5) and
-        // untag_followers once magic and the monsters in transit have them.
+        random_teleport(true, one_chance_in(5));
+        untag_followers();
     }
 }
 

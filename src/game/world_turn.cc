@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "magic/banishment.h"
+#include "magic/translocations.h"
+#include "names/feature_names.h"
+#include "player/player_resistances.h"
 #include "world/cloud.h"
 #include "world/level_state.h"
 #include "core/place.h"
@@ -56,8 +60,11 @@ void search_surroundings() {
 void random_teleportation() {
     if (!one_chance_in(10))
         return;
-    // TODO: player_teleportation_level and random_teleport (control allowed), or in the
-    // Abyss on one chance in 30 random_teleport with a new Abyss area, once magic has them.
+    const int level = player_teleportation_level(true);
+    if (level >= 1 && one_chance_in(100 / level))
+        random_teleport(true, false);
+    else if (you.level_type == LEVEL_ABYSS && one_chance_in(30))
+        random_teleport(false, true);  // the Abyss shifts round the player
 }
 
 void surroundings_act() {
@@ -162,7 +169,7 @@ void check_abyss_exile() {
     you.banished = false;
     if (you.level_type != LEVEL_ABYSS) {
         mpr("You are cast into the Abyss!");
-        // TODO: banish_player (enter_abyss 96, banished_by) once the level change offers it.
+        banish_player(feat::enter_abyss, you.banished_by);
     }
     you.banished_by.clear();
 }

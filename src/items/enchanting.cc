@@ -11,6 +11,7 @@
 #include "items/item_name.h"
 #include "items/item_properties.h"
 #include "magic/miscast.h"
+#include "magic/torment.h"
 #include "player/canned_messages.h"
 #include "player/damage.h"
 #include "religion/god_reactions.h"
@@ -133,8 +134,7 @@ bool brand_side_effect(const item_record& weapon) {
         return true;
     case SPWPN_PAIN:
         mpr_fmt("%s shrieks out in agony!", name.c_str());
-        // TODO: torment_square on the player's cell, with "Spell books and memorising, blink and
-        // teleport, self-enchantments".
+        torment_square(you.grid_pos.x, you.grid_pos.y, 0, torment_by_player);
         if (get_kind_id_state(ICLASS_SCROLL, SCR_ENCHANT_WEAPON_III) == ID_KNOWN)
             god_conduct(2, 10);
         return false;

@@ -9,6 +9,7 @@
 #include "items/pack_items.h"
 #include "items/scroll_effects.h"
 #include "magic/spell_books.h"
+#include "magic/random_uselessness.h"
 #include "names/mutation_type.h"
 #include "names/skill_names.h"
 #include "player/player_danger.h"
@@ -57,8 +58,7 @@ void read_scroll(int slot) {
     const bool was_known = item_kind_known(you.inventory[slot]);
     const bool danger = player_in_danger();
     if (kind != SCR_PAPER && you.duration[DURATION_CONFUSED] > 0) {
-        // TODO: random_uselessness(random2(9), the pack slot), with "Spell books and memorising,
-        // blink and teleport, self-enchantments".
+        random_uselessness(random2(9), slot);
         decrease_pack_item_quantity(slot, 1);
         return;
     }

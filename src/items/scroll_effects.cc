@@ -11,6 +11,9 @@
 #include "items/item_properties.h"
 #include "items/pack_items.h"
 #include "magic/identify_and_curses.h"
+#include "magic/random_uselessness.h"
+#include "magic/recharging.h"
+#include "magic/torment.h"
 #include "magic/translocations.h"
 #include "monsters/monster_placement.h"
 #include "monsters/monster_reactions.h"
@@ -145,9 +148,7 @@ bool recharging() {
     if (slot >= 0 && !item_is_artefact(you.inventory[slot]) &&
         weapon_brand(you.inventory[slot]) == SPWPN_ELECTROCUTION)
         return enchant_weapon(ENCHANT_DAMAGE, false);
-    // TODO: recharge_wand, with "Spell books and memorising, blink and teleport,
-    // self-enchantments"; until then no wand is recharged.
-    return nothing_happens();
+    return recharge_wand() || nothing_happens();
 }
 
 bool enchant_weapon_iii() {
@@ -168,16 +169,15 @@ bool enchant_weapon_iii() {
     return true;
 }
 
-bool torment(bool was_known) {
-    // TODO: torment(-4, the player's cell), with "Spell books and memorising, blink and
-    // teleport, self-enchantments".
+bool torment_scroll(bool was_known) {
+    torment(torment_by_scroll, you.grid_pos.x, you.grid_pos.y);
     if (was_known)
         god_conduct(2, 10);
     return true;
 }
 
 // The kinds whose whole effect is one call or a message.
-bool simple_scroll(int kind, bool& noticed) {
+bool simple_scroll(int kind, int slot, bool& noticed) {
     switch (kind) {
     case SCR_TELEPORTATION: toggle_delayed_teleport(); break;
     case SCR_FEAR: noticed = mass_enchantment(enchantment_fear, 1000, player_as_source); break;
@@ -188,14 +188,10 @@ bool simple_scroll(int kind, bool& noticed) {
     case SCR_REMOVE_CURSE: noticed = remove_curse(false); break;
     case SCR_DETECT_CURSE: noticed = detect_curse(false); break;
     case SCR_RANDOM_USELESSNESS:
-        // TODO: random_uselessness(random2(9), the pack slot), with "Spell books and memorising,
-        // blink and teleport, self-enchantments".
+        random_uselessness(random2(9), slot);
         noticed = false;
         break;
-    case SCR_BLINKING:
-        // TODO: cast_controlled_blink(1000, false), with "Spell books and memorising, blink and
-        // teleport, self-enchantments".
-        break;
+    case SCR_BLINKING: cast_controlled_blink(1000, false); break;
     default: return false;
     }
     return true;
@@ -206,14 +202,14 @@ bool simple_scroll(int kind, bool& noticed) {
 bool scroll_effect(int slot, bool was_known) {
     const int kind = you.inventory[slot].kind;
     bool noticed = true;
-    if (simple_scroll(kind, noticed))
+    if (simple_scroll(kind, slot, noticed))
         return noticed;
     switch (kind) {
     case SCR_IDENTIFY: return identify_scroll(slot, was_known);
     case SCR_SUMMONING: return summon_abomination();
     case SCR_ENCHANT_WEAPON_I: return enchant_weapon(ENCHANT_ACCURACY, false);
     case SCR_ENCHANT_ARMOUR: return enchant_armour();
-    case SCR_TORMENT: return torment(was_known);
+    case SCR_TORMENT: return torment_scroll(was_known);
     case SCR_CURSE_WEAPON: return curse_weapon();
     case SCR_CURSE_ARMOUR: return curse_armour();
     case SCR_IMMOLATION: return immolation(slot);

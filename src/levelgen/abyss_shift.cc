@@ -16,6 +16,7 @@
 #include "levelgen/layout_support.h"
 #include "levelgen/level_colours.h"
 #include "levelgen/pandemonium_monsters.h"
+#include "magic/landing_cells.h"
 #include "world/monster.h"
 #include "monsters/monster_placement.h"
 #include "world/player.h"
@@ -29,12 +30,6 @@ constexpr int random_monster_type = 1000;
 constexpr int behaviour_hostile = 11;
 constexpr int out_of_sight = 2;  // a random spot the player does not see
 constexpr int no_god = 250;
-
-bool arrival_cell_ok(const coord_def& c) {
-    const int f = feature_at(c);
-    return (f == feat::floor || f == feat::shallow_water) &&
-           current_level.monster_grid(c) == NO_MONSTER && current_level.cloud_grid(c) == NO_CLOUD;
-}
 
 void move_player_to(const coord_def& c) {
     // TODO: player::set_square_xy (the view and the player's other records follow the cell).
@@ -165,7 +160,7 @@ void abyss_relocate_player(bool new_area) {
         for (int draw = 0; draw < relocate_draws; ++draw) {
             const int x = random2(80) + 16;
             const coord_def c(x, random2(80) + 16);
-            if (arrival_cell_ok(c)) {
+            if (is_landing_cell(c)) {
                 move_player_to(c);
                 return;
             }

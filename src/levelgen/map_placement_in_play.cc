@@ -1,6 +1,7 @@
 // Calling up a named map on the level the player is on.
 #include "levelgen/map_placement_in_play.h"
 
+#include "magic/translocations.h"
 #include "world/cloud.h"
 #include "world/level_state.h"
 #include "items/item_chains.h"
@@ -67,7 +68,7 @@ bool dgn_place_map(int map_index, bool generating_level, bool clobber, bool no_e
     if (replaced) {
         rebuild_item_chains();
         current_level.markers.activate_all(true);
-        // TODO: random_teleport (magic) without control and without a new Abyss area.
+        random_teleport(false, false);
     }
     // A level being built lists its lava and water when it is entered.
     if (in_play)

@@ -1,6 +1,7 @@
 // Wild magic that works on the body and its belongings: Enchantment, Transmigration,
 // Necromancy and Poison.
 #include "magic/miscast_schools.h"
+#include "magic/random_uselessness.h"
 #include "magic/stat_loss.h"
 
 #include "core/random.h"
@@ -8,6 +9,7 @@
 #include "items/pack_curses.h"
 #include "items/potion_effects.h"
 #include "magic/miscast_harm.h"
+#include "magic/torment.h"
 #include "monsters/monster_family_pickers.h"
 #include "names/god_names.h"
 #include "names/mutation_type.h"
@@ -28,11 +30,7 @@ namespace {
 // sacrifices, orcish followers and the ability command"; the second power's piety until then.
 constexpr int kikubaaqudgha_shield_piety = 50;
 
-void useless_effect() {
-    [[maybe_unused]] const int result = 2 + random2(7);
-    // TODO: random_uselessness (result, 0) once "Spell books and memorising, blink and teleport,
-    // self-enchantments, item spells and the shared magical effects" lands.
-}
+void useless_effect() { random_uselessness(2 + random2(7), 0); }
 
 void lose_random_stat(int amount) { lose_stat(-1, amount, false); }
 
@@ -178,8 +176,7 @@ void necromancy_severe(const std::string& cause) {
     switch (random2(6)) {
     case 0:
         if (player_is_living()) {
-            // TODO: torment_square (the player's cell, 0, -1) once "Spell books and memorising, blink
-            // and teleport, self-enchantments, item spells and the shared magical effects" lands.
+            torment_square(you.grid_pos.x, you.grid_pos.y, 0, torment_by_player);
         } else {
             mpr("Something just walked over your grave. No, really!");
         }

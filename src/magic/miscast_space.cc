@@ -1,5 +1,6 @@
 // Wild magic of space and the mind: Summoning, Divination and Translocation.
 #include "magic/miscast_schools.h"
+#include "magic/forget_spell.h"
 #include "magic/stat_loss.h"
 
 #include "core/random.h"
@@ -118,10 +119,7 @@ void divination_strong(const std::string&) {
 void divination_severe(const std::string&) {
     switch (random2(3)) {
     case 0: {
-        // TODO: forget_random_spell () once "Spell books and memorising, blink and teleport,
-        // self-enchantments, item spells and the shared magical effects" lands.
-        const bool forgot = false;
-        mpr(forgot ? "You have forgotten a spell!" : "You get a splitting headache.");
+        mpr(forget_random_spell() ? "You have forgotten a spell!" : "You get a splitting headache.");
         break;
     }
     case 1: forget_map("You feel completely lost.", 100); break;
@@ -130,10 +128,7 @@ void divination_severe(const std::string&) {
     apply_potion_effect(POT_CONFUSION, 1);
 }
 
-void random_teleport_player() {
-    // TODO: random_teleport (true, false) once "Spell books and memorising, blink and teleport,
-    // self-enchantments, item spells and the shared magical effects" lands.
-}
+void random_teleport_player() { random_teleport(true, false); }
 
 void translocation_mild(const std::string& cause) {
     const int roll = random2(6);

@@ -13,6 +13,7 @@
 #include "items/item_properties.h"
 #include "magic/miscast.h"
 #include "magic/spell_books.h"
+#include "magic/random_uselessness.h"
 #include "magic/spell_dispatch.h"
 #include "magic/spell_letters.h"
 #include "magic/spell_list.h"
@@ -295,8 +296,7 @@ bool cast_spell_command() {
         return false;
     const bool energy_staff = wields_staff_of_energy();
     if (you.duration[DURATION_CONFUSED] > 0) {
-        // TODO: random_uselessness (2 + random2 (7), 0) once "Spell books and memorising,
-        // blink and teleport, self-enchantments" lands.
+        random_uselessness(2 + random2(7), 0);
     } else {
         const int result = dispatch_spell(spell, 0, true);
         if (result == SPELL_ABORTED)

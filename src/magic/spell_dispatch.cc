@@ -13,6 +13,8 @@
 #include "magic/identify_and_curses.h"
 #include "magic/self_enchantments.h"
 #include "magic/weapon_brands.h"
+#include "magic/torment.h"
+#include "magic/translocations.h"
 #include "monsters/monster_family_pickers.h"
 #include "monsters/monster_placement.h"
 #include "monsters/monster_setup.h"
@@ -169,8 +171,16 @@ int transformation_of_spell(int spell) {
     }
 }
 
+int controlled_blink(int power) {
+    return cast_controlled_blink(power, true) == -1 ? SPELL_ABORTED : SPELL_CARRIED_OUT;
+}
+
 int carry_out_in_dispatcher(int spell, int power) {
     switch (spell) {
+    case 1: toggle_delayed_teleport(); return SPELL_CARRIED_OUT;
+    case 28: return controlled_blink(power);
+    case 59: random_blink(true, false); return SPELL_CARRIED_OUT;
+    case 158: torment(torment_by_spell, you.grid_pos.x, you.grid_pos.y); return SPELL_CARRIED_OUT;
     case 2: mass_enchantment(ench_fear, power, FOE_PLAYER); return SPELL_CARRIED_OUT;
     case 3: return create_noise();
     case 11: return delayed_fireball();
@@ -243,12 +253,6 @@ int carry_out_self_enchantment(int spell, int power) {
 // Spells whose effect routines belong to later work; each case names the routine it calls.
 int carry_out_later_effect(int spell) {
     switch (spell) {
-    // TODO: toggle_delayed_teleport (); random_blink (true, false);
-    // cast_controlled_blink (power, true), -1 aborts; torment (-5, the player's cell);
-    // random_uselessness; once "Spell books and memorising, blink and teleport,
-    // self-enchantments" lands.
-    case 1: case 28: case 59: case 158:
-        return effect_not_built();
     // TODO: cast_summon_small_mammals, cast_abjuration, cast_summon_scorpions, cast_summon_swarm
     // (power, false, false), cast_summon_horrible_things, cast_summon_wraiths,
     // cast_summon_elemental (power, 0, 2), cast_summon_creature, cast_dancing_weapon (power,

@@ -4,6 +4,8 @@
 #include "world/level_state.h"
 #include "core/random.h"
 #include "items/item_kinds.h"
+#include "magic/stat_loss.h"
+#include "magic/translocations.h"
 #include "player/damage.h"
 #include "player/death_type.h"
 #include "player/hit_points.h"
@@ -207,12 +209,13 @@ void player::banish(const std::string& by) {
     banished_by = by;
 }
 
-void player::blink() {
-    // TODO: random_blink with control allowed, with magic.
-}
+void player::blink() { random_blink(true, false); }
 
-void player::teleport(bool, bool) {
-    // TODO: an immediate random teleport, or the delayed one started or cancelled.
+void player::teleport(bool now, bool new_abyss_area) {
+    if (now)
+        random_teleport(true, new_abyss_area);
+    else
+        toggle_delayed_teleport();
 }
 
 void player::poison(actor*, int amount) { add_player_poison(amount, false); }
@@ -242,9 +245,7 @@ void player::rot(actor*, int rotting_points, int immediate) {
 
 void player::expose_to_element(int flavour, int strength) { expose_player_to_element(flavour, strength); }
 
-void player::reduce_stat(int, int) {
-    // TODO: lose_stat (stat, amount, not forced), with magic.
-}
+void player::reduce_stat(int stat, int amount) { lose_stat(stat, amount, false); }
 
 bool player::has_light_armour(bool with_skill) const { return player_wears_light_armour(with_skill); }
 

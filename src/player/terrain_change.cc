@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "magic/translocations.h"
 #include "world/level_state.h"
 #include "player/player_surroundings.h"
 #include "items/item_chains.h"
@@ -148,7 +149,7 @@ void on_terrain_changed(const coord_def& pos, int new_feature, bool affect_playe
     update_items_on_changed_square(pos, keep_items);
     if (affect_player && you.grid_pos == pos) {
         if (feature_is_solid(feature_at(pos))) {
-            // TODO: random_teleport with control allowed, with translocations.
+            random_teleport(true, false);
         } else if (!you.is_airborne()) {
             move_player_to_square(pos.x, pos.y, false, true, false);
         }

@@ -5,6 +5,7 @@
 
 #include "combat/bolt.h"
 #include "core/branch.h"
+#include "magic/translocations.h"
 #include "world/level_state.h"
 #include "core/random.h"
 #include "describe/tutorial.h"
@@ -97,7 +98,7 @@ void teleport_trap() {
         mpr("You feel a weird sense of stasis.");
         return;
     }
-    // TODO: random_teleport with control allowed, with translocations.
+    random_teleport(true, false);
 }
 
 void amnesia_trap() {

@@ -71,15 +71,21 @@ TEST_F(periodic_world_effects_test, stats_below_their_maximum_come_back_one_poin
 
 TEST_F(periodic_world_effects_test, disease_stops_recovery_and_takes_its_toll_now_and_then) {
     you.disease = 100;
-    you.strength = 5;
-    you.max_strength = 8;
+    you.strength = you.dex = you.intel = 50;
+    you.max_strength = you.max_dex = you.max_intel = 60;
     run(300);
-    EXPECT_EQ(you.strength, 5);
+    // Each toll takes a point of a random stat, and nothing comes back.
     const std::vector<std::string> texts = printed_messages();
-    EXPECT_GT(texts.size(), 3u);
-    EXPECT_LT(texts.size(), 20u);
-    for (const std::string& text : texts)
-        EXPECT_EQ(text, "Your disease is taking its toll.");
+    const auto tolls = std::count(texts.begin(), texts.end(), "Your disease is taking its toll.");
+    EXPECT_GT(tolls, 3);
+    EXPECT_LT(tolls, 20);
+    EXPECT_EQ(150 - you.strength - you.dex - you.intel, tolls);
+    for (std::size_t i = 0; i < texts.size(); i += 2) {
+        EXPECT_EQ(texts[i], "Your disease is taking its toll.");
+        ASSERT_LT(i + 1, texts.size());
+        EXPECT_TRUE(texts[i + 1] == "You feel weakened." || texts[i + 1] == "You feel clumsy." ||
+                    texts[i + 1] == "You feel dopey.") << texts[i + 1];
+    }
 }
 
 TEST_F(periodic_world_effects_test, a_wielded_staff_becomes_known_through_its_skills) {

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "core/game_state.h"
 #include "game/activity_queue.h"
 #include "game/movement_commands.h"
 #include "world/player.h"
 #include "player/player_rates.h"
+#include "names/mutation_type.h"
 #include "names/skill_names.h"
 #include "../support/item_builder.h"
 #include "../support/walking_level.h"
@@ -145,9 +147,17 @@ TEST_F(world_turn_test, the_slow_update_is_given_the_time_since_the_last_one) {
 }
 
 TEST_F(world_turn_test, a_banishment_is_carried_out_once_unless_already_in_the_abyss) {
+    // The gate is recorded, not taken: the level change has its own tests.
+    static int gates_taken;
+    gates_taken = 0;
+    game_state.descend_by_gate_hook = [](int gate) {
+        EXPECT_EQ(gate, 96);
+        ++gates_taken;
+    };
     you.banished = true;
     you.banished_by = "a sorcerer";
     run_world_turn();
+    EXPECT_EQ(gates_taken, 1);
     EXPECT_FALSE(you.banished);
     EXPECT_EQ(you.banished_by, "");
     EXPECT_NE(said().find("You are cast into the Abyss!"), std::string::npos);
@@ -156,6 +166,7 @@ TEST_F(world_turn_test, a_banishment_is_carried_out_once_unless_already_in_the_a
     you.banished = true;
     check_abyss_exile();
     EXPECT_EQ(said(), "");
+    EXPECT_EQ(gates_taken, 1);
 }
 
 TEST_F(world_turn_test, low_nutrition_makes_the_player_faint_for_at_most_thirteen_turns) {
@@ -215,3 +226,22 @@ TEST_F(world_turn_test, the_ring_of_flames_burns_on_the_open_cells_each_turn_unt
 }
 
 }  // namespace
+
+TEST_F(world_turn_test, teleportitis_teleports_the_player_now_and_then_and_nothing_else_does) {
+    const auto teleports_in = [this](int turns) {
+        int teleports = 0;
+        for (int turn = 0; turn < turns; ++turn) {
+            you.nutrition = 6000;
+            forget_said();
+            run_world_turn();
+            teleports += said().find("Your surroundings") != std::string::npos;
+        }
+        return teleports;
+    };
+    seed_rng(8);
+    EXPECT_EQ(teleports_in(600), 0);
+    you.mutation[MUT_SPACE_DISTORTION] = 3;  // level 9: one turn in 10 x 11
+    const int teleports = teleports_in(600);
+    EXPECT_GE(teleports, 1);
+    EXPECT_LE(teleports, 15);
+}

@@ -12,6 +12,7 @@
 #include "items/item_name.h"
 #include "magic/spell_table.h"
 #include "names/mutation_type.h"
+#include "../support/printed_messages.h"
 #include "pack_fixture.h"
 #include "../support/keys_when_asked.h"
 #include "world/player.h"
@@ -139,7 +140,9 @@ TEST_F(reading, a_confused_reader_uses_the_scroll_and_learns_nothing) {
     wield(loose_item(ICLASS_WEAPON, WPN_DAGGER));
     scroll(SCR_ENCHANT_WEAPON_I);
     read_first();
-    EXPECT_EQ(you.inventory[scroll_slot].quantity, 0);
+    // Something useless happens instead; the scroll may reassemble itself as that happening.
+    const bool reassembled = was_printed("The scroll reassembles itself in your hand!");
+    EXPECT_EQ(you.inventory[scroll_slot].quantity, reassembled ? 1 : 0);
     EXPECT_EQ(you.inventory[weapon_slot].plus, 0);
     EXPECT_EQ(get_kind_id_state(ICLASS_SCROLL, SCR_ENCHANT_WEAPON_I), ID_UNKNOWN);
 }
@@ -231,3 +234,33 @@ TEST_F(reading, a_book_lists_its_spells_and_describes_each_chosen) {
 }
 
 }  // namespace
+
+TEST_F(reading, recharging_fills_the_wielded_wand_or_does_nothing) {
+    item_record& wand = wield(loose_item(ICLASS_WAND, WAND_FIREBALL, {.plus = 1}));
+    scroll(SCR_RECHARGING, 2);
+    read_first();
+    EXPECT_GT(wand.plus, 1);
+    EXPECT_LE(wand.plus, 9);
+    EXPECT_EQ(get_kind_id_state(ICLASS_SCROLL, SCR_RECHARGING), ID_KNOWN);
+
+    messages.history.clear();
+    you.equipment[EQ_WEAPON] = -1;
+    read_first();
+    EXPECT_TRUE(was_printed("Nothing appears to happen."));
+    EXPECT_EQ(you.inventory[scroll_slot].quantity, 0);
+}
+
+TEST_F(reading, torment_takes_nearly_half_the_hit_points) {
+    you.hp = you.hp_max = 40;
+    scroll(SCR_TORMENT);
+    read_first();
+    EXPECT_TRUE(was_printed("Your body is wracked with pain!"));
+    EXPECT_EQ(you.hp, 21);
+}
+
+TEST_F(reading, random_uselessness_is_used_up_and_only_tried) {
+    scroll(SCR_RANDOM_USELESSNESS);
+    read_first();
+    EXPECT_EQ(get_kind_id_state(ICLASS_SCROLL, SCR_RANDOM_USELESSNESS), ID_TRIED);
+    EXPECT_EQ(you.inventory[scroll_slot].quantity, 0);
+}

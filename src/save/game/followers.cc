@@ -76,6 +76,11 @@ void collect_followers() {
             mon.flags &= ~MF_FOLLOWS_PLAYER;
 }
 
+void untag_followers() {
+    for (monsters& mon : current_level.mons)
+        mon.flags &= ~MF_FOLLOWS_PLAYER;
+}
+
 bool take_follower_at(const coord_def& cell) {
     if (cell == you.position())
         return false;

@@ -10,6 +10,8 @@
 // player by a chain of flagged monsters goes into its transit list. Live monsters lose the
 // follower flag.
 void collect_followers();
+// No monster of the level keeps the follower flag: nobody follows after a teleport.
+void untag_followers();
 // The live flagged monster at the cell (not the player's cell) goes into the transit list of
 // the player's level, its items and slot cleared; false when there is none.
 bool take_follower_at(const coord_def& cell);

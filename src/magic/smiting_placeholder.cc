@@ -1,4 +1,0 @@
-#include "magic/smiting.h"
-
-void smite_monster(bolt&, int) {}
-void smite_player(bolt&) {}
