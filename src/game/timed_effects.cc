@@ -29,6 +29,7 @@
 #include "player/stat_modify.h"
 #include "player/square_move.h"
 #include "player/player_equipment.h"
+#include "player/player_helpers.h"
 #include "player/player_elements.h"
 #include "names/god_names.h"
 #include "options/option_values.h"
@@ -263,13 +264,6 @@ void might() {
 
 constexpr int spell_berserker_rage = 84;
 
-bool knows_spell(int spell) {
-    for (int i = 0; i < MAX_KNOWN_SPELLS; ++i)
-        if (you.spells[i] == spell)
-            return true;
-    return false;
-}
-
 bool trog_sustains() {
     return you.religion == GOD_TROG && you.piety > random2(150) && !you.penance[GOD_TROG];
 }
@@ -278,7 +272,7 @@ void pass_out_chance() {
     int chance = 10 + 25 * you.mutation[37];
     if (amulet_effect_active(AMU_RAGE, true))
         chance += 10;
-    if (knows_spell(spell_berserker_rage))
+    if (player_knows_spell(spell_berserker_rage))
         chance += 5;
     if (one_chance_in(chance)) {
         mpr("You pass out from exhaustion.", MSGCH_WARN);

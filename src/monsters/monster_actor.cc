@@ -241,6 +241,11 @@ int monsters::poison_resistance() const { return monster_res_poison(*this); }
 int monsters::negative_energy_resistance() const { return monster_res_negative_energy(*this); }
 int monsters::flight_mode() const { return monster_flight_mode(*this); }
 bool monsters::is_levitating() const { return flight_mode() == 2; }
+
+bool monsters::is_airborne() const {
+    const int mode = flight_mode();
+    return mode == FL_LEVITATE || (mode == FL_FLY && !is_paralysed());
+}
 bool monsters::is_paralysed() const { return has(*this, ench_paralysis); }
 bool monsters::is_confused() const { return monster_is_confused(*this); }
 bool monsters::is_caught() const { return has(*this, ench_held); }

@@ -49,6 +49,10 @@ int carried_artefact_property(const monsters& monster, int slot, int item_class,
 }  // namespace
 
 int monster_item_property(const monsters& monster, int property) {
+    // Asked on every step (the flight mode): most monsters carry none of the three.
+    if (monster.inventory[MSLOT_WEAPON] == NO_ITEM && monster.inventory[MSLOT_MISSILE] == NO_ITEM &&
+        monster.inventory[MSLOT_ARMOUR] == NO_ITEM)
+        return 0;
     if (!item_user(monster))
         return 0;
     return carried_artefact_property(monster, MSLOT_WEAPON, ICLASS_WEAPON, property) +

@@ -80,13 +80,16 @@ int count_worn_ego(int slot_or_group, int ego) {
         const item_record* weapon = player_equipped_item(EQ_WEAPON);
         return weapon && weapon->item_class == ICLASS_WEAPON && weapon_brand(*weapon) == ego;
     }
-    if (slot_or_group == WORN_ARMOUR) {
-        int count = 0;
-        for (int slot = EQ_CLOAK; slot <= EQ_BODY_ARMOUR; ++slot)
-            count += armour_ego_in(slot, ego);
-        return count;
-    }
+    if (slot_or_group == WORN_ARMOUR)
+        return count_worn_armour_ego(ego);
     if (slot_or_group >= EQ_CLOAK && slot_or_group <= EQ_BODY_ARMOUR)
         return armour_ego_in(slot_or_group, ego);
     return 0;
+}
+
+int count_worn_armour_ego(int ego) {
+    int count = 0;
+    for (int slot = EQ_CLOAK; slot <= EQ_BODY_ARMOUR; ++slot)
+        count += armour_ego_in(slot, ego);
+    return count;
 }

@@ -24,5 +24,7 @@ constexpr int WORN_ARMOUR = 104;
 // slot 0 and the plus sums count an item whose kind is unknown without count_unidentified.
 int count_worn_subtype(int slot_or_group, int kind, bool count_unidentified);
 // Slot 0: 1 for a wielded weapon of that brand; slots 1 to 6: 1 when the armour there has the
-// ego; WORN_ARMOUR: the armour slots together; anything else 0.
+// ego; WORN_ARMOUR: count_worn_armour_ego; anything else 0.
 int count_worn_ego(int slot_or_group, int ego);
+// The armour slots, cloak to body armour, whose armour has the ego: 0 to 6.
+int count_worn_armour_ego(int ego);

@@ -48,12 +48,14 @@ int skill_bump(int skill) {
     return level < 3 ? level * 2 : level + 3;
 }
 
-bool player_knows_spell(int spell) {
-    for (int known : you.spells)
+bool knows_spell(const player& p, int spell) {
+    for (int known : p.spells)
         if (known == spell)
             return true;
     return false;
 }
+
+bool player_knows_spell(int spell) { return knows_spell(you, spell); }
 
 int player_speed_value() {
     int speed = you.species == SPECIES_NAGA ? 8 : 10;

@@ -15,7 +15,11 @@ void add_to_stats(int strength, int intelligence, int dexterity);
 // The player's level in the skill, doubled below 3, else plus 3.
 int skill_bump(int skill);
 
-// The player has the spell among the known spells.
+class player;
+
+// One of the player's known-spell slots holds the spell.
+bool knows_spell(const player& p, int spell);
+// knows_spell on you.
 bool player_knows_spell(int spell);
 
 // 10, 8 for a Naga; raised by the speed mutation (level + 1, when it has a level) and by 2

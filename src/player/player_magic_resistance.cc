@@ -40,7 +40,7 @@ int species_magic_factor(int species) {
 int player_magic_resistance() {
     int mr = you.experience_level * species_magic_factor(you.species);
     mr += sum_artefact_property(ARTP_MAGIC, true);
-    mr += 30 * count_worn_ego(WORN_ARMOUR, SPARM_MAGIC_RESISTANCE);
+    mr += 30 * count_worn_armour_ego(SPARM_MAGIC_RESISTANCE);
     mr += 40 * count_worn_subtype(WORN_RINGS, RING_PROTECTION_FROM_MAGIC, true);
     mr += 2 * you.skills[SKILL_ENCHANTMENTS];
     mr += 30 * you.mutation[MUT_MAGIC_RESISTANCE];

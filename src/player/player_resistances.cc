@@ -17,7 +17,6 @@ int rings(int kind, bool unid) { return count_worn_subtype(WORN_RINGS, kind, uni
 int staff(int kind, bool unid) { return count_worn_subtype(WORN_STAFF, kind, unid); }
 int body_armour(int kind, bool unid) { return count_worn_subtype(EQ_BODY_ARMOUR, kind, unid); }
 int amulet(int kind, bool unid) { return count_worn_subtype(EQ_AMULET, kind, unid); }
-int armour_egos(int ego) { return count_worn_ego(WORN_ARMOUR, ego); }
 int lasts(int duration) { return you.duration[duration] > 0 ? 1 : 0; }
 int form() { return you.attribute[ATTR_TRANSFORMATION]; }
 int form_is(int which, int value) { return form() == which ? value : 0; }
@@ -29,7 +28,7 @@ int fire_sources(bool unid) {
     r += staff(STAFF_FIRE, unid);
     r += 2 * body_armour(ARM_DRAGON_ARMOUR, unid) + body_armour(ARM_GOLD_DRAGON_ARMOUR, unid) -
          body_armour(ARM_ICE_DRAGON_ARMOUR, unid);
-    r += armour_egos(SPARM_FIRE_RESISTANCE) + armour_egos(SPARM_RESISTANCE);
+    r += count_worn_armour_ego(SPARM_FIRE_RESISTANCE) + count_worn_armour_ego(SPARM_RESISTANCE);
     r += sum_artefact_property(ARTP_FIRE, unid);
     r += lasts(DURATION_RESIST_FIRE) + 2 * lasts(DURATION_FLAME_RING);
     r += you.mutation[MUT_HEAT_RESISTANCE];
@@ -44,7 +43,7 @@ int cold_sources(bool unid) {
     r += staff(STAFF_COLD, unid);
     r += 2 * body_armour(ARM_ICE_DRAGON_ARMOUR, unid) + body_armour(ARM_GOLD_DRAGON_ARMOUR, unid) -
          body_armour(ARM_DRAGON_ARMOUR, unid);
-    r += armour_egos(SPARM_COLD_RESISTANCE) + armour_egos(SPARM_RESISTANCE);
+    r += count_worn_armour_ego(SPARM_COLD_RESISTANCE) + count_worn_armour_ego(SPARM_RESISTANCE);
     r += sum_artefact_property(ARTP_COLD, unid);
     r += lasts(DURATION_RESIST_COLD);
     r += you.mutation[MUT_COLD_RESISTANCE];
@@ -71,7 +70,7 @@ bool olgrebs_staff_wielded() {
 int poison_sources(bool unid) {
     int r = rings(RING_POISON_RESISTANCE, unid) + staff(STAFF_POISON, unid);
     r += olgrebs_staff_wielded() ? 1 : 0;
-    r += armour_egos(SPARM_POISON_RESISTANCE);
+    r += count_worn_armour_ego(SPARM_POISON_RESISTANCE);
     r += body_armour(ARM_GOLD_DRAGON_ARMOUR, unid) + body_armour(ARM_SWAMP_DRAGON_ARMOUR, unid);
     r += lasts(DURATION_RESIST_POISON) + sum_artefact_property(ARTP_POISON, unid);
     r += you.mutation[MUT_POISON_IMMUNITY];
@@ -80,7 +79,7 @@ int poison_sources(bool unid) {
 
 int negative_energy_sources(bool unid) {
     int r = amulet(AMU_WARDING, unid) + rings(RING_LIFE_PROTECTION, unid);
-    r += armour_egos(SPARM_POSITIVE_ENERGY);
+    r += count_worn_armour_ego(SPARM_POSITIVE_ENERGY);
     r += vampire_fed() ? 2 : 0;
     r += form_is(TRAN_LICH, 3) + form_is(TRAN_SERPENT_OF_HELL, 2) + form_is(TRAN_STATUE, 1);
     r += sum_artefact_property(ARTP_NEGATIVE_ENERGY, unid);

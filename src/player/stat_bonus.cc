@@ -18,7 +18,7 @@ namespace {
 constexpr int armour_ego_worth = 3;
 
 int item_bonus(int ring, int ego, int property) {
-    return armour_ego_worth * count_worn_ego(WORN_ARMOUR, ego) +
+    return armour_ego_worth * count_worn_armour_ego(ego) +
            count_worn_subtype(WORN_RING_PLUSES, ring, true) + sum_artefact_property(property, true);
 }
 

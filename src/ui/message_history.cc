@@ -1,5 +1,7 @@
 #include "ui/message_history.h"
 
+#include <algorithm>
+
 #include "ui/message_channel.h"
 
 void message_history::store(int channel, int param, const std::string& text) {
@@ -31,8 +33,9 @@ std::string message_history::dump_text(int n) const {
     return text;
 }
 
+// Entries past the stored ones were never written since the last clear: only the stored are reset.
 void message_history::clear() {
-    entries.fill(message_record{});
+    std::fill_n(entries.begin(), total(), message_record{});
     next = 0;
     has_wrapped = false;
 }

@@ -212,6 +212,8 @@ public:
     int negative_energy_resistance() const override;
     int flight_mode() const override;
     bool is_levitating() const override;
+    // The actor's rule with the flight mode worked out once: it sums carried artefacts.
+    bool is_airborne() const override;
     bool is_paralysed() const override;
     bool is_confused() const override;
     bool is_caught() const override;

@@ -273,3 +273,23 @@ TEST_F(monster_record, holiness_breathing_and_alignment) {
     current_level.mons[2].foe = NO_MONSTER;
     EXPECT_EQ(monster_foe_distance(current_level.mons[2]), 30000);
 }
+
+// A flier is airborne unless paralysed; a levitating kind stays up either way.
+TEST_F(monster_record, fliers_fall_when_paralysed_and_levitators_do_not) {
+    const struct {
+        int type;
+        bool paralysed;
+        bool airborne;
+    } cases[] = {
+        {MONS_GIANT_BAT, false, true}, {MONS_GIANT_BAT, true, false}, {MONS_WRAITH, false, true},
+        {MONS_WRAITH, true, true},     {MONS_ORC, false, false},
+    };
+    int slot = 4;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "type " << c.type << (c.paralysed ? " paralysed" : ""));
+        monsters& m = make(slot++, c.type);
+        if (c.paralysed)
+            monster_add_enchantment(m, monster_enchantment(ench_paralysis, 1, ench_source_other, 50));
+        EXPECT_EQ(m.is_airborne(), c.airborne);
+    }
+}

@@ -37,6 +37,17 @@ TEST_F(player_helpers, skill_bump_doubles_low_levels_and_adds_three_above) {
     }
 }
 
+TEST_F(player_helpers, a_spell_is_known_in_any_of_the_slots) {
+    player p;
+    EXPECT_FALSE(knows_spell(p, 5));
+    p.spells[MAX_KNOWN_SPELLS - 1] = 5;
+    EXPECT_TRUE(knows_spell(p, 5));
+    EXPECT_FALSE(knows_spell(p, 6));
+    EXPECT_FALSE(player_knows_spell(5));
+    you.spells[0] = 6;
+    EXPECT_TRUE(player_knows_spell(6));
+}
+
 TEST_F(player_helpers, redraw_flags_are_ored_into_the_word) {
     you.redraw_status_flags = 0x10;
     set_redraw_flags(0x3);

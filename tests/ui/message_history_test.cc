@@ -34,6 +34,22 @@ TEST(message_history, the_1001st_message_overwrites_the_first) {
     EXPECT_EQ(history->total(), 1000);
 }
 
+// Before and after the ring wraps: every entry is empty again and counting starts anew.
+TEST(message_history, a_clear_empties_every_entry) {
+    for (const int count : {3, 1000, 1500}) {
+        SCOPED_TRACE(count);
+        auto history = filled(count);
+        history->clear();
+        EXPECT_FALSE(history->wrapped());
+        EXPECT_EQ(history->total(), 0);
+        for (int i = 0; i < message_history_size; ++i)
+            ASSERT_TRUE(history->at(i).text.empty()) << "entry " << i;
+        history->store(MSGCH_PLAIN, 0, "again");
+        EXPECT_EQ(history->at(0).text, "again");
+        EXPECT_EQ(history->total(), 1);
+    }
+}
+
 TEST(message_history, an_unwrapped_ring_counts_what_was_stored) {
     auto history = filled(999);
     EXPECT_FALSE(history->wrapped());
