@@ -10,9 +10,12 @@
 
 #include "../support/ranged_view_level.h"
 #include "../support/speech_fixture.h"
+#include "monsters/monster_death.h"
 #include "monsters/monster_enchantments.h"
 #include "monsters/monster_speech_keys.h"
 #include "monsters/monster_speech_lines.h"
+#include "monsters/monster_type_abilities.h"
+#include "world/killer_kind.h"
 #include "ui/message_channel.h"
 #include "ui/message_state.h"
 #include "ui/message_stream.h"
@@ -237,6 +240,44 @@ TEST_F(monster_speech, the_intelligence_word_follows_shape_intelligence_and_glyp
         SCOPED_TRACE(testing::Message() << row.shape << "/" << row.intelligence);
         EXPECT_EQ(speech_intelligence_word(row.shape, row.intelligence, row.glyph), row.word);
     }
+}
+
+TEST_F(monster_speech, a_speaking_monster_in_view_speaks_now_and_then) {
+    monsters& angel = awake(MONS_ANGEL);
+    int lines = 0;
+    for (int i = 0; i < 210; ++i) {
+        messages.history.clear();
+        monster_special_turn(angel);
+        lines += message_log().find("10:The Angel shouts, \"Kneel, Tester!\"") != std::string::npos;
+    }
+    // One action in 21.
+    EXPECT_GT(lines, 3);
+    EXPECT_LT(lines, 25);
+}
+
+TEST_F(monster_speech, zadir_promises_to_return_and_may) {
+    int from_the_database = 0;
+    int fallback = 0;
+    for (int i = 0; i < 60; ++i) {
+        monsters& zadir = awake(MONS_ZADIR);
+        you.unique_creatures[MONS_ZADIR] = true;
+        messages.history.clear();
+        kill_monster(zadir, kill_misc, NO_MONSTER, false);
+        EXPECT_FALSE(you.unique_creatures[MONS_ZADIR]);
+        const std::string log = message_log();
+        from_the_database += log.find("10:Zadir vows, \"Until we meet again.\"") != std::string::npos;
+        fallback += log.find("10:Zadir says, \"") != std::string::npos && log.find("Until") == std::string::npos;
+    }
+    EXPECT_GT(from_the_database, 3);
+    EXPECT_GT(fallback, 30);
+
+    monsters& banished = awake(MONS_ZADIR);
+    banished.flags |= MF_BANISHED;
+    you.unique_creatures[MONS_ZADIR] = true;
+    messages.history.clear();
+    kill_monster(banished, kill_misc, NO_MONSTER, false);
+    EXPECT_TRUE(you.unique_creatures[MONS_ZADIR]);
+    EXPECT_EQ(message_log().find("Zadir says"), std::string::npos);
 }
 
 }  // namespace
