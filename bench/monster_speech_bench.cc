@@ -1,6 +1,6 @@
 // One line of monster speech with the longest key search over a speak.db of a few thousand
 // generated entries: a friendly, fleeing, confused gargoyle in the character's silence, which
-// finds its text only under "humanoid", after every name, glyph and shape key and their
+// finds its text only under "default humanoid", after every name, glyph and shape key and their
 // "default " and silence-free runs came back empty.
 #include <benchmark/benchmark.h>
 
@@ -44,7 +44,7 @@ std::string generated_speech_text() {
         text += "VISUAL:@The_monster@ looks around.\n";
     }
     text += "%%%%\ntaunt\n\n@demon_taunt@\n";
-    text += "%%%%\nhumanoid\n\nVISUAL:@The_monster@ gestures at @player_name@.\n";
+    text += "%%%%\ndefault humanoid\n\nVISUAL:@The_monster@ gestures at @player_name@.\n";
     return text;
 }
 
@@ -54,7 +54,9 @@ struct generated_speak_database {
         if (mkdtemp(pattern.data()))
             path = pattern + "/";
         store = store_open(path + "speak", store_read_write_create, 0660);
-        StringLineInput input(generated_speech_text());
+        // The input reads the text in place.
+        const std::string text = generated_speech_text();
+        StringLineInput input(text);
         read_text_entries(input, store);
         speech_databases[SPEECH_SPEAK].handle = store;
     }
