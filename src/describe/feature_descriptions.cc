@@ -46,6 +46,10 @@ const char* altar_name(int feature) {
 
 }  // namespace
 
+std::string feature_base_description(dungeon_feature_type feature, int trap_type) {
+    return feature_base_name(feature, trap_type);
+}
+
 std::string feature_base_name(int feature, int trap_type) {
     if (feature_is_trap(feature) && trap_type != TRAP_UNASSIGNED) {
         if (const char* name = trap_type_name(trap_type))

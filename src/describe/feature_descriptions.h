@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "names/dungeon_feature.h"
+
 class base_pattern;
 
 // Trap type of a trap feature on a cell without a trap record.
@@ -12,6 +14,9 @@ constexpr int TRAP_UNASSIGNED = 11;
 // The bare description ("rock wall", "Some lava"); empty for undescribed features.
 // Trap features with a trap type other than 11 are named by the trap type.
 std::string feature_base_name(int feature, int trap_type);
+
+// The base text as the look-around texts use it; monster speech asks it with trap type 11.
+std::string feature_base_description(dungeon_feature_type feature, int trap_type);
 
 // Adds the article of the description level (0 "The", 1 "the", 2 "A", 3 "a",
 // 6 plain, 12 none) and, with add_stop, a full stop. An empty text stays empty.

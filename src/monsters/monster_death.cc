@@ -13,6 +13,7 @@
 #include "monsters/monster_name.h"
 #include "monsters/monster_queries.h"
 #include "monsters/monster_slot.h"
+#include "monsters/monster_speech.h"
 #include "monsters/monster_wounds.h"
 #include "player/net_search.h"
 #include "player/player_resistances.h"
@@ -20,6 +21,7 @@
 #include "records/notes.h"
 #include "religion/god_reactions.h"
 #include "ui/message.h"
+#include "ui/message_channel.h"
 #include "world/cloud.h"
 #include "world/level_state.h"
 #include "world/monster.h"
@@ -101,6 +103,23 @@ void announce_player_kill(const monsters& monster, bool seen) {
 void leave_death_cloud(const monsters& monster, int cloud_type) {
     const int lifetime = 2 + random2(4);
     place_cloud(cloud_type, monster.x, monster.y, lifetime, monster.kill_category());
+}
+
+// Zadir promises to return, and may: his unique mark is cleared.
+void zadir_parting_words(monsters& zadir) {
+    static constexpr const char* parting_words[] = {
+        " says, \"You haven't seen the last of me!\"",
+        " says, \"I'll get you next time!\"",
+        " says, \"This isn't over yet!\"",
+        " says, \"I'll be back!\"",
+        " says, \"This isn't the end, it's only just beginning!\"",
+        " says, \"Kill me?  I think not!\"",
+    };
+    if (one_chance_in(5))
+        say_monster_line(zadir);
+    else
+        monster_text_message(zadir, parting_words[random2(6)], MSGCH_TALK);
+    you.unique_creatures[MONS_ZADIR] = false;
 }
 
 // The death by type and killer; false when the monster does not die here.
@@ -251,7 +270,10 @@ void kill_monster(monsters& monster, int killer, int killer_index, bool quiet) {
     const bool by_ally = killed_by_player_side(killer, killer_index);
     if (!die_by_type(monster, killer, quiet, seen))
         return;
-    // TODO: the death effects of mummies and Zadir, with magic and speech.
+    // TODO: the death effects of mummies, with curse_an_item and the mummies' death curse
+    // ("Monsters use items, change shape and spring traps; new monsters arrive over time").
+    if (monster.type == MONS_ZADIR && !(monster.flags & MF_BANISHED))
+        zadir_parting_words(monster);
     if (leaves_the_record(killer)) {
         count_the_kill(monster, killer, by_ally, killer_index);
         // TODO: a summoned monster's corpse vanishing with its message and cloud.

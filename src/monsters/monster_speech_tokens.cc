@@ -3,6 +3,8 @@
 #include <array>
 #include <cstring>
 
+#include "describe/feature_descriptions.h"
+#include "monsters/archaic_insults.h"
 #include "world/level_state.h"
 #include "core/string_util.h"
 #include "world/monster.h"
@@ -21,11 +23,7 @@ constexpr std::array<const char*, 19> shout_verbs = {
     "breathes", "whispers", "says", "shouts", "screams",
 };
 
-std::string capitalised(std::string s) {
-    if (!s.empty() && s[0] >= 'a' && s[0] <= 'z')
-        s[0] = static_cast<char>(s[0] - 'a' + 'A');
-    return s;
-}
+std::string capitalised(std::string s) { return capitalise_first_letter(s); }
 
 std::string surface_word(int feature) {
     if (feature < 31 || feature > 210)
@@ -44,8 +42,9 @@ std::string ground_tokens(std::string text, const monsters& monster) {
         text = replace_all(text, "@surface@", "buggy unseen surface");
         return replace_all(text, "@feature@", "buggy unseen feature");
     }
-    // TODO: "@feature@" from feature_base_description once the feature descriptions exist.
-    return replace_all(text, "@surface@", surface_word(current_level.feature_grid[monster.x][monster.y]));
+    const dungeon_feature_type feature = current_level.feature_grid[monster.x][monster.y];
+    text = replace_all(text, "@surface@", surface_word(feature));
+    return replace_all(text, "@feature@", feature_base_description(feature, TRAP_UNASSIGNED));
 }
 
 std::string something_tokens(std::string text, const monsters& monster, int lower, int upper) {
@@ -103,8 +102,11 @@ std::string monster_speech_tokens(const std::string& input, const monsters& mons
     text = replace_all(text, "@player_name@", you.name_text());
     text = something_tokens(text, monster, lower, upper);
     text = name_tokens(text, monster, lower, upper);
-    // TODO: "@imp_taunt@" and "@demon_taunt@" from make_short_insult and make_insult_line,
-    // once the insults exist.
+    // Drawn whether or not the text asks for them; every occurrence gets the same insult.
+    const std::string short_insult = make_short_insult();
+    const std::string insult_line = make_insult_line();
+    text = replace_all(text, "@imp_taunt@", short_insult);
+    text = replace_all(text, "@demon_taunt@", insult_line);
     text = voice_token(text, monster);
     return replace_all(text, "s's", "s'");
 }

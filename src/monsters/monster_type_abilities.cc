@@ -12,6 +12,7 @@
 #include "monsters/monster_senses.h"
 #include "monsters/monster_shape.h"
 #include "monsters/monster_special_acts.h"
+#include "monsters/monster_speech.h"
 #include "monsters/monster_spell_bolt.h"
 #include "monsters/monster_spell_effects.h"
 #include "monsters/monster_state.h"
@@ -207,10 +208,11 @@ bool acts_in_view(const monsters& monster) {
     return monster_near_foe(monster, FOE_PLAYER) && !monster.is_asleep() && !monster_is_submerged(monster);
 }
 
-// The rolls for speech and noises are drawn even while the lines stay silent.
-void speak_or_make_noise(const monsters& monster) {
+// Speech, else a noise for the shapes that are not humanoid; both are lines of the speech
+// database, and their rolls are drawn whatever the database holds.
+void speak_or_make_noise(monsters& monster) {
     if (monster_type_flag(monster.type, mf_speaks) && monster.behaviour != BEH_WANDER && one_chance_in(21)) {
-        // TODO: say_monster_line, with "Monsters speak: speech lines, tokens and archaic insults".
+        say_monster_line(monster);
         return;
     }
     if (monster_shape(monster) <= MON_SHAPE_NAGA)
@@ -222,9 +224,8 @@ void speak_or_make_noise(const monsters& monster) {
         chance /= 2;
     if (confused(monster))
         chance /= 2;
-    if (one_chance_in(chance)) {
-        // TODO: say_monster_line, with "Monsters speak: speech lines, tokens and archaic insults".
-    }
+    if (one_chance_in(chance))
+        say_monster_line(monster);
 }
 
 bool stares(const monsters& monster) {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "../support/monster_level.h"
+#include "core/string_util.h"
 
 namespace {
 
@@ -39,6 +43,25 @@ TEST_F(speech_tokens, a_monster_the_player_cannot_perceive_is_something_or_it) {
     monsters& orc = make(0, MONS_ORC);
     orc.enchantments[ench_invisible] = monster_enchantment(ench_invisible, 1, ench_source_other, 50);
     EXPECT_EQ(monster_speech_tokens("@The_something@ / @The_monster@", orc), "Something / It");
+}
+
+TEST_F(speech_tokens, the_ground_is_named_and_each_taunt_is_drawn_once) {
+    monsters& orc = make(0, MONS_ORC);
+    EXPECT_EQ(monster_speech_tokens("@feature@", orc), "Floor");
+    current_level.feature_grid(orc.pos()) = static_cast<dungeon_feature_type>(65);
+    EXPECT_EQ(monster_speech_tokens("on @feature@", orc), "on Some shallow water");
+
+    const std::string twice = monster_speech_tokens("@demon_taunt@|@demon_taunt@|@imp_taunt@|@imp_taunt@", orc);
+    const std::vector<std::string> parts = split_string("|", twice);
+    ASSERT_EQ(parts.size(), 4u) << twice;
+    EXPECT_EQ(parts[0], parts[1]);
+    EXPECT_EQ(parts[2], parts[3]);
+    EXPECT_NE(parts[2].find(", thou "), std::string::npos) << parts[2];
+    for (const std::string& insult : parts)
+        EXPECT_EQ(insult.back(), '!') << insult;
+
+    current_level.view_objects.init(0);
+    EXPECT_EQ(monster_speech_tokens("@feature@", orc), "buggy unseen feature");
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+// What a monster says: whether it may speak, the entry of the "speak" database chosen by its
+// name, glyph and body shape, its tokens filled in, printed line by line.
+#pragma once
+
+class monsters;
+
+// True when lines went to the message layer (which may still drop them in silence), false
+// when the monster said nothing. May draw: the silence test, each entry's variant, the tokens.
+bool say_monster_line(monsters& monster);
+
+// Not invisible unless perceived and confused; in the player's silence a type that is not
+// silent only one time in three (drawn); never charmed or berserk.
+bool monster_may_speak(const monsters& monster);

@@ -1,0 +1,108 @@
+#include "monsters/monster_speech_keys.h"
+
+#include "describe/text/text_database_files.h"
+#include "monsters/monster_enchantments.h"
+#include "names/species.h"
+#include "player/player_surroundings.h"
+#include "world/monster.h"
+#include "world/monster_enchantment.h"
+
+namespace {
+
+// "default " + size of the words (in index order, the first index slowest) + key: the first
+// non-empty text; chosen holds the words picked so far, each with its blank.
+std::string first_default_key(const std::vector<std::string>& words, const std::string& key, std::size_t size,
+                              std::size_t from, const std::string& chosen) {
+    if (size == 0)
+        return lookup_speech_text("default " + chosen + key);
+    for (std::size_t i = from; i + size <= words.size(); ++i) {
+        std::string text = first_default_key(words, key, size - 1, i + 1, chosen + words[i] + " ");
+        if (!text.empty())
+            return text;
+    }
+    return "";
+}
+
+std::string joined_prefix(const std::vector<std::string>& words, bool skip_silenced) {
+    std::string prefix;
+    for (const std::string& word : words)
+        if (!skip_silenced || word != "silenced")
+            prefix += word + " ";
+    return prefix;
+}
+
+}  // namespace
+
+std::string lookup_prefixed_speech(std::vector<std::string> words, const std::string& key,
+                                   const monsters& monster, bool ignore_silence) {
+    bool silenced = false;
+    if (!ignore_silence)
+        for (const std::string& word : words)
+            silenced = silenced || word == "silenced";
+    std::string text = lookup_speech_text(joined_prefix(words, ignore_silence) + key);
+    if (!text.empty())
+        return text;
+    // Triples, pairs, single words, then the bare "default " key.
+    for (std::size_t size = 3; size > 0; --size) {
+        text = first_default_key(words, key, size, 0, "");
+        if (!text.empty())
+            return text;
+    }
+    text = first_default_key(words, key, 0, 0, "");
+    // The second run has ignore_silence set, so the search ends there.
+    if (text.empty() && silenced)
+        return lookup_prefixed_speech(std::move(words), key, monster, true);
+    return text;
+}
+
+std::string player_ghost_speech(const monsters& ghost, std::vector<std::string> words) {
+    constexpr int ghost_class_value = 13;
+    const std::string prefix = joined_prefix(words, false);
+    const int dead_class = ghost.ghost ? ghost.ghost->values[ghost_class_value] : -1;
+    const std::string text = lookup_speech_text(prefix + class_name(dead_class) + " player ghost");
+    if (text == speech_none)
+        return "";
+    if (text.empty() || text == speech_next)
+        return lookup_speech_text(prefix + "player ghost");
+    return text;
+}
+
+std::vector<std::string> speech_state_words(const monsters& monster) {
+    std::vector<std::string> words;
+    if (monster.attitude == ATT_FRIENDLY)
+        words.emplace_back("friendly");
+    if (monster.behaviour == BEH_FLEE)
+        words.emplace_back("fleeing");
+    if (in_silence_radius(monster.x, monster.y))
+        words.emplace_back("silenced");
+    if (monster_has_enchantment(monster, ench_confusion))
+        words.emplace_back("confused");
+    return words;
+}
+
+std::string speech_intelligence_word(int shape, int intelligence, unsigned glyph) {
+    auto by_limits = [intelligence](int stupid_at_most, int smart_from) -> std::string {
+        if (intelligence <= stupid_at_most)
+            return "stupid";
+        return intelligence >= smart_from ? "smart" : "";
+    };
+    constexpr int never = 99;
+    if (shape >= 0 && shape <= 5)
+        return by_limits(2, never);
+    if (shape >= 6 && shape <= 11)
+        return glyph == 'w' ? by_limits(0, 2) : by_limits(1, 3);
+    if (shape >= 12 && shape <= 16)
+        return by_limits(0, 2);
+    if (shape >= 17 && shape <= 20)
+        return by_limits(-never, 1);
+    return "";
+}
+
+std::string speech_glyph_key(unsigned glyph) {
+    const char shown = static_cast<char>(glyph);
+    std::string key = "'";
+    if (shown >= 'A' && shown <= 'Z')
+        key += "cap-";
+    key += shown;
+    return key + "'";
+}
