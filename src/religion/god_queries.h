@@ -9,3 +9,4 @@ std::string piety_description();
 bool player_walks_on_water();
 bool player_over_deep_water();
 int random_undead_servant_type();
+bool god_accepts_item_offerings(int god);
