@@ -65,7 +65,7 @@ bool give_book(int god, int kind) {
 void zin_feeds() {
     if (you.hunger_state > hungry_state_at_most || you.piety < 30)
         return;
-    god_speaks(" Your stomach feels content.");
+    god_message(GOD_ZIN, "Your stomach feels content.");
     set_nutrition(fed_nutrition, true);
     lose_piety(random2avg(10, 2) + 5 + (you.gift_timeout > 0 ? 5 : 0));
     inc_gift_timeout(random2avg(10, 2) + 30);
