@@ -76,7 +76,7 @@ bool bless_weapon(int god, int brand, int colour) {
         return false;
     you.duration[DURATION_WEAPON_BRAND] = 0;
     set_item_cosmetic_bits(*weapon, blessed_cosmetic_bits);
-    weapon->special = brand;
+    set_item_ego(*weapon, ICLASS_WEAPON, brand);
     weapon->colour = static_cast<unsigned char>(colour);
     uncurse_item(*weapon);
     enchant_weapon(ENCHANT_ACCURACY, true);

@@ -125,7 +125,7 @@ TEST_F(prayer, the_shining_one_blesses_a_demon_blade_only_once) {
     EXPECT_EQ(you.inventory[0].special, 0);
 }
 
-TEST_F(prayer, zin_blesses_no_weapon_but_a_mace) {
+TEST_F(prayer, zin_blesses_only_a_mace_that_is_no_artefact) {
     you.religion = GOD_ZIN;
     you.piety = 200;
     stand_on_altar(GOD_ZIN);
@@ -134,6 +134,16 @@ TEST_F(prayer, zin_blesses_no_weapon_but_a_mace) {
     pray_command();
     EXPECT_FALSE(was_printed("Your weapon shines brightly!"));
     EXPECT_EQ(you.num_gifts[GOD_ZIN], 0);
+
+    put_in_pack(0, make_item(ICLASS_WEAPON, WPN_MACE, {.flags = IFLAG_RANDART}));
+    EXPECT_FALSE(bless_weapon(GOD_ZIN, SPWPN_DISRUPTION, 15));
+    put_in_pack(0, make_item(ICLASS_WEAPON, WPN_MACE));
+    you.duration[DURATION_PRAYER] = 0;
+    pray_command();
+    EXPECT_TRUE(was_printed("Zin booms: Use this gift wisely!"));
+    EXPECT_EQ(you.inventory[0].special, SPWPN_DISRUPTION);
+    EXPECT_EQ(you.inventory[0].colour, 15);
+    EXPECT_EQ(you.num_gifts[GOD_ZIN], 1);
 }
 
 TEST_F(prayer, zin_feeds_a_starving_worshipper_at_the_prayer_even_during_a_timeout) {
