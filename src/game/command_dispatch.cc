@@ -69,6 +69,7 @@
 #include "magic/spell_casting.h"
 #include "magic/spell_books.h"
 #include "magic/spell_list.h"
+#include "religion/prayer.h"
 
 namespace {
 
@@ -299,8 +300,9 @@ bool item_command(command_id command) {
     case cmd_read: read_command(); break;
     case cmd_inscribe: inscribe_command(); break;
     case cmd_butcher: butchery(); break;
-    case cmd_pray: case cmd_shout:
-        // TODO: pray_command and shout_command.
+    case cmd_pray: pray_command(); break;
+    case cmd_shout:
+        // TODO: shout_command.
         break;
     default: return false;
     }

@@ -1,6 +1,8 @@
 // A new character's starting kit: the items, skills and god of its class and species.
 #pragma once
 
+#include "magic/conjurations_book.h"
+
 // Gives the class's kit, running the weapon, god and book screens where the class chooses;
 // false when the player went back from one of them.
 bool give_class_kit();
@@ -18,5 +20,3 @@ void create_wanderer();
 // Pack weapons, missiles and armour without a make become dwarven, elven or orcish for the
 // species that make them.
 void give_racial_make();
-// Book kind 3 or 4 of Conjurations, by the player's elemental skills and aptitudes.
-int choose_elemental_book_kind();

@@ -25,6 +25,8 @@
 #include "world/level_state.h"
 #include "world/player.h"
 #include "world/terrain_features.h"
+#include "religion/altars.h"
+#include "names/god_names.h"
 
 std::vector<item_selection> multidrop_list;
 
@@ -105,9 +107,9 @@ bool drop_pack_item(int pack_slot, int quantity, bool try_offer) {
     after_drop_sounds(item, feature);
     decrease_pack_item_quantity(pack_slot, quantity);
     you.turn_is_over = true;
-    // TODO: offer_items_on_altar when try_offer is set, a god is worshipped, a prayer runs and
-    // the altar of that god is under the player, once sacrifices exist.
-    (void)try_offer;
+    if (try_offer && you.religion != GOD_NONE && you.duration[DURATION_PRAYER] > 0 &&
+        feature_altar_god(feature) == you.religion)
+        offer_items_on_altar();
     return true;
 }
 

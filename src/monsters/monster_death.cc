@@ -14,6 +14,7 @@
 #include "monsters/monster_queries.h"
 #include "monsters/monster_slot.h"
 #include "monsters/monster_speech.h"
+#include "monsters/monster_surrender.h"
 #include "monsters/monster_wounds.h"
 #include "player/net_search.h"
 #include "player/player_resistances.h"
@@ -255,8 +256,8 @@ void monster_drop_items(monsters& monster, bool mark) {
 void kill_monster(monsters& monster, int killer, int killer_index, bool quiet) {
     if (monster.type == -1)
         return;
-    // TODO: the orc surrender to a follower of Beogh (monster_surrender), with the god's
-    // followers.
+    if (!quiet && monster_surrender(monster, killer))
+        return;
     release_net(monster);
     const bool seen = !quiet && monster_near_foe(monster, FOE_PLAYER) && player_monster_visible(monster);
     if (by_monster(killer) && killer_index == slot_of(monster) && monster_has_enchantment(monster, ench_confusion) &&

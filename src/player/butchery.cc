@@ -25,6 +25,7 @@
 #include "player/player_flight.h"
 #include "player/transformations.h"
 #include "religion/corpse_offerings.h"
+#include "religion/altars.h"
 #include "religion/god_reactions.h"
 #include "religion/god_speech.h"
 #include "ui/message.h"
@@ -68,8 +69,8 @@ void say_no_tool() {
         mpr("What, with your bare hands?");
 }
 
-void offer_corpse(int index) {
-    // TODO: the offering message and the god's reaction to it, with "Gods in play".
+void sacrifice_corpse(int index) {
+    offer_corpse(index);
     decrease_level_item_quantity(index, current_level.items[index].quantity);
 }
 
@@ -78,7 +79,7 @@ void start_cutting(int index, bool tool_changed) {
     const bool praying = you.duration[DURATION_PRAYER] > 0;
     const bool rotten = corpse.special < rotten_below;
     if (praying && !rotten && god_accepts_corpse_offerings(you.religion)) {
-        offer_corpse(index);
+        sacrifice_corpse(index);
         return;
     }
     if (praying && rotten && god_accepts_corpse_offerings(you.religion))

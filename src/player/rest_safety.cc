@@ -23,6 +23,7 @@
 #include "world/player_activity.h"
 #include "world/sight.h"
 #include "world/terrain_features.h"
+#include "religion/prayer.h"
 
 namespace {
 
@@ -111,8 +112,9 @@ bool autoprayer_turn() {
     if (you.turn_is_over)
         return false;
     if (autoprayer()) {
-        // TODO: pray_command, then autoprayed true and the result true, with "Gods in play";
-        // until then no prayer starts.
+        pray_command();
+        you.autoprayed = true;
+        return true;
     }
     you.autoprayed = false;
     return false;

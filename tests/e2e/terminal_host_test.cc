@@ -28,7 +28,9 @@
 #include "items/identification.h"
 #include "items/item_kinds.h"
 #include "magic/spell_letters.h"
+#include "names/god_names.h"
 #include "names/skill_names.h"
+#include "world/terrain_features.h"
 #include "world/monster_type_ids.h"
 #include "ui/console/console.h"
 
@@ -738,6 +740,38 @@ TEST_F(terminal_host_run, a_goblin_and_the_player_fight_on_the_terminal) {
         s.wait_until(fought, 2);
     }
     EXPECT_TRUE(fought()) << s.screen();
+    s.keys({"C-x"});
+    expect_farewell_after_the_end(s, "See you soon, Tester!");
+}
+
+// The player steps onto an altar built beside it in the saved game, prays, and joins its god
+// on the real binary.
+TEST_F(terminal_host_run, a_player_joins_okawaru_at_an_altar_on_the_terminal) {
+    probe_session s;
+    resume_fixture_game(s, [&] {
+        const direction_key* towards = key_towards_free_floor();
+        if (!towards)
+            _exit(3);
+        const coord_def cell = (hex_pos(you.grid_pos) + towards->direction).cell;
+        current_level.feature_grid(cell) = static_cast<dungeon_feature_type>(altar_for_god(GOD_OKAWARU));
+        std::ofstream(s.dir.string() + "/key") << towards->key;
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(fs::exists(s.dir / "key"));
+    s.keys({read_file(s.dir / "key").substr(0, 1)});
+    s.keys({"p"});
+    ASSERT_TRUE(s.wait_for_screen("You kneel at the altar of Okawaru.")) << s.screen();
+    const auto asked = [&] { return s.screen().find("Do you wish to join this religion?") != std::string::npos; };
+    for (int i = 0; i < 3 && !asked(); ++i) {
+        s.keys({"Space"});
+        s.wait_until(asked, 2);
+    }
+    ASSERT_TRUE(asked()) << s.screen();
+    s.keys({"y"});
+    ASSERT_TRUE(s.wait_for_screen("Are you sure?")) << s.screen();
+    s.keys({"Y"});
+    ASSERT_TRUE(s.wait_for_screen("Okawaru welcomes you!")) << s.screen();
+    s.keys({"Space"});
     s.keys({"C-x"});
     expect_farewell_after_the_end(s, "See you soon, Tester!");
 }
