@@ -1,0 +1,3 @@
+#include "religion/prayer.h"
+
+void try_god_gift(bool) {}
