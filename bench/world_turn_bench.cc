@@ -62,8 +62,7 @@ void scatter_piles_in_view() {
     }
 }
 
-void world_turn_with_200_monsters(benchmark::State& state) {
-    const headless_view_session session;
+void prepare_turn_with_200_monsters() {
     build_level();
     you.grid_pos = coord_def(55, 55);
     scatter_piles_in_view();
@@ -72,13 +71,22 @@ void world_turn_with_200_monsters(benchmark::State& state) {
     you.hp_max = 20000;
     you.max_magic_points = 20;
     current_options.show_more_prompts = false;
+}
+
+// Neither the monsters' blows nor hunger kill, and regeneration works every turn.
+void recover_after_turn() {
+    you.hp = 10000;
+    you.nutrition = 6000;
+    you.magic_points = 0;
+    messages.history.clear();
+}
+
+void world_turn_with_200_monsters(benchmark::State& state) {
+    const headless_view_session session;
+    prepare_turn_with_200_monsters();
     for (auto _ : state) {
         run_world_turn();
-        // Neither the monsters' blows nor hunger kill, and regeneration works every turn.
-        you.hp = 10000;
-        you.nutrition = 6000;
-        you.magic_points = 0;
-        messages.history.clear();
+        recover_after_turn();
     }
 }
 BENCHMARK(world_turn_with_200_monsters)->Unit(benchmark::kMicrosecond);
@@ -87,23 +95,13 @@ BENCHMARK(world_turn_with_200_monsters)->Unit(benchmark::kMicrosecond);
 // world (the god's included) due at every turn.
 void world_turn_with_200_monsters_and_a_god(benchmark::State& state) {
     const headless_view_session session;
-    build_level();
-    you.grid_pos = coord_def(55, 55);
-    scatter_piles_in_view();
-    current_options.stash_tracking = 3;
-    you.hp = 10000;
-    you.hp_max = 20000;
-    you.max_magic_points = 20;
-    current_options.show_more_prompts = false;
+    prepare_turn_with_200_monsters();
     you.religion = GOD_TROG;
     for (auto _ : state) {
         you.piety = 100;
         you.synch_time = 0;
         run_world_turn();
-        you.hp = 10000;
-        you.nutrition = 6000;
-        you.magic_points = 0;
-        messages.history.clear();
+        recover_after_turn();
     }
 }
 BENCHMARK(world_turn_with_200_monsters_and_a_god)->Unit(benchmark::kMicrosecond);
