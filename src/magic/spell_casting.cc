@@ -152,7 +152,7 @@ bool aim_spell(int spell, target_result& target, bolt& beam) {
 int failure_roll() {
     int roll = random2avg(100, 3);
     if (you.religion != GOD_SIF_MUNA && you.penance[GOD_SIF_MUNA] != 0 && one_chance_in(20)) {
-        god_speaks("You feel a surge of divine spite.", GOD_SIF_MUNA);
+        god_message(GOD_SIF_MUNA, "You feel a surge of divine spite.");
         roll = -you.penance[GOD_SIF_MUNA];
         if (one_chance_in(12))
             reduce_penance(GOD_SIF_MUNA, 1);

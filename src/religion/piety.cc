@@ -82,7 +82,7 @@ bool announce_lost_powers(int old_piety, int new_piety) {
 // A Beogh worshipper who loses water walking while over deep water falls in.
 void after_powers_lost() {
     if (player_over_deep_water() && !player_walks_on_water())
-        fall_into_liquid(you.grid_pos.x, you.grid_pos.y, false, current_level.feature_grid(you.grid_pos));
+        fall_into_liquid(you.grid_pos.x, you.grid_pos.y, true, current_level.feature_grid(you.grid_pos));
     if (you.religion == GOD_BEOGH)
         you.redraw_armour_class = true;
 }
