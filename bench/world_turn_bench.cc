@@ -1,5 +1,5 @@
-// One world turn on a level with 200 monsters about the player, the view redrawn; the same
-// with a quarter of them casters in view tracing their spells at the player, the turn and
+// One world turn on a level with 200 monsters about the player, the view redrawn, plain and
+// for a worshipper with the slow update at every turn; the same with a quarter of them casters in view tracing their spells at the player, the turn and
 // its monsters' pass alone; the monsters' pass alone, 200 awake monsters acting out of the player's sight, most of them in
 // melee with each other, without any drawing, plain and with flavoured blows; the pass of 200 monsters seeking the player
 // round pillars; and one monster's sight check.
@@ -19,6 +19,7 @@
 #include "monsters/monster_stats.h"
 #include "monsters/monster_spell_sets.h"
 #include "monsters/monster_turn.h"
+#include "names/god_names.h"
 #include "rates.h"
 #include "options/option_values.h"
 #include "ui/message_state.h"
@@ -61,8 +62,7 @@ void scatter_piles_in_view() {
     }
 }
 
-void world_turn_with_200_monsters(benchmark::State& state) {
-    const headless_view_session session;
+void prepare_turn_with_200_monsters() {
     build_level();
     you.grid_pos = coord_def(55, 55);
     scatter_piles_in_view();
@@ -71,16 +71,40 @@ void world_turn_with_200_monsters(benchmark::State& state) {
     you.hp_max = 20000;
     you.max_magic_points = 20;
     current_options.show_more_prompts = false;
+}
+
+// Neither the monsters' blows nor hunger kill, and regeneration works every turn.
+void recover_after_turn() {
+    you.hp = 10000;
+    you.nutrition = 6000;
+    you.magic_points = 0;
+    messages.history.clear();
+}
+
+void world_turn_with_200_monsters(benchmark::State& state) {
+    const headless_view_session session;
+    prepare_turn_with_200_monsters();
     for (auto _ : state) {
         run_world_turn();
-        // Neither the monsters' blows nor hunger kill, and regeneration works every turn.
-        you.hp = 10000;
-        you.nutrition = 6000;
-        you.magic_points = 0;
-        messages.history.clear();
+        recover_after_turn();
     }
 }
 BENCHMARK(world_turn_with_200_monsters)->Unit(benchmark::kMicrosecond);
+
+// The same turn for a worshipper of a god whose piety drifts, with the slow update of the
+// world (the god's included) due at every turn.
+void world_turn_with_200_monsters_and_a_god(benchmark::State& state) {
+    const headless_view_session session;
+    prepare_turn_with_200_monsters();
+    you.religion = GOD_TROG;
+    for (auto _ : state) {
+        you.piety = 100;
+        you.synch_time = 0;
+        run_world_turn();
+        recover_after_turn();
+    }
+}
+BENCHMARK(world_turn_with_200_monsters_and_a_god)->Unit(benchmark::kMicrosecond);
 
 // The stash tracker's look of one turn of the level above: every seen cell, the piles refreshed.
 void stash_look_of_one_turn(benchmark::State& state) {

@@ -35,10 +35,6 @@ constexpr int mons_orange_statue = 436;
 constexpr int mons_silver_statue = 437;
 constexpr int event_annoyed = 2;
 constexpr int event_alert = 3;
-constexpr int conduct_attack_holy = 3;
-constexpr int conduct_attack_friend = 4;
-constexpr int conduct_necromancy = 1;
-constexpr int conduct_poison = 7;
 constexpr int max_sticky_levels = 4;
 
 bool has_word(const bolt& beam, const char* word) { return beam.name.find(word) != std::string::npos; }

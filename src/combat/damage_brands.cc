@@ -49,7 +49,6 @@ constexpr int corpse_clean = 1;
 constexpr int corpse_contaminated = 2;
 constexpr int hunger_engorged = 8;
 constexpr int hunger_full = 7;
-constexpr int conduct_drink_blood = 28;
 
 bool is_player(const actor* who) { return who && who->actor_kind() == ACTOR_KIND_PLAYER; }
 

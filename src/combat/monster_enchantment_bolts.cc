@@ -36,7 +36,6 @@ constexpr int resisted = 0;
 constexpr int no_effect = 1;
 constexpr int affected = 2;
 constexpr int mons_pulsating_lump = 131;
-constexpr int conduct_poison = 7;
 constexpr int event_scared = 6;
 constexpr int mass_power_cap = 200;
 constexpr int flash_pause_ms = 50;

@@ -20,6 +20,7 @@
 #include "player/player_resistances.h"
 #include "names/skill_names.h"
 #include "player/skills.h"
+#include "religion/piety.h"
 #include "ui/message.h"
 #include "world/map_memory.h"
 
@@ -135,7 +136,7 @@ void periodic_world_effects(double elapsed) {
     gain_contamination();
     release_contamination();
     identify_staff_by_use();
-    // TODO: update_god_over_time once the gods' slow changes exist.
+    god_time_passes();
     forgetfulness();
     rot_level_items(elapsed);
     if (rot_pack_food(elapsed))

@@ -31,8 +31,6 @@ constexpr int max_power = 150;
 constexpr int might_cap = 80;
 constexpr int levitation_cap = 100;
 constexpr int invisibility_cap = 100;
-constexpr int conduct_hasty = 27;
-constexpr int conduct_drink_blood = 28;
 // No real potion has this kind.
 constexpr int potion_buggy = 26;
 

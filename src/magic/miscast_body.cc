@@ -19,6 +19,7 @@
 #include "player/player_resistances.h"
 #include "player/player_rot.h"
 #include "player/player_species.h"
+#include "religion/god_queries.h"
 #include "ui/message.h"
 #include "world/cloud.h"
 #include "world/monster_type_ids.h"
@@ -26,9 +27,8 @@
 
 namespace {
 
-// TODO: piety_for_power (1) of "Gods in play: piety and conduct, joining at an altar, prayer,
-// sacrifices, orcish followers and the ability command"; the second power's piety until then.
-constexpr int kikubaaqudgha_shield_piety = 50;
+// The god of death's second power shields from death magic.
+constexpr int kikubaaqudgha_shield_power = 1;
 
 void useless_effect() { random_uselessness(2 + random2(7), 0); }
 
@@ -114,7 +114,7 @@ void transmigration_severe(const std::string& cause) {
 // A devout follower of the god of death is spared, whatever the severity.
 bool necromancy_spared() {
     return you.religion == GOD_KIKUBAAQUDGHA && you.penance[GOD_KIKUBAAQUDGHA] == 0 &&
-           you.piety >= kikubaaqudgha_shield_piety && random2(150) <= you.piety;
+           you.piety >= piety_for_power(kikubaaqudgha_shield_power) && random2(150) <= you.piety;
 }
 
 void convulse(const std::string& cause) {

@@ -32,6 +32,7 @@
 #include "player/skill_table.h"
 #include "player/skills.h"
 #include "religion/god_reactions.h"
+#include "religion/penance.h"
 #include "religion/god_speech.h"
 #include "ui/keymap.h"
 #include "ui/message.h"
@@ -50,8 +51,6 @@ constexpr int spell_necromutation = 156;
 constexpr int spell_symbol_of_torment = 158;
 
 constexpr int fully_undead = 2;
-constexpr int conduct_necromancy = 1, conduct_demonic = 2, conduct_spellcasting = 23, conduct_practise_magic = 24,
-              conduct_non_utility = 25;
 constexpr int spell_noise = 50;
 constexpr int fire_flavour = 2;
 
@@ -154,11 +153,10 @@ bool aim_spell(int spell, target_result& target, bolt& beam) {
 int failure_roll() {
     int roll = random2avg(100, 3);
     if (you.religion != GOD_SIF_MUNA && you.penance[GOD_SIF_MUNA] != 0 && one_chance_in(20)) {
-        god_speaks("You feel a surge of divine spite.", GOD_SIF_MUNA);
+        god_message(GOD_SIF_MUNA, "You feel a surge of divine spite.");
         roll = -you.penance[GOD_SIF_MUNA];
-        if (one_chance_in(12)) {
-            // TODO: reduce_penance (Sif Muna, 1) once "Angry and generous gods" lands.
-        }
+        if (one_chance_in(12))
+            reduce_penance(GOD_SIF_MUNA, 1);
     }
     return roll;
 }
@@ -238,17 +236,16 @@ void learn_wielded_staff(int spell) {
 void tell_gods_of_spell(int spell) {
     const int level = spell_level(spell);
     if (!spell_is_utility(spell))
-        god_conduct(conduct_non_utility, level + 10);
+        god_conduct(conduct_cast_harmful, level + 10);
     if (spell_is_demonic(spell))
-        god_conduct(conduct_demonic, level + 10);
+        god_conduct(conduct_unholy, level + 10);
     if (spell_has_school(spell, SCHOOL_FIRE))
         expose_player_to_element(fire_flavour, 0);
     if (spell_has_school(spell, SCHOOL_NECROMANCY)) {
         god_conduct(conduct_necromancy, level + 10);
         if (spell == spell_necromutation
-            && (you.religion == GOD_ZIN || you.religion == GOD_SHINING_ONE || you.religion == GOD_ELYVILON)) {
-            // TODO: excommunicate () once "Angry and generous gods" lands.
-        }
+            && (you.religion == GOD_ZIN || you.religion == GOD_SHINING_ONE || you.religion == GOD_ELYVILON))
+            excommunicate();
     }
 }
 
@@ -302,7 +299,7 @@ bool cast_spell_command() {
         if (result == SPELL_ABORTED)
             return false;
         train_spell_skills(spell, true, result == SPELL_CARRIED_OUT);
-        god_conduct(conduct_spellcasting, 1 + random2(5));
+        god_conduct(conduct_spell_use, 1 + random2(5));
     }
     pay_for_spell(spell, energy_staff);
     you.turn_is_over = true;
@@ -362,7 +359,7 @@ void train_spell_skills(int spell, bool train_spellcasting, bool succeeded) {
         workout += practise(SKILL_SPELLCASTING, times);
     }
     if (workout != 0)
-        god_conduct(conduct_practise_magic, workout);
+        god_conduct(conduct_spell_practice, workout);
 }
 
 const char* enhancement_adverb(int enhancers) {

@@ -15,6 +15,7 @@
 #include "monsters/monster_slot.h"
 #include "monsters/monster_speech.h"
 #include "monsters/monster_surrender.h"
+#include "names/god_names.h"
 #include "monsters/monster_wounds.h"
 #include "player/net_search.h"
 #include "player/player_resistances.h"
@@ -75,16 +76,16 @@ void god_reacts_to_player_kill(const monsters& monster) {
         return;
     const int level = monster.hit_dice;
     switch (monster.holiness()) {
-    case MH_NATURAL: god_conduct(9, level, &monster); break;
-    case MH_UNDEAD: god_conduct(10, level, &monster); break;
-    case MH_DEMONIC: god_conduct(11, level, &monster); break;
-    case MH_HOLY: god_conduct(15, level, &monster); break;
+    case MH_NATURAL: god_conduct(conduct_kill_living, level, &monster); break;
+    case MH_UNDEAD: god_conduct(conduct_kill_undead, level, &monster); break;
+    case MH_DEMONIC: god_conduct(conduct_kill_demon, level, &monster); break;
+    case MH_HOLY: god_conduct(conduct_kill_holy, level, &monster); break;
     default: break;
     }
     if (monster_type_flag(monster.type, mf_actual_spells) && monster.spells[0] != 250)
-        god_conduct(13, level, &monster);
+        god_conduct(conduct_kill_wizard, level, &monster);
     if (monster_type_flag(monster.type, mf_priest))
-        god_conduct(14, level, &monster);
+        god_conduct(conduct_kill_priest, level, &monster);
 }
 
 void announce_player_kill(const monsters& monster, bool seen) {
@@ -98,6 +99,37 @@ void announce_player_kill(const monsters& monster, bool seen) {
     god_reacts_to_player_kill(monster);
     // TODO: the healing and power of Makhleb and Vehumet and the death channel's spectral
     // thing, with the gods' powers and summoning.
+}
+
+// A kill by a monster: the loss of a friend, or a kill by the player's side.
+void god_reacts_to_monster_kill(const monsters& monster, int killer, int killer_index) {
+    const int level = monster.hit_dice;
+    if (monster_is_friendly(monster) && !(monster.flags & MF_GOD_GIFT))
+        god_conduct(conduct_friend_died, level / 2 + 1, &monster);
+    if ((monster.flags & MF_CREATED_FRIENDLY) || !killed_by_player_side(killer, killer_index))
+        return;
+    const monsters* by = killer_index >= 0 && killer_index < MAX_MONSTERS ? &current_level.mons[killer_index] : nullptr;
+    // The anonymous friend counts as natural and as no gift.
+    const int killer_holiness = by ? by->holiness() : MH_NATURAL;
+    const bool gift = by && (by->flags & MF_GOD_GIFT);
+    const int victim_holiness = monster.holiness();
+    if (killer_holiness == MH_UNDEAD) {
+        if (victim_holiness == MH_NATURAL)
+            god_conduct(conduct_undead_slave_kill, level, &monster);
+    } else if (you.religion == GOD_VEHUMET || you.religion == GOD_MAKHLEB || gift) {
+        if (victim_holiness == MH_NATURAL) {
+            god_conduct(conduct_ally_kill_living, level, &monster);
+            if (monster_type_flag(monster.type, mf_evil))
+                god_conduct(conduct_ally_kill_marked, level, &monster);
+        } else if (victim_holiness == MH_DEMONIC) {
+            god_conduct(conduct_ally_kill_demon, level, &monster);
+        } else if (victim_holiness == MH_UNDEAD) {
+            god_conduct(conduct_ally_kill_undead, level, &monster);
+        }
+    }
+    if (victim_holiness == MH_HOLY)
+        god_conduct(conduct_ally_kill_holy, level, &monster);
+    // TODO: Vehumet's power returning after a reaction, with the gods' powers and summoning.
 }
 
 // The cloud a dissolving monster leaves on its cell belongs to the monster's own side.
@@ -124,7 +156,7 @@ void zadir_parting_words(monsters& zadir) {
 }
 
 // The death by type and killer; false when the monster does not die here.
-bool die_by_type(monsters& monster, int killer, bool quiet, bool seen) {
+bool die_by_type(monsters& monster, int killer, int killer_index, bool quiet, bool seen) {
     if ((monster.type == MONS_GIANT_SPORE || monster.type == MONS_BALL_LIGHTNING) && monster.hit_points >= -14 &&
         monster.hit_points <= 0)
         return false;
@@ -153,7 +185,8 @@ bool die_by_type(monsters& monster, int killer, bool quiet, bool seen) {
     } else if (by_monster(killer) || killer == kill_misc) {
         if (!quiet)
             monster_text_message(monster, death_words(monster), MSGCH_MONSTER_DAMAGE, 6);
-        // TODO: the god's reaction to deaths by and of the player's allies, with the gods.
+        if (by_monster(killer))
+            god_reacts_to_monster_kill(monster, killer, killer_index);
     } else {
         if (killer == kill_vanish && !quiet)
             monster_text_message(monster, " disappears in a puff of smoke!");
@@ -269,7 +302,7 @@ void kill_monster(monsters& monster, int killer, int killer_index, bool quiet) {
     if (you.previous_target == slot_of(monster))
         you.previous_target = NO_MONSTER;
     const bool by_ally = killed_by_player_side(killer, killer_index);
-    if (!die_by_type(monster, killer, quiet, seen))
+    if (!die_by_type(monster, killer, killer_index, quiet, seen))
         return;
     // TODO: the death effects of mummies, with curse_an_item and the mummies' death curse
     // ("Monsters use items, change shape and spring traps; new monsters arrive over time").

@@ -40,7 +40,7 @@ std::string xom_with_title() {
         else if (coinflip())
             name += ", Xom-o-Rama";
         else if (coinflip())
-            name += ", Xom-Xom-bo-Bom, Banana-Fana-fo-Fom";
+            name += ", Xom-Xom-Zoom, Whirligig-of-Doom";
         break;
     case 13:
         name += std::string("the Begetter of ") + (coinflip() ? "Turbulence" : "Discontinuities");

@@ -34,6 +34,3 @@ bool is_good_god(int god);
 bool is_evil_god(int god);
 // Zin, Yredelemnul and Beogh: the gods a priest may start with.
 bool god_can_start_priest(int god);
-
-// TODO: offerings, piety thresholds, god speech and the other religion questions come
-// with the religion subsystem.

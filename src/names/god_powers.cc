@@ -33,3 +33,33 @@ const std::array<std::array<const char*, god_power_ranks>, NUM_GODS> god_power_g
     {"Beogh supports the use of orcish gear.", "smite your foes", "gain orcish followers",
      "recall your orcish followers", "walk on water"},
 }};
+
+namespace {
+
+struct lost_wording {
+    int god;
+    int rank;
+    const char* text;
+};
+
+constexpr lost_wording lost_wordings[] = {
+    {GOD_KIKUBAAQUDGHA, 1, "Kikubaaqudgha is no longer shielding you from miscast death magic."},
+    {GOD_VEHUMET, 1, "Vehumet will no longer aid your destructive magics."},
+    {GOD_VEHUMET, 2, "Vehumet will no longer shield you from summoned creatures."},
+    {GOD_SIF_MUNA, 1, "forget spells at will"},
+    {GOD_SIF_MUNA, 3, "Sif Muna is no longer protecting you from miscast magic."},
+    {GOD_NEMELEX_XOBEH, 4, "order decks"},
+    {GOD_LUGONU, 0, "depart the Abyss at will"},
+    {GOD_BEOGH, 0, "Beogh no longer supports the use of orcish gear."},
+};
+
+}  // namespace
+
+const char* god_power_lost_text(int god, int rank) {
+    if (god < 0 || god >= NUM_GODS || rank < 0 || rank >= god_power_ranks)
+        return "";
+    for (const lost_wording& row : lost_wordings)
+        if (row.god == god && row.rank == rank)
+            return row.text;
+    return god_power_gained_texts[static_cast<std::size_t>(god)][static_cast<std::size_t>(rank)];
+}

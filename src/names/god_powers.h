@@ -9,3 +9,7 @@ constexpr int god_power_ranks = 5;
 
 // Per god 0 to 14, the text of the power of each rank 0 to 4; an empty text: none at that rank.
 extern const std::array<std::array<const char*, god_power_ranks>, NUM_GODS> god_power_gained_texts;
+
+// The text told when the power of the rank is lost: the gained text, or its own wording where
+// the gained one does not read as something no longer possible; "" for none.
+const char* god_power_lost_text(int god, int rank);

@@ -30,7 +30,6 @@ namespace {
 constexpr int hungry_state = 4;  // hungry or worse
 constexpr int mons_human = 114;
 constexpr int mons_elf = 147;
-constexpr int conduct_drink_blood = 28;
 
 struct food_row {
     food_value value;

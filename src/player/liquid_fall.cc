@@ -12,6 +12,7 @@
 #include "player/player_elements.h"
 #include "player/player_resistances.h"
 #include "player/player_water.h"
+#include "religion/god_queries.h"
 #include "names/species.h"
 #include "player/square_move.h"
 #include "player/transformation_type.h"

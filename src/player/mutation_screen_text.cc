@@ -4,6 +4,7 @@
 #include "names/mutation_type.h"
 #include "names/species.h"
 #include "player/player_water.h"
+#include "religion/god_queries.h"
 #include "player/species_genus.h"
 #include "ui/formatted_text.h"
 #include "world/player.h"

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int conduct_hasty = 27;
 constexpr int tutorial_you_enchanted = 30;
 constexpr int slow_limit = 100;
 constexpr int confusion_limit = 40;

@@ -5,21 +5,15 @@
 #include "world/player.h"
 #include "player/player_burden.h"
 #include "names/species.h"
+#include "religion/god_queries.h"
 
 namespace {
 
 constexpr int lava = 61;
 constexpr int deep_water = 62;
 constexpr int shallow_water = 65;
-constexpr int god_beogh = 14;
-constexpr int water_walking_piety = 120;
 
 }  // namespace
-
-bool player_walks_on_water() {
-    return you.religion == god_beogh && you.penance[god_beogh] == 0 &&
-           you.piety >= water_walking_piety;
-}
 
 bool player_in_water() {
     if (you.is_airborne() || player_walks_on_water())

@@ -1,8 +1,6 @@
 // The player and water or lava: walking on it, standing in it, and whether a feature is a danger.
 #pragma once
 
-// The god power of walking on deep water.
-bool player_walks_on_water();
 // Not airborne, not walking on water, and the player's cell is shallow or deep water.
 bool player_in_water();
 // A Merfolk, or walking on water.

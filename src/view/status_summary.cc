@@ -10,6 +10,7 @@
 #include "player/player_magic_resistance.h"
 #include "world/player.h"
 #include "player/player_water.h"
+#include "religion/god_queries.h"
 #include "names/species.h"
 #include "player/species_genus.h"
 #include "ui/console/console.h"

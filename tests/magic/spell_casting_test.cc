@@ -174,6 +174,24 @@ TEST_F(casting, sif_muna_shields_a_devout_caster_from_the_miscast) {
     EXPECT_EQ(you.magic_contamination, 0);
 }
 
+// Sif Muna's spite speaks in her colour, without her name before the words.
+TEST_F(casting, sif_muna_spites_a_caster_who_owes_her_penance) {
+    make_expert();
+    add_known_spell(create_noise);
+    you.penance[GOD_SIF_MUNA] = 30;
+    bool spited = false;
+    for (unsigned seed = 1; seed < 200 && !spited; ++seed) {
+        messages.history.clear();
+        you.magic_points = 10;
+        seed_rng(seed);
+        ASSERT_TRUE(cast("a"));
+        spited = was_printed("You feel a surge of divine spite.");
+    }
+    ASSERT_TRUE(spited);
+    EXPECT_EQ(printed_channel("You feel a surge of divine spite."), MSGCH_GOD);
+    EXPECT_TRUE(was_printed("You miscast the spell."));
+}
+
 TEST_F(casting, spells_without_an_effect_abort_with_nothing_paid) {
     for (int spell : {19, 87, 90, 100, 177, 192, 206, 222, 223, 250}) {
         SCOPED_TRACE(spell);

@@ -9,6 +9,9 @@
 #include "../support/global_reset.h"
 #include "../support/monster_level.h"
 #include "items/item_origin.h"
+#include "names/god_names.h"
+#include "../support/headless_console.h"
+#include "../support/printed_messages.h"
 
 namespace {
 
@@ -39,6 +42,62 @@ TEST_F(monster_death, a_death_is_recorded_for_its_killer_and_a_vanishing_is_not)
             EXPECT_EQ(you.kills->categories[c].kinds.count({MONS_ORC, km_none}), c == r.category ? 1u : 0u)
                 << c;
     }
+}
+
+namespace {
+
+class monster_death_gods : public testing::Test, public headless_console {
+protected:
+    void SetUp() override {
+        saved = you;
+        current_options.show_more_prompts = false;
+        // Past the last level, so the kills' experience brings no level and its questions.
+        you.experience_level = 27;
+    }
+    void TearDown() override {
+        you = saved;
+        for (int slot = 0; slot < 3; ++slot)
+            current_level.mons[slot] = monsters();
+    }
+
+private:
+    player saved;
+};
+
+}  // namespace
+
+// Deaths by monsters reach the god: a friend lost, and kills by the player's side.
+TEST_F(monster_death_gods, the_god_hears_of_friends_lost_and_of_kills_by_allies) {
+    you.religion = GOD_ZIN;
+    you.piety = 60;
+    current_level.mons[2].type = MONS_ORC;
+    monsters& friend_orc = current_level.mons[0];
+    friend_orc.type = MONS_ORC;
+    friend_orc.attitude = ATT_FRIENDLY;
+    friend_orc.hit_dice = 4;
+    kill_monster(friend_orc, kill_mon, 2, true);
+    EXPECT_EQ(you.piety, 57);
+    EXPECT_TRUE(was_printed("You feel guilty."));
+
+    you.religion = GOD_MAKHLEB;
+    you.piety = 15;
+    current_level.mons[1].type = MONS_ORC;
+    current_level.mons[1].attitude = ATT_FRIENDLY;
+    current_level.mons[0].type = MONS_ORC;
+    current_level.mons[0].hit_dice = 4;
+    kill_monster(current_level.mons[0], kill_mon, 1, true);
+    EXPECT_TRUE(was_printed("Makhleb accepts your collateral kill."));
+
+    // A friendly killer that is no gift pleases only the gods of destruction.
+    messages.history.clear();
+    you.religion = GOD_KIKUBAAQUDGHA;
+    current_level.mons[0].type = MONS_ORC;
+    kill_monster(current_level.mons[0], kill_mon, 1, true);
+    EXPECT_FALSE(was_printed("Kikubaaqudgha accepts your collateral kill."));
+    current_level.mons[1].flags |= MF_GOD_GIFT;
+    current_level.mons[0].type = MONS_ORC;
+    kill_monster(current_level.mons[0], kill_mon, 1, true);
+    EXPECT_TRUE(was_printed("Kikubaaqudgha accepts your collateral kill."));
 }
 
 namespace {

@@ -6,6 +6,8 @@
 #include "world/player.h"
 #include "player/square_move.h"
 #include "player/transformation_type.h"
+#include "names/god_names.h"
+#include "religion/piety.h"
 #include "view/view_drawing.h"
 #include "../support/walking_level.h"
 
@@ -66,6 +68,28 @@ TEST_F(liquid_fall_test, statues_and_the_overloaded_cannot_scramble_out) {
     EXPECT_TRUE(can_scramble_out());
     you.burden = 100000;
     EXPECT_FALSE(can_scramble_out());
+}
+
+// Losing Beogh's water walking on deep water drops the player in; the scramble goes to
+// floor beside the water. On floor, or flying, nothing falls.
+TEST_F(liquid_fall_test, losing_water_walking_on_deep_water_falls_and_scrambles_out) {
+    you.religion = GOD_BEOGH;
+    you.piety = 120;
+    you.grid_pos = water.cell;
+    draw_view_window(true, false);  // the free cells are those in sight
+    lose_piety(1);
+    EXPECT_EQ(said(), "You can no longer walk on water.|You fall into the water!|You manage to scramble free!");
+    EXPECT_EQ(feature_at(here()), feat_floor);
+    EXPECT_EQ(here().distance(water), 1);
+    forget_said();
+    you.piety = 120;
+    you.grid_pos = start.cell;
+    lose_piety(1);
+    you.grid_pos = water.cell;
+    you.piety = 120;
+    you.duration[DURATION_LEVITATION] = 10;
+    lose_piety(1);
+    EXPECT_EQ(said(), "You can no longer walk on water.|You can no longer walk on water.");
 }
 
 }  // namespace
