@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr int conduct_corpse_offering = 8;
 constexpr int stash_tracking_explicit = 1;
 
 // "%" takes an "s" for a single item, "&" is "is" or "are"; indexed by god, then variant.
