@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <utility>
+#include <vector>
 
 #include "core/text_helpers.h"
 #include "items/item_name.h"
@@ -15,6 +16,9 @@
 #include "options/option_values.h"
 #include "world/player.h"
 #include "player/canned_messages.h"
+#include "religion/ability_menu.h"
+#include "religion/ability_table.h"
+#include "religion/talents.h"
 #include "ui/key_reading.h"
 #include "ui/keymap.h"
 #include "ui/message.h"
@@ -50,6 +54,37 @@ bool knows_any_spell() {
         if (you.spells[slot] != SPELL_NONE)
             return true;
     return false;
+}
+
+const talent* talent_on_letter(const std::vector<talent>& list, int letter) {
+    for (const talent& entry : list)
+        if (entry.hotkey == letter)
+            return &entry;
+    return nullptr;
+}
+
+// The ability the player chose to move; null when the player gave up or named no ability.
+const talent* read_ability_to_move(const std::vector<talent>& list) {
+    for (;;) {
+        mpr("Adjust which ability? (? or * to list)", MSGCH_PROMPT);
+        const int key = getch();
+        if (key == '?' || key == '*') {
+            const int index = show_ability_menu(list);
+            if (index >= 0 && index < static_cast<int>(list.size()))
+                return &list[index];
+            continue;
+        }
+        if (key == escape_key || key == ' ' || key == '\r' || key == '\n') {
+            print_canned_message(MSG_OK);
+            return nullptr;
+        }
+        if (!is_letter(key))
+            continue;
+        if (const talent* entry = talent_on_letter(list, key))
+            return entry;
+        mpr("No such ability.");
+        return nullptr;
+    }
 }
 
 }  // namespace
@@ -118,7 +153,31 @@ void adjust_spell_letters() {
 }
 
 void adjust_ability_letters() {
-    // TODO: the player's ability list, show_ability_menu and ability_name; until they exist
-    // the player has no ability to move.
-    mpr("You don't currently have any abilities.");
+    const std::vector<talent> list = check_ability_usable(false);
+    if (list.empty()) {
+        mpr("You don't currently have any abilities.");
+        return;
+    }
+    const talent* chosen = read_ability_to_move(list);
+    // A talent that found no letter has none to move; nothing indexes the table with it.
+    if (chosen == nullptr || !is_letter(chosen->hotkey))
+        return;
+    const int from = chosen->hotkey;
+    mpr_fmt("%c - %s", from, ability_name(chosen->which));
+    mpr("Adjust to which letter?", MSGCH_PROMPT);
+    const int to = getch();
+    if (!is_letter(to)) {
+        print_canned_message(MSG_HUH);
+        return;
+    }
+    if (to == from) {
+        mpr("That would be singularly pointless.");
+        return;
+    }
+    const talent* other = talent_on_letter(list, to);
+    if (other != nullptr)
+        mpr_fmt("Swapping with: %c - %s", to, ability_name(other->which));
+    else
+        mpr_fmt("Moving to: %c - %s", to, ability_name(chosen->which));
+    std::swap(you.ability_letter_table[letter_to_index(from)], you.ability_letter_table[letter_to_index(to)]);
 }
