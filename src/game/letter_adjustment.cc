@@ -56,37 +56,6 @@ bool knows_any_spell() {
     return false;
 }
 
-const talent* talent_on_letter(const std::vector<talent>& list, int letter) {
-    for (const talent& entry : list)
-        if (entry.hotkey == letter)
-            return &entry;
-    return nullptr;
-}
-
-// The ability the player chose to move; null when the player gave up or named no ability.
-const talent* read_ability_to_move(const std::vector<talent>& list) {
-    for (;;) {
-        mpr("Adjust which ability? (? or * to list)", MSGCH_PROMPT);
-        const int key = getch();
-        if (key == '?' || key == '*') {
-            const int index = show_ability_menu(list);
-            if (index >= 0 && index < static_cast<int>(list.size()))
-                return &list[index];
-            continue;
-        }
-        if (key == escape_key || key == ' ' || key == '\r' || key == '\n') {
-            print_canned_message(MSG_OK);
-            return nullptr;
-        }
-        if (!is_letter(key))
-            continue;
-        if (const talent* entry = talent_on_letter(list, key))
-            return entry;
-        mpr("No such ability.");
-        return nullptr;
-    }
-}
-
 }  // namespace
 
 void adjust_letters() {
@@ -158,7 +127,8 @@ void adjust_ability_letters() {
         mpr("You don't currently have any abilities.");
         return;
     }
-    const talent* chosen = read_ability_to_move(list);
+    const talent* chosen =
+        prompt_for_talent(list, "Adjust which ability? (? or * to list)", "No such ability.", true);
     // A talent that found no letter has none to move; nothing indexes the table with it.
     if (chosen == nullptr || !is_letter(chosen->hotkey))
         return;
@@ -174,7 +144,7 @@ void adjust_ability_letters() {
         mpr("That would be singularly pointless.");
         return;
     }
-    const talent* other = talent_on_letter(list, to);
+    const talent* other = talent_with_hotkey(list, to);
     if (other != nullptr)
         mpr_fmt("Swapping with: %c - %s", to, ability_name(other->which));
     else

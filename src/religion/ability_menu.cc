@@ -3,14 +3,21 @@
 #include <cstdio>
 
 #include "magic/spell_power.h"
+#include "player/canned_messages.h"
 #include "names/species.h"
 #include "religion/ability_table.h"
 #include "religion/talents.h"
+#include "ui/key_reading.h"
 #include "ui/menu.h"
+#include "ui/message.h"
 #include "ui/redraw_everything.h"
 #include "world/player.h"
 
 namespace {
+
+constexpr int escape_key = 27;
+
+bool is_letter(int key) { return (key >= 'a' && key <= 'z') || (key >= 'A' && key <= 'Z'); }
 
 void append_part(std::string& text, const std::string& part) {
     if (!text.empty())
@@ -90,4 +97,31 @@ int show_ability_menu(const std::vector<talent>& list) {
     if (chosen.empty() || chosen[0]->data == nullptr)
         return -1;
     return static_cast<int>(static_cast<const talent*>(chosen[0]->data) - list.data());
+}
+
+const talent* prompt_for_talent(const std::vector<talent>& list, const char* prompt, const char* unknown_letter,
+                                bool cancelled_menu_asks_again) {
+    for (;;) {
+        mpr(prompt, MSGCH_PROMPT);
+        const int key = read_key_skip_prefix();
+        if (key == '?' || key == '*') {
+            const int index = show_ability_menu(list);
+            if (index >= 0 && index < static_cast<int>(list.size()))
+                return &list[index];
+            if (cancelled_menu_asks_again)
+                continue;
+            print_canned_message(MSG_OK);
+            return nullptr;
+        }
+        if (key == escape_key || key == ' ' || key == '\r' || key == '\n') {
+            print_canned_message(MSG_OK);
+            return nullptr;
+        }
+        if (!is_letter(key))
+            continue;
+        if (const talent* chosen = talent_with_hotkey(list, key))
+            return chosen;
+        mpr(unknown_letter);
+        return nullptr;
+    }
 }

@@ -13,3 +13,8 @@ std::string ability_menu_line(const talent& entry);
 // Other abilities first, then the invocations under their heading; the index of the chosen
 // talent in the list, or -1.
 int show_ability_menu(const std::vector<talent>& list);
+// Asks with the prompt until the player names a talent by its letter or from the menu ('?' or
+// '*'); Escape, space and Enter give "Okay, then.", a letter of no talent prints unknown_letter,
+// and a cancelled menu gives up too unless it asks again. Null when no talent was chosen.
+const talent* prompt_for_talent(const std::vector<talent>& list, const char* prompt, const char* unknown_letter,
+                                bool cancelled_menu_asks_again);

@@ -16,14 +16,12 @@
 #include "religion/ability_table.h"
 #include "religion/piety.h"
 #include "religion/talents.h"
-#include "ui/key_reading.h"
 #include "ui/message.h"
 #include "world/player.h"
 
 namespace {
 
 constexpr int god_power_slots = 5;
-constexpr int escape_key = 27;
 
 bool is_letter(int key) { return (key >= 'a' && key <= 'z') || (key >= 'A' && key <= 'Z'); }
 
@@ -56,38 +54,6 @@ bool needs_no_food_reserve(int ability) {
     case ABIL_EVOKE_STOP_LEVITATING: case ABIL_END_TRANSFORMATION: case ABIL_RENOUNCE_RELIGION:
         return true;
     default: return false;
-    }
-}
-
-const talent* talent_with_hotkey(const std::vector<talent>& list, int letter) {
-    for (const talent& entry : list)
-        if (entry.hotkey == letter)
-            return &entry;
-    return nullptr;
-}
-
-// The talent the player picks at the prompt, or null after "Okay, then." or "You can't do that.".
-const talent* choose_talent(const std::vector<talent>& list) {
-    for (;;) {
-        mpr("Use which ability? (? or * to list)", MSGCH_PROMPT);
-        const int key = read_key_skip_prefix();
-        if (key == '?' || key == '*') {
-            const int index = show_ability_menu(list);
-            if (index >= 0 && index < static_cast<int>(list.size()))
-                return &list[index];
-            print_canned_message(MSG_OK);
-            return nullptr;
-        }
-        if (key == escape_key || key == ' ' || key == '\r' || key == '\n') {
-            print_canned_message(MSG_OK);
-            return nullptr;
-        }
-        if (!is_letter(key))
-            continue;
-        if (const talent* chosen = talent_with_hotkey(list, key))
-            return chosen;
-        mpr("You can't do that.");
-        return nullptr;
     }
 }
 
@@ -152,7 +118,8 @@ bool use_ability_command() {
             return false;
         }
     }
-    const talent* chosen = choose_talent(list);
+    const talent* chosen =
+        prompt_for_talent(list, "Use which ability? (? or * to list)", "You can't do that.", false);
     return chosen != nullptr && activate_talent(*chosen);
 }
 

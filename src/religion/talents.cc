@@ -179,6 +179,13 @@ talent get_talent(int ability, bool check_confused) {
     return result;
 }
 
+const talent* talent_with_hotkey(const std::vector<talent>& list, int letter) {
+    for (const talent& entry : list)
+        if (entry.hotkey == letter)
+            return &entry;
+    return nullptr;
+}
+
 void add_talent(std::vector<talent>& list, int ability, bool check_confused) {
     const talent entry = get_talent(ability, check_confused);
     if (entry.which != ABIL_NON_ABILITY)

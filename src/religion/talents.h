@@ -23,3 +23,5 @@ void add_talent(std::vector<talent>& list, int ability, bool check_confused);
 // Every ability usable now, in the fixed order of the sources; talents that found no free
 // slot take a letter no other talent in the list uses, from Z down to a.
 std::vector<talent> check_ability_usable(bool check_confused);
+// The talent on that letter, or null.
+const talent* talent_with_hotkey(const std::vector<talent>& list, int letter);
