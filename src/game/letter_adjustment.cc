@@ -27,7 +27,8 @@ namespace {
 
 constexpr int escape_key = 27;
 
-bool is_letter(int key) { return key >= 0 && key < 256 && std::isalpha(key); }
+// ASCII only: the letter indexes a table of 52, and the user's locale may call more bytes letters.
+bool is_letter(int key) { return (key >= 'a' && key <= 'z') || (key >= 'A' && key <= 'Z'); }
 
 void name_spell_letter(int letter) {
     mpr_fmt("%c - %s", letter, spell_title(spell_by_letter(letter)));
