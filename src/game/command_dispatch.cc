@@ -70,6 +70,7 @@
 #include "magic/spell_books.h"
 #include "magic/spell_list.h"
 #include "religion/prayer.h"
+#include "religion/ability_use.h"
 
 namespace {
 
@@ -281,9 +282,13 @@ bool item_command(command_id command) {
         if (!memorise_command())
             flush_after_failure();
         break;
-    case cmd_evoke: case cmd_use_ability:
-        // TODO: evoke_item and use_ability_command.
+    case cmd_evoke:
+        // TODO: evoke_item.
         flush_after_failure();
+        break;
+    case cmd_use_ability:
+        if (!use_ability_command())
+            flush_after_failure();
         break;
     case cmd_cast_spell: cast_spell(); break;
     case cmd_pickup: pickup_command(); break;

@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <utility>
+#include <vector>
 
 #include "core/text_helpers.h"
 #include "items/item_name.h"
@@ -15,6 +16,9 @@
 #include "options/option_values.h"
 #include "world/player.h"
 #include "player/canned_messages.h"
+#include "religion/ability_menu.h"
+#include "religion/ability_table.h"
+#include "religion/talents.h"
 #include "ui/key_reading.h"
 #include "ui/keymap.h"
 #include "ui/message.h"
@@ -23,7 +27,8 @@ namespace {
 
 constexpr int escape_key = 27;
 
-bool is_letter(int key) { return key >= 0 && key < 256 && std::isalpha(key); }
+// ASCII only: the letter indexes a table of 52, and the user's locale may call more bytes letters.
+bool is_letter(int key) { return (key >= 'a' && key <= 'z') || (key >= 'A' && key <= 'Z'); }
 
 void name_spell_letter(int letter) {
     mpr_fmt("%c - %s", letter, spell_title(spell_by_letter(letter)));
@@ -118,7 +123,32 @@ void adjust_spell_letters() {
 }
 
 void adjust_ability_letters() {
-    // TODO: the player's ability list, show_ability_menu and ability_name; until they exist
-    // the player has no ability to move.
-    mpr("You don't currently have any abilities.");
+    const std::vector<talent> list = check_ability_usable(false);
+    if (list.empty()) {
+        mpr("You don't currently have any abilities.");
+        return;
+    }
+    const talent* chosen =
+        prompt_for_talent(list, "Adjust which ability? (? or * to list)", "No such ability.", true);
+    // A talent that found no letter has none to move; nothing indexes the table with it.
+    if (chosen == nullptr || !is_letter(chosen->hotkey))
+        return;
+    const int from = chosen->hotkey;
+    mpr_fmt("%c - %s", from, ability_name(chosen->which));
+    mpr("Adjust to which letter?", MSGCH_PROMPT);
+    const int to = getch();
+    if (!is_letter(to)) {
+        print_canned_message(MSG_HUH);
+        return;
+    }
+    if (to == from) {
+        mpr("That would be singularly pointless.");
+        return;
+    }
+    const talent* other = talent_with_hotkey(list, to);
+    if (other != nullptr)
+        mpr_fmt("Swapping with: %c - %s", to, ability_name(other->which));
+    else
+        mpr_fmt("Moving to: %c - %s", to, ability_name(chosen->which));
+    std::swap(you.ability_letter_table[letter_to_index(from)], you.ability_letter_table[letter_to_index(to)]);
 }

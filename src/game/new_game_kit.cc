@@ -19,6 +19,7 @@
 #include "names/species.h"
 #include "player/species_genus.h"
 #include "names/god_names.h"
+#include "religion/ability_use.h"
 
 namespace {
 
@@ -890,7 +891,7 @@ bool give_class_kit() {
         return false;
     if (you.religion != GOD_NONE) {
         you.worshipped[you.religion] = 1;
-        // TODO: refresh_god_ability_slots, once the gods' abilities have letters.
+        refresh_god_ability_slots();
     }
     // The tie order of skills at equal levels.
     init_skill_order();

@@ -1,6 +1,36 @@
 #include "names/god_powers.h"
 
-// TODO: the ability ids of the powers, with the religion subsystem.
+#include "names/ability_type.h"
+
+const std::array<std::array<int, god_power_ranks>, god_ability_table_gods> god_ability_table = {{
+    {-1, -1, -1, -1, -1},
+    {ABIL_ZIN_REPEL_UNDEAD, ABIL_ZIN_HEALING, ABIL_ZIN_PESTILENCE, ABIL_ZIN_HOLY_WORD, ABIL_ZIN_SUMMON_GUARDIAN},
+    {ABIL_TSO_REPEL_UNDEAD, ABIL_TSO_SMITING, ABIL_TSO_ANNIHILATE_UNDEAD, ABIL_TSO_CLEANSING_FLAME,
+     ABIL_TSO_SUMMON_DAEVA},
+    {ABIL_KIKU_RECALL_UNDEAD_SLAVES, -1, ABIL_KIKU_ENSLAVE_UNDEAD, -1, ABIL_KIKU_INVOKE_DEATH},
+    {ABIL_YRED_ANIMATE_CORPSE, ABIL_YRED_RECALL_UNDEAD, ABIL_YRED_ANIMATE_DEAD, ABIL_YRED_DRAIN_LIFE,
+     ABIL_YRED_CONTROL_UNDEAD},
+    {-1, -1, -1, -1, -1},
+    {-1, -1, -1, -1, -1},
+    {ABIL_OKAWARU_MIGHT, -1, -1, -1, ABIL_OKAWARU_HASTE},
+    {-1, ABIL_MAKHLEB_MINOR_DESTRUCTION, ABIL_MAKHLEB_LESSER_SERVANT, ABIL_MAKHLEB_MAJOR_DESTRUCTION,
+     ABIL_MAKHLEB_GREATER_SERVANT},
+    {ABIL_SIF_MUNA_CHANNEL_ENERGY, ABIL_SIF_MUNA_FORGET_SPELL, -1, -1, -1},
+    {ABIL_TROG_BERSERK, ABIL_TROG_REGENERATION, -1, ABIL_TROG_BROTHERS_IN_ARMS, -1},
+    {ABIL_NEMELEX_PEEK, ABIL_NEMELEX_DRAW_CARD, ABIL_NEMELEX_TRIPLE_DRAW, -1, ABIL_NEMELEX_STACK_DECK},
+    {ABIL_ELYVILON_LESSER_HEALING, ABIL_ELYVILON_PURIFICATION, ABIL_ELYVILON_HEALING, ABIL_ELYVILON_RESTORATION,
+     ABIL_ELYVILON_GREATER_HEALING},
+    {ABIL_LUGONU_ABYSS_EXIT, ABIL_LUGONU_BEND_SPACE, ABIL_LUGONU_BANISH, ABIL_LUGONU_CORRUPT,
+     ABIL_LUGONU_ABYSS_ENTER},
+    {-1, ABIL_BEOGH_SMITING, -1, ABIL_BEOGH_RECALL_ORCISH_FOLLOWERS, -1},
+    {0, 0, 0, 0, 0},
+    {0, 0, 0, 0, 0},
+    {0, 0, 0, 0, 0},
+    {0, 0, 0, 0, 0},
+    {0, 0, 0, 0, 0},
+    {0, 0, 0, 0, 0},
+}};
+
 const std::array<std::array<const char*, god_power_ranks>, NUM_GODS> god_power_gained_texts = {{
     {"", "", "", "", ""},
     {"repel the undead", "call upon Zin for minor healing", "call down a plague", "utter a Holy Word",

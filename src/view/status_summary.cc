@@ -16,6 +16,7 @@
 #include "ui/console/console.h"
 #include "ui/tagged_wrap.h"
 #include "combat/melee_attack.h"
+#include "religion/ability_use.h"
 
 namespace {
 
@@ -296,6 +297,6 @@ status_summary_facts current_status_summary_facts() {
 
 std::string character_status_summary() {
     status_summary_facts facts = current_status_summary_facts();
-    // TODO: describe_abilities_for_dump once the abilities' owner offers it.
+    facts.abilities_line = describe_abilities_for_dump();
     return character_status_summary(you, facts, console_columns());
 }

@@ -5,7 +5,11 @@
 #include "../support/game_session.h"
 #include "../support/printed_messages.h"
 #include "game/inventory_slots.h"
+#include "core/text_helpers.h"
 #include "magic/spell_letters.h"
+#include "names/ability_type.h"
+#include "names/god_names.h"
+#include "religion/ability_use.h"
 #include "world/player.h"
 
 namespace {
@@ -16,6 +20,12 @@ item_record weapon_item() {
     item.kind = 0;
     item.quantity = 1;
     return item;
+}
+
+// The adjust command's question answered with the first key, the rest typed as asked.
+void adjust_letters_with_keys(game_session& game, const std::string& keys) {
+    game.host.push_text(keys);
+    adjust_letters();
 }
 
 }  // namespace
@@ -91,3 +101,39 @@ TEST(letter_adjustment, under_auto_list_the_spell_is_chosen_from_the_list) {
 }
 
 }  // namespace
+
+TEST(letter_adjustment, an_ability_moves_or_swaps_its_letter) {
+    game_session game;
+    you.religion = GOD_TROG;
+    you.piety = 60;
+    refresh_god_ability_slots();  // Berserk a, Trog's Hand b, Renounce Religion X
+    adjust_letters_with_keys(game, "aad");
+    EXPECT_EQ(printed_messages().back(), "Moving to: d - Berserk");
+    EXPECT_EQ(you.ability_letter_table[letter_to_index('d')], ABIL_TROG_BERSERK);
+    EXPECT_EQ(you.ability_letter_table[letter_to_index('a')], -1);
+    adjust_letters_with_keys(game, "adX");
+    EXPECT_EQ(printed_messages().back(), "Swapping with: X - Renounce Religion");
+    EXPECT_EQ(you.ability_letter_table[letter_to_index('X')], ABIL_TROG_BERSERK);
+    EXPECT_EQ(you.ability_letter_table[letter_to_index('d')], ABIL_RENOUNCE_RELIGION);
+    const struct {
+        const char* keys;
+        const char* answer;
+    } refusals[] = {
+        {"aXX", "That would be singularly pointless."},
+        {"aX?", "Huh?"},
+        {"aq", "No such ability."},
+        {"a ", "Okay, then."},
+    };
+    for (const auto& row : refusals) {
+        SCOPED_TRACE(row.keys);
+        adjust_letters_with_keys(game, row.keys);
+        EXPECT_EQ(printed_messages().back(), row.answer);
+    }
+    EXPECT_EQ(you.ability_letter_table[letter_to_index('X')], ABIL_TROG_BERSERK);
+}
+
+TEST(letter_adjustment, no_abilities_no_adjustment) {
+    game_session game;
+    adjust_letters_with_keys(game, "a");
+    EXPECT_EQ(printed_messages().back(), "You don't currently have any abilities.");
+}

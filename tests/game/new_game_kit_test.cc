@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "core/random.h"
+#include "core/text_helpers.h"
+#include "names/ability_type.h"
 #include "game/new_game_choices.h"
 #include "items/item_kinds.h"
 #include "items/item_properties.h"
@@ -91,6 +93,10 @@ TEST_F(new_game_kit, gods_and_their_servants) {
     ASSERT_TRUE(kit(SPECIES_MUMMY, CLASS_PRIEST));
     EXPECT_EQ(you.religion, GOD_YREDELEMNUL);
     EXPECT_EQ(you.piety, 45);
+    // The god's powers take a to e from the start, Renounce Religion X.
+    EXPECT_EQ(you.ability_letter_table[0], ABIL_YRED_ANIMATE_CORPSE);
+    EXPECT_EQ(you.ability_letter_table[4], ABIL_YRED_CONTROL_UNDEAD);
+    EXPECT_EQ(you.ability_letter_table[letter_to_index('X')], ABIL_RENOUNCE_RELIGION);
     for (const item_record& item : you.inventory)
         EXPECT_FALSE(item_record_in_use(item) && item.item_class == ICLASS_POTION);
 

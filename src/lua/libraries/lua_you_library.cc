@@ -22,8 +22,8 @@
 #include "player/player_flight.h"
 #include "player/player_resistances.h"
 #include "world/player_whereabouts.h"
+#include "religion/ability_use.h"
 #include "names/species.h"
-#include "names/ability_names.h"
 #include "names/god_names.h"
 #include "travel/level_identity.h"
 #include "world/sight.h"
@@ -57,7 +57,7 @@ int you_spells(lua_State* ls) {
 }
 
 int you_abilities(lua_State* ls) {
-    const std::vector<std::string> names = ability_names();
+    const std::vector<std::string> names = ability_names_for_lua();
     const lua_ceiling_lifted lifted(ls);
     lua_newtable(ls);
     int n = 0;

@@ -224,6 +224,11 @@ TEST_F(item_library, you_answers_from_the_player) {
     you.spells[0] = 5;
     you.spell_letter_table[letter_to_index('c')] = 0;
     EXPECT_EQ(eval("#you.spells()"), "1");
+
+    EXPECT_EQ(eval("#you.abilities()"), "0");
+    you.religion = 10;  // Trog
+    you.piety = 40;
+    EXPECT_EQ(results("unpack(you.abilities())"), "Burn Books,Berserk,Renounce Religion");
 }
 
 TEST_F(item_library, worn_amulets_count_once_identified) {
