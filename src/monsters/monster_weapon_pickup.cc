@@ -37,14 +37,16 @@ bool take(monsters& monster, int item_index, int slot, item_message_gate& gate) 
     return monster_take_item(monster, item_index, slot, gate, false);
 }
 
-// The launcher rule: one launcher per ammunition, a better one in place of a worse.
+// The launcher rule: one launcher per ammunition, a better one in place of a worse; a new one
+// goes to the first empty hand.
 bool pickup_launcher(monsters& monster, int item_index, item_message_gate& gate) {
     const item_record& launcher = current_level.items[item_index];
     int empty = -1;
     for (int slot : {MSLOT_WEAPON, MSLOT_ALT_WEAPON}) {
         const item_record* held = monster_inventory_item(monster, slot);
         if (!held) {
-            empty = slot;
+            if (empty < 0)
+                empty = slot;
             continue;
         }
         if (!item_is_launcher(*held))
