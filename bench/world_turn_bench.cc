@@ -2,7 +2,8 @@
 // with a quarter of them casters in view tracing their spells at the player, the turn and
 // its monsters' pass alone; the monsters' pass alone, 200 awake monsters acting out of the player's sight, most of them in
 // melee with each other, without any drawing, plain and with flavoured blows; the pass of 200 monsters seeking the player
-// round pillars; and one monster's sight check.
+// round pillars; a world turn with 200 monsters among 400 floor items; and one monster's sight
+// check.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -81,6 +82,56 @@ void world_turn_with_200_monsters(benchmark::State& state) {
     }
 }
 BENCHMARK(world_turn_with_200_monsters)->Unit(benchmark::kMicrosecond);
+
+constexpr int floor_item_count = 400;
+
+// Two items under each monster of build_level, a dagger and a potion; a quarter of the
+// monsters wander, so they stop to pick up what they find.
+void build_level_with_floor_items() {
+    build_level();
+    for (item_record& item : current_level.items)
+        item.reset();
+    item_record dagger;
+    dagger.item_class = ICLASS_WEAPON;
+    dagger.kind = 3;
+    dagger.quantity = 1;
+    item_record potion;
+    potion.item_class = ICLASS_POTION;
+    potion.quantity = 1;
+    for (int i = 0; i < floor_item_count / 2; ++i) {
+        monsters& m = current_level.mons[i % monster_count];
+        copy_item_to_grid(dagger, m.x, m.y, 1, false);
+        copy_item_to_grid(potion, m.x, m.y, 1, false);
+        if (i % 4 == 0)
+            m.behaviour = BEH_WANDER;
+    }
+}
+
+// A world turn as the player would wait through one among many monsters and items: the
+// monsters walk over the piles, the wanderers pick up. The level is laid anew every ten turns.
+void world_turn_with_200_monsters_and_400_floor_items(benchmark::State& state) {
+    const headless_view_session session;
+    you.grid_pos = coord_def(55, 55);
+    you.hp = 10000;
+    you.hp_max = 20000;
+    current_options.show_more_prompts = false;
+    build_level_with_floor_items();
+    int turns = 0;
+    for (auto _ : state) {
+        run_world_turn();
+        you.hp = 10000;
+        you.nutrition = 6000;
+        messages.history.clear();
+        if (++turns == 10) {
+            state.PauseTiming();
+            build_level_with_floor_items();
+            turns = 0;
+            state.ResumeTiming();
+        }
+    }
+    show_rate(state, "monster_turns", static_cast<double>(state.iterations()) * monster_count);
+}
+BENCHMARK(world_turn_with_200_monsters_and_400_floor_items)->Unit(benchmark::kMicrosecond);
 
 // The stash tracker's look of one turn of the level above: every seen cell, the piles refreshed.
 void stash_look_of_one_turn(benchmark::State& state) {
