@@ -107,31 +107,44 @@ void build_level_with_floor_items() {
     }
 }
 
-// A world turn as the player would wait through one among many monsters and items: the
-// monsters walk over the piles, the wanderers pick up. The level is laid anew every ten turns.
-void world_turn_with_200_monsters_and_400_floor_items(benchmark::State& state) {
+// Runs the step once per iteration among the monsters and floor items: the monsters walk over
+// the piles, the wanderers pick up. The level is laid anew every ten steps. Further per-turn
+// checks of the world turn join this level by running in the step.
+template <typename Step>
+void run_among_floor_items(benchmark::State& state, Step step) {
     const headless_view_session session;
     you.grid_pos = coord_def(55, 55);
     you.hp = 10000;
     you.hp_max = 20000;
+    you.time_taken = 10;
     current_options.show_more_prompts = false;
     build_level_with_floor_items();
-    int turns = 0;
+    int steps = 0;
     for (auto _ : state) {
-        run_world_turn();
+        step();
         you.hp = 10000;
         you.nutrition = 6000;
         messages.history.clear();
-        if (++turns == 10) {
+        if (++steps == 10) {
             state.PauseTiming();
             build_level_with_floor_items();
-            turns = 0;
+            steps = 0;
             state.ResumeTiming();
         }
     }
     show_rate(state, "monster_turns", static_cast<double>(state.iterations()) * monster_count);
 }
+
+void world_turn_with_200_monsters_and_400_floor_items(benchmark::State& state) {
+    run_among_floor_items(state, [] { run_world_turn(); });
+}
 BENCHMARK(world_turn_with_200_monsters_and_400_floor_items)->Unit(benchmark::kMicrosecond);
+
+// The same without the view's redraw: the monsters' pass alone.
+void monster_pass_with_200_monsters_and_400_floor_items(benchmark::State& state) {
+    run_among_floor_items(state, [] { run_monster_turns(); });
+}
+BENCHMARK(monster_pass_with_200_monsters_and_400_floor_items)->Unit(benchmark::kMicrosecond);
 
 // The stash tracker's look of one turn of the level above: every seen cell, the piles refreshed.
 void stash_look_of_one_turn(benchmark::State& state) {
