@@ -100,35 +100,26 @@ bool monster_has_ranged_weapon(const monsters& monster) {
            missile_fire_mode(monster, monster_launcher(monster), *missiles) != 0;
 }
 
-bool monster_has_ranged_item(const monsters& monster) {
-    if (monster_missiles(monster))
-        return monster_has_ranged_weapon(monster);
-    const item_record* wielded = monster_inventory_item(monster, MSLOT_WEAPON);
-    return wielded && wielded != monster_launcher(monster) && weapon_brand(*wielded) == SPWPN_RETURNING;
-}
-
 bool monster_take_item(monsters& monster, int item_index, int slot, item_message_gate& gate, bool force_stack) {
     item_record& item = current_level.items[item_index];
-    if (holds_item(monster, slot)) {
-        item_record& held = current_level.items[monster.inventory[slot]];
-        if (!items_can_stack(held, item, force_stack))
-            return false;
-        if (gate.open(monster))
-            mpr_fmt("%s picks up %s.", monster.name(DESC_CAP_THE).c_str(), picked_up_name(item).c_str());
-        // The held stack is already equipped; equipping it again would count its armour twice.
-        held.quantity = static_cast<short>(held.quantity + item.quantity);
-        destroy_level_item(item_index, false);
-        pay_for_pickup(monster);
-        return true;
-    }
+    const bool merging = holds_item(monster, slot);
+    if (merging && !items_can_stack(current_level.items[monster.inventory[slot]], item, force_stack))
+        return false;
     if (gate.open(monster))
         mpr_fmt("%s picks up %s.", monster.name(DESC_CAP_THE).c_str(), picked_up_name(item).c_str());
-    unlink_level_item(item_index);
-    item.x = 0;
-    item.y = 0;
-    item.link = NO_ITEM;
-    monster.inventory[slot] = static_cast<short>(item_index);
-    monster_equip(monster, item, slot, gate);
+    if (merging) {
+        // The held stack is already equipped; equipping it again would count its armour twice.
+        item_record& held = current_level.items[monster.inventory[slot]];
+        held.quantity = static_cast<short>(held.quantity + item.quantity);
+        destroy_level_item(item_index, false);
+    } else {
+        unlink_level_item(item_index);
+        item.x = 0;
+        item.y = 0;
+        item.link = NO_ITEM;
+        monster.inventory[slot] = static_cast<short>(item_index);
+        monster_equip(monster, item, slot, gate);
+    }
     pay_for_pickup(monster);
     return true;
 }

@@ -15,8 +15,6 @@ void monster_swap_inventory_slots(monsters& monster, int i, int j);
 item_record* monster_launcher(const monsters& monster);
 // Missiles in the missile slot that its launcher fires or that it can throw by hand.
 bool monster_has_ranged_weapon(const monsters& monster);
-// Missiles it can fire or throw, or, without missiles, a wielded weapon of returning.
-bool monster_has_ranged_item(const monsters& monster);
 
 // An empty slot receives the level item; a filled one only a stack that merges with what it
 // holds (force_stack as items_can_stack takes it). "%s picks up %s.", the item equipped, and

@@ -35,6 +35,9 @@ FixedArray1D<bool, 200> monster_has_moved{false};
 namespace {
 
 constexpr int tiamat_colours[] = {4, 15, 8, 2, 5};
+// Item-use levels of the types that look at what lies under them.
+constexpr int item_use_jelly = 1;
+constexpr int item_use_everything = 4;
 
 bool cloud_on(const monsters& monster) { return current_level.cloud_grid[monster.x][monster.y] != NO_CLOUD; }
 
@@ -113,7 +116,8 @@ bool wants_items_underfoot(const monsters& monster) {
     if (current_level.item_grid[monster.x][monster.y] == NO_ITEM || monster.attitude == ATT_FRIENDLY)
         return false;
     const int use = monster_type_item_use(monster.type);
-    return use == 4 || use == 1 || monster.type == MONS_NECROPHAGE || monster.type == MONS_GHOUL;
+    return use == item_use_everything || use == item_use_jelly || monster.type == MONS_NECROPHAGE ||
+           monster.type == MONS_GHOUL;
 }
 
 // The explosion takes the place of death for the bursting kinds.

@@ -11,6 +11,7 @@
 #include "../support/printed_messages.h"
 #include "items/item_kinds.h"
 #include "items/item_properties.h"
+#include "monsters/monster_enchantments.h"
 #include "monsters/monster_item_equip.h"
 #include "monsters/monster_weapon_pickup.h"
 #include "options/option_values.h"
@@ -174,6 +175,26 @@ TEST_F(monster_items, a_weapon_of_returning_replaces_missiles_only_when_worth_mo
     EXPECT_TRUE(monster_pickup_item(orc, better, false, false));
     EXPECT_EQ(held(orc, MSLOT_MISSILE), better);
     EXPECT_EQ(current_level.items[held_darts].x, orc.x);
+}
+
+TEST_F(monster_items, missiles_join_a_stack_they_match_and_a_netted_monster_leaves_a_holding_net) {
+    monsters& orc = wanderer(MONS_ORC);
+    item_record darts = make_item(ICLASS_MISSILE, MI_DART);
+    darts.quantity = 5;
+    const int held_darts = hand_to(orc, MSLOT_MISSILE, darts);
+    darts.quantity = 3;
+    const int more = put_on_floor(darts, orc.pos());
+    ASSERT_TRUE(monster_pickup_item(orc, more, true, false));
+    EXPECT_EQ(current_level.items[held_darts].quantity, 8);
+    EXPECT_FALSE(item_record_in_use(current_level.items[more]));
+    EXPECT_TRUE(only_message_is("The orc picks up 3 darts."));
+
+    clear_level(feat_floor);
+    monsters& netted = wanderer(MONS_ORC);
+    monster_add_enchantment(netted, monster_enchantment(ench_held, 0, ench_source_other, 0));
+    item_record net = make_item(ICLASS_MISSILE, MI_THROWING_NET);
+    set_net_stationary(net);
+    EXPECT_FALSE(monster_pickup_item(netted, put_on_floor(net, netted.pos()), false, true));
 }
 
 TEST_F(monster_items, a_brand_shows_only_to_a_player_who_perceives_the_monster) {
