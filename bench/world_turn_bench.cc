@@ -1,8 +1,9 @@
-// One world turn on a level with 200 monsters about the player, the view redrawn, plain and
-// for a worshipper with the slow update at every turn; the same with a quarter of them casters in view tracing their spells at the player, the turn and
-// its monsters' pass alone; the monsters' pass alone, 200 awake monsters acting out of the player's sight, most of them in
-// melee with each other, without any drawing, plain and with flavoured blows; the pass of 200 monsters seeking the player
-// round pillars; and one monster's sight check.
+// The world turn and the monsters' pass under load: a world turn with 200 monsters about the
+// player, the view redrawn, plain and for a worshipper with the slow update every turn; the
+// same with a quarter of them casters tracing their spells at the player; 200 awake monsters
+// acting out of sight, most of them in melee with each other, plain and with flavoured blows;
+// 200 monsters seeking the player round pillars; 200 monsters among 400 floor items; and one
+// monster's sight check.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -105,6 +106,69 @@ void world_turn_with_200_monsters_and_a_god(benchmark::State& state) {
     }
 }
 BENCHMARK(world_turn_with_200_monsters_and_a_god)->Unit(benchmark::kMicrosecond);
+
+constexpr int floor_item_count = 400;
+
+// Two items under each monster of build_level, a dagger and a potion; a quarter of the
+// monsters wander, so they stop to pick up what they find.
+void build_level_with_floor_items() {
+    build_level();
+    for (item_record& item : current_level.items)
+        item.reset();
+    item_record dagger;
+    dagger.item_class = ICLASS_WEAPON;
+    dagger.kind = 3;
+    dagger.quantity = 1;
+    item_record potion;
+    potion.item_class = ICLASS_POTION;
+    potion.quantity = 1;
+    for (int i = 0; i < floor_item_count / 2; ++i) {
+        monsters& m = current_level.mons[i % monster_count];
+        copy_item_to_grid(dagger, m.x, m.y, 1, false);
+        copy_item_to_grid(potion, m.x, m.y, 1, false);
+        if (i % 4 == 0)
+            m.behaviour = BEH_WANDER;
+    }
+}
+
+// Runs the step once per iteration among the monsters and floor items: the monsters walk over
+// the piles, the wanderers pick up. The level is laid anew every ten steps. Further per-turn
+// checks of the world turn join this level by running in the step.
+template <typename Step>
+void run_among_floor_items(benchmark::State& state, Step step) {
+    const headless_view_session session;
+    you.grid_pos = coord_def(55, 55);
+    you.hp = 10000;
+    you.hp_max = 20000;
+    you.time_taken = 10;
+    current_options.show_more_prompts = false;
+    build_level_with_floor_items();
+    int steps = 0;
+    for (auto _ : state) {
+        step();
+        you.hp = 10000;
+        you.nutrition = 6000;
+        messages.history.clear();
+        if (++steps == 10) {
+            state.PauseTiming();
+            build_level_with_floor_items();
+            steps = 0;
+            state.ResumeTiming();
+        }
+    }
+    show_rate(state, "monster_turns", static_cast<double>(state.iterations()) * monster_count);
+}
+
+void world_turn_with_200_monsters_and_400_floor_items(benchmark::State& state) {
+    run_among_floor_items(state, [] { run_world_turn(); });
+}
+BENCHMARK(world_turn_with_200_monsters_and_400_floor_items)->Unit(benchmark::kMicrosecond);
+
+// The same without the view's redraw: the monsters' pass alone.
+void monster_pass_with_200_monsters_and_400_floor_items(benchmark::State& state) {
+    run_among_floor_items(state, [] { run_monster_turns(); });
+}
+BENCHMARK(monster_pass_with_200_monsters_and_400_floor_items)->Unit(benchmark::kMicrosecond);
 
 // The stash tracker's look of one turn of the level above: every seen cell, the piles refreshed.
 void stash_look_of_one_turn(benchmark::State& state) {

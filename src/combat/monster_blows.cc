@@ -3,6 +3,7 @@
 #include "combat/melee_attack.h"
 #include "core/random.h"
 #include "monsters/monster_attack.h"
+#include "monsters/monster_items.h"
 #include "ui/message.h"
 #include "world/monster.h"
 #include "world/monster_type_ids.h"
@@ -108,7 +109,7 @@ void melee_attack::one_monster_blow(const monster_attack_record& attack) {
 void melee_attack::monster_attack_blows() {
     const int blows = attacker_monster->type == MONS_HYDRA ? attacker_monster->number : 4;
     const coord_def start = defender->position();
-    // TODO: monster_swap_weapons, with monster items.
+    monster_swap_weapons(*attacker_monster);
     for (attack_number = 0; attack_number < blows; ++attack_number) {
         if (defender_dead || !defender->is_alive() || defender->position() != start)
             break;

@@ -1,6 +1,8 @@
 #include "monsters/monster_messages.h"
 
+#include "player/player_surroundings.h"
 #include "world/monster.h"
+#include "world/player.h"
 #include "world/sight.h"
 #include "ui/message.h"
 #include "ui/message_channel.h"
@@ -12,4 +14,11 @@ bool monster_text_message(const monsters& monster, const std::string& text, int 
         return false;
     mpr(monster.name(description_level) + text, channel, param);
     return true;
+}
+
+void monster_slurping_noise(const monsters& monster) {
+    if (in_silence_radius(you.grid_pos) || in_silence_radius(monster.pos()))
+        return;
+    mpr(std::string("You hear a") + (monster_near_foe(monster, FOE_PLAYER) ? "" : " distant") + " slurping noise.",
+        MSGCH_SOUND);
 }

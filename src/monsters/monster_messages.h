@@ -10,3 +10,6 @@ class monsters;
 // when it is out of the player's view, so an invisible caster is still announced).
 bool monster_text_message(const monsters& monster, const std::string& text, int channel = 0,
                           int param = 0, int description_level = 0);
+// "You hear a slurping noise." (" distant" when the monster is out of the player's view) on the
+// sound channel, unless the player or the monster stands in silence.
+void monster_slurping_noise(const monsters& monster);

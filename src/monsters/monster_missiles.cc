@@ -121,12 +121,8 @@ bool monster_try_missile(monsters& monster, bolt& beam) {
     beam.damage = dice_spec(0, 0);
     if (!monster_should_fire(beam))
         return false;
-    if (launcher && launcher != monster_inventory_item(monster, MSLOT_WEAPON)) {
-        // TODO: the switch to the launcher (monster_swap_weapon_slots), with "Monsters use items,
-        // change shape and spring traps; new monsters arrive over time". Until then a monster
-        // whose launcher is not in hand does not fire.
-        return false;
-    }
+    if (launcher && launcher != monster_inventory_item(monster, MSLOT_WEAPON))
+        monster_swap_weapon_slots(monster, true);
     beam.name.clear();
     return monster_fire_missile(monster, beam, chosen);
 }

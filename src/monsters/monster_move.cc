@@ -5,6 +5,7 @@
 #include "core/random.h"
 #include "monsters/monster_enchantments.h"
 #include "monsters/monster_habitat.h"
+#include "monsters/monster_messages.h"
 #include "monsters/monster_movement.h"
 #include "monsters/monster_name.h"
 #include "monsters/monster_queries.h"
@@ -331,10 +332,7 @@ void monster_swap_places(monsters& monster, const hex_vec& direction) {
 }
 
 void monster_eat_door(monsters& monster) {
-    if (!in_silence_radius(you.grid_pos) && !in_silence_radius(monster.pos()))
-        mpr(std::string("You hear a") + (monster_near_foe(monster, FOE_PLAYER) ? "" : " distant") +
-                " slurping noise.",
-            MSGCH_SOUND);
+    monster_slurping_noise(monster);
     monster.hit_points += 5;
     monster.max_hit_points += 5;
     const int split_at = monster.hit_dice < 6 ? 50 : 8 * monster.hit_dice;

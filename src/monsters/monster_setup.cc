@@ -10,6 +10,7 @@
 #include "monsters/monster_equipment.h"
 #include "monsters/monster_ghost.h"
 #include "monsters/monster_habitat.h"
+#include "monsters/monster_items.h"
 #include "monsters/monster_slot.h"
 #include "monsters/monster_rarity.h"
 #include "world/monster_species.h"
@@ -96,8 +97,10 @@ void give_starting_items(int slot, int extra, int power) {
     if (monster.type == MONS_ETTIN || monster.type == MONS_TWO_HEADED_OGRE ||
             monster.type == MONS_DEEP_ELF_BLADEMASTER)
         give_monster_items(slot, power);
-    // TODO: monster_swap_weapons (the better weapon wielded, energy kept) with the monster
-    // item rules.
+    // A new monster takes up its melee weapon at no cost in time, and silently.
+    const int energy = monster.energy;
+    monster_swap_weapons(monster, false);
+    monster.energy = energy;
 }
 
 void set_attitude(monsters& monster, int behaviour) {

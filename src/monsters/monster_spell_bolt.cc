@@ -166,21 +166,6 @@ bool spell_aims_at_caster(int spell) {
            spell == SPELL_TELEPORT_SELF;
 }
 
-void copy_row_fields(bolt& beam, const bolt& row) {
-    beam.colour = row.colour;
-    beam.range = row.range;
-    beam.max_range = row.max_range;
-    beam.to_hit = row.to_hit;
-    beam.damage = row.damage;
-    if (row.power != keep_power)
-        beam.power = row.power;
-    beam.glyph = row.glyph;
-    beam.flavour = row.flavour;
-    beam.thrower = row.thrower;
-    beam.name = row.name;
-    beam.is_beam = row.is_beam;
-    beam.is_explosion = row.is_explosion;
-}
 
 int breath_of_colour(int colour_species) {
     switch (colour_species) {
@@ -215,6 +200,22 @@ bolt monster_spell_bolt(int spell, int power) {
     return beam;
 }
 
+void copy_spell_row_fields(bolt& beam, const bolt& row) {
+    beam.colour = row.colour;
+    beam.range = row.range;
+    beam.max_range = row.max_range;
+    beam.to_hit = row.to_hit;
+    beam.damage = row.damage;
+    if (row.power != keep_power)
+        beam.power = row.power;
+    beam.glyph = row.glyph;
+    beam.flavour = row.flavour;
+    beam.thrower = row.thrower;
+    beam.name = row.name;
+    beam.is_beam = row.is_beam;
+    beam.is_explosion = row.is_explosion;
+}
+
 void select_monster_spell_bolt(monsters& monster, bolt& beam, int spell) {
     beam.power = spell == SPELL_TELEPORT_SELF ? 2000 : 4 * monster.hit_dice;
     beam.source_monster = monster_slot_of(monster);
@@ -224,7 +225,7 @@ void select_monster_spell_bolt(monsters& monster, bolt& beam, int spell) {
     }
     if (spell_has_no_bolt(spell))
         return;
-    copy_row_fields(beam, monster_spell_bolt(spell, 12 * monster.hit_dice));
+    copy_spell_row_fields(beam, monster_spell_bolt(spell, 12 * monster.hit_dice));
     beam.source_x = monster.x;
     beam.source_y = monster.y;
     beam.is_tracer = false;

@@ -14,6 +14,8 @@
 #include "monsters/monster_habitat.h"
 #include "monsters/monster_type_predicates.h"
 #include "world/cloud.h"
+#include "items/artefact.h"
+#include "items/item_kinds.h"
 #include "world/player.h"
 #include "records/notes.h"
 
@@ -148,4 +150,15 @@ void setup_acid_spit_bolt(const monsters& monster, bolt& beam) {
     beam.to_hit = 3 * monster.hit_dice + 20;
     beam.thrower = kill_mon_missile;
     beam.aux_source.clear();
+}
+
+bool monster_may_eat_item(const item_record& item) {
+    if (item_is_artefact(item))
+        return false;
+    switch (item.item_class) {
+    case ICLASS_MISSILE: return item.kind != MI_STONE && item.kind != MI_LARGE_ROCK;
+    case ICLASS_ORB: return false;
+    case ICLASS_MISC: return item.kind != MISC_RUNE_OF_ZOT && item.kind != MISC_HORN_OF_GERYON;
+    default: return true;
+    }
 }

@@ -4,6 +4,7 @@
 
 class monsters;
 struct bolt;
+struct item_record;
 
 enum monster_trait : int {
     MTRAIT_HIDE = 0,          // a hide may be cut from its corpse
@@ -20,6 +21,9 @@ int hurt_monster(monsters& monster, int damage);
 bool heal_monster(monsters& monster, int amount, bool may_raise_maximum);
 // Index 0-199 in the level's monster array; -1 for a monster that is not in it.
 int monster_slot_of(const monsters& monster);
+// What an item-eating monster may dissolve: no artefacts, stones, large rocks, the Orb, runes
+// or silver horns.
+bool monster_may_eat_item(const item_record& item);
 // Sets the seen flag the first time.
 void mark_monster_seen(monsters& monster);
 // Speed x the player's last action time / 10, at least 1 for a speed above 0; gained twice

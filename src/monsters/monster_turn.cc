@@ -10,6 +10,7 @@
 #include "monsters/monster_death.h"
 #include "monsters/monster_enchantments.h"
 #include "monsters/monster_explosion.h"
+#include "monsters/monster_item_use.h"
 #include "monsters/monster_missiles.h"
 #include "monsters/monster_move.h"
 #include "monsters/monster_queries.h"
@@ -22,6 +23,7 @@
 #include "monsters/monster_type_abilities.h"
 #include "world/level_state.h"
 #include "world/monster.h"
+#include "world/monster_species.h"
 #include "world/monster_type_ids.h"
 #include "world/player.h"
 #include "world/sight.h"
@@ -33,6 +35,9 @@ FixedArray1D<bool, 200> monster_has_moved{false};
 namespace {
 
 constexpr int tiamat_colours[] = {4, 15, 8, 2, 5};
+// Item-use levels of the types that look at what lies under them.
+constexpr int item_use_jelly = 1;
+constexpr int item_use_everything = 4;
 
 bool cloud_on(const monsters& monster) { return current_level.cloud_grid[monster.x][monster.y] != NO_CLOUD; }
 
@@ -104,6 +109,15 @@ bool confused_step(int index, monsters& monster) {
     monsters_fight(index, other);
     monster_move_step = hex_zero;
     return true;
+}
+
+// Item eaters, jellies and corpse eaters look at what lies under them unless friendly.
+bool wants_items_underfoot(const monsters& monster) {
+    if (current_level.item_grid[monster.x][monster.y] == NO_ITEM || monster.attitude == ATT_FRIENDLY)
+        return false;
+    const int use = monster_type_item_use(monster.type);
+    return use == item_use_everything || use == item_use_jelly || monster.type == MONS_NECROPHAGE ||
+           monster.type == MONS_GHOUL;
 }
 
 // The explosion takes the place of death for the bursting kinds.
@@ -182,9 +196,8 @@ bool ranged_action(monsters& monster) {
     if (monster_is_friendly(monster) || monster_near_foe(monster, FOE_PLAYER)) {
         if (magic_action(monster, beam))
             return true;
-        // TODO: potions, scrolls and wands (monster_drink_potion, monster_read_scroll,
-        // monster_zap_wand) once "Monsters use items, change shape and spring traps; new
-        // monsters arrive over time" lands.
+        if (monster_drink_potion(monster, beam) || monster_read_scroll(monster) || monster_zap_wand(monster, beam))
+            return true;
         if (monster_reach_attack(monster))
             return true;
     }
@@ -198,8 +211,8 @@ bool monster_action(int index, monsters& monster) {
         return opening == 1;
     if (never_heals(monster.type))
         monster.max_hit_points = monster.hit_points;
-    // TODO: item eating (monster_eat_items) once "Monsters use items, change shape and spring
-    // traps; new monsters arrive over time" lands.
+    if (wants_items_underfoot(monster) && monster_eat_items(monster))
+        return true;
     const bool held = monster_is_caught(monster);
     if (!held) {
         monster_move_step = monster_step_toward_target(monster);

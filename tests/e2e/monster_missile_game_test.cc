@@ -7,9 +7,9 @@
 #include "../support/game_fight.h"
 #include "../support/game_session.h"
 #include "../support/item_builder.h"
+#include "../support/monster_inventory.h"
 #include "../support/printed_messages.h"
 #include "items/item_kinds.h"
-#include "items/level_item_slots.h"
 #include "world/level_state.h"
 #include "world/monster.h"
 #include "world/monster_type_ids.h"
@@ -17,15 +17,6 @@
 namespace {
 
 constexpr unsigned open_start_seed = 1;
-
-// The item in a free level slot, held by the monster in its inventory slot.
-int hand_to(monsters& monster, int slot, const item_record& item) {
-    const int index = get_free_item_slot(0);
-    current_level.items[index] = item;
-    current_level.items[index].x = current_level.items[index].y = 0;
-    monster.inventory[slot] = static_cast<short>(index);
-    return index;
-}
 
 int count_of(const std::string& text) {
     int n = 0;

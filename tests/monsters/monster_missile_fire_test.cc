@@ -224,11 +224,11 @@ TEST_F(monster_missile_fire, an_unseen_thrower_still_names_where_the_weapon_went
     EXPECT_TRUE(was_printed("The weapon returns to where it came from!")) << message_log();
 }
 
-TEST_F(monster_missile_fire, a_shot_is_taken_only_along_a_path_with_a_foe_and_from_the_bow_in_hand) {
+TEST_F(monster_missile_fire, a_shot_is_taken_only_along_a_path_with_a_foe_and_the_bow_taken_in_hand) {
     const struct { const char* name; bool at_player; int bow_slot; bool fires; } rows[] = {
         {"at the player", true, MSLOT_WEAPON, true},
         {"at an empty cell off to the side", false, MSLOT_WEAPON, false},
-        {"with the bow not in hand", true, MSLOT_ALT_WEAPON, false},
+        {"with the bow not in hand", true, MSLOT_ALT_WEAPON, true},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -237,7 +237,7 @@ TEST_F(monster_missile_fire, a_shot_is_taken_only_along_a_path_with_a_foe_and_fr
             reset_all_globals();
             SetUp();
             monsters& centaur = shooter(MONS_CENTAUR);
-            hold(centaur, row.bow_slot, weapon(WPN_BOW));
+            const int bow = hold(centaur, row.bow_slot, weapon(WPN_BOW));
             const int arrows = hold(centaur, MSLOT_MISSILE, missiles(MI_ARROW, 5));
             bolt beam;
             const coord_def aim = row.at_player ? you.grid_pos : (hex_pos(east(3)) + hex_dir_northwest * 2).cell;
@@ -246,6 +246,9 @@ TEST_F(monster_missile_fire, a_shot_is_taken_only_along_a_path_with_a_foe_and_fr
             seed_rng(seed);
             const bool fired = monster_try_missile(centaur, beam);
             EXPECT_EQ(fired, current_level.items[arrows].quantity == 4);
+            if (fired) {
+                EXPECT_EQ(centaur.inventory[MSLOT_WEAPON], bow);
+            }
             shots += fired ? 1 : 0;
         }
         if (row.fires)
