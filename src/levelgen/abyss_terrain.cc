@@ -44,7 +44,7 @@ int replacement_feature(int r) {
 void clear_map_memory() {
     for (int x = 0; x < hex_array_size; ++x)
         for (int y = 0; y < hex_array_size; ++y)
-            current_level.map_memory[x][y] = map_memory_cell();
+            current_level.map_memory[x][y].reset();
 }
 
 bool rect_all_wiped(int x, int y, int w, int h) {
