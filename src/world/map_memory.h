@@ -16,9 +16,6 @@ struct map_memory_cell {
     unsigned short object = 0;  // the remembered display index; 0 nothing
     unsigned short flags = 0;
     unsigned short colour = 0;
-
-    // Forgotten: all three fields 0.
-    void reset() { object = flags = colour = 0; }
 };
 
 // 2 a monster (above 296), 1 an item (256 to 279), else 0.
