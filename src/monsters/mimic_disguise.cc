@@ -1,5 +1,6 @@
 #include "monsters/mimic_disguise.h"
 
+#include "core/random.h"
 #include "items/item_colour.h"
 #include "items/item_kinds.h"
 #include "world/monster.h"
@@ -94,7 +95,12 @@ void mimic_disguise_item(const monsters& monster, item_record& item) {
         item.quantity = static_cast<short>(cell.h() % 30 + 5);
         break;
     }
+    // Some looks draw their colour; seeded from the cell, the draw repeats, and the game's own
+    // sequence is put back untouched.
+    push_rng_state();
+    seed_rng(cell.h());
     set_item_colour(item);
+    pop_rng_state();
 }
 
 int mimic_disguise_colour(const monsters& monster) {
