@@ -1,4 +1,5 @@
-// One world turn on a level with 200 monsters about the player, the view redrawn; the same
+// One world turn on a level with 200 monsters about the player, the view redrawn and the
+// spawning check made; a wanderer arriving by the stairs on its own; the same
 // with a quarter of them casters in view tracing their spells at the player, the turn and
 // its monsters' pass alone; the monsters' pass alone, 200 awake monsters acting out of the player's sight, most of them in
 // melee with each other, without any drawing, plain and with flavoured blows; the pass of 200 monsters seeking the player
@@ -19,6 +20,8 @@
 #include "monsters/monster_stats.h"
 #include "monsters/monster_spell_sets.h"
 #include "monsters/monster_turn.h"
+#include "monsters/monster_placement.h"
+#include "monsters/monster_setup.h"
 #include "rates.h"
 #include "options/option_values.h"
 #include "ui/message_state.h"
@@ -81,6 +84,38 @@ void world_turn_with_200_monsters(benchmark::State& state) {
     }
 }
 BENCHMARK(world_turn_with_200_monsters)->Unit(benchmark::kMicrosecond);
+
+// The costly end of the spawning check: a wanderer placed by the stairs (320 draws for a cell
+// next to a staircase) on the level above with 100 monsters, then taken away again.
+void wanderer_arriving_by_the_stairs(benchmark::State& state) {
+    constexpr int stairs_down = 82;
+    const headless_view_session session;
+    build_level();
+    for (int i = 100; i < monster_count; ++i) {
+        monsters& m = current_level.mons[i];
+        current_level.monster_grid[m.x][m.y] = NO_MONSTER;
+        m = monsters();
+    }
+    for (int x = 10; x < 100; x += 9)
+        current_level.feature_grid[x][15] = static_cast<dungeon_feature_type>(stairs_down);
+    you.grid_pos = coord_def(55, 55);
+    you.depth = 5;
+    current_options.show_more_prompts = false;
+    for (auto _ : state) {
+        const int slot = place_monster_at(wandering_monster_request, beh_hostile, NO_MONSTER, false, 50, 50, 0,
+                                          PROX_NEAR_STAIRS, 250, 0, false);
+        benchmark::DoNotOptimize(slot);
+        for (int i = 100; i < MAX_MONSTERS; ++i) {
+            monsters& m = current_level.mons[i];
+            if (m.type == -1)
+                continue;
+            current_level.monster_grid[m.x][m.y] = NO_MONSTER;
+            m = monsters();
+        }
+        messages.history.clear();
+    }
+}
+BENCHMARK(wanderer_arriving_by_the_stairs)->Unit(benchmark::kMicrosecond);
 
 // The stash tracker's look of one turn of the level above: every seen cell, the piles refreshed.
 void stash_look_of_one_turn(benchmark::State& state) {

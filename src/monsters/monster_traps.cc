@@ -36,22 +36,16 @@ constexpr int last_trap_feature = 78;
 constexpr int undiscovered_trap = 78;
 constexpr int vav_miscast_school = 0x4000;
 
-// What a shooting trap fires at a monster, and the ammunition it leaves.
+// What a shooting trap fires at a monster; the ammunition it leaves is the player's traps'.
 struct trap_missile {
     int type;
     const char* name;  // the text after "A" in the messages
     dice_spec damage;
-    int item_class;
-    int kind;
 };
 
 constexpr trap_missile trap_missiles[] = {
-    {TRAP_DART, " dart", {1, 4}, ICLASS_MISSILE, MI_DART},
-    {TRAP_ARROW, "n arrow", {1, 7}, ICLASS_MISSILE, MI_ARROW},
-    {TRAP_SPEAR, " spear", {1, 10}, ICLASS_WEAPON, WPN_SPEAR},
-    {TRAP_AXE, "n axe", {1, 15}, ICLASS_WEAPON, WPN_HAND_AXE},
-    {TRAP_BOLT, " bolt", {1, 13}, ICLASS_MISSILE, MI_BOLT},
-    {TRAP_NEEDLE, " needle", {1, 0}, ICLASS_MISSILE, MI_NEEDLE},
+    {TRAP_DART, " dart", {1, 4}},  {TRAP_ARROW, "n arrow", {1, 7}}, {TRAP_SPEAR, " spear", {1, 10}},
+    {TRAP_AXE, "n axe", {1, 15}},  {TRAP_BOLT, " bolt", {1, 13}},   {TRAP_NEEDLE, " needle", {1, 0}},
 };
 
 const trap_missile* missile_of(int type) {
@@ -179,8 +173,12 @@ void missile_trap(trap_event& event, const trap_missile& missile) {
                 event.damage == 0 ? ", but does no damage" : "");
     if (poisoned)
         poison_monster(monster, kill_mon, 1, false, true);
-    if (random2(10) < 7)
-        place_trap_item(missile.item_class == ICLASS_MISSILE, missile.kind, monster.x, monster.y);
+    if (random2(10) < 7) {
+        bolt shot;
+        shot.target_x = monster.x;
+        shot.target_y = monster.y;
+        drop_trap_ammunition(shot, event.slot);
+    }
 }
 
 void act(trap_event& event, int type) {
