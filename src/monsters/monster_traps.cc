@@ -104,7 +104,8 @@ void blade_trap(trap_event& event) {
             text += " and slices into " + event.monster.name(1);
         mpr(text + "!");
     }
-    event.damage = std::max(0, random2avg(29, 2) + 10 - random2(event.monster.armour_class + 1));
+    const int blow = random2avg(29, 2) + 10;
+    event.damage = std::max(0, blow - random2(event.monster.armour_class + 1));
 }
 
 // A net trap works once: dodged or not, the net lies on the cell and the trap is gone.
@@ -145,7 +146,10 @@ int vav_effect_number(const monsters& monster) {
 void vav_trap(trap_event& event) {
     if (event.near && one_chance_in(5)) {
         mpr("The power of Vav is invoked against you!");
-        miscast_effect(vav_miscast_school, random2(30) + 10, random2(100) + 75, 0, "the power of Vav");
+        // Named draws: the order of a call's arguments is not fixed.
+        const int level = random2(30) + 10;
+        const int failure = random2(100) + 75;
+        miscast_effect(vav_miscast_school, level, failure, 0, "the power of Vav");
         return;
     }
     if (in_silence_radius(event.monster.x, event.monster.y) || in_silence_radius(you.grid_pos.x, you.grid_pos.y))
@@ -165,7 +169,8 @@ void missile_trap(trap_event& event, const trap_missile& missile) {
     if ((2 * current_depth_in_branch() + 20) * random2(200) / 100 < monster.evasion) {
         event.damage = -1;
     } else {
-        event.damage = std::max(0, missile.damage.roll() - random2(monster.armour_class + 1));
+        const int roll = missile.damage.roll();
+        event.damage = std::max(0, roll - random2(monster.armour_class + 1));
         poisoned = missile.type == TRAP_NEEDLE && random2(100) < 50 - (3 * monster.armour_class) / 2;
     }
     if (event.near)
