@@ -1,6 +1,7 @@
 // The world turn and the monsters' pass under load: a world turn with 200 monsters about the
-// player, the view redrawn, plain and for a worshipper with the slow update every turn; the
-// same with a quarter of them casters tracing their spells at the player; 200 awake monsters
+// player, the view redrawn and the spawning check made, plain and for a worshipper with the
+// slow update every turn; a wanderer arriving by the stairs on its own; the same turn with a
+// quarter of the monsters casters tracing their spells at the player; 200 awake monsters
 // acting out of sight, most of them in melee with each other, plain and with flavoured blows;
 // 200 monsters seeking the player round pillars; 200 monsters among 400 floor items; and one
 // monster's sight check.
@@ -21,6 +22,9 @@
 #include "monsters/monster_spell_sets.h"
 #include "monsters/monster_turn.h"
 #include "names/god_names.h"
+#include "monsters/monster_placement.h"
+#include "monsters/monster_setup.h"
+#include "monsters/monster_spawning.h"
 #include "rates.h"
 #include "options/option_values.h"
 #include "ui/message_state.h"
@@ -164,11 +168,46 @@ void world_turn_with_200_monsters_and_400_floor_items(benchmark::State& state) {
 }
 BENCHMARK(world_turn_with_200_monsters_and_400_floor_items)->Unit(benchmark::kMicrosecond);
 
-// The same without the view's redraw: the monsters' pass alone.
+// The same without the view's redraw: the monsters' pass and the spawning check.
 void monster_pass_with_200_monsters_and_400_floor_items(benchmark::State& state) {
-    run_among_floor_items(state, [] { run_monster_turns(); });
+    run_among_floor_items(state, [] {
+        run_monster_turns();
+        spawn_wandering_monsters();
+    });
 }
 BENCHMARK(monster_pass_with_200_monsters_and_400_floor_items)->Unit(benchmark::kMicrosecond);
+
+// The costly end of the spawning check: a wanderer placed by the stairs (320 draws for a cell
+// next to a staircase) on the level above with 100 monsters, then taken away again.
+void wanderer_arriving_by_the_stairs(benchmark::State& state) {
+    constexpr int stairs_down = 82;
+    const headless_view_session session;
+    build_level();
+    for (int i = 100; i < monster_count; ++i) {
+        monsters& m = current_level.mons[i];
+        current_level.monster_grid[m.x][m.y] = NO_MONSTER;
+        m = monsters();
+    }
+    for (int x = 10; x < 100; x += 9)
+        current_level.feature_grid[x][15] = static_cast<dungeon_feature_type>(stairs_down);
+    you.grid_pos = coord_def(55, 55);
+    you.depth = 5;
+    current_options.show_more_prompts = false;
+    for (auto _ : state) {
+        const int slot = place_monster_at(wandering_monster_request, beh_hostile, NO_MONSTER, false, 50, 50, 0,
+                                          PROX_NEAR_STAIRS, 250, 0, false);
+        benchmark::DoNotOptimize(slot);
+        for (int i = 100; i < MAX_MONSTERS; ++i) {
+            monsters& m = current_level.mons[i];
+            if (m.type == -1)
+                continue;
+            current_level.monster_grid[m.x][m.y] = NO_MONSTER;
+            m = monsters();
+        }
+        messages.history.clear();
+    }
+}
+BENCHMARK(wanderer_arriving_by_the_stairs)->Unit(benchmark::kMicrosecond);
 
 // The stash tracker's look of one turn of the level above: every seen cell, the piles refreshed.
 void stash_look_of_one_turn(benchmark::State& state) {

@@ -13,6 +13,7 @@
 #include "monsters/monster_messages.h"
 #include "monsters/monster_queries.h"
 #include "monsters/monster_reactions.h"
+#include "monsters/monster_type_change.h"
 #include "monsters/monster_senses.h"
 #include "monsters/monster_state.h"
 #include "monsters/monster_teleport.h"

@@ -35,6 +35,7 @@
 #include "ui/message.h"
 #include "travel/stash_updates.h"
 #include "view/view_drawing.h"
+#include "monsters/monster_spawning.h"
 #include "monsters/monster_turn.h"
 
 namespace {
@@ -228,5 +229,5 @@ void run_world_turn() {
     draw_view_window(true, false);
     if (you.duration[DURATION_PARALYSED] && message_window_has_lines())
         more_prompt();
-    // TODO: spawn_wandering_monsters once monsters arrive over time.
+    spawn_wandering_monsters();
 }

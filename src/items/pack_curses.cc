@@ -30,18 +30,15 @@ void curse_pack_item(item_record& item) {
 
 }  // namespace
 
+// The k-th eligible item replaces the choice on one chance in k: each is equally likely.
 bool curse_an_item(bool allow_potions) {
+    item_record* chosen = nullptr;
     int count = 0;
-    for (const item_record& item : you.inventory)
-        count += curse_can_fall_on(item, allow_potions);
-    if (count == 0)
+    for (item_record& item : you.inventory)
+        if (curse_can_fall_on(item, allow_potions) && one_chance_in(++count))
+            chosen = &item;
+    if (chosen == nullptr)
         return false;
-    int chosen = random2(count);
-    for (item_record& item : you.inventory) {
-        if (curse_can_fall_on(item, allow_potions) && chosen-- == 0) {
-            curse_pack_item(item);
-            break;
-        }
-    }
+    curse_pack_item(*chosen);
     return true;
 }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "world/level_state.h"
+#include "world/map_memory_cell_reset.h"
 #include "core/random.h"
 #include "items/level_items.h"
 #include "items/random_item.h"
@@ -44,7 +45,7 @@ int replacement_feature(int r) {
 void clear_map_memory() {
     for (int x = 0; x < hex_array_size; ++x)
         for (int y = 0; y < hex_array_size; ++y)
-            current_level.map_memory[x][y] = map_memory_cell();
+            reset_map_memory_cell(current_level.map_memory[x][y]);
 }
 
 bool rect_all_wiped(int x, int y, int w, int h) {

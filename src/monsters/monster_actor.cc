@@ -15,7 +15,7 @@
 #include "monsters/monster_habitat.h"
 #include "monsters/monster_name.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monster_reactions.h"
+#include "monsters/monster_type_change.h"
 #include "monsters/monster_senses.h"
 #include "world/monster_species.h"
 #include "monsters/monster_state.h"

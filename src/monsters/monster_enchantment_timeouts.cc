@@ -15,7 +15,7 @@
 #include "monsters/monster_enchantments.h"
 #include "monsters/monster_messages.h"
 #include "monsters/monster_queries.h"
-#include "monsters/monster_reactions.h"
+#include "monsters/monster_type_change.h"
 #include "world/monster_species.h"
 #include "monsters/monster_speed.h"
 #include "monsters/monster_state.h"

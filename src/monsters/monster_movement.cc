@@ -3,6 +3,7 @@
 #include "leveldesign/dungeon_events.h"
 #include "world/monster.h"
 #include "monsters/monster_terrain_effects.h"
+#include "monsters/monster_traps.h"
 #include "ui/console/console.h"
 #include "world/sight.h"
 #include "core/redraw_requests.h"

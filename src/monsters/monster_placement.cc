@@ -15,6 +15,9 @@
 #include "world/monster_species.h"
 #include "monsters/monster_state.h"
 #include "monsters/monster_type_choice.h"
+#include "monsters/monster_type_predicates.h"
+#include "monsters/stair_arrival.h"
+#include "core/redraw_requests.h"
 #include "world/player.h"
 #include "player/player_monster_visibility.h"
 #include "world/terrain_features.h"
@@ -48,8 +51,10 @@ bool proximity_ok(int proximity, const coord_def& cell) {
         return distance_sq < near_player_distance_sq;
     case PROX_AWAY_FROM_PLAYER:
         return distance_sq >= near_player_distance_sq;
+    case PROX_NEAR_STAIRS:
+        // The staircase search chose the cell already.
+        return true;
     default:
-        // TODO: proximity 3, arrival next to a staircase (monsters arriving by stairs).
         return hex_distance(cell, you.grid_pos) >= 2 + random2(3);
     }
 }
@@ -72,14 +77,47 @@ coord_def leader_cell(int type, int proximity, unsigned mask) {
     return {-1, -1};
 }
 
-// A random type for the current place; 250 when none.
-int resolve_random_type(int type, int power, int& out_power) {
+// A random type for the place; 250 when none.
+int resolve_random_type(int type, int power, int& out_power, const level_id& place) {
     out_power = power;
     if (type != random_monster_request)
         return type;
-    if (you.branch == BRANCH_HALL_OF_BLADES && you.level_type == LEVEL_DUNGEON)
+    if (place.branch == BRANCH_HALL_OF_BLADES && place.level_type == LEVEL_DUNGEON)
         return MONS_DANCING_WEAPON;
-    return choose_random_monster_type(current_level_id(), power, out_power);
+    return choose_random_monster_type(place, power, out_power);
+}
+
+// A monster coming by the stairs comes from the level beyond them: one deeper below a staircase
+// down, one shallower above one up. Arriving from above a level of power 0 or less, or finding
+// no staircase, it is placed away from the player instead.
+void seek_stair_arrival(stair_arrival& arrival, int& proximity, int& power, level_id& place, unsigned mask) {
+    if (!find_stair_arrival(arrival, mask) || (arrival.display_class == display_stairs_up && power <= 0)) {
+        proximity = PROX_AWAY_FROM_PLAYER;
+        return;
+    }
+    place = arrival.beyond;
+    if (arrival.display_class == display_stairs_down)
+        ++power;
+    else if (arrival.display_class == display_stairs_up)
+        --power;
+}
+
+bool arrival_refused(int type, const stair_arrival& arrival) {
+    if (monster_type_is_immobile(type))
+        return true;
+    return arrival.onto_player &&
+           (monster_type_speed(type) == 0 || feature_is_lava_or_deep_water(feature_at(arrival.cell)));
+}
+
+// The cell chosen by the staircase search, tested once like any other; when it fails, fresh
+// draws away from the player.
+coord_def arrival_cell(int type, const stair_arrival& arrival, int& proximity, unsigned mask) {
+    if (proximity == PROX_NEAR_STAIRS) {
+        if (leader_cell_ok(type, arrival.cell, proximity, mask))
+            return arrival.onto_player ? you.grid_pos : arrival.cell;
+        proximity = PROX_AWAY_FROM_PLAYER;
+    }
+    return leader_cell(type, proximity, mask);
 }
 
 int band_followers(int type, int power, bool band, int (&followers)[max_band_followers]) {
@@ -181,15 +219,22 @@ bool place_monster_full(int& out_slot, int type, int power, int behaviour, int f
     out_slot = -1;
     if (exact && (!in_bounds(x, y) || current_level.monster_grid[x][y] != NO_MONSTER))
         return false;
+    stair_arrival arrival;
+    level_id place = current_level_id();
+    if (!exact && proximity == PROX_NEAR_STAIRS)
+        seek_stair_arrival(arrival, proximity, power, place, area_mask);
     int out_power = power;
-    type = resolve_random_type(type, power, out_power);
+    type = resolve_random_type(type, power, out_power, place);
     if (type == MONS_PROGRAM_BUG || invalid_monster_type(type))
         return false;
+    if (proximity == PROX_NEAR_STAIRS && arrival_refused(type, arrival))
+        proximity = PROX_AWAY_FROM_PLAYER;
     int followers[max_band_followers];
-    const int count = band_followers(type, power, band, followers);
+    // An arrival by the stairs comes alone.
+    const int count = band_followers(type, power, band && proximity != PROX_NEAR_STAIRS, followers);
     coord_def cell(x, y);
     if (!exact) {
-        cell = leader_cell(type, proximity, area_mask);
+        cell = arrival_cell(type, arrival, proximity, area_mask);
         if (!in_bounds(cell))
             return false;
     }
@@ -197,6 +242,12 @@ bool place_monster_full(int& out_slot, int type, int power, int behaviour, int f
     out_slot = setup_placed_monster(type, behaviour, foe, cell.x, cell.y, out_power, extra, true, 0);
     if (out_slot < 0)
         return false;
+    if (!exact && proximity == PROX_NEAR_STAIRS) {
+        if (arrival.onto_player)
+            shove_player_off_stairs(arrival);
+        announce_stair_arrival(current_level.mons[out_slot], arrival);
+        request_view_redraw();
+    }
     // A leader this high in the slots leaves room for no band; it stands all the same.
     if (count > 0 && out_slot <= last_band_leader_slot)
         place_followers(out_slot, followers, count, behaviour, foe, out_power, extra, summon_degree);

@@ -138,9 +138,3 @@ void alert_nearby_monsters(int stealth) {
             monster_react_event(monster, mev_alert, FOE_PLAYER, 0, 0);
     }
 }
-
-bool change_monster_type(monsters&, int, int) {
-    // TODO: polymorph with its announcement texts, once monster placement is built. Until then
-    // no monster changes type.
-    return false;
-}

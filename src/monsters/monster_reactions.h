@@ -1,4 +1,4 @@
-// A monster reacting to what happens around it, and changing into another type.
+// A monster reacting to what happens around it.
 #pragma once
 
 class monsters;
@@ -10,6 +10,3 @@ void monster_react_event(monsters& monster, int event, int source, int x, int y)
 // Every awake monster in the player's view, not already after the player, that notices it
 // with this stealth strength is alerted by the player.
 void alert_nearby_monsters(int stealth);
-// Polymorph; new type 1000 picks a random type suited to the monster's cell. True when the
-// type changed.
-bool change_monster_type(monsters& monster, int new_type, int power_kind);

@@ -21,10 +21,6 @@ constexpr int feat_blue_fountain = 200;
 
 }  // namespace
 
-void monster_trigger_trap(monsters&) {
-    // TODO: traps acting on monsters, once monster behaviour is built.
-}
-
 void monster_fall_in_pool(monsters& monster, int kill_credit, int killer_index) {
     const int feature = current_level.feature_grid[monster.x][monster.y];
     if (monster.is_airborne() || (feature != feat_lava && feature != feat_deep_water) ||

@@ -1,10 +1,8 @@
-// What the cell a monster stands on does to it: traps, pools, and hiding beneath the surface.
+// What the cell a monster stands on does to it: pools and hiding beneath the surface.
 #pragma once
 
 class monsters;
 
-// The trap on the monster's cell acts.
-void monster_trigger_trap(monsters& monster);
 // A monster that is not airborne falls into lava or deep water it cannot stand on: "%s falls
 // into the %s!" in view; it is incinerated by lava unless it resists fire, and drowns in water
 // (or fire-proof in lava) when it breathes. A death is quiet; kill credit 0 credits the monster

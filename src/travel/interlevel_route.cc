@@ -57,7 +57,7 @@ struct route_end {
 route_end route_ending_here(route_search& search, const level_travel_info& record, bool on_player_level,
                             int distance, const coord_def& arrival) {
     const travel_target& target = search.target;
-    if (excluded_by(arrival, record.exclusions))
+    if (excluded_by(arrival, level_travel_exclusions(record)))
         return {true, false, -1};
     if (!target.has_square() || arrival == target.place.pos)
         return {false, true, distance};
@@ -189,7 +189,7 @@ bool find_travel_square(const travel_target& wanted, bool verbose) {
         reset_stair_route_distances();
         travel_find_route(you.position(), nullptr, nullptr);
         route_search search(target);
-        search.target_has_exclusions = !travel_cache.get_level_info(target.place.id).exclusions.empty();
+        search.target_has_exclusions = !level_travel_exclusions(travel_cache.get_level_info(target.place.id)).empty();
         find_route_via_stairs(search, current_level_id(), 0, you.position());
         if (search.best_square != coord_def(-1, -1)) {
             you.auto_move.destination = search.best_square;

@@ -43,6 +43,11 @@ struct level_travel_info {
     bool is_empty() const { return stairs.empty() && exclusions.empty(); }
 };
 
+// The level's exclusions, read in place.
+inline const std::vector<travel_exclusion>& level_travel_exclusions(const level_travel_info& record) {
+    return record.exclusions;
+}
+
 class travel_cache_store {
 public:
     // Created empty when missing, with its id.

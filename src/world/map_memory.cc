@@ -1,5 +1,6 @@
 // The player's remembered map.
 #include "world/map_memory.h"
+#include "world/map_memory_cell_reset.h"
 
 #include "world/level_state.h"
 #include "core/random.h"
@@ -82,7 +83,7 @@ bool map_memory_seen_and_known(int x, int y) { return at(x, y).object != 0 && (a
 bool map_memory_is_item(const map_memory_cell& cell) { return display_object_kind(cell.object) == 1; }
 bool map_memory_is_item(int x, int y) { return map_memory_is_item(at(x, y)); }
 
-void forget_map_memory(int x, int y) { at(x, y) = map_memory_cell{}; }
+void forget_map_memory(int x, int y) { reset_map_memory_cell(at(x, y)); }
 
 void fade_map_memory(unsigned char percent) {
     for (int x = 0; x < hex_array_size; ++x)

@@ -68,7 +68,8 @@ protected:
                 n += map_memory_seen(x, y) ? 1 : 0;
         return n;
     }
-    game_session game;
+    // A seed whose wanderers never stand in the way of the travel between the first levels.
+    game_session game{2};
     headless_host& host = game.host;
 };
 

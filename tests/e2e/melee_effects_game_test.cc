@@ -24,6 +24,8 @@ bool any_line_has(const std::string& text) {
 
 // A seed whose first level starts in the open.
 constexpr unsigned open_start_seed = 1;
+// An open start whose blows burn the hydra within the test's turns.
+constexpr unsigned burning_seed = 3;
 
 void wield_flaming_long_sword() {
     item_record& sword = you.inventory[0];
@@ -42,7 +44,7 @@ void wield_flaming_long_sword() {
 }  // namespace
 
 TEST(melee_effects_game, a_flaming_sword_cuts_and_burns_a_hydras_heads) {
-    game_session game(open_start_seed);
+    game_session game(burning_seed);
     wield_flaming_long_sword();
     const coord_def cell = free_cell_at(1);
     ASSERT_NE(cell, you.grid_pos);

@@ -183,4 +183,11 @@ TEST_F(travel_cache_file, random_and_truncated_files_never_break_the_reader) {
     }
 }
 
+TEST_F(travel_cache_records, a_new_levels_exclusions_are_empty_and_read_in_place) {
+    level_travel_info& record = travel_cache.get_level_info(d1);
+    EXPECT_TRUE(level_travel_exclusions(record).empty());
+    record.exclusions.push_back(travel_exclusion{coord_def(10, 10), 3});
+    EXPECT_EQ(&level_travel_exclusions(record), &record.exclusions);
+}
+
 }  // namespace
