@@ -10,6 +10,7 @@
 #include "monsters/monster_reactions.h"
 #include "monsters/monster_senses.h"
 #include "monsters/monster_state.h"
+#include "monsters/monster_type_change.h"
 #include "player/damage.h"
 #include "player/death_type.h"
 #include "religion/god_reactions.h"
