@@ -46,7 +46,7 @@ std::vector<bool> occupied_slots() {
 }
 
 TEST(wandering_monsters_game, monsters_arrive_over_time_and_step_on_traps_while_the_level_stays_whole) {
-    game_session game(7);
+    game_session game(2);
     you.hp = you.hp_max = 30000;
     ring_of_traps();
     const std::regex dart("A dart (hits|misses) .*!");

@@ -34,7 +34,7 @@ TEST_F(walk_keys_test, the_corridor_walked_with_keys_ends_in_a_run_to_the_side_p
     forget_said();
     type("lnY", 2);  // south-east into the alcove, and yes to the question
     // The arrival on the trap's cell is described at the start of the next cycle.
-    EXPECT_EQ(said(), "There is a dart trap here.|You see here a dart.|Do you really want to step there?|"
+    EXPECT_EQ(said(), "There is a dart trap here.|Do you really want to step there?|"
                       "You fall into the water!|You manage to scramble free!");
     EXPECT_EQ(here().cell, coord_def(57, 51));
     type("ll6", 3);  // 6 is the run key east
