@@ -8,6 +8,9 @@
 #include "items/item_properties.h"
 #include "items/level_item_slots.h"
 #include "items/level_items.h"
+#include "items/pack_curses.h"
+#include "magic/miscast.h"
+#include "magic/spell_schools.h"
 #include "monsters/monster_enchantments.h"
 #include "monsters/monster_messages.h"
 #include "monsters/monster_name.h"
@@ -136,6 +139,22 @@ void god_reacts_to_monster_kill(const monsters& monster, int killer, int killer_
 void leave_death_cloud(const monsters& monster, int cloud_type) {
     const int lifetime = 2 + random2(4);
     place_cloud(cloud_type, monster.x, monster.y, lifetime, monster.kill_category());
+}
+
+// A mummy killed by the player's own hand or missile curses something in the pack; the greater
+// kinds curse the player with necromancy.
+void mummy_death_curse(int type) {
+    if (type == MONS_MUMMY) {
+        if (curse_an_item(true))
+            mpr("You feel nervous for a moment...", MSGCH_MONSTER_SPELL);
+        return;
+    }
+    if (type != MONS_GUARDIAN_MUMMY && type != MONS_GREATER_MUMMY && type != MONS_MUMMY_PRIEST)
+        return;
+    mpr("You feel extremely nervous for a moment...", MSGCH_MONSTER_SPELL);
+    const int level = type == MONS_GREATER_MUMMY ? 11 : type == MONS_MUMMY_PRIEST ? 8 : 3;
+    const int margin = random2avg(88, 3);
+    miscast_effect(SCHOOL_NECROMANCY, level, margin, 100, "a mummy death curse");
 }
 
 // Zadir promises to return, and may: his unique mark is cleared.
@@ -304,8 +323,8 @@ void kill_monster(monsters& monster, int killer, int killer_index, bool quiet) {
     const bool by_ally = killed_by_player_side(killer, killer_index);
     if (!die_by_type(monster, killer, killer_index, quiet, seen))
         return;
-    // TODO: the death effects of mummies, with curse_an_item and the mummies' death curse
-    // ("Monsters use items, change shape and spring traps; new monsters arrive over time").
+    if (killer == kill_you || killer == kill_you_missile)
+        mummy_death_curse(monster.type);
     if (monster.type == MONS_ZADIR && !(monster.flags & MF_BANISHED))
         zadir_parting_words(monster);
     if (leaves_the_record(killer)) {

@@ -11,6 +11,9 @@
 #include "items/item_origin.h"
 #include "names/god_names.h"
 #include "../support/headless_console.h"
+#include "../support/item_builder.h"
+#include "items/item_kinds.h"
+#include "items/item_properties.h"
 #include "../support/printed_messages.h"
 
 namespace {
@@ -65,6 +68,24 @@ private:
 };
 
 }  // namespace
+
+// A mummy killed by the player curses the pack, one killed in the player's confusion does not;
+// the greater mummies' curse is felt even with nothing to curse.
+TEST_F(monster_death_gods, a_mummy_killed_by_the_player_curses_the_pack) {
+    put_in_pack(0, make_item(ICLASS_WEAPON, WPN_SPEAR));
+    current_level.mons[0].type = MONS_MUMMY;
+    kill_monster(current_level.mons[0], kill_you_confused, NO_MONSTER);
+    EXPECT_FALSE(you.inventory[0].flags & IFLAG_CURSED);
+    EXPECT_FALSE(was_printed("You feel nervous for a moment..."));
+    current_level.mons[0].type = MONS_MUMMY;
+    kill_monster(current_level.mons[0], kill_you_missile, NO_MONSTER);
+    EXPECT_TRUE(you.inventory[0].flags & IFLAG_CURSED);
+    EXPECT_TRUE(was_printed("You feel nervous for a moment..."));
+    you.inventory[0] = item_record();
+    current_level.mons[0].type = MONS_GREATER_MUMMY;
+    kill_monster(current_level.mons[0], kill_you, NO_MONSTER);
+    EXPECT_TRUE(was_printed("You feel extremely nervous for a moment..."));
+}
 
 // Deaths by monsters reach the god: a friend lost, and kills by the player's side.
 TEST_F(monster_death_gods, the_god_hears_of_friends_lost_and_of_kills_by_allies) {
