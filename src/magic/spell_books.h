@@ -2,6 +2,7 @@
 // list screen and the memorise command.
 #pragma once
 
+#include "items/item_predicates.h"
 #include "ui/formatted_text.h"
 #include "world/item_record.h"
 
@@ -21,9 +22,6 @@ enum book_list_action : int {
 int spell_in_book(int row, int slot);
 // The slot holds a spell.
 bool book_slot_has_spell(int row, int slot);
-// The spell-book table row: a book's kind (0-47), a staff's kind (0-23) + 37; -1 for anything
-// else, a kind out of range included. Defined with the item predicates.
-int item_spellbook_index(const item_record& item);
 
 // Some level in Spellcasting or one of the schools of magic.
 bool player_has_spell_skill();

@@ -71,6 +71,10 @@ bool monster_is_friendly(const monsters& monster) {
     return monster.attitude == ATT_FRIENDLY || has(monster, ench_charm);
 }
 
+bool smart_ally(const monsters& monster) {
+    return monster_is_friendly(monster) && monster_type_intelligence(monster.type) > 2;
+}
+
 int monster_effective_attitude(const monsters& monster) {
     return has(monster, ench_charm) ? ATT_FRIENDLY : monster.attitude;
 }

@@ -23,6 +23,8 @@ bool monster_is_known_mimic(const monsters& monster);
 bool monster_can_act(const monsters& monster);
 // Attitude friendly, or charmed.
 bool monster_is_friendly(const monsters& monster);
+// A friendly monster bright enough to keep clear of traps it knows.
+bool smart_ally(const monsters& monster);
 // 1 when charmed, else the attitude.
 int monster_effective_attitude(const monsters& monster);
 // True when either index is 201; the player (202) counts as friendly.

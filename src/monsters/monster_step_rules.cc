@@ -42,10 +42,6 @@ int cloud_type_at(const coord_def& cell) {
 
 bool mindless(const monsters& monster) { return monster_type_intelligence(monster.type) == 0; }
 
-bool smart_ally(const monsters& monster) {
-    return monster_is_friendly(monster) && monster_type_intelligence(monster.type) > 2;
-}
-
 // Too hurt for the cloud: hit points below random2avg(a, b), unless mindless.
 bool cloud_too_dangerous(const monsters& monster, int max, int rolls) {
     return monster.hit_points < random2avg(max, rolls) && !mindless(monster);

@@ -65,10 +65,6 @@ struct trap_event {
     bool triggered = false;
 };
 
-bool smart_ally(const monsters& monster) {
-    return monster_is_friendly(monster) && monster_type_intelligence(monster.type) > 2;
-}
-
 bool perceived(const monsters& monster) { return player_monster_visible(monster); }
 
 // The trap stays quiet on a 1-in-chance roll, or for a smart ally that knows it on a coin flip.
