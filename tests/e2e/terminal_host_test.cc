@@ -845,8 +845,9 @@ TEST_F(terminal_host_run, an_orc_opens_the_door_and_comes_round_the_pillar_on_th
 }
 
 // Ctrl-O on a real terminal: the saved first level of the fixture game, without monsters or
-// traps, is explored by the real game, a press of Ctrl-O after each stop for a discovery. A
-// wandering monster that arrives meanwhile and stands in view ends the exploring too.
+// traps, is explored by the real game, a press of Ctrl-O after each stop for a discovery.
+// Wandering monsters that arrive meanwhile and stand in view end the exploring too, with the
+// warning for one monster or the one for several.
 TEST_F(terminal_host_run, the_player_explores_the_level_with_ctrl_o) {
     probe_session s;
     ASSERT_NO_FATAL_FAILURE(resume_fixture_game(s, [] { clear_monsters_and_traps(); }, "travel_delay = 0\n"));
@@ -854,7 +855,8 @@ TEST_F(terminal_host_run, the_player_explores_the_level_with_ctrl_o) {
         const std::string screen = s.screen();
         return screen.find("Done exploring.") != std::string::npos ||
                screen.find("Partly explored, can't reach some") != std::string::npos ||
-               (screen.find("Not with ") != std::string::npos && screen.find(" in view!") != std::string::npos);
+               (screen.find("Not with ") != std::string::npos && screen.find(" in view!") != std::string::npos) ||
+               screen.find("Not with these monsters around!") != std::string::npos;
     };
     bool found_something = false;
     for (int presses = 0; presses < 80 && !finished(); ++presses) {
