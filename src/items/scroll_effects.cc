@@ -10,6 +10,7 @@
 #include "items/item_name.h"
 #include "items/item_properties.h"
 #include "items/pack_items.h"
+#include "magic/acquirement.h"
 #include "magic/identify_and_curses.h"
 #include "magic/random_uselessness.h"
 #include "magic/recharging.h"
@@ -120,10 +121,10 @@ bool forgetfulness() {
     return true;
 }
 
-bool acquirement() {
+bool read_acquirement() {
     mpr("This is a scroll of acquirement!");
     more_prompt();
-    // TODO: acquirement(ask, agent 0), with "Angry and generous gods".
+    acquirement(ACQUIRE_ASK, ACQUIRE_AGENT_SCROLL);
     return true;
 }
 
@@ -216,7 +217,7 @@ bool scroll_effect(int slot, bool was_known) {
     case SCR_PAPER: return paper();
     case SCR_MAGIC_MAPPING: return magic_mapping(was_known);
     case SCR_FORGETFULNESS: return forgetfulness();
-    case SCR_ACQUIREMENT: return acquirement();
+    case SCR_ACQUIREMENT: return read_acquirement();
     case SCR_ENCHANT_WEAPON_II: return enchant_weapon(ENCHANT_DAMAGE, false);
     case SCR_VORPALISE_WEAPON: return vorpalise_weapon();
     case SCR_RECHARGING: return recharging();

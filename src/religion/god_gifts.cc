@@ -9,6 +9,7 @@
 #include "items/item_properties.h"
 #include "items/level_items.h"
 #include "items/random_item.h"
+#include "magic/acquirement.h"
 #include "magic/conjurations_book.h"
 #include "monsters/monster_placement.h"
 #include "names/god_names.h"
@@ -84,13 +85,9 @@ void okawaru_or_trog_gift() {
     if (you.piety > 130 && random2(you.piety) > 120 && !standing_on_lava_or_deep_water() && one_chance_in(4)) {
         bool given = false;
         if (you.religion == GOD_TROG || coinflip()) {
-            // TODO: acquirement (weapon, the god as agent) sets given, with "Angry and generous
-            // gods: penance and retribution, acquirement, the chaos god, and the effect of every
-            // ability".
+            given = acquirement(ICLASS_WEAPON, you.religion);
         } else {
-            // TODO: acquirement (armour, the god as agent) sets given, with "Angry and generous
-            // gods: penance and retribution, acquirement, the chaos god, and the effect of every
-            // ability".
+            given = acquirement(ICLASS_ARMOUR, you.religion);
             inc_gift_timeout(random2avg(15, 2) + 20);
         }
         if (given) {
@@ -101,9 +98,11 @@ void okawaru_or_trog_gift() {
         return;
     }
     if (you.religion == GOD_OKAWARU && okawaru_missile_gift_due()) {
-        // TODO: acquirement (missiles, Okawaru as agent), announced " has granted you a gift!" with
-        // inc_gift_timeout (dice_roll_sum (2, 4) + 4), with "Angry and generous gods: penance and
-        // retribution, acquirement, the chaos god, and the effect of every ability".
+        if (acquirement(ICLASS_MISSILE, GOD_OKAWARU)) {
+            announce_gift(" has granted you a gift!");
+            inc_gift_timeout(dice_roll_sum(2, 4) + 4);
+            count_gift(GOD_OKAWARU);
+        }
     }
 }
 
@@ -126,9 +125,11 @@ void book_gift() {
     if (you.piety <= 160 || random2(you.piety) <= 100)
         return;
     if (you.religion == GOD_SIF_MUNA) {
-        // TODO: acquirement (book, Sif Muna as agent), announced " has granted you a gift!" with
-        // inc_gift_timeout (random2avg (19, 2) + 40), with "Angry and generous gods: penance and
-        // retribution, acquirement, the chaos god, and the effect of every ability".
+        if (!standing_on_lava_or_deep_water() && acquirement(ICLASS_BOOK, GOD_SIF_MUNA)) {
+            announce_gift(" has granted you a gift!");
+            inc_gift_timeout(random2avg(19, 2) + 40);
+            count_gift(GOD_SIF_MUNA);
+        }
         return;
     }
     const int kind = god_gift_book_kind(you.religion);
