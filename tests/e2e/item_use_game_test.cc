@@ -1,5 +1,5 @@
 // A seeded game in which the player drinks an unknown potion, reads enchant weapon on the
-// wielded weapon and zaps a wand at a goblin, all by typed keys.
+// wielded weapon, zaps a wand at a goblin and reads acquirement, all by typed keys.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -77,4 +77,19 @@ TEST(item_use_game, a_wand_of_magic_darts_is_zapped_at_a_goblin_and_learned) {
     EXPECT_LT(goblin.hit_points, 500) << game.screen();
     EXPECT_EQ(you.inventory[wand].plus, 3);
     EXPECT_EQ(get_kind_id_state(ICLASS_WAND, WAND_MAGIC_DARTS), ID_KNOWN);
+}
+
+TEST(item_use_game, a_scroll_of_acquirement_asks_for_a_class_and_leaves_a_book_at_the_feet) {
+    game_session game(open_start_seed);
+    current_options.show_more_prompts = false;
+    const int scroll = pick_up(game, make_item(ICLASS_SCROLL, SCR_ACQUIREMENT));
+    ASSERT_GE(scroll, 0);
+    game.type("r" + letter_of(scroll) + "d");
+    EXPECT_TRUE(was_printed("What kind of item would you like to acquire? ")) << game.screen();
+    EXPECT_TRUE(was_printed("Something appears at your feet!")) << game.screen();
+    const int index = current_level.item_grid(you.grid_pos);
+    ASSERT_NE(index, NO_ITEM);
+    EXPECT_EQ(current_level.items[index].item_class, ICLASS_BOOK);
+    EXPECT_TRUE(you.had_book[current_level.items[index].kind]);
+    EXPECT_FALSE(item_record_in_use(you.inventory[scroll]));
 }

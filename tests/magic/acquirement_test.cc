@@ -102,10 +102,8 @@ TEST_F(acquiring, armour_fits_the_body_of_each_species) {
         you.species = r.species;
         for (unsigned seed = 1; seed <= 60; ++seed) {
             seed_rng(seed);
-            int quantity = 1;
-            const int kind = choose_acquirement_kind(ICLASS_ARMOUR, quantity);
+            const int kind = acquire_one(ICLASS_ARMOUR, ACQUIRE_AGENT_SCROLL).kind;
             EXPECT_EQ(r.never.count(kind), 0u) << kind;
-            EXPECT_EQ(quantity, 1);
         }
     }
 }
@@ -128,13 +126,15 @@ TEST_F(acquiring, trog_gives_damage_and_okawaru_accuracy_never_below_zero) {
     for (unsigned seed = 1; seed <= 40; ++seed) {
         seed_rng(seed);
         const item_record trog = acquire_one(ICLASS_WEAPON, GOD_TROG);
-        if (!item_is_random_artefact(trog) && !item_is_fixed_artefact(trog) && !item_is_unrandom_artefact(trog))
+        if (!item_is_random_artefact(trog) && !item_is_fixed_artefact(trog) && !item_is_unrandom_artefact(trog)) {
             EXPECT_GE(trog.plus, 0);
+        }
         EXPECT_NE(trog.special, SPWPN_WRATH_OF_TROG);
         const item_record okawaru = acquire_one(ICLASS_WEAPON, GOD_OKAWARU);
         if (!item_is_random_artefact(okawaru) && !item_is_fixed_artefact(okawaru) &&
-            !item_is_unrandom_artefact(okawaru))
+            !item_is_unrandom_artefact(okawaru)) {
             EXPECT_GE(okawaru.plus2, 0);
+        }
     }
 }
 
