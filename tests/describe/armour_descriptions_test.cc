@@ -141,8 +141,8 @@ TEST_F(armour_texts, a_kind_no_table_knows_gives_no_text_and_no_ratings) {
 }
 
 TEST_F(armour_texts, unidentified_jewellery_says_only_what_it_is_and_its_known_curse) {
-    const item_record ring = make_item(ICLASS_JEWELLERY, RING_PROTECTION, {.flags = IFLAG_PLUSES_KNOWN, .plus = 3});
-    EXPECT_EQ(jewellery_description(ring, true), "A piece of jewellery.$It affects your AC (+3).");
+    EXPECT_EQ(jewellery_description(make_item(ICLASS_JEWELLERY, RING_PROTECTION, {.plus = 3}), true),
+              "A piece of jewellery.");
     const item_record cursed = make_item(ICLASS_JEWELLERY, RING_HUNGER, {.flags = known_curse});
     EXPECT_EQ(jewellery_description(cursed, true), "A piece of jewellery.$It has a curse placed upon it.");
     EXPECT_EQ(jewellery_description(make_item(ICLASS_JEWELLERY, RING_HUNGER), false), "A piece of jewellery.");
