@@ -224,8 +224,9 @@ TEST_F(class_texts, known_books_list_their_spells_below_the_text) {
     const std::string lines = list.plain_text();
     for (int slot = 0; slot < SPELLBOOK_SLOTS; ++slot) {
         const int spell = spell_in_book(item_spellbook_index(book), slot);
-        if (spell != SPELL_NONE)
+        if (spell != SPELL_NONE) {
             EXPECT_NE(lines.find(spell_title(spell)), std::string::npos) << spell_title(spell) << "\n" << lines;
+        }
     }
     EXPECT_FALSE(item_has_spell_list(item_of(ICLASS_BOOK, BOOK_MINOR_MAGIC_I, 0)));
     EXPECT_FALSE(item_has_spell_list(item_of(ICLASS_BOOK, BOOK_DESTRUCTION)));

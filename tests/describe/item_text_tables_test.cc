@@ -67,9 +67,11 @@ TEST(item_text_tables, every_row_is_written_and_every_sentence_ends_with_its_sto
                 EXPECT_TRUE(is_stop(text[text.size() - 2]) && text.back() == ' ') << text;
             }
             // Inside a row a stop is followed by a blank, or by the closing "$" of a potion.
-            for (std::size_t i = 0; i + 1 < text.size(); ++i)
-                if (is_stop(text[i]))
+            for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+                if (is_stop(text[i])) {
                     EXPECT_TRUE(text[i + 1] == ' ' || (potion && text[i + 1] == '$')) << text;
+                }
+            }
         }
     }
 }
