@@ -79,10 +79,14 @@ std::string lump_remark(const item_record& item) {
 
 std::string food_kind_text(const item_record& item) {
     switch (item.kind) {
-    case FOOD_MEAT_RATION: return "A filling ration of dried and preserved meats. ";
-    case FOOD_BREAD_RATION: return "A filling ration of breads. ";
-    case FOOD_CHOKO: return "An almost tasteless green vegetable, which grows on a vine. ";
-    case FOOD_SNOZZCUMBER: return "A repulsive cucumber-shaped vegetable. ";
+    case FOOD_MEAT_RATION:
+    case FOOD_BREAD_RATION:
+        return std::string("A filling ration of ") +
+               (item.kind == FOOD_MEAT_RATION ? "dried and preserved meats" : "breads") + ". ";
+    case FOOD_CHOKO:
+    case FOOD_SNOZZCUMBER:
+        return std::string("A") + (item.kind == FOOD_CHOKO ? "n almost tasteless green" : " repulsive cucumber-shaped") +
+               " vegetable" + (item.kind == FOOD_CHOKO ? ", which grows on a vine" : "") + ". ";
     default: break;
     }
     fruit_words fruit;
