@@ -12,7 +12,7 @@ const std::array<const char*, NUM_JEWELLERY_TEXTS> jewellery_kind_texts = {
     "its power. ",
     "This ring increases the hand-to-hand and missile combat skills of its wearer.",
     "This ring lets its wearer see creatures that are invisible. ",
-    "This ring can be activated to hide its wearer from sight, at the cost of a quicker hunger. ",
+    "This ring can be activated to hide its wearer from the sight of others. ",
     "This accursed ring causes its wearer to hunger considerably more quickly. ",
     "This ring teleports its wearer away at random moments, and lets them teleport at will. ",
     "This ring makes its wearer better or worse at evading attacks, to a degree dependent on its power. ",
