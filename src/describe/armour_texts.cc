@@ -26,8 +26,8 @@ const std::array<const char*, NUM_ARMOUR_KIND_TEXTS> armour_kind_texts = {
     "Like a normal shield, only larger. ",
     raw_dragon_hide,
     "The stiff and knobbly skin of a common troll. I suppose you could wear it if you really wanted to. ",
-    "A full suit of plate carved from a strange crystal. It protects better than any metal, and is just "
-    "as heavy. ",
+    "A full suit of plate carved from a strange crystal. It protects better than any metal, but is even "
+    "heavier. ",
     "A heavy armour made from the scales of a fire-breathing dragon. It shields its wearer from fire, but "
     "leaves them more open to cold. ",
     "A magical armour, made from the stiff and knobbly skin of a common troll. It magically regenerates "
