@@ -38,7 +38,6 @@ static_assert(std::size(undead_that_rot) == 15);
 constexpr int hound = 7;
 constexpr int war_dog = 150;
 constexpr int warg = 186;
-constexpr int blink_frog_type = 181;
 constexpr int cyclops = 28;
 constexpr int polyphemus = 310;
 constexpr int boggart = 396;
