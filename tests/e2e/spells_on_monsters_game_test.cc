@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "../support/clear_line_cell.h"
 #include "../support/game_session.h"
 #include "../support/placed_monster.h"
 #include "../support/printed_messages.h"
@@ -19,24 +20,8 @@ namespace {
 
 constexpr int swap = 7;
 constexpr int conjure_flame = 13;
-constexpr int floor_feature = 67;
 // A seed whose first level starts in the open.
 constexpr unsigned open_start_seed = 1;
-
-// The direction key along which the next steps cells are seen, empty floor.
-const direction_key* key_with_clear_floor(int steps) {
-    for (const direction_key& row : direction_keys) {
-        bool clear = true;
-        for (int n = 1; n <= steps; ++n) {
-            const coord_def on = (hex_pos(you.grid_pos) + row.direction * n).cell;
-            clear = clear && current_level.feature_grid(on) == floor_feature &&
-                    current_level.monster_grid(on) == NO_MONSTER && see_grid(on);
-        }
-        if (clear)
-            return &row;
-    }
-    return nullptr;
-}
 
 bool printed_starting_with(const std::string& start) {
     for (const std::string& text : printed_messages())
@@ -65,7 +50,7 @@ protected:
 };
 
 TEST_F(spells_on_monsters_game, a_caster_swaps_places_with_a_goblin) {
-    const direction_key* key = key_with_clear_floor(1);
+    const direction_key* key = clear_line_key(1);
     ASSERT_NE(key, nullptr) << game.screen();
     const coord_def start = you.grid_pos;
     const coord_def beside = (hex_pos(start) + key->direction).cell;
@@ -78,7 +63,7 @@ TEST_F(spells_on_monsters_game, a_caster_swaps_places_with_a_goblin) {
 }
 
 TEST_F(spells_on_monsters_game, a_caster_conjures_a_flame_where_the_cursor_stops) {
-    const direction_key* key = key_with_clear_floor(2);
+    const direction_key* key = clear_line_key(2);
     ASSERT_NE(key, nullptr) << game.screen();
     const coord_def cell = (hex_pos(you.grid_pos) + key->direction * 2).cell;
     // The cursor first lands on the player's own cell, which is refused, then moves two steps.

@@ -2,23 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/printed_messages.h"
-#include "../support/view_level.h"
-#include "options/option_values.h"
 #include "player/hit_points.h"
-#include "view/view_drawing.h"
+#include "spell_floor_level.h"
 #include "world/monster_type_ids.h"
 
 namespace {
 
-class chain_lightning : public view_level {
+class chain_lightning : public spell_floor_level {
 protected:
     void SetUp() override {
-        view_level::SetUp();
-        current_options.show_more_prompts = false;
+        spell_floor_level::SetUp();
         set_hit_points(1000, true);
-        draw_view_window(false, false);
-        messages.history.clear();
     }
     monsters& sturdy(int slot, const coord_def& cell) {
         monsters& m = make(slot, MONS_OGRE, cell, BEH_WANDER);
@@ -46,8 +40,9 @@ TEST_F(chain_lightning, an_arc_strikes_the_monster_and_a_later_one_the_player) {
         monsters& ogre = sturdy(0, coord_def(57, 55));
         cast_chain_lightning(200);
         // One time in ten the only monster in reach is passed over, and the arc grounds out.
-        if (ogre.hit_points == 1000)
+        if (ogre.hit_points == 1000) {
             EXPECT_TRUE(only_message_is("The lightning grounds out.")) << message_log();
+        }
         ogre_struck += ogre.hit_points < 1000;
         player_struck += you.hp < 1000;
     }

@@ -5,9 +5,6 @@
 #include <string>
 
 #include "../support/item_builder.h"
-#include "../support/printed_messages.h"
-#include "../support/scripted_targets.h"
-#include "../support/view_level.h"
 #include "items/floor_item_copy.h"
 #include "items/item_kinds.h"
 #include "monsters/monster_enchantments.h"
@@ -15,8 +12,7 @@
 #include "monsters/monster_senses.h"
 #include "monsters/monster_type_predicates.h"
 #include "names/species.h"
-#include "options/option_values.h"
-#include "view/view_drawing.h"
+#include "spell_floor_level.h"
 #include "world/cloud.h"
 #include "world/monster_type_ids.h"
 
@@ -28,15 +24,8 @@ constexpr int war_dog = 150;
 constexpr int necrophage = 13;
 constexpr int phantom = 15;
 
-class charm_spells : public view_level {
+class charm_spells : public spell_floor_level {
 protected:
-    void SetUp() override {
-        view_level::SetUp();
-        current_options.show_more_prompts = false;
-        use_scripted_targets();
-        draw_view_window(false, false);
-        messages.history.clear();
-    }
     monsters& put(int type) { return make(0, type, near_cell, BEH_WANDER); }
     // Whether the monster resists the power under the seed when that roll comes after skipped
     // draws; the generator is seeded again for the spell.
@@ -59,10 +48,11 @@ TEST_F(charm_spells, rotting_degree_grows_with_the_power) {
             const bool resisted = resists_under(seed, goblin, power);
             EXPECT_EQ(cast_rotting(power), resisted ? 0 : 1);
             const int degree = monster_get_enchantment(goblin, ench_rot, 0).degree;
-            if (resisted)
+            if (resisted) {
                 EXPECT_EQ(degree, 0);
-            else if (power == 0)
+            } else if (power == 0) {
                 EXPECT_EQ(degree, 1);
+            }
             saw_degree_four = saw_degree_four || degree == 4;
         }
     }

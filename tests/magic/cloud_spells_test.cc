@@ -4,12 +4,8 @@
 
 #include <string>
 
-#include "../support/printed_messages.h"
-#include "../support/scripted_targets.h"
-#include "../support/view_level.h"
 #include "combat/bolt.h"
-#include "options/option_values.h"
-#include "view/view_drawing.h"
+#include "spell_floor_level.h"
 #include "world/cloud.h"
 #include "world/monster_type_ids.h"
 
@@ -20,20 +16,8 @@ const coord_def near_cell(57, 55);
 const char* const first_prompt = "You cast a flaming cloud spell! But where?";
 const char* const later_prompt = "Where would you like to place the cloud?";
 
-class cloud_spells : public view_level {
+class cloud_spells : public spell_floor_level {
 protected:
-    void SetUp() override {
-        view_level::SetUp();
-        current_options.show_more_prompts = false;
-        use_scripted_targets();
-        clear_all_clouds();
-        draw_view_window(false, false);
-        messages.history.clear();
-    }
-    void TearDown() override {
-        clear_all_clouds();
-        view_level::TearDown();
-    }
     static const cloud_record* cloud_on(const coord_def& cell) {
         const int index = current_level.cloud_grid(cell);
         return index == NO_CLOUD ? nullptr : &current_level.cloud_table[index];
@@ -60,7 +44,7 @@ TEST_F(cloud_spells, conjure_flame_asks_again_after_each_refusal_and_cancels_qui
     const coord_def goblin(55, 57);
     const coord_def poison(57, 56);
     set_feature(hex_pos(wall), feat_rock);
-    draw_view_window(false, false);
+    look();
     make(0, MONS_GOBLIN, goblin);
     ASSERT_TRUE(place_cloud(CLOUD_POISON_GASES, poison.x, poison.y, 10, 2));
     for (const coord_def& cell : {behind_wall, start, wall, goblin, poison})
@@ -121,8 +105,9 @@ TEST_F(cloud_spells, big_clouds_spread_eight_to_ten_cells_from_the_target) {
             EXPECT_LE(clouds_of(type), 10);
             ASSERT_NE(cloud_on(near_cell), nullptr);
             for (const cloud_record& cloud : current_level.cloud_table)
-                if (cloud.type != CLOUD_NONE)
+                if (cloud.type != CLOUD_NONE) {
                     EXPECT_EQ(cloud.owner, 0);
+                }
         }
     }
 }
@@ -138,8 +123,9 @@ TEST_F(cloud_spells, fire_storm_widens_only_above_power_seventy_six) {
             EXPECT_TRUE(was_printed("A raging storm of fire appears!"));
             EXPECT_EQ(beam.name, "great blast of fire");
             EXPECT_EQ(beam.flavour, flav_lava);
-            if (power == 76)
+            if (power == 76) {
                 EXPECT_EQ(beam.explosion_radius, 2);
+            }
             saw_three = saw_three || beam.explosion_radius == 3;
         }
     }

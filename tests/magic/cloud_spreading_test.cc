@@ -70,8 +70,9 @@ TEST_F(cloud_spreading, a_patch_at_the_edge_of_the_arrays_stays_inside_them_and_
         EXPECT_GT(current_level.cloud_count, 0);
         EXPECT_LE(current_level.cloud_count, std::min(r.cells, MAX_CLOUDS));
         for (const cloud_record& cloud : current_level.cloud_table)
-            if (cloud.type != CLOUD_NONE)
+            if (cloud.type != CLOUD_NONE) {
                 EXPECT_TRUE(inside_array_margin(cloud.x, cloud.y, 0));
+            }
         EXPECT_TRUE(cloud_table_is_consistent());
     }
 }

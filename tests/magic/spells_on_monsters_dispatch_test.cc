@@ -2,33 +2,17 @@
 // table, and only the ones the table names give the cast back when the player cancels.
 #include <gtest/gtest.h>
 
-#include "../support/printed_messages.h"
-#include "../support/scripted_targets.h"
-#include "../support/view_level.h"
 #include "combat/bolt.h"
 #include "magic/spell_dispatch.h"
-#include "options/option_values.h"
-#include "view/view_drawing.h"
+#include "spell_floor_level.h"
 #include "world/cloud.h"
 #include "world/monster_type_ids.h"
 #include "world/target_result.h"
 
 namespace {
 
-class spells_on_monsters_dispatch : public view_level {
+class spells_on_monsters_dispatch : public spell_floor_level {
 protected:
-    void SetUp() override {
-        view_level::SetUp();
-        current_options.show_more_prompts = false;
-        use_scripted_targets();
-        clear_all_clouds();
-        draw_view_window(false, false);
-        messages.history.clear();
-    }
-    void TearDown() override {
-        clear_all_clouds();
-        view_level::TearDown();
-    }
     int cast(int spell, const coord_def& aim) {
         bolt beam;
         beam.source_x = you.grid_pos.x;

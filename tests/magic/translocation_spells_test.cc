@@ -5,9 +5,6 @@
 #include <string>
 
 #include "../support/item_builder.h"
-#include "../support/printed_messages.h"
-#include "../support/scripted_targets.h"
-#include "../support/view_level.h"
 #include "combat/bolt.h"
 #include "core/game_state.h"
 #include "items/floor_item_copy.h"
@@ -16,8 +13,7 @@
 #include "magic/strike_spells.h"
 #include "monsters/monster_senses.h"
 #include "monsters/near_space.h"
-#include "options/option_values.h"
-#include "view/view_drawing.h"
+#include "spell_floor_level.h"
 #include "world/monster_type_ids.h"
 #include "world/sight.h"
 
@@ -26,16 +22,8 @@ namespace {
 const coord_def start(55, 55);
 const coord_def east(56, 55);
 
-class translocation_spells : public view_level {
+class translocation_spells : public spell_floor_level {
 protected:
-    void SetUp() override {
-        view_level::SetUp();
-        current_options.show_more_prompts = false;
-        use_scripted_targets();
-        look();
-        messages.history.clear();
-    }
-    static void look() { draw_view_window(false, false); }
     // The monster's resistance to the power under the seed, as the spell will roll it first.
     static bool resists_under(unsigned seed, const monsters& monster, int power) {
         seed_rng(seed);
@@ -156,10 +144,11 @@ TEST_F(translocation_spells, dispersal_teleports_a_neighbour_that_fails_to_resis
         monsters& goblin = make(0, MONS_GOBLIN, east);
         const bool resisted = resists_under(seed, goblin, 100);
         cast_dispersal(100);
-        if (!resisted)
+        if (!resisted) {
             EXPECT_NE(coord_def(goblin.x, goblin.y), east);
-        else
+        } else {
             EXPECT_TRUE(was_printed("The goblin resists.") || was_printed("The goblin partially resists."));
+        }
     }
 }
 

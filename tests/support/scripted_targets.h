@@ -7,6 +7,7 @@
 
 #include "core/game_state.h"
 #include "core/hex_geometry.h"
+#include "target_builder.h"
 #include "world/player.h"
 #include "world/target_result.h"
 
@@ -33,14 +34,8 @@ inline void answer_scripted_target(target_result& out, int, int, bool, bool, con
 }
 
 inline target_result scripted_target(const coord_def& cell, const hex_vec& direction) {
-    target_result t;
-    t.valid = true;
-    t.is_target = true;
-    t.is_self = t.stop_at_target = t.cancelled = t.chose_ray = false;
-    t.target_x = cell.x;
-    t.target_y = cell.y;
+    target_result t = target_on_cell(cell);
     t.direction = direction;
-    t.unused = 0;
     return t;
 }
 
