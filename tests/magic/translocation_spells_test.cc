@@ -320,4 +320,19 @@ TEST_F(translocation_spells, portaled_projectile_refuses_walls_cancels_and_heavy
     EXPECT_EQ(you.inventory[0].quantity, 1);
 }
 
+TEST_F(translocation_spells, portaled_projectile_throws_a_light_missile_at_the_aimed_cell) {
+    monsters& ogre = make(0, MONS_OGRE, coord_def(58, 55));
+    ogre.hit_points = ogre.max_hit_points = 500;
+    put_in_pack(0, make_item(ICLASS_MISSILE, MI_DART)).quantity = 3;
+    bolt beam;
+    beam.source_x = start.x;
+    beam.source_y = start.y;
+    beam.target_x = 58;
+    beam.target_y = 55;
+    host().push_char('a');
+    EXPECT_TRUE(cast_portaled_projectile(50, beam));
+    EXPECT_EQ(you.inventory[0].quantity, 2) << message_log();
+}
+
 }  // namespace
+
