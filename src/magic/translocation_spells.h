@@ -10,7 +10,7 @@ struct bolt;
 int semi_controlled_blink_toward(int x, int y, int power, int extra);
 // 0 without a monster there, else 1.
 int swap_with_monster_at(int x, int y, int power, int extra);
-// 0 without a monster there; else the damage dealt, or 1 when space hurt it not.
+// 0 without a monster there; else the damage dealt, or 1 when it took none.
 int bend_space_at(int x, int y, int power, int extra);
 // 0 without a monster there, else 1.
 int disperse_monster_at(int x, int y, int power, int extra);
