@@ -10,10 +10,15 @@
 #include "core/random.h"
 #include "items/item_kinds.h"
 #include "items/potion_effects.h"
+#include "magic/chain_lightning.h"
+#include "magic/charm_spells.h"
+#include "magic/cloud_spells.h"
 #include "magic/identify_and_curses.h"
 #include "magic/self_enchantments.h"
 #include "magic/weapon_brands.h"
 #include "magic/torment.h"
+#include "magic/strike_spells.h"
+#include "magic/translocation_spells.h"
 #include "magic/translocations.h"
 #include "monsters/monster_family_pickers.h"
 #include "monsters/monster_placement.h"
@@ -29,6 +34,7 @@
 #include "player/transformation_type.h"
 #include "player/transformations.h"
 #include "ui/message.h"
+#include "world/cloud.h"
 #include "world/level_state.h"
 #include "world/monster.h"
 #include "world/monster_enchantment.h"
@@ -250,6 +256,39 @@ int carry_out_self_enchantment(int spell, int power) {
     return SPELL_CARRIED_OUT;
 }
 
+constexpr int big_cloud_owner = 0;
+
+int carried_out_unless(bool cancelled) { return cancelled ? SPELL_ABORTED : SPELL_CARRIED_OUT; }
+
+// Clouds and conjurations, charms on monsters in view, translocations and strikes; -1 for any
+// other number.
+int carry_out_spell_on_monsters(int spell, int power, bolt& beam) {
+    switch (spell) {
+    case 6: cast_fireball(power, beam); break;
+    case 7: cast_swap(power); break;
+    case 8: return carried_out_unless(cast_apportation(power) == -1);
+    case 9: cast_twist(power); break;
+    case 10: cast_remote_strike(power); break;
+    case 13: return carried_out_unless(!cast_conjure_flame(power));
+    case 29: cast_big_cloud(power, CLOUD_FREEZING_VAPOUR, big_cloud_owner, beam); break;
+    case 30: cast_mephitic_cloud(power, beam); break;
+    case 56: cast_big_cloud(power, CLOUD_POISON_GASES, big_cloud_owner, beam); break;
+    case 57: cast_fire_storm(power, beam); break;
+    case 174: cast_tame_beasts(power); break;
+    case 176: cast_metabolic_englaciation(power); break;
+    case 185: cast_dispersal(power); break;
+    case 187: cast_bend(power); break;
+    case 189: cast_intoxication(power); break;
+    case 190: cast_glamour(power); break;
+    case 196: cast_rotting(power); break;
+    case 199: return carried_out_unless(!cast_semi_controlled_blink(power));
+    case 203: cast_chain_lightning(power); break;
+    case 205: return carried_out_unless(!cast_portaled_projectile(power, beam));
+    default: return -1;
+    }
+    return SPELL_CARRIED_OUT;
+}
+
 // Spells whose effect routines belong to later work; each case names the routine it calls.
 int carry_out_later_effect(int spell) {
     switch (spell) {
@@ -258,18 +297,13 @@ int carry_out_later_effect(int spell) {
     // cast_summon_elemental (power, 0, 2), cast_summon_creature, cast_dancing_weapon (power,
     // false), cast_simulacrum; cast_touch_spell (power, 2, 3, 0 or 5), -1 aborts (Crush too);
     // cast_vampiric_draining, cast_smiting, cast_airstrike (power, target); cast_refrigeration,
-    // cast_toxic_radiance, cast_holy_word (50, false), cast_repel_undead (50); cast_fireball,
-    // cast_big_cloud, cast_mephitic_cloud, cast_fire_storm (power, bolt), cast_chain_lightning,
-    // cast_conjure_flame (false aborts); cast_tame_beasts, cast_metabolic_englaciation,
-    // cast_intoxication, cast_glamour, cast_rotting; cast_swap, cast_apportation (-1 aborts),
-    // cast_twist, cast_dispersal, cast_bend, cast_semi_controlled_blink (-1 aborts),
-    // cast_portaled_projectile (false aborts), cast_remote_strike; once "Spells against
-    // monsters: summoning, touch and drain, spells on all in view, clouds" lands.
-    case 6: case 7: case 8: case 9: case 10: case 13: case 29: case 30: case 36: case 45: case 46:
-    case 47: case 49: case 50: case 51: case 56: case 57: case 61: case 62: case 71: case 72: case 75:
+    // cast_toxic_radiance, cast_holy_word (50, false), cast_repel_undead (50); once "Spells
+    // against monsters: summoning, touch and drain, spells on all in view, clouds" lands.
+    case 36: case 45: case 46:
+    case 47: case 49: case 50: case 51: case 61: case 62: case 71: case 72: case 75:
     case 76: case 77: case 78: case 80: case 82: case 86: case 91: case 92: case 117: case 119:
-    case 120: case 127: case 163: case 164: case 174: case 176: case 185: case 187: case 189:
-    case 190: case 196: case 199: case 201: case 203: case 205:
+    case 120: case 127: case 163: case 164:
+    case 201:
         return effect_not_built();
     // TODO: cast_passwall, cast_shatter, cast_fragmentation, cast_sandblast (power, bolt),
     // cast_stoneskin, entomb; cast_ignite_poison, cast_silence, cast_static_discharge,
@@ -318,5 +352,8 @@ int carry_out_spell(int spell, int power, bolt& beam, target_result& /*target*/)
     if (handled >= 0)
         return handled;
     const int enchanted = carry_out_self_enchantment(spell, power);
-    return enchanted >= 0 ? enchanted : carry_out_later_effect(spell);
+    if (enchanted >= 0)
+        return enchanted;
+    const int on_monsters = carry_out_spell_on_monsters(spell, power, beam);
+    return on_monsters >= 0 ? on_monsters : carry_out_later_effect(spell);
 }

@@ -9,6 +9,7 @@
 #include "levelgen/abyss_shift.h"
 #include "magic/landing_cells.h"
 #include "magic/teleport_control.h"
+#include "magic/translocation_spells.h"
 #include "monsters/near_space.h"
 #include "names/activity_kinds.h"
 #include "names/god_names.h"
@@ -35,6 +36,7 @@ constexpr int controlled_teleport_margin = 6;
 constexpr int targeting_any_mode = 0;
 constexpr int targeting_anyone = 0;
 constexpr int random_teleport_interest = 255;
+constexpr int semi_controlled_blink_power = 100;
 
 bool stasis() { return sum_artefact_property(ARTP_PREVENT_TELEPORTATION, true) != 0; }
 
@@ -204,14 +206,14 @@ void random_blink(bool allow_control, bool ignore_abyss) {
     }
     if (player_controls_blink(allow_control)) {
         mpr("You may select the general direction of your translocation.");
-        // TODO: cast_semi_controlled_blink (100) of "Spells against monsters: summoning, touch
-        // and drain, spells on all in view, clouds"; until then the random cell.
+        cast_semi_controlled_blink(semi_controlled_blink_power);
+    } else {
+        blink_to(cell);
     }
-    blink_to(cell);
     end_icy_shield();
 }
 
-int cast_controlled_blink(int, bool from_spell) {
+int cast_controlled_blink(int power, bool from_spell) {
     if (stasis()) {
         mpr("You feel a weird sense of stasis.");
         return 1;
@@ -224,9 +226,8 @@ int cast_controlled_blink(int, bool from_spell) {
     }
     if (!allow_control_teleport(true)) {
         mpr("A powerful magic interferes with your control of the blink.");
-        // TODO: from the spell, cast_semi_controlled_blink (power) and its result, of "Spells
-        // against monsters: summoning, touch and drain, spells on all in view, clouds"; until
-        // then a random blink as for the scroll.
+        if (from_spell)
+            return cast_semi_controlled_blink(power) ? 1 : -1;
         random_blink(false, false);
         return 1;
     }

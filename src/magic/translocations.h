@@ -6,8 +6,9 @@
 // Abyss on 2 in 3 refuse it; with allow_control a player with teleport control chooses the
 // general direction.
 void random_blink(bool allow_control, bool ignore_abyss);
-// A jump to a cell in view that the player picks. -1 when the player cancelled (nothing is
-// spent), else 1, also when stasis, the Abyss or confusion stopped or spoiled it.
+// A jump to a cell in view that the player picks; where control fails, from the spell the
+// semi-controlled blink. -1 when the player cancelled (nothing is spent), else 1, also when
+// stasis, the Abyss or confusion stopped or spoiled it.
 int cast_controlled_blink(int power, bool from_spell);
 // The Abyss stops a controlled blink: never for a worshipper of Lugonu, else 1 in 3 when
 // lenient and 2 in 3 when not. Draws once unless Lugonu is worshipped.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../support/cloud_level.h"
 #include "world/cloud.h"
 #include "world/level_state.h"
@@ -53,6 +55,25 @@ TEST_F(cloud_spreading, cells_with_a_cloud_or_a_wall_are_passed_over) {
         if (cloud.type == CLOUD_FLAME) {
             EXPECT_NE(current_level.feature_grid[cloud.x][cloud.y], rock_wall);
         }
+    }
+}
+
+TEST_F(cloud_spreading, a_patch_at_the_edge_of_the_arrays_stays_inside_them_and_ends) {
+    struct row {
+        int x, y, cells;
+    };
+    const row rows[] = {{0, 0, 40}, {111, 111, 40}, {0, 55, 1000}, {55, 55, 1000}};
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.x * 1000 + r.y);
+        clear_all_clouds();
+        spread_cloud(CLOUD_POISON_GASES, 0, r.x, r.y, 20, r.cells);
+        EXPECT_GT(current_level.cloud_count, 0);
+        EXPECT_LE(current_level.cloud_count, std::min(r.cells, MAX_CLOUDS));
+        for (const cloud_record& cloud : current_level.cloud_table)
+            if (cloud.type != CLOUD_NONE) {
+                EXPECT_TRUE(inside_array_margin(cloud.x, cloud.y, 0));
+            }
+        EXPECT_TRUE(cloud_table_is_consistent());
     }
 }
 

@@ -189,7 +189,9 @@ TEST_F(translocations, teleport_control_offers_the_direction_only_when_allowed_a
         you.duration[DURATION_CONFUSED] = r.confused ? 5 : 0;
         random_blink(r.allow_control, false);
         EXPECT_EQ(was_printed("You may select the general direction of your translocation."), r.offered);
-        EXPECT_TRUE(was_printed("You blink."));
+        // The offered direction prompt is cancelled here (no direction is picked).
+        EXPECT_EQ(was_printed("You blink."), !r.offered);
+        EXPECT_EQ(was_printed("Which direction? [ESC to cancel]"), r.offered);
     }
 }
 

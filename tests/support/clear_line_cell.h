@@ -6,9 +6,8 @@
 #include "world/level_state.h"
 #include "world/sight.h"
 
-// The first direction whose distance cells are all seen floor without a monster; the player's
-// own cell when there is none.
-inline coord_def clear_line_cell_at(int distance) {
+// The first direction key whose distance cells are all seen floor without a monster, or null.
+inline const direction_key* clear_line_key(int distance) {
     constexpr int floor_feature = 67;
     for (const direction_key& row : direction_keys) {
         bool clear = true;
@@ -18,7 +17,13 @@ inline coord_def clear_line_cell_at(int distance) {
                     current_level.monster_grid(on) == NO_MONSTER && see_grid(on);
         }
         if (clear)
-            return (hex_pos(you.grid_pos) + row.direction * distance).cell;
+            return &row;
     }
-    return you.grid_pos;
+    return nullptr;
+}
+
+// The cell at distance along clear_line_key; the player's own cell when there is none.
+inline coord_def clear_line_cell_at(int distance) {
+    const direction_key* key = clear_line_key(distance);
+    return key ? (hex_pos(you.grid_pos) + key->direction * distance).cell : you.grid_pos;
 }
