@@ -15,6 +15,8 @@ bool breath_still_recovering();
 // The player's Invocations and Evocations levels.
 int invocations_level();
 int evocations_level();
+// Practice of Invocations after a god power.
+void practise_invocations(int times);
 // The refusal of a body that is hungry or worse, with the text given; true when refused.
 bool refused_for_hunger(const char* text);
 // One servant of the type near the player, for a time that grows with the power: a god's gift

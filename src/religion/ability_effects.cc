@@ -11,6 +11,7 @@
 #include "names/skill_names.h"
 #include "player/canned_messages.h"
 #include "player/hunger.h"
+#include "player/skills.h"
 #include "religion/ability_effect_groups.h"
 #include "ui/message.h"
 #include "world/monster.h"
@@ -40,6 +41,8 @@ bool breath_still_recovering() {
 
 int invocations_level() { return you.skills[SKILL_INVOCATIONS]; }
 int evocations_level() { return you.skills[SKILL_EVOCATIONS]; }
+
+void practise_invocations(int times) { exercise_skill(SKILL_INVOCATIONS, times); }
 
 bool refused_for_hunger(const char* text) {
     if (you.hunger_state >= HS_SATISFIED)

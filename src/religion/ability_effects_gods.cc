@@ -40,13 +40,9 @@ constexpr int spell_summon_swarm = 61;
 constexpr int spell_selective_amnesia = 43;
 constexpr int spell_rotting = 196;
 
-int inv() { return invocations_level(); }
-
-void practise(int times) { exercise_skill(SKILL_INVOCATIONS, times); }
-
 // The result of a power that always counts once it was tried, after its practice.
 bool practised(int times) {
-    practise(times);
+    practise_invocations(times);
     return true;
 }
 
@@ -71,7 +67,7 @@ bool repel_undead() {
     int& aura = you.duration[DURATION_REPEL_UNDEAD];
     if (aura == 0)
         mpr("You feel a holy aura protecting you.");
-    aura = std::min(50, aura + 8 + dice_roll_sum(2, 2 * inv()));
+    aura = std::min(50, aura + 8 + dice_roll_sum(2, 2 * invocations_level()));
     return practised(1);
 }
 
@@ -79,7 +75,7 @@ bool pestilence() {
     mpr("You call forth a swarm of pestilential beasts!");
     // TODO: cast_summon_swarm (8 inv, not hostile, god gift) once "Spells against monsters:
     // summoning, touch and drain, spells on all in view, clouds" lands; the spell stands in.
-    if (dispatch_spell(spell_summon_swarm, 8 * inv(), false) != SPELL_CARRIED_OUT)
+    if (dispatch_spell(spell_summon_swarm, 8 * invocations_level(), false) != SPELL_CARRIED_OUT)
         mpr("Nothing seems to have answered your call.");
     return practised(2 + random2(4));
 }
@@ -102,7 +98,7 @@ bool potion_power(int potion, int power, int times) {
 
 bool channel_energy() {
     mpr("You channel some magical energy.");
-    gain_magic_points(1 + random2(inv() / 4 + 2));
+    gain_magic_points(1 + random2(invocations_level() / 4 + 2));
     return practised(1 + random2(3));
 }
 
@@ -130,7 +126,7 @@ bool call_torment() {
 }
 
 bool serpent_form() {
-    start_transformation(3 * inv() + 2 * you.experience_level + 10, TRAN_SERPENT_OF_HELL);
+    start_transformation(3 * invocations_level() + 2 * you.experience_level + 10, TRAN_SERPENT_OF_HELL);
     return practised(6 + random2(9));
 }
 
@@ -147,12 +143,14 @@ std::optional<bool> holy_power(int ability) {
     switch (ability) {
     case ABIL_ZIN_REPEL_UNDEAD: case ABIL_TSO_REPEL_UNDEAD: return repel_undead();
     case ABIL_ZIN_PESTILENCE: return pestilence();
-    case ABIL_ZIN_HOLY_WORD: return cast_and_practised(spell_holy_word, 8 * inv(), 3 + random2(5));
-    case ABIL_ZIN_SUMMON_GUARDIAN: return servant(4 * inv(), MONS_ANGEL, 8 + random2(10));
+    case ABIL_ZIN_HOLY_WORD: return cast_and_practised(spell_holy_word, 8 * invocations_level(), 3 + random2(5));
+    case ABIL_ZIN_SUMMON_GUARDIAN: return servant(4 * invocations_level(), MONS_ANGEL, 8 + random2(10));
     case ABIL_TSO_SMITING: case ABIL_BEOGH_SMITING: return smiting();
-    case ABIL_TSO_ANNIHILATE_UNDEAD: return aimed_and_practised(zap_dispel_undead, 6 * inv(), 2 + random2(4));
-    case ABIL_TSO_CLEANSING_FLAME: return aimed_and_practised(zap_golden_flame, 6 * inv() + 20, 3 + random2(6));
-    case ABIL_TSO_SUMMON_DAEVA: return servant(4 * inv(), MONS_DAEVA, 8 + random2(10));
+    case ABIL_TSO_ANNIHILATE_UNDEAD:
+        return aimed_and_practised(zap_dispel_undead, 6 * invocations_level(), 2 + random2(4));
+    case ABIL_TSO_CLEANSING_FLAME:
+        return aimed_and_practised(zap_golden_flame, 6 * invocations_level() + 20, 3 + random2(6));
+    case ABIL_TSO_SUMMON_DAEVA: return servant(4 * invocations_level(), MONS_DAEVA, 8 + random2(10));
     // TODO: cast_healing (inv / 6 + 3, inv / 3 + 10 or 2 inv + 20) with its practice when it
     // healed, with "The remaining spells: earth, fire, air and ice, divinations, healing, corpse
     // magic, detection, and shouting to allies".
@@ -173,8 +171,9 @@ std::optional<bool> dark_power(int ability) {
     case ABIL_KIKU_RECALL_UNDEAD_SLAVES: case ABIL_YRED_RECALL_UNDEAD:
     case ABIL_BEOGH_RECALL_ORCISH_FOLLOWERS:
         return awaits_later_spell();
-    case ABIL_KIKU_ENSLAVE_UNDEAD: return aimed_and_practised(zap_enslave_undead, 8 * inv(), 5 + random2(5));
-    case ABIL_KIKU_INVOKE_DEATH: return servant(3 * inv() + 20, MONS_REAPER, 10 + random2(14));
+    case ABIL_KIKU_ENSLAVE_UNDEAD:
+        return aimed_and_practised(zap_enslave_undead, 8 * invocations_level(), 5 + random2(5));
+    case ABIL_KIKU_INVOKE_DEATH: return servant(3 * invocations_level() + 20, MONS_REAPER, 10 + random2(14));
     // TODO: "You call on the dead to walk for you...", animate_corpses_at (the player's cell,
     // friendly, the pet target, unannounced) or animate_dead (inv + 1, friendly, the pet target,
     // announced) with their practice, with "The remaining spells: earth, fire, air and ice,
@@ -184,7 +183,7 @@ std::optional<bool> dark_power(int ability) {
     // and drain, spells on all in view, clouds" lands.
     case ABIL_YRED_DRAIN_LIFE: return awaits_later_spell();
     case ABIL_YRED_CONTROL_UNDEAD:
-        mass_enchantment(ench_charm, 8 * inv(), FOE_PLAYER);
+        mass_enchantment(ench_charm, 8 * invocations_level(), FOE_PLAYER);
         return practised(3 + random2(4));
     case ABIL_TORMENT_II: return call_torment();
     case ABIL_CHARM_SNAKE:
@@ -193,15 +192,15 @@ std::optional<bool> dark_power(int ability) {
         return awaits_later_spell();
     case ABIL_TRAN_SERPENT_OF_HELL: return serpent_form();
     case ABIL_ROTTING:
-        return cast_and_practised(spell_rotting, 3 * inv() + 2 * you.experience_level, 2 + random2(4));
+        return cast_and_practised(spell_rotting, 3 * invocations_level() + 2 * you.experience_level, 2 + random2(4));
     default: return std::nullopt;
     }
 }
 
 std::optional<bool> warrior_power(int ability) {
     switch (ability) {
-    case ABIL_OKAWARU_MIGHT: return potion_power(POT_MIGHT, 8 * inv(), 1 + random2(3));
-    case ABIL_OKAWARU_HASTE: return potion_power(POT_SPEED, 8 * inv(), 3 + random2(7));
+    case ABIL_OKAWARU_MIGHT: return potion_power(POT_MIGHT, 8 * invocations_level(), 1 + random2(3));
+    case ABIL_OKAWARU_HASTE: return potion_power(POT_SPEED, 8 * invocations_level(), 3 + random2(7));
     case ABIL_SIF_MUNA_CHANNEL_ENERGY: return channel_energy();
     case ABIL_SIF_MUNA_FORGET_SPELL: return dispatch_spell(spell_selective_amnesia, 0, false) != SPELL_ABORTED;
     case ABIL_TROG_BURN_BOOKS: return trog_burn_books();

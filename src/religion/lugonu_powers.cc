@@ -37,10 +37,6 @@ constexpr int gate_exit_abyss = 97;
 constexpr int event_hit_at_range = 2;
 constexpr int magic_immune = 5000;
 
-int inv() { return invocations_level(); }
-
-void practise(int times) { exercise_skill(SKILL_INVOCATIONS, times); }
-
 // The way out costs some of the body's and the mind's capacity.
 bool depart_the_abyss() {
     if (you.level_type != LEVEL_ABYSS) {
@@ -48,7 +44,7 @@ bool depart_the_abyss() {
         return false;
     }
     banish_player(gate_exit_abyss, "");
-    practise(8 + random2(10));
+    practise_invocations(8 + random2(10));
     const int loss = random_range(1, std::max(2, divide_random_round(you.hp_max, 30)));
     you.hp_max = std::max(1, you.hp_max - loss);
     set_hit_points(1 + random2(you.hp), false);
@@ -66,15 +62,15 @@ bool banish_foe() {
         mpr("You cannot banish yourself!");
         return false;
     }
-    zap_bolt(zap_banish, 8 * inv() + 16, beam);
-    practise(3 + random2(5));
+    zap_bolt(zap_banish, 8 * invocations_level() + 16, beam);
+    practise_invocations(3 + random2(5));
     return true;
 }
 
 bool corrupt_level() {
-    if (!corrupt_current_level(15 * inv() + 300))
+    if (!corrupt_current_level(15 * invocations_level() + 300))
         return false;
-    practise(5 + random2(5));
+    practise_invocations(5 + random2(5));
     return true;
 }
 
@@ -136,7 +132,7 @@ void bend_space() {
 std::optional<bool> perform_lugonu_power(int ability) {
     switch (ability) {
     case ABIL_LUGONU_ABYSS_EXIT: return depart_the_abyss();
-    case ABIL_LUGONU_BEND_SPACE: bend_space(); practise(2 + random2(3)); return true;
+    case ABIL_LUGONU_BEND_SPACE: bend_space(); practise_invocations(2 + random2(3)); return true;
     case ABIL_LUGONU_BANISH: return banish_foe();
     case ABIL_LUGONU_CORRUPT: return corrupt_level();
     case ABIL_LUGONU_ABYSS_ENTER: return enter_the_abyss();

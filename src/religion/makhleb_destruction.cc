@@ -20,22 +20,20 @@ constexpr int no_source_monster = 201;
 constexpr int thrower_player = 1;
 constexpr int colour_light_cyan = 11;
 
-int inv() { return invocations_level(); }
-
-int destruction_power(int base) { return base + random2(inv() + 1) + random2(inv() + 1); }
+int destruction_power(int base) { return base + random2(invocations_level() + 1) + random2(invocations_level() + 1); }
 
 bool minor_destruction() {
     bolt beam;
     if (!aim_ability(beam))
         return false;
-    const int power = destruction_power(inv());
+    const int power = destruction_power(invocations_level());
     constexpr int zaps[] = {zap_puff_of_flame, zap_pain, zap_stone_arrow, zap_electric_zap};
     const int pick = random2(5);
     if (pick < 4)
         zap_bolt(zaps[pick], power, beam);
     else
         zap_bolt(zap_acid, power / 2, beam);
-    exercise_skill(SKILL_INVOCATIONS, 1);
+    practise_invocations(1);
     return true;
 }
 
@@ -53,7 +51,7 @@ void lightning_strike(bolt& beam) {
     beam.name = "blast of lightning";
     beam.thrower = thrower_player;
     beam.aux_source = "Makhleb's lightning strike";
-    beam.explosion_radius = static_cast<signed char>(inv() / 8 + 1);
+    beam.explosion_radius = static_cast<signed char>(invocations_level() / 8 + 1);
     beam.is_tracer = false;
     explode_bolt(beam);
     mpr("Your divine protection wanes.");
@@ -64,7 +62,7 @@ bool major_destruction() {
     bolt beam;
     if (!aim_ability(beam))
         return false;
-    const int power = destruction_power(3 * inv());
+    const int power = destruction_power(3 * invocations_level());
     constexpr int zaps[] = {zap_bolt_of_fire, zap_fireball, zap_bolt_of_lightning, zap_bolt_of_negative_energy,
                             zap_sticky_flame, zap_iron_bolt, zap_orb_of_electricity};
     const int pick = random2(8);
@@ -72,13 +70,13 @@ bool major_destruction() {
         zap_bolt(zaps[pick], power, beam);
     else
         lightning_strike(beam);
-    exercise_skill(SKILL_INVOCATIONS, 3 + random2(5));
+    practise_invocations(3 + random2(5));
     return true;
 }
 
 bool servant(int first_type, int times) {
-    summon_servant(3 * inv() + 20, first_type + random2(5), true);
-    exercise_skill(SKILL_INVOCATIONS, times);
+    summon_servant(3 * invocations_level() + 20, first_type + random2(5), true);
+    practise_invocations(times);
     return true;
 }
 
