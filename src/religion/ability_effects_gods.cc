@@ -62,6 +62,8 @@ bool cast_and_practised(int spell, int power, int times) {
 bool awaits_later_spell() { return false; }
 
 bool repel_undead() {
+    // TODO: cast_repel_undead (piety) itself once "Spells against monsters: summoning, touch and
+    // drain, spells on all in view, clouds" lands; the spell, at its own power, stands in.
     if (dispatch_spell(spell_repel_undead, you.piety, false) == SPELL_ABORTED)
         return false;
     int& aura = you.duration[DURATION_REPEL_UNDEAD];
@@ -143,6 +145,8 @@ std::optional<bool> holy_power(int ability) {
     switch (ability) {
     case ABIL_ZIN_REPEL_UNDEAD: case ABIL_TSO_REPEL_UNDEAD: return repel_undead();
     case ABIL_ZIN_PESTILENCE: return pestilence();
+    // TODO: cast_holy_word (8 inv, not by a god) itself once "Spells against monsters: summoning,
+    // touch and drain, spells on all in view, clouds" lands; the spell, at its own power, stands in.
     case ABIL_ZIN_HOLY_WORD: return cast_and_practised(spell_holy_word, 8 * invocations_level(), 3 + random2(5));
     case ABIL_ZIN_SUMMON_GUARDIAN: return servant(4 * invocations_level(), MONS_ANGEL, 8 + random2(10));
     case ABIL_TSO_SMITING: case ABIL_BEOGH_SMITING: return smiting();
