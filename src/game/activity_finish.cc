@@ -3,6 +3,7 @@
 #include "world/level_state.h"
 #include "names/activity_kinds.h"
 #include "game/activity_queue.h"
+#include "game/leap_finish.h"
 #include "items/butchering.h"
 #include "game/stairs_commands.h"
 #include "describe/tutorial.h"
@@ -111,8 +112,7 @@ void finish_by_kind(const activity& finished) {
     case ACT_JEWELLERY_ON: put_on_jewellery_command(finished.parm1); break;
     case ACT_WEAPON_SWAP: finish_weapon_swap(finished.parm1); break;
     case ACT_DROP_ITEM: finish_item_drop(finished.parm1, finished.parm2); break;
-    // TODO: the leap once its owner offers it.
-    case ACT_LEAP_FROM_SHADOWS:
+    case ACT_LEAP_FROM_SHADOWS: finish_leap(finished.parm1, finished.parm2); break;
     case ACT_INTERRUPTIBLE:
     case ACT_UNINTERRUPTIBLE: break;
     default: mpr("You finish doing something."); break;

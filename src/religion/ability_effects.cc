@@ -1,57 +1,71 @@
 #include "religion/ability_effects.h"
 
-#include "names/ability_type.h"
+#include <algorithm>
+
+#include "combat/bolt.h"
+#include "combat/zap_table.h"
+#include "core/random.h"
+#include "magic/spell_targeting.h"
+#include "monsters/monster_placement.h"
+#include "monsters/monster_setup.h"
 #include "names/skill_names.h"
+#include "player/canned_messages.h"
 #include "player/hunger.h"
-#include "player/player_berserk.h"
 #include "player/skills.h"
+#include "religion/ability_effect_groups.h"
 #include "ui/message.h"
+#include "world/monster.h"
+#include "world/monster_type_ids.h"
 #include "world/player.h"
+#include "world/target_result.h"
 
-namespace {
+bool aim_ability(bolt& beam) {
+    target_result target;
+    return ask_spell_target(target, beam, 0, 1, true, nullptr);
+}
 
-// A rage needs a body that is not hungry.
-bool too_hungry_to_berserk() {
+bool aim_and_zap(int zap, int power) {
+    bolt beam;
+    if (!aim_ability(beam))
+        return false;
+    zap_bolt(zap, power, beam);
+    return true;
+}
+
+bool breath_still_recovering() {
+    if (you.duration[DURATION_BREATH_WEAPON] == 0)
+        return false;
+    print_canned_message(MSG_CANNOT_DO_YET);
+    return true;
+}
+
+int invocations_level() { return you.skills[SKILL_INVOCATIONS]; }
+int evocations_level() { return you.skills[SKILL_EVOCATIONS]; }
+
+void practise_invocations(int times) { exercise_skill(SKILL_INVOCATIONS, times); }
+
+bool refused_for_hunger(const char* text) {
     if (you.hunger_state >= HS_SATISFIED)
         return false;
-    mpr("You're too hungry to berserk.");
+    mpr(text);
     return true;
 }
 
-bool evoke_berserk_rage() {
-    if (too_hungry_to_berserk() || !player_can_berserk(true))
-        return false;
-    if (start_berserk(true))
-        exercise_skill(SKILL_EVOCATIONS, 1);
-    return true;
+int summon_servant(int power, int type, bool god_gift) {
+    // TODO: cast_summon_creature (power, type, god_gift), with its messages, once "Spells against
+    // monsters: summoning, touch and drain, spells on all in view, clouds" lands.
+    const int degree = std::min(6, random2(power) / 4 + 2);
+    return summon_monster_near(type, degree, god_gift ? beh_god_gift : beh_friendly, you.grid_pos.x,
+                               you.grid_pos.y, FOE_PLAYER, MONS_PROGRAM_BUG, false, false, false);
 }
-
-bool trog_berserk() {
-    if (too_hungry_to_berserk())
-        return false;
-    start_berserk(true);
-    return true;
-}
-
-bool end_duration(const char* message, int duration, int left) {
-    mpr(message);
-    you.duration[duration] = left;
-    return true;
-}
-
-}  // namespace
 
 bool perform_ability_effect(int ability) {
-    switch (ability) {
-    case ABIL_EVOKE_BERSERK: return evoke_berserk_rage();
-    case ABIL_TROG_BERSERK: return trog_berserk();
-    case ABIL_EVOKE_TURN_VISIBLE: return end_duration("You feel less transparent.", DURATION_INVISIBLE, 1);
-    case ABIL_EVOKE_STOP_LEVITATING: return end_duration("You feel heavy.", DURATION_LEVITATION, 1);
-    case ABIL_END_TRANSFORMATION: return end_duration("You feel almost normal.", DURATION_TRANSFORMATION, 2);
-    default:
-        // TODO: the effects of the other abilities (breaths, summons, god powers, Renounce
-        // Religion and the rest), with "Angry and generous gods".
-        mpr("Sorry, you can't do that.");
-        return false;
+    for (auto group : {perform_innate_ability, perform_breath, perform_god_power, perform_makhleb_power,
+                       perform_lugonu_power}) {
+        const std::optional<bool> done = group(ability);
+        if (done)
+            return *done;
     }
+    mpr("Sorry, you can't do that.");
+    return false;
 }
