@@ -140,8 +140,9 @@ TEST_F(ability_effects, each_breath_says_what_comes_out_fires_at_the_target_and_
             hurt = foe().hit_points < 500;
         }
         EXPECT_TRUE(was_printed(c.message));
-        if (c.hurts)
+        if (c.hurts) {
             EXPECT_TRUE(hurt);
+        }
         if (c.ability == ABIL_SPIT_ACID) {
             EXPECT_EQ(you.duration[DURATION_BREATH_WEAPON], 0);
             // Acid needs no breath back: it works while another breath recovers.
@@ -266,8 +267,9 @@ TEST_F(ability_effects, through_the_talent_a_refusal_pays_nothing_and_a_power_th
     EXPECT_TRUE(was_printed("You channel some magical energy."));
     EXPECT_GT(you.magic_points, 0);
     EXPECT_TRUE(you.turn_is_over);
-    if (piety_cost_is_set(channel.piety))
+    if (piety_cost_is_set(channel.piety)) {
         EXPECT_LT(you.piety, 100);
+    }
 
     you.religion = GOD_TROG;
     you.piety = 100;
@@ -446,8 +448,9 @@ TEST_F(ability_effects, renouncing_asks_twice_and_only_two_yeses_leave_the_god) 
         EXPECT_EQ(you.religion, c.renounced ? GOD_NONE : GOD_OKAWARU);
         EXPECT_EQ(was_printed("You have lost your religion!"), c.renounced);
         EXPECT_EQ(was_printed("Okay, then."), !c.renounced);
-        if (c.renounced)
+        if (c.renounced) {
             EXPECT_GT(you.penance[GOD_OKAWARU], 0);
+        }
     }
 }
 
@@ -505,10 +508,12 @@ TEST_F(ability_effects, god_powers_act_and_practise_invocations) {
             acted = c.took_effect();
         }
         EXPECT_TRUE(acted);
-        if (c.message)
+        if (c.message) {
             EXPECT_TRUE(was_printed(c.message));
-        if (c.ability != ABIL_TROG_BERSERK && c.ability != ABIL_TROG_REGENERATION)
+        }
+        if (c.ability != ABIL_TROG_BERSERK && c.ability != ABIL_TROG_REGENERATION) {
             EXPECT_GT(you.skill_points[SKILL_INVOCATIONS], points);
+        }
     }
 }
 
