@@ -1,0 +1,3 @@
+#include "magic/acquirement.h"
+
+bool acquirement(int, int) { return false; }
