@@ -2,7 +2,7 @@
 // ladder of random tests that it means to check.
 #pragma once
 
-#include <initializer_list>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ struct expected_draw {
 
 // The first seed from start whose draws, in order, land as listed; the generator is left
 // seeded with it. A failure is reported (and the last seed tried kept) after 2,000,000 seeds.
-inline unsigned seed_with_draws(std::initializer_list<expected_draw> draws, unsigned start = 1) {
+inline unsigned seed_with_draws(const std::vector<expected_draw>& draws, unsigned start = 1) {
     constexpr unsigned most_seeds = 2000000;
     for (unsigned seed = start; seed < start + most_seeds; ++seed) {
         seed_rng(seed);
