@@ -82,6 +82,15 @@ TEST_F(xom_acts_test, demons_come_as_helpers_and_servants) {
     }
 }
 
+TEST_F(xom_acts_test, a_servant_with_no_cell_to_come_to_is_a_puff_of_smoke) {
+    clear_level(1);
+    current_level.feature_grid(you.grid_pos) = static_cast<dungeon_feature_type>(feat_floor);
+    seed_with_draws({pass(10, 1), pass(10, 2), pass(10, 3), pass(10, 4), take(10, 5)});
+    EXPECT_FALSE(xom_good_act(10));
+    EXPECT_EQ(printed(), (texts{"You see a puff of smoke."}));
+    EXPECT_EQ(live_monsters(), 0);
+}
+
 TEST_F(xom_acts_test, the_spell_step_casts_through_the_player) {
     // The spell index random2 (10) of 0 is Blink.
     seed_with_draws({pass(10, 1), take(10, 2), {10, 0, 0}});
