@@ -87,7 +87,8 @@ int melee_attack::player_stat_and_skill_to_hit(bool random) {
         return t + maybe_random(skill(SKILL_UNARMED_COMBAT) + 1, random);
     }
     if (weapon_skill != SKILL_FIGHTING) {
-        if (skill(weapon_skill) == 0 && player_in_danger())
+        // Only a real swing amuses: the screens' average must neither draw nor print.
+        if (random && skill(weapon_skill) == 0 && player_in_danger())
             xom_react_to_interest(14);
         t += maybe_random(skill(weapon_skill) + 1, random);
     }
