@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "combat/bolt.h"
-#include "combat/explosion.h"
 #include "core/random.h"
 #include "items/item_kinds.h"
 #include "items/potion_effects.h"
+#include "magic/miscast_harm.h"
 #include "monsters/monster_setup.h"
 #include "names/god_names.h"
 #include "names/mutation_type.h"
@@ -20,7 +20,6 @@
 #include "religion/xom_monsters.h"
 #include "religion/xom_spells.h"
 #include "ui/message.h"
-#include "world/killer_kind.h"
 #include "world/monster.h"
 #include "world/player.h"
 
@@ -34,6 +33,7 @@ constexpr int helper_degree = 3;
 constexpr int servant_degree = 6;
 constexpr int permanent = 0;
 constexpr int lightning_colour = 11;
+constexpr int lightning_radius = 2;
 
 int favour_potion(int roll) {
     constexpr int potions[] = {POT_HEALING, POT_HEAL_WOUNDS, POT_SPEED, POT_MIGHT, POT_INVISIBILITY};
@@ -88,20 +88,7 @@ void divine_lightning() {
     if (protect)
         you.attribute[ATTR_DIVINE_LIGHTNING_PROTECTION] = 1;
     mpr("The area is suffused with divine lightning!");
-    bolt beam;
-    beam.glyph = '+';
-    beam.colour = lightning_colour;
-    beam.flavour = flav_electricity;
-    beam.damage = dice_spec(3, 30);
-    beam.explosion_radius = 2;
-    beam.source_monster = NO_MONSTER;
-    beam.thrower = kill_misc;
-    beam.name = "blast of lightning";
-    beam.aux_source = "Xom's lightning strike";
-    beam.is_explosion = true;
-    beam.source_x = beam.target_x = you.grid_pos.x;
-    beam.source_y = beam.target_y = you.grid_pos.y;
-    explode_bolt(beam);
+    miscast_explosion(3, 30, flav_electricity, lightning_colour, lightning_radius, "Xom's lightning strike", "blast of lightning");
     if (protect) {
         god_message(GOD_XOM, "Your divine protection wanes.");
         you.attribute[ATTR_DIVINE_LIGHTNING_PROTECTION] = 0;

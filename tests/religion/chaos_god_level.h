@@ -8,12 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "../support/headless_console.h"
-#include "../support/monster_level.h"
+#include "../support/melee_level.h"
 #include "../support/printed_messages.h"
 #include "names/god_names.h"
 #include "names/species.h"
-#include "options/option_values.h"
 #include "player/hit_points.h"
 #include "religion/xom_act_texts.h"
 #include "religion/xom_mood.h"
@@ -21,20 +19,16 @@
 #include "world/cloud.h"
 #include "world/player.h"
 
-class chaos_god_level : public monster_level, public headless_console {
+class chaos_god_level : public melee_level {
 protected:
     static constexpr int sturdy = 1000;
 
     void SetUp() override {
-        you = player();
-        monster_level::SetUp();
+        melee_level::SetUp();
         for (trap_record& trap : current_level.traps)
             trap = {0, 0, TRAP_NONE};
-        current_options.show_more_prompts = false;
         you.species = SPECIES_HUMAN;
-        you.strength = you.max_strength = 15;
         you.intel = you.max_intel = 10;
-        you.dex = you.max_dex = 12;
         set_hit_points(sturdy, true);
         you.experience_level = 10;
         // Enough experience that the empty level holds no danger.
@@ -45,8 +39,7 @@ protected:
     }
     void TearDown() override {
         clear_all_clouds();
-        monster_level::TearDown();
-        you = player();
+        melee_level::TearDown();
     }
 
     static std::vector<std::string> printed() { return printed_messages(); }
