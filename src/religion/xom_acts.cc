@@ -10,6 +10,7 @@
 #include "player/hit_points.h"
 #include "religion/xom_act_texts.h"
 #include "religion/xom_monsters.h"
+#include "religion/xom_mood.h"
 #include "ui/message.h"
 #include "world/monster.h"
 #include "world/player.h"
@@ -20,8 +21,6 @@ namespace {
 // one act has been done in all but vanishing odds.
 constexpr int most_ladder_passes = 1000;
 constexpr int random_monster_type = 1000;
-constexpr int mood_turnover = 200;
-constexpr int most_mood = 255;
 
 void repeat_until_done(bool (*act)(int), int severity) {
     for (int pass = 0; pass < most_ladder_passes; ++pass)
@@ -54,6 +53,7 @@ void xom_act_on_player(bool nice, int severity) {
         repeat_until_done(xom_good_act, severity);
     else
         repeat_until_done(xom_bad_act, severity);
+    // 200 - mood: as far from 100 on the other side.
     if (you.religion == GOD_XOM && coinflip())
-        you.piety = static_cast<unsigned char>(std::clamp(mood_turnover - you.piety, 0, most_mood));
+        you.piety = xom_mood_at(true, xom_neutral_mood - you.piety);
 }

@@ -5,7 +5,8 @@
 class monsters;
 
 // r = random2(730 + 10 x the player's level): greater (class 2) above 849, common above 339,
-// else lesser; greater becomes common unless allowed. The type of random_demon_type.
+// else lesser; greater becomes common unless allowed. The type of random_demon_type; the
+// severity plays no part.
 int xom_random_demon(int severity, bool allow_greater);
 // xom_random_demon (severity, true), drawn again while it gives a hellion to a player below
 // level 12 unless one_chance_in((12 - level) / 2 + 3) lets it stand; at most 100 draws.
