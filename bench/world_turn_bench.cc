@@ -27,6 +27,8 @@
 #include "monsters/monster_spawning.h"
 #include "rates.h"
 #include "options/option_values.h"
+#include "player/hit_points.h"
+#include "player/player_species.h"
 #include "ui/message_state.h"
 
 namespace {
@@ -110,6 +112,29 @@ void world_turn_with_200_monsters_and_a_god(benchmark::State& state) {
     }
 }
 BENCHMARK(world_turn_with_200_monsters_and_a_god)->Unit(benchmark::kMicrosecond);
+
+// The same turn for a worshipper of the chaos god, its mood stepping at every turn. The mood is
+// put back to the middle each turn, so the acts it sometimes takes stay the smallest ones, and
+// the player is at the top level, so a potion of experience asks nothing.
+void world_turn_with_200_monsters_and_the_chaos_gods_mood(benchmark::State& state) {
+    const headless_view_session session;
+    prepare_turn_with_200_monsters();
+    you.religion = GOD_XOM;
+    you.experience_level = 27;
+    // Experience to lose, so that a drain costs some rather than the game.
+    you.experience = experience_for_level(28);
+    // Kept as the base, so that the maximum a rage's end recounts stays out of the monsters' reach.
+    set_hit_points(30000, true);
+    for (auto _ : state) {
+        you.piety = 100;
+        you.gift_timeout = 30;
+        you.synch_time = 0;
+        run_world_turn();
+        recover_after_turn();
+        you.magic_contamination = 0;
+    }
+}
+BENCHMARK(world_turn_with_200_monsters_and_the_chaos_gods_mood)->Unit(benchmark::kMicrosecond);
 
 constexpr int floor_item_count = 400;
 

@@ -11,11 +11,13 @@
 #include "names/mutation_type.h"
 #include "names/skill_names.h"
 #include "names/species.h"
+#include "player/player_danger.h"
 #include "player/player_equipment.h"
 #include "player/player_resistances.h"
 #include "player/player_slaying.h"
 #include "player/species_genus.h"
 #include "player/transformation_type.h"
+#include "religion/god_reactions.h"
 #include "world/monster.h"
 #include "world/monster_species.h"
 #include "world/monster_type_ids.h"
@@ -85,8 +87,9 @@ int melee_attack::player_stat_and_skill_to_hit(bool random) {
         return t + maybe_random(skill(SKILL_UNARMED_COMBAT) + 1, random);
     }
     if (weapon_skill != SKILL_FIGHTING) {
-        // TODO: xom_react_to_interest (14) when the skill is 0 and player_in_danger holds,
-        // with the danger estimate.
+        // Only a real swing amuses: the screens' average must neither draw nor print.
+        if (random && skill(weapon_skill) == 0 && player_in_danger())
+            xom_react_to_interest(14);
         t += maybe_random(skill(weapon_skill) + 1, random);
     }
     return t;

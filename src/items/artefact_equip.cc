@@ -5,7 +5,9 @@
 #include "items/identification.h"
 #include "items/special_wield.h"
 #include "player/other_equipment.h"
+#include "player/player_danger.h"
 #include "player/stat_modify.h"
+#include "religion/god_reactions.h"
 #include "ui/message.h"
 #include "world/player.h"
 
@@ -28,6 +30,8 @@ void announce_artefact_defence(int value, bool known, bool& redraw, const char* 
 }
 
 void artefact_equip_effects(const item_record& item) {
+    const bool kind_known = item_kind_known(item);
+    const bool danger = player_in_danger();
     const bool known = item_fully_identified(item);
     artefact_properties p{};
     generate_artefact_properties(item, p);
@@ -47,8 +51,8 @@ void artefact_equip_effects(const item_record& item) {
     }
     if (p[ARTP_NOISES] != 0)
         you.special_wield = SPECIAL_WIELD_NOISES;
-    // TODO: the chaos god's interest 255 when the kind was unknown and the player was in
-    // danger (player_in_danger) once danger is judged.
+    if (!kind_known && danger)
+        xom_react_to_interest(255);
 }
 
 void artefact_equip_effects_by_slot(int pack_slot) {

@@ -1,5 +1,6 @@
 #include "magic/chaos_acts.h"
 
-void xom_acts(int) {
-    // TODO: xom_act_on_player (xom_niceness_roll (), severity) of "Angry and generous gods".
-}
+#include "religion/xom_acts.h"
+#include "religion/xom_mood.h"
+
+void xom_acts(int severity) { xom_act_on_player(xom_niceness_roll(), severity); }

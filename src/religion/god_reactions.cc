@@ -185,7 +185,3 @@ bool god_conduct(int conduct, int level, const monsters* victim) {
     }
     return v.reacted;
 }
-
-void xom_react_to_interest(int) {
-    // TODO: the chaos god's moods, with religion.
-}

@@ -13,6 +13,7 @@
 #include "religion/god_speech.h"
 #include "religion/penance.h"
 #include "religion/prayer.h"
+#include "religion/xom_mood.h"
 #include "ui/message.h"
 #include "world/level_state.h"
 #include "world/player.h"
@@ -123,9 +124,7 @@ bool drift_piety() {
     case GOD_MAKHLEB: case GOD_LUGONU: passive_loss(16); return true;
     case GOD_SIF_MUNA: passive_loss(100); return true;
     case GOD_NEMELEX_XOBEH: nemelex_slow_update(); return true;
-    case GOD_XOM:
-        // TODO: the chaos god's mood step, with "Angry and generous gods".
-        return false;
+    case GOD_XOM: xom_mood_step(); return false;
     default: return false;
     }
 }

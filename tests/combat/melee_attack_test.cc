@@ -8,7 +8,10 @@
 #include "monsters/monster_messages.h"
 #include "options/option_values.h"
 #include "ui/message_state.h"
+#include "core/random.h"
 #include "items/item_kinds.h"
+#include "names/god_names.h"
+#include "names/skill_names.h"
 #include "world/monster_type_ids.h"
 #include "world/player.h"
 
@@ -352,6 +355,46 @@ TEST_F(melee_in_sight, an_unseen_striker_is_it_in_view_something_beyond_and_unsa
         ASSERT_FALSE(lines.empty());
         for (const std::string& line : lines)
             EXPECT_EQ(line.rfind(row.opening, 0), 0u) << line;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(melee, swinging_an_unpractised_weapon_in_danger_amuses_the_chaos_god) {
+    // No experience at all is danger; the interest 14 amuses on a draw of 12 or 13.
+    const struct {
+        const char* name;
+        int skill;
+        int experience;
+        bool real_attack;
+        bool amused;
+    } cases[] = {
+        {"unpractised, in danger", 0, 0, true, true},
+        {"practised, in danger", 1, 0, true, false},
+        {"unpractised, safe", 0, 100000, true, false},
+        {"the average for the screens", 0, 0, false, false},
+    };
+    item_record& mace = you.inventory[0];
+    mace.item_class = ICLASS_WEAPON;
+    mace.kind = WPN_MACE;
+    mace.quantity = 1;
+    you.equipment[EQ_WEAPON] = 0;
+    you.religion = GOD_XOM;
+    you.piety = 100;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        you.skills[SKILL_MACES_FLAILS] = static_cast<unsigned char>(c.skill);
+        you.experience = c.experience;
+        int amused = 0;
+        for (unsigned seed = 1; seed <= 60; ++seed) {
+            seed_rng(seed);
+            you.gift_timeout = 0;
+            player_melee_to_hit(c.real_attack);
+            amused += you.gift_timeout > 0;
+        }
+        EXPECT_EQ(amused > 0, c.amused);
     }
 }
 

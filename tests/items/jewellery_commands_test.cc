@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "core/random.h"
 #include "items/identification.h"
 #include "items/item_kinds.h"
 #include "items/item_name.h"
 #include "items/item_properties.h"
 #include "names/activity_kinds.h"
+#include "names/god_names.h"
 #include "pack_fixture.h"
 
 namespace {
@@ -97,4 +99,35 @@ TEST_F(jewellery_commands, a_second_amulet_over_a_cursed_one_names_the_stuck_one
     EXPECT_TRUE(item_known_cursed(you.inventory[0]));
     EXPECT_FALSE(put_on_jewellery(ENDOFPACK));
     EXPECT_FALSE(remove_jewellery(99, false));
+}
+
+TEST_F(jewellery_commands, an_artefact_of_an_unknown_kind_put_on_in_danger_amuses_the_chaos_god) {
+    // With no experience at all the player is in danger; random2 (255) of 12 or more amuses.
+    current_options.show_more_prompts = false;
+    const struct {
+        const char* name;
+        unsigned extra_flags;
+        int experience;
+        bool amused;
+    } cases[] = {
+        {"unknown, in danger", 0, 0, true},
+        {"known, in danger", IFLAG_KIND_KNOWN, 0, false},
+        {"unknown, safe", 0, 100000, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int amused = 0;
+        for (unsigned seed = 1; seed <= 5; ++seed) {
+            you.equipment[EQ_LEFT_RING] = -1;
+            carry(0, loose_item(ICLASS_JEWELLERY, RING_SEE_INVISIBLE, {IFLAG_RANDART | c.extra_flags}));
+            you.religion = GOD_XOM;
+            you.piety = 100;
+            you.gift_timeout = 0;
+            you.experience = c.experience;
+            seed_rng(seed);
+            EXPECT_TRUE(put_on_jewellery(0));
+            amused += you.gift_timeout > 0;
+        }
+        EXPECT_EQ(amused > 0, c.amused);
+    }
 }
