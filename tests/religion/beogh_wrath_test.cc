@@ -132,8 +132,7 @@ TEST_F(beogh_wrath_test, another_gods_follower_may_be_spared_or_shielded_by_the_
         you.species = SPECIES_HUMAN;
         beogh_idol_destroyed();
         untouched += printed_messages().empty();
-        const std::set<std::string> now = said_set();
-        said.insert(now.begin(), now.end());
+        gather_said(said);
     }
     EXPECT_GT(untouched, 40);
     EXPECT_EQ(said.count("Mortal, I have averted the wrath of Beogh... this time."), 1u);
@@ -149,8 +148,7 @@ TEST_F(beogh_wrath_test, a_hill_orc_of_another_god_hears_beoghs_own_voice) {
         set_up(GOD_TROG, 0, GOD_NONE, 0, 10);
         you.species = SPECIES_HILL_ORC;
         beogh_idol_destroyed();
-        const std::set<std::string> now = said_set();
-        said.insert(now.begin(), now.end());
+        gather_said(said);
     }
     EXPECT_EQ(said.count("Beogh's voice booms out: \"Heretic, die!\""), 1u);
     EXPECT_EQ(said.count("You hear Beogh's thundering voice: \"Suffer, infidel!\""), 1u);

@@ -90,8 +90,7 @@ TEST_F(desertion_test, trogs_retribution_follows_the_desertion) {
     std::set<std::string> said;
     for (unsigned seed = 1; seed <= 30; ++seed) {
         desert(GOD_TROG, seed);
-        const std::set<std::string> now = said_set();
-        said.insert(now.begin(), now.end());
+        gather_said(said);
     }
     EXPECT_EQ(said.count("Trog sends monsters to punish you."), 1u);
     EXPECT_EQ(said.count("Trog's voice booms out, \"Feel my wrath!\""), 1u);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "names/god_names.h"
+#include "religion/piety.h"
 #include "wrath_level.h"
 #include "monsters/monster_enchantments.h"
 #include "world/monster_enchantment.h"
@@ -62,8 +63,7 @@ TEST_F(divine_retribution_test, every_gods_table_is_reached_over_fixed_seeds) {
             seed_rng(seed);
             set_up(row.religion, row.piety, row.god, 50, row.level);
             divine_retribution(row.god);
-            const std::set<std::string> now = said_set();
-            said.insert(now.begin(), now.end());
+            gather_said(said);
         }
         for (const std::string& text : row.texts)
             EXPECT_TRUE(said.count(text) == 1) << text;
@@ -179,8 +179,7 @@ TEST_F(divine_retribution_test, the_divine_experience_confuses_or_exhausts_a_low
         if (was_printed("The divine experience confuses you!")) {
             EXPECT_GT(you.duration[DURATION_CONFUSED], 0);
         }
-        const std::set<std::string> now = said_set();
-        said.insert(now.begin(), now.end());
+        gather_said(said);
     }
     EXPECT_EQ(said.count("The divine experience confuses you!"), 1u);
     EXPECT_EQ(said.count("The divine experience leaves you feeling exhausted!"), 1u);
@@ -203,6 +202,18 @@ TEST_F(divine_retribution_test, lugonus_act_alone_works_off_nothing) {
         EXPECT_FALSE(punish_lugonu());
         EXPECT_EQ(you.penance[GOD_LUGONU], 50);
     }
+}
+
+TEST_F(divine_retribution_test, the_slow_update_lets_an_angry_god_strike_one_time_in_a_hundred) {
+    int struck = 0;
+    for (unsigned seed = 1; seed <= 1000; ++seed) {
+        seed_rng(seed);
+        set_up(GOD_NONE, 0, GOD_VEHUMET, 50, 10);
+        god_time_passes();
+        struck += was_printed("Vehumet's vengeance finds you.");
+    }
+    EXPECT_GE(struck, 3);
+    EXPECT_LE(struck, 25);
 }
 
 TEST_F(divine_retribution_test, numbers_outside_the_gods_do_nothing) {

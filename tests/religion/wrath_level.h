@@ -60,8 +60,9 @@ protected:
         return n;
     }
 
-    static std::set<std::string> said_set() {
-        const std::vector<std::string> said = printed_messages();
-        return {said.begin(), said.end()};
+    // Adds what the try printed to the texts heard so far.
+    static void gather_said(std::set<std::string>& said) {
+        for (const std::string& text : printed_messages())
+            said.insert(text);
     }
 };
