@@ -130,9 +130,10 @@ bool may_leave(const monsters& monster) {
 
 // The follower's loyalty against the god's anger and the player's standing with him.
 bool decides_to_leave(const monsters& follower) {
-    const int anger = random2((you.piety - you.penance[GOD_BEOGH]) / 18) +
-                      random2(you.skills[SKILL_INVOCATIONS] - 6);
-    const int loyalty = follower.hit_dice + random2(follower.hit_dice) + random2(5);
+    const int standing = random2((you.piety - you.penance[GOD_BEOGH]) / 18);
+    const int anger = standing + random2(you.skills[SKILL_INVOCATIONS] - 6);
+    const int steadiness = follower.hit_dice + random2(follower.hit_dice);
+    const int loyalty = steadiness + random2(5);
     return loyalty >= anger;
 }
 
@@ -147,6 +148,16 @@ struct desertion_count {
     int turned = 0;
     int seen_turned = 0;
 };
+
+void consider_leaving(monsters& follower, desertion_count& count) {
+    ++count.followers;
+    if (!may_leave(follower) || !decides_to_leave(follower))
+        return;
+    turn_against_player(follower);
+    ++count.turned;
+    if (player_monster_visible(follower))
+        ++count.seen_turned;
+}
 
 void report_desertion(const desertion_count& count) {
     god_speaks(" booms out: \"Who do you think you are?\"", GOD_BEOGH);
@@ -165,10 +176,10 @@ void taunt_for_the_idol(bool worshipper) {
     static constexpr std::array<const char*, 3> worshipper_taunts = {
         " fumes, \"This is no small sin, orc. Repent!\"", " whispers, \"You will pay for this transgression.\"",
         " rages, \"An eye for an eye...\""};
-    static constexpr std::array<const char*, 2> orc_taunts = {"Beogh's voice booms out: \"Heretic, die!\"",
-                                                              "You hear Beogh's thundering voice: \"Suffer, infidel!\""};
-    static constexpr std::array<const char*, 2> other_taunts = {" is not amused about the destruction of his idols.",
-                                                                " seems highly displeased."};
+    static constexpr std::array<const char*, 2> orc_taunts = {
+        "Beogh's voice booms out: \"Heretic, die!\"", "You hear Beogh's thundering voice: \"Suffer, infidel!\""};
+    static constexpr std::array<const char*, 2> other_taunts = {
+        " is not amused about the destruction of his idols.", " seems highly displeased."};
     if (worshipper)
         god_speaks(worshipper_taunts[static_cast<std::size_t>(random2(3))], GOD_BEOGH);
     else if (you.species == SPECIES_HILL_ORC)
@@ -196,20 +207,15 @@ bool punish_beogh() {
 bool beogh_followers_abandon() {
     desertion_count count;
     const int last = hex_array_size - 1;
-    for (int x = std::max(0, you.grid_pos.x - follower_reach); x <= std::min(last, you.grid_pos.x + follower_reach); ++x)
-        for (int y = std::max(0, you.grid_pos.y - follower_reach); y <= std::min(last, you.grid_pos.y + follower_reach);
-             ++y) {
+    const int left = std::max(0, you.grid_pos.x - follower_reach);
+    const int right = std::min(last, you.grid_pos.x + follower_reach);
+    const int top = std::max(0, you.grid_pos.y - follower_reach);
+    const int bottom = std::min(last, you.grid_pos.y + follower_reach);
+    for (int x = left; x <= right; ++x)
+        for (int y = top; y <= bottom; ++y) {
             const int slot = current_level.monster_grid[x][y];
-            if (slot == NO_MONSTER || !is_follower(current_level.mons[slot]))
-                continue;
-            monsters& follower = current_level.mons[slot];
-            ++count.followers;
-            if (!may_leave(follower) || !decides_to_leave(follower))
-                continue;
-            turn_against_player(follower);
-            ++count.turned;
-            if (player_monster_visible(follower))
-                ++count.seen_turned;
+            if (slot != NO_MONSTER && is_follower(current_level.mons[slot]))
+                consider_leaving(current_level.mons[slot], count);
         }
     if (count.turned > 0)
         report_desertion(count);

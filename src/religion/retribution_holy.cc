@@ -39,7 +39,8 @@ bool punish_shining_one() {
     if (!is_evil_god(you.religion))
         return false;
     if (coinflip()) {
-        const int count = random2(you.experience_level / 5) + random2(3) + 1;
+        const int first = random2(you.experience_level / 5);
+        const int count = first + random2(3) + 1;
         send_divine_host(GOD_SHINING_ONE, count, MONS_DAEVA);
     } else if (wrath_averted()) {
         say_wrath_averted("the Shining One");

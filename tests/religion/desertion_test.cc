@@ -79,7 +79,8 @@ TEST_F(desertion_test, trog_and_beogh_strike_at_once_and_work_off_a_little) {
         for (unsigned seed = 1; seed <= 20; ++seed) {
             desert(god, seed);
             // The desertion is resented, then the god acts and speaks again.
-            ASSERT_TRUE(printed_in_order({"You have lost your religion!", god_name(god) + " does not appreciate desertion!"}));
+            ASSERT_TRUE(
+                printed_in_order({"You have lost your religion!", god_name(god) + " does not appreciate desertion!"}));
             EXPECT_GE(you.penance[god], 44);
             EXPECT_LE(you.penance[god], 49);
         }

@@ -70,6 +70,40 @@ TEST_F(divine_retribution_test, every_gods_table_is_reached_over_fixed_seeds) {
     }
 }
 
+TEST_F(divine_retribution_test, monsters_that_find_no_room_leave_the_god_to_its_excuse) {
+    const struct {
+        int god;
+        int religion;
+        const char* excuse;
+    } rows[] = {
+        {GOD_ZIN, GOD_MAKHLEB, "Zin's divine host fails to appear."},
+        {GOD_KIKUBAAQUDGHA, GOD_NONE, "Death has been delayed...for now."},
+        {GOD_YREDELEMNUL, GOD_NONE, "Yredelemnul's servants fail to arrive."},
+        {GOD_OKAWARU, GOD_NONE, "Okawaru's forces are busy with other wars."},
+        {GOD_MAKHLEB, GOD_NONE, "Makhleb's greater servant is unavoidably detained."},
+        {GOD_MAKHLEB, GOD_NONE, "Makhleb's minions fail to arrive."},
+        {GOD_TROG, GOD_NONE, "Trog has no time to punish you...now."},
+        {GOD_LUGONU, GOD_NONE, "Lugonu's demon is unavoidably detained."},
+        {GOD_BEOGH, GOD_NONE, "Beogh is still gathering forces against you."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.excuse);
+        std::set<std::string> said;
+        for (unsigned seed = 1; seed <= 100; ++seed) {
+            seed_rng(seed);
+            set_up(row.religion, 0, row.god, 50, 20);
+            // Rock all round: every summons fails, and no monster is placed.
+            current_level.feature_grid.init(static_cast<dungeon_feature_type>(feat_rock));
+            current_level.feature_grid(you.grid_pos) = static_cast<dungeon_feature_type>(feat_floor);
+            divine_retribution(row.god);
+            gather_said(said);
+            for (const monsters& m : current_level.mons)
+                ASSERT_EQ(m.type, -1);
+        }
+        EXPECT_EQ(said.count(row.excuse), 1u);
+    }
+}
+
 TEST_F(divine_retribution_test, each_act_works_off_one_to_three_points_and_more_for_some) {
     for (int god = GOD_ZIN; god < NUM_GODS; ++god) {
         if (god == GOD_XOM || god == GOD_ELYVILON)
