@@ -1,10 +1,10 @@
 // The world turn and the monsters' pass under load: a world turn with 200 monsters about the
-// player, the view redrawn and the spawning check made, plain and for a worshipper with the
-// slow update every turn; a wanderer arriving by the stairs on its own; the same turn with a
-// quarter of the monsters casters tracing their spells at the player; 200 awake monsters
-// acting out of sight, most of them in melee with each other, plain and with flavoured blows;
-// 200 monsters seeking the player round pillars; 200 monsters among 400 floor items; and one
-// monster's sight check.
+// player, the view redrawn and the spawning check made, plain, for a worshipper with the slow
+// update every turn and for one whose god is angry; a wanderer arriving by the stairs on its
+// own; the same turn with a quarter of the monsters casters tracing their spells at the
+// player; 200 awake monsters acting out of sight, most of them in melee with each other, plain
+// and with flavoured blows; 200 monsters seeking the player round pillars; 200 monsters among
+// 400 floor items; and one monster's sight check.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -135,6 +135,27 @@ void world_turn_with_200_monsters_and_the_chaos_gods_mood(benchmark::State& stat
     }
 }
 BENCHMARK(world_turn_with_200_monsters_and_the_chaos_gods_mood)->Unit(benchmark::kMicrosecond);
+
+// The same turn for a worshipper of Trog who owes him penance, the slow update due at every
+// turn, so that one turn in a hundred the angry god acts. The penance and what his acts take
+// are put back each turn.
+void world_turn_with_200_monsters_and_an_angry_god(benchmark::State& state) {
+    const headless_view_session session;
+    prepare_turn_with_200_monsters();
+    you.religion = GOD_TROG;
+    you.experience_level = 10;
+    for (auto _ : state) {
+        you.piety = 100;
+        you.penance[GOD_TROG] = 50;
+        you.strength = you.max_strength = 15;
+        you.duration[DURATION_PARALYSED] = 0;
+        you.duration[DURATION_SLOW] = 0;
+        you.synch_time = 0;
+        run_world_turn();
+        recover_after_turn();
+    }
+}
+BENCHMARK(world_turn_with_200_monsters_and_an_angry_god)->Unit(benchmark::kMicrosecond);
 
 constexpr int floor_item_count = 400;
 

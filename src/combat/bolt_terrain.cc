@@ -7,6 +7,7 @@
 #include "names/feature_names.h"
 #include "player/player_species.h"
 #include "player/player_surroundings.h"
+#include "religion/divine_retribution.h"
 #include "ui/message.h"
 #include "world/cloud.h"
 #include "world/item_record.h"
@@ -69,7 +70,7 @@ int melt_wax(bolt& beam, int x, int y) {
 }
 
 void crumble_statue(bolt& beam, int x, int y) {
-    // TODO: beogh_idol_destroyed when the wall was an orcish idol, once Beogh punishes it.
+    const bool idol = current_level.feature_grid[x][y] == feat::orcish_idol;
     become_floor(x, y);
     const bool seen = see_grid(x, y);
     if (!player_silenced())
@@ -78,6 +79,8 @@ void crumble_statue(bolt& beam, int x, int y) {
     else if (seen)
         mpr("The statue twists and shakes as its substance crumbles away!");
     beam.obvious_effect = true;
+    if (idol)
+        beogh_idol_destroyed();
 }
 
 int disintegrate_wall(bolt& beam, int x, int y) {

@@ -9,6 +9,7 @@
 #include "records/notes.h"
 #include "religion/ability_use.h"
 #include "religion/altars.h"
+#include "religion/divine_retribution.h"
 #include "religion/god_speech.h"
 #include "religion/penance.h"
 #include "religion/piety.h"
@@ -64,9 +65,8 @@ void join_religion_at_altar(int god) {
     }
     if (god == GOD_LUGONU && you.penance[GOD_LUGONU] > 0) {
         god_speaks(" is most displeased with you!", god);
-        // TODO: punish_lugonu without the divine experience and without working off penance,
-        // with "Angry and generous gods: penance and retribution, acquirement, the chaos god,
-        // and the effect of every ability".
+        // The act alone: no divine experience, and no penance worked off.
+        punish_lugonu();
         return;
     }
     const bool returning = you.worshipped[god] > 0;

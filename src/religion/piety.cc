@@ -9,6 +9,7 @@
 #include "names/god_powers.h"
 #include "player/liquid_fall.h"
 #include "records/notes.h"
+#include "religion/divine_retribution.h"
 #include "religion/god_queries.h"
 #include "religion/god_speech.h"
 #include "religion/penance.h"
@@ -172,8 +173,10 @@ void lose_piety(int amount) {
 bool passive_piety_due() { return you.piety < 150 || you.gift_timeout > 0 || under_penance(); }
 
 void god_time_passes() {
-    if (one_chance_in(100) && pick_angry_god() != GOD_NONE) {
-        // TODO: divine_retribution of the god chosen, with "Angry and generous gods".
+    if (one_chance_in(100)) {
+        const int god = pick_angry_god();
+        if (god != GOD_NONE)
+            divine_retribution(god);
     }
     if (drift_piety() && you.piety == 0)
         excommunicate();

@@ -12,6 +12,7 @@
 #include "combat/explosion.h"
 #include "items/floor_item_copy.h"
 #include "names/feature_names.h"
+#include "names/god_names.h"
 #include "ui/message_state.h"
 #include "world/cloud.h"
 #include "world/item_record.h"
@@ -119,6 +120,20 @@ TEST_F(bolt_terrain, walls_give_way_to_the_bolts_that_act_on_them) {
         } else {
             EXPECT_TRUE(printed_messages().empty()) << message_log();
         }
+    }
+}
+
+TEST_F(bolt_terrain, beogh_smites_his_worshipper_for_an_idol_but_not_for_a_statue) {
+    you.religion = GOD_BEOGH;
+    you.piety = 50;
+    for (const int feature : {int(feat::silver_statue), int(feat::orcish_idol)}) {
+        SCOPED_TRACE(feature);
+        reset_message_state();
+        set_feature(hex_pos(east(3)), feature);
+        bolt beam = player_bolt(east(3), flav_disintegrate, "0", dice_spec(3, 10));
+        bolt_affect_wall(beam, east(3).x, east(3).y);
+        EXPECT_EQ(feature_at(east(3)), feat::floor);
+        EXPECT_EQ(was_printed("Beogh smites you!"), feature == feat::orcish_idol) << message_log();
     }
 }
 

@@ -180,7 +180,9 @@ TEST_F(god_conduct_test, a_loss_to_no_piety_ends_the_religion_without_the_threat
     EXPECT_TRUE(god_conduct(conduct_spell_use, 4));
     EXPECT_EQ(you.religion, GOD_NONE);
     EXPECT_EQ(you.piety, 0);
-    EXPECT_EQ(you.penance[GOD_TROG], 50);
+    // Leaving costs 50, less what Trog's retribution for the desertion works off.
+    EXPECT_GE(you.penance[GOD_TROG], 44);
+    EXPECT_LE(you.penance[GOD_TROG], 49);
     EXPECT_FALSE(was_printed(threat));
 }
 

@@ -80,6 +80,11 @@ TEST_F(joining, lugonu_owed_penance_is_displeased_and_takes_no_worshipper) {
     join_religion_at_altar(GOD_LUGONU);
     EXPECT_EQ(you.religion, GOD_NONE);
     EXPECT_TRUE(was_printed("Lugonu is most displeased with you!"));
+    // His act follows, and it works off nothing.
+    EXPECT_TRUE(was_printed("Lugonu sends minions to punish you.") ||
+                was_printed("Lugonu's minions fail to arrive.") || was_printed("Lugonu sends a demon after you!") ||
+                was_printed("Lugonu's demon is unavoidably detained."));
+    EXPECT_EQ(you.penance[GOD_LUGONU], 10);
 }
 
 TEST_F(joining, praying_at_another_gods_altar_offers_to_join_but_not_to_a_demigod) {

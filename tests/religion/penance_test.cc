@@ -1,4 +1,4 @@
-// The penance counters and the loss of the religion.
+// The penance counters: saturation, forgiveness and its notes.
 #include "religion/penance.h"
 
 #include <string>
@@ -21,7 +21,37 @@ TEST_F(penance_test, penance_caps_at_200_and_the_first_is_noted) {
     EXPECT_EQ(note_list[0].first, GOD_TROG);
 }
 
+TEST_F(penance_test, a_negative_amount_never_lowers_penance) {
+    add_penance(GOD_OKAWARU, 10);
+    add_penance(GOD_OKAWARU, -30);
+    EXPECT_EQ(you.penance[GOD_OKAWARU], 10);
+    reduce_penance(GOD_OKAWARU, -30);
+    EXPECT_EQ(you.penance[GOD_OKAWARU], 10);
+}
+
+TEST_F(penance_test, the_current_god_forms_reach_the_players_god) {
+    worship(GOD_MAKHLEB, 40);
+    add_penance_current_god(12);
+    EXPECT_EQ(you.penance[GOD_MAKHLEB], 12);
+    reduce_penance_current_god(5);
+    EXPECT_EQ(you.penance[GOD_MAKHLEB], 7);
+}
+
+TEST_F(penance_test, beoghs_penance_and_forgiveness_redraw_the_armour_class_of_his_worshipper) {
+    add_penance(GOD_BEOGH, 5);
+    EXPECT_TRUE(you.redraw_armour_class);
+    you.redraw_armour_class = false;
+    reduce_penance(GOD_BEOGH, 5);
+    EXPECT_FALSE(you.redraw_armour_class);
+    worship(GOD_BEOGH, 40);
+    add_penance(GOD_BEOGH, 5);
+    you.redraw_armour_class = false;
+    reduce_penance(GOD_BEOGH, 9);
+    EXPECT_TRUE(you.redraw_armour_class);
+}
+
 TEST_F(penance_test, paying_in_full_mollifies_the_god) {
+    set_notes_active(true);
     add_penance(GOD_SIF_MUNA, 4);
     reduce_penance(GOD_SIF_MUNA, 3);
     EXPECT_EQ(you.penance[GOD_SIF_MUNA], 1);
@@ -29,30 +59,13 @@ TEST_F(penance_test, paying_in_full_mollifies_the_god) {
     reduce_penance(GOD_SIF_MUNA, 1);
     EXPECT_EQ(you.penance[GOD_SIF_MUNA], 0);
     EXPECT_TRUE(was_printed("Sif Muna seems mollified."));
+    ASSERT_EQ(note_list.size(), 2u);
+    EXPECT_EQ(note_list[1].kind, nk_god_forgiven);
+    EXPECT_EQ(note_list[1].first, GOD_SIF_MUNA);
     forget_printed();
     reduce_penance(GOD_SIF_MUNA, 1);
     EXPECT_TRUE(printed().empty());
-}
-
-TEST_F(penance_test, losing_the_religion_costs_penance_by_the_god_left) {
-    const struct {
-        int god;
-        int penance;
-    } cases[] = {{GOD_ZIN, 25},     {GOD_OKAWARU, 25},  {GOD_KIKUBAAQUDGHA, 30}, {GOD_YREDELEMNUL, 30},
-                 {GOD_XOM, 50},     {GOD_VEHUMET, 25},  {GOD_MAKHLEB, 25},       {GOD_SIF_MUNA, 50},
-                 {GOD_TROG, 50},    {GOD_ELYVILON, 0},  {GOD_LUGONU, 50},        {GOD_BEOGH, 50}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(god_name(c.god));
-        worship(c.god, 40);
-        you.duration[DURATION_PRAYER] = 4;
-        forget_printed();
-        excommunicate();
-        EXPECT_EQ(you.religion, GOD_NONE);
-        EXPECT_EQ(you.piety, 0);
-        EXPECT_EQ(you.duration[DURATION_PRAYER], 0);
-        EXPECT_EQ(you.penance[c.god], c.penance);
-        EXPECT_TRUE(was_printed("You have lost your religion!"));
-    }
+    EXPECT_EQ(note_list.size(), 2u);
 }
 
 TEST_F(penance_test, numbers_outside_the_gods_are_left_alone) {

@@ -173,7 +173,9 @@ TEST_F(piety_test, the_gods_that_must_be_pleased_leave_at_no_piety) {
     worship(GOD_TROG, 0);
     god_time_passes();
     EXPECT_EQ(you.religion, GOD_NONE);
-    EXPECT_EQ(you.penance[GOD_TROG], 50);
+    // Leaving costs 50, less what Trog's retribution for the desertion works off.
+    EXPECT_GE(you.penance[GOD_TROG], 44);
+    EXPECT_LE(you.penance[GOD_TROG], 49);
     worship(GOD_ZIN, 0);
     god_time_passes();
     EXPECT_EQ(you.religion, GOD_ZIN);
