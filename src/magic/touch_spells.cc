@@ -70,6 +70,15 @@ void chill(monsters& monster, int power) {
         monster.energy -= random2(power / 5 + 2) * (1 - resistance);
 }
 
+// The monster on the aimed cell; when there is none, or the player aimed at the own cell, the
+// spell fizzles.
+monsters* struck_monster(const target_result& target) {
+    monsters* monster = target.is_self ? nullptr : monster_on(target.target());
+    if (!monster)
+        print_canned_message(MSG_SPELL_FIZZLES);
+    return monster;
+}
+
 }  // namespace
 
 int cast_touch_spell(int power, int flavour) {
@@ -167,11 +176,9 @@ void drain_life(int power) {
 }
 
 bool cast_airstrike(int power, const target_result& target) {
-    monsters* monster = target.is_self ? nullptr : monster_on(target.target());
-    if (!monster) {
-        print_canned_message(MSG_SPELL_FIZZLES);
+    monsters* monster = struck_monster(target);
+    if (!monster)
         return false;
-    }
     mpr("The air twists around and strikes " + the_name(*monster) + "!");
     const int twist = random2(4);
     const int gust = random2(power) / 6;
@@ -188,11 +195,9 @@ bool cast_airstrike(int power, const target_result& target) {
 }
 
 bool cast_smiting(int power, const target_result& target) {
-    monsters* monster = target.is_self ? nullptr : monster_on(target.target());
-    if (!monster) {
-        print_canned_message(MSG_SPELL_FIZZLES);
+    monsters* monster = struck_monster(target);
+    if (!monster)
         return false;
-    }
     mpr("You smite " + the_name(*monster) + "!");
     const int damage = 7 + random2(power) * 33 / 191;
     hurt_monster(*monster, damage);

@@ -189,20 +189,19 @@ TEST_F(touch_spells, airstrike_and_smiting_strike_the_aimed_cell) {
 }
 
 TEST_F(touch_spells, airstrike_hits_fliers_harder) {
+    const coord_def cell(60, 55);
+    auto damage_to = [&](int type, unsigned seed) {
+        monsters& m = make(1, type, cell, BEH_WANDER);
+        m.hit_points = m.max_hit_points = 500;
+        m.armour_class = 0;
+        seed_rng(seed);
+        cast_airstrike(100, target_on_cell(cell));
+        return 500 - m.hit_points;
+    };
     long ground = 0, air = 0;
     for (unsigned seed = 1; seed <= 40; ++seed) {
-        monsters& goblin = make(1, MONS_GOBLIN, coord_def(60, 55), BEH_WANDER);
-        goblin.hit_points = goblin.max_hit_points = 500;
-        goblin.armour_class = 0;
-        seed_rng(seed);
-        cast_airstrike(100, target_on_cell(coord_def(60, 55)));
-        ground += 500 - goblin.hit_points;
-        monsters& bat = make(1, MONS_GIANT_BAT, coord_def(60, 55), BEH_WANDER);
-        bat.hit_points = bat.max_hit_points = 500;
-        bat.armour_class = 0;
-        seed_rng(seed);
-        cast_airstrike(100, target_on_cell(coord_def(60, 55)));
-        air += 500 - bat.hit_points;
+        ground += damage_to(MONS_GOBLIN, seed);
+        air += damage_to(MONS_GIANT_BAT, seed);
     }
     // The same draws: each flier's damage is 3/2 of the walker's, rounded down.
     EXPECT_GE(air * 2, ground * 3 - 40);
