@@ -313,16 +313,15 @@ int carry_out_self_enchantment(int spell, int power) {
 // Spells whose effect routines belong to later work; each case names the routine it calls.
 int carry_out_later_effect(int spell) {
     switch (spell) {
-    // TODO: cast_fireball,
-    // cast_big_cloud, cast_mephitic_cloud, cast_fire_storm (power, bolt), cast_chain_lightning,
-    // cast_conjure_flame (false aborts); cast_tame_beasts, cast_metabolic_englaciation,
-    // cast_intoxication, cast_glamour, cast_rotting; cast_swap, cast_apportation (-1 aborts),
-    // cast_twist, cast_dispersal, cast_bend, cast_semi_controlled_blink (-1 aborts),
-    // cast_portaled_projectile (false aborts), cast_remote_strike; once "Spells against
-    // monsters: summoning, touch and drain, spells on all in view, clouds" lands.
-    case 6: case 7: case 8: case 9: case 10: case 13: case 29: case 30: case 56: case 57:
-    case 174: case 176: case 185: case 187: case 189:
-    case 190: case 196: case 199: case 203: case 205:
+    // TODO: cast_fireball, cast_big_cloud, cast_mephitic_cloud, cast_fire_storm (power, bolt),
+    // cast_chain_lightning, cast_conjure_flame (false aborts); cast_tame_beasts,
+    // cast_metabolic_englaciation, cast_intoxication, cast_glamour, cast_rotting; cast_swap,
+    // cast_apportation (-1 aborts), cast_twist, cast_dispersal, cast_bend,
+    // cast_semi_controlled_blink (-1 aborts), cast_portaled_projectile (false aborts),
+    // cast_remote_strike; once "Spells against monsters: summoning, touch and drain, spells on
+    // all in view, clouds" lands.
+    case 6: case 7: case 8: case 9: case 10: case 13: case 29: case 30: case 56: case 57: case 174:
+    case 176: case 185: case 187: case 189: case 190: case 196: case 199: case 203: case 205:
         return effect_not_built();
     // TODO: cast_passwall, cast_shatter, cast_fragmentation, cast_sandblast (power, bolt),
     // cast_stoneskin, entomb; cast_ignite_poison, cast_silence, cast_static_discharge,
