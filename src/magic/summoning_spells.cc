@@ -209,9 +209,10 @@ void cast_summon_wraiths(int power) {
 void cast_summon_small_mammals(int power) {
     const int count = std::max(1, std::min(power / 16, 5));
     int budget = power + 1;
-    for (int made = 0; budget > 0 && made < count; ++made) {
+    // The budget falls by at least one a draw, so cells that hold no more end the loop too.
+    for (int made = 0; budget > 0 && made < count;) {
         const int c = random2(budget);
-        summon_near_player(small_mammal_type(c), 3, beh_friendly);
+        made += placed(summon_near_player(small_mammal_type(c), 3, beh_friendly));
         budget -= c + 1;
     }
 }
@@ -232,6 +233,7 @@ void summon_beasts(int power) {
     int budget = power + 1;
     const bool all_alike = coinflip();
     const int first = random_beast();
+    // Counted by tries, not arrivals, so that a level with no room left still ends the loop.
     for (int made = 0; budget >= 0 && made < 8; ++made) {
         const int type = made == 0 || all_alike ? first : random_beast();
         const int cost = 3 * monster_type_hit_dice_or_zero(type);
