@@ -12,6 +12,7 @@
 #include "items/item_properties.h"
 #include "magic/miscast.h"
 #include "magic/torment.h"
+#include "magic/view_spells.h"
 #include "player/canned_messages.h"
 #include "player/damage.h"
 #include "religion/god_reactions.h"
@@ -117,11 +118,11 @@ bool brand_side_effect(const item_record& weapon) {
         return true;
     case SPWPN_FREEZING:
         mpr_fmt("%s glows brilliantly blue for a moment.", name.c_str());
-        // TODO: cast_refrigeration(60), with "Spells against monsters".
+        cast_refrigeration(60);
         return true;
     case SPWPN_VENOM:
         mpr_fmt("%s seems more permanently poisoned.", name.c_str());
-        // TODO: cast_toxic_radiance, with "Spells against monsters".
+        cast_toxic_radiance();
         return true;
     case SPWPN_DRAINING:
         mpr_fmt("%s thirsts for the lives of mortals!", name.c_str());

@@ -1,5 +1,5 @@
-// The spell dispatch table.
 #include "magic/spell_dispatch.h"
+// The spell dispatch table.
 
 #include "combat/bolt.h"
 #include "combat/monster_enchantment_bolts.h"
@@ -10,16 +10,22 @@
 #include "core/random.h"
 #include "items/item_kinds.h"
 #include "items/potion_effects.h"
+#include "magic/abjuration.h"
 #include "magic/chain_lightning.h"
 #include "magic/charm_spells.h"
 #include "magic/cloud_spells.h"
+#include "magic/elemental_summoning.h"
 #include "magic/identify_and_curses.h"
 #include "magic/self_enchantments.h"
-#include "magic/weapon_brands.h"
-#include "magic/torment.h"
 #include "magic/strike_spells.h"
+#include "magic/summoning_spells.h"
+#include "magic/torment.h"
+#include "magic/touch_spells.h"
 #include "magic/translocation_spells.h"
 #include "magic/translocations.h"
+#include "magic/view_spells.h"
+#include "magic/weapon_brands.h"
+#include "magic/wielded_summons.h"
 #include "monsters/monster_family_pickers.h"
 #include "monsters/monster_placement.h"
 #include "monsters/monster_setup.h"
@@ -39,6 +45,7 @@
 #include "world/monster.h"
 #include "world/monster_enchantment.h"
 #include "world/monster_species.h"
+#include "world/monster_type_ids.h"
 #include "world/player.h"
 #include "world/target_result.h"
 
@@ -204,6 +211,59 @@ int carry_out_in_dispatcher(int spell, int power) {
     }
 }
 
+int touch_result(int touched) { return touched == -1 ? SPELL_ABORTED : SPELL_CARRIED_OUT; }
+
+int imp_type() {
+    if (one_chance_in(3))
+        return MONS_WHITE_IMP;
+    return one_chance_in(7) ? MONS_SHADOW_IMP : MONS_IMP;
+}
+
+void demonic_horde(int power) {
+    mpr("You open a gate to Pandemonium!");
+    const int count = 7 + random2(5);
+    for (int i = 0; i < count; ++i)
+        cast_summon_creature(power, random_demon_type(0), false);
+}
+
+// Summons, touch and drain spells and the spells on everything in view; -1 for any other number.
+int carry_out_against_monsters(int spell, int power, const target_result& target) {
+    switch (spell) {
+    case 36: cast_toxic_radiance(); break;
+    case 45: cast_smiting(power, target); break;
+    case 46: cast_repel_undead(50); break;
+    case 47: cast_holy_word(50, false); break;
+    case 49: cast_summon_small_mammals(power); break;
+    case 50: case 92: cast_abjuration(power); break;
+    case 51: cast_summon_scorpions(power); break;
+    case 61: cast_summon_swarm(power, false, false); break;
+    case 62: cast_summon_horrible_things(power); break;
+    case 71: cast_vampiric_draining(power, target); break;
+    case 72: cast_summon_wraiths(power); break;
+    case 75: return touch_result(cast_touch_spell(power, touch_burn));
+    case 76: return touch_result(cast_touch_spell(power, touch_freeze));
+    case 77: return cast_summon_elemental(power, 0, 2) == -1 ? SPELL_ABORTED : SPELL_CARRIED_OUT;
+    case 78: cast_refrigeration(power); break;
+    case 80: cast_summon_creature(power, MONS_ICE_BEAST, false); break;
+    case 82: cast_summon_creature(power, imp_type(), false); break;
+    case 86: cast_summon_creature(power, MONS_ANGEL, false); break;
+    case 91: cast_summon_creature(power, MONS_DAEVA, false); break;
+    case 117: cast_dancing_weapon(power, false); break;
+    case 119:
+        mpr("You open a gate to Pandemonium!");
+        cast_summon_creature(power, random_demon_type(1), false);
+        break;
+    case 120: demonic_horde(power); break;
+    // The cast command asked Crush's direction already: what the touch says is not asked again.
+    case 127: cast_touch_spell(power, touch_crush); break;
+    case 163: return touch_result(cast_touch_spell(power, touch_arc));
+    case 164: cast_airstrike(power, target); break;
+    case 201: cast_simulacrum(power); break;
+    default: return -1;
+    }
+    return SPELL_CARRIED_OUT;
+}
+
 // The temporary brand each brand spell asks for.
 int brand_of_spell(int spell) {
     switch (spell) {
@@ -292,19 +352,6 @@ int carry_out_spell_on_monsters(int spell, int power, bolt& beam) {
 // Spells whose effect routines belong to later work; each case names the routine it calls.
 int carry_out_later_effect(int spell) {
     switch (spell) {
-    // TODO: cast_summon_small_mammals, cast_abjuration, cast_summon_scorpions, cast_summon_swarm
-    // (power, false, false), cast_summon_horrible_things, cast_summon_wraiths,
-    // cast_summon_elemental (power, 0, 2), cast_summon_creature, cast_dancing_weapon (power,
-    // false), cast_simulacrum; cast_touch_spell (power, 2, 3, 0 or 5), -1 aborts (Crush too);
-    // cast_vampiric_draining, cast_smiting, cast_airstrike (power, target); cast_refrigeration,
-    // cast_toxic_radiance, cast_holy_word (50, false), cast_repel_undead (50); once "Spells
-    // against monsters: summoning, touch and drain, spells on all in view, clouds" lands.
-    case 36: case 45: case 46:
-    case 47: case 49: case 50: case 51: case 61: case 62: case 71: case 72: case 75:
-    case 76: case 77: case 78: case 80: case 82: case 86: case 91: case 92: case 117: case 119:
-    case 120: case 127: case 163: case 164:
-    case 201:
-        return effect_not_built();
     // TODO: cast_passwall, cast_shatter, cast_fragmentation, cast_sandblast (power, bolt),
     // cast_stoneskin, entomb; cast_ignite_poison, cast_silence, cast_static_discharge,
     // cast_evaporate, cast_condensation_shield, cast_conjure_ball_lightning;
@@ -342,7 +389,7 @@ int spell_zap_type(int spell) {
     return -1;
 }
 
-int carry_out_spell(int spell, int power, bolt& beam, target_result& /*target*/) {
+int carry_out_spell(int spell, int power, bolt& beam, target_result& target) {
     if (spell_has_no_effect(spell))
         return invalid_spell();
     const int zap = spell_zap_type(spell);
@@ -351,6 +398,9 @@ int carry_out_spell(int spell, int power, bolt& beam, target_result& /*target*/)
     const int handled = carry_out_in_dispatcher(spell, power);
     if (handled >= 0)
         return handled;
+    const int against_monsters = carry_out_against_monsters(spell, power, target);
+    if (against_monsters >= 0)
+        return against_monsters;
     const int enchanted = carry_out_self_enchantment(spell, power);
     if (enchanted >= 0)
         return enchanted;

@@ -5,6 +5,7 @@
 #include "items/enchanting.h"
 #include "items/item_kinds.h"
 #include "items/item_properties.h"
+#include "magic/view_spells.h"
 #include "names/god_names.h"
 #include "names/skill_names.h"
 #include "core/redraw_requests.h"
@@ -88,9 +89,8 @@ bool bless_weapon(int god, int brand, int colour) {
     request_view_redraw();
     mpr("Your weapon shines brightly!", MSGCH_GOD);
     god_speaks(" booms: Use this gift wisely!", god);
-    // TODO: cast_holy_word (100) spoken by the god, except for Lugonu, with "Spells against
-    // monsters: summoning, touch and drain, spells on all in view, clouds, charms and
-    // translocations".
+    if (god != GOD_LUGONU)
+        cast_holy_word(100, true);
     console_delay(blessing_pause_ms);
     return true;
 }

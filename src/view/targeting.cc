@@ -364,6 +364,9 @@ void choose_target(target_result& out, int mode, int restriction, bool just_look
 void choose_hex_direction(target_result& out, targeting_behaviour& behaviour) {
     out.valid = true;
     out.is_target = out.is_self = out.cancelled = false;
+    // A direction names no cell: the beam copies these, so they are never left unset.
+    out.stop_at_target = out.chose_ray = false;
+    out.target_x = out.target_y = out.unused = 0;
     out.direction = hex_vec();
     behaviour.compass = true;
     for (;;) {
