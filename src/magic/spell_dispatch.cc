@@ -1,5 +1,5 @@
-#include "magic/spell_dispatch.h"
 // The spell dispatch table.
+#include "magic/spell_dispatch.h"
 
 #include "combat/bolt.h"
 #include "combat/monster_enchantment_bolts.h"

@@ -73,8 +73,9 @@ TEST_F(monster_spell_dispatch, the_summons_bring_their_creatures) {
         for (const monsters& m : current_level.mons)
             if (m.is_alive()) {
                 ++came;
-                if (r.type >= 0)
+                if (r.type >= 0) {
                     EXPECT_EQ(m.type, r.type);
+                }
             }
         EXPECT_GT(came, 0);
     }
