@@ -6,6 +6,7 @@
 #include "combat/zap_table.h"
 #include "core/random.h"
 #include "magic/spell_targeting.h"
+#include "magic/summoning_spells.h"
 #include "monsters/monster_placement.h"
 #include "monsters/monster_setup.h"
 #include "names/skill_names.h"
@@ -51,13 +52,7 @@ bool refused_for_hunger(const char* text) {
     return true;
 }
 
-int summon_servant(int power, int type, bool god_gift) {
-    // TODO: cast_summon_creature (power, type, god_gift), with its messages, once "Spells against
-    // monsters: summoning, touch and drain, spells on all in view, clouds" lands.
-    const int degree = std::min(6, random2(power) / 4 + 2);
-    return summon_monster_near(type, degree, god_gift ? beh_god_gift : beh_friendly, you.grid_pos.x,
-                               you.grid_pos.y, FOE_PLAYER, MONS_PROGRAM_BUG, false, false, false);
-}
+int summon_servant(int power, int type, bool god_gift) { return cast_summon_creature(power, type, god_gift); }
 
 bool perform_ability_effect(int ability) {
     for (auto group : {perform_innate_ability, perform_breath, perform_god_power, perform_makhleb_power,

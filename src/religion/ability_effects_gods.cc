@@ -8,10 +8,14 @@
 #include "core/random.h"
 #include "items/item_kinds.h"
 #include "items/potion_effects.h"
+#include "magic/charm_spells.h"
 #include "magic/self_enchantments.h"
 #include "magic/spell_casting.h"
 #include "magic/spell_dispatch.h"
+#include "magic/summoning_spells.h"
 #include "magic/torment.h"
+#include "magic/touch_spells.h"
+#include "magic/view_spells.h"
 #include "names/ability_type.h"
 #include "names/skill_names.h"
 #include "player/hit_points.h"
@@ -34,9 +38,6 @@
 namespace {
 
 constexpr int spell_smiting = 45;
-constexpr int spell_repel_undead = 46;
-constexpr int spell_holy_word = 47;
-constexpr int spell_summon_swarm = 61;
 constexpr int spell_selective_amnesia = 43;
 constexpr int spell_rotting = 196;
 
@@ -62,10 +63,7 @@ bool cast_and_practised(int spell, int power, int times) {
 bool awaits_later_spell() { return false; }
 
 bool repel_undead() {
-    // TODO: cast_repel_undead (piety) itself once "Spells against monsters: summoning, touch and
-    // drain, spells on all in view, clouds" lands; the spell, at its own power, stands in.
-    if (dispatch_spell(spell_repel_undead, you.piety, false) == SPELL_ABORTED)
-        return false;
+    cast_repel_undead(you.piety);
     int& aura = you.duration[DURATION_REPEL_UNDEAD];
     if (aura == 0)
         mpr("You feel a holy aura protecting you.");
@@ -75,9 +73,7 @@ bool repel_undead() {
 
 bool pestilence() {
     mpr("You call forth a swarm of pestilential beasts!");
-    // TODO: cast_summon_swarm (8 inv, not hostile, god gift) once "Spells against monsters:
-    // summoning, touch and drain, spells on all in view, clouds" lands; the spell stands in.
-    if (dispatch_spell(spell_summon_swarm, 8 * invocations_level(), false) != SPELL_CARRIED_OUT)
+    if (!cast_summon_swarm(8 * invocations_level(), false, true))
         mpr("Nothing seems to have answered your call.");
     return practised(2 + random2(4));
 }
@@ -145,9 +141,7 @@ std::optional<bool> holy_power(int ability) {
     switch (ability) {
     case ABIL_ZIN_REPEL_UNDEAD: case ABIL_TSO_REPEL_UNDEAD: return repel_undead();
     case ABIL_ZIN_PESTILENCE: return pestilence();
-    // TODO: cast_holy_word (8 inv, not by a god) itself once "Spells against monsters: summoning,
-    // touch and drain, spells on all in view, clouds" lands; the spell, at its own power, stands in.
-    case ABIL_ZIN_HOLY_WORD: return cast_and_practised(spell_holy_word, 8 * invocations_level(), 3 + random2(5));
+    case ABIL_ZIN_HOLY_WORD: cast_holy_word(8 * invocations_level(), false); return practised(3 + random2(5));
     case ABIL_ZIN_SUMMON_GUARDIAN: return servant(4 * invocations_level(), MONS_ANGEL, 8 + random2(10));
     case ABIL_TSO_SMITING: case ABIL_BEOGH_SMITING: return smiting();
     case ABIL_TSO_ANNIHILATE_UNDEAD:
@@ -183,17 +177,15 @@ std::optional<bool> dark_power(int ability) {
     // announced) with their practice, with "The remaining spells: earth, fire, air and ice,
     // divinations, healing, corpse magic, detection, and shouting to allies".
     case ABIL_YRED_ANIMATE_CORPSE: case ABIL_YRED_ANIMATE_DEAD: return awaits_later_spell();
-    // TODO: drain_life (inv) with its practice, once "Spells against monsters: summoning, touch
-    // and drain, spells on all in view, clouds" lands.
-    case ABIL_YRED_DRAIN_LIFE: return awaits_later_spell();
+    case ABIL_YRED_DRAIN_LIFE: drain_life(invocations_level()); return practised(2 + random2(4));
     case ABIL_YRED_CONTROL_UNDEAD:
         mass_enchantment(ench_charm, 8 * invocations_level(), FOE_PLAYER);
         return practised(3 + random2(4));
     case ABIL_TORMENT_II: return call_torment();
     case ABIL_CHARM_SNAKE:
-        // TODO: cast_charm_snake (3 inv + 2 XL) with its practice, once "Spells against monsters:
-        // summoning, touch and drain, spells on all in view, clouds" lands.
-        return awaits_later_spell();
+        if (cast_charm_snake(3 * invocations_level() + 2 * you.experience_level) < 0)
+            return false;
+        return practised(2 + random2(4));
     case ABIL_TRAN_SERPENT_OF_HELL: return serpent_form();
     case ABIL_ROTTING:
         return cast_and_practised(spell_rotting, 3 * invocations_level() + 2 * you.experience_level, 2 + random2(4));
@@ -210,10 +202,7 @@ std::optional<bool> warrior_power(int ability) {
     case ABIL_TROG_BURN_BOOKS: return trog_burn_books();
     case ABIL_TROG_BERSERK: return trog_berserk();
     case ABIL_TROG_REGENERATION: cast_regeneration(you.piety / 2); return true;
-    case ABIL_TROG_BROTHERS_IN_ARMS:
-        // TODO: summon_berserker (), once "Spells against monsters: summoning, touch and drain,
-        // spells on all in view, clouds" lands.
-        return awaits_later_spell();
+    case ABIL_TROG_BROTHERS_IN_ARMS: summon_berserker(); return true;
     // TODO: deck_peek, deck_draw_command, deck_triple_draw and deck_stack, false when they did
     // nothing, else their Evocations practice, with "Evoking: rods, magical devices, decks of
     // cards, talking weapons and artefacts each turn, manuals and the Tome".

@@ -11,6 +11,7 @@
 #include "magic/miscast.h"
 #include "magic/spell_schools.h"
 #include "magic/stat_loss.h"
+#include "magic/wielded_summons.h"
 #include "monsters/monster_setup.h"
 #include "names/feature_names.h"
 #include "names/god_names.h"
@@ -73,8 +74,7 @@ void drain_or_agony(int severity) {
 void send_enemies(int severity) {
     xom_say(xom_bad_8);
     if (one_chance_in(4)) {
-        // TODO: cast_dancing_weapon (100, true) of "Spells against monsters: summoning, touch
-        // and drain, spells on all in view, clouds, charms and translocations".
+        cast_dancing_weapon(100, true);
         return;
     }
     const int count = std::min(1 + random2(1 + random2(1 + random2(severity + 1))), most_hostile_demons);

@@ -484,6 +484,15 @@ const power_case power_cases[] = {
      [] { return current_level.mons[0].hit_points < current_level.mons[0].max_hit_points; }, MONS_GHOUL},
     {"annihilate undead", GOD_SHINING_ONE, ABIL_TSO_ANNIHILATE_UNDEAD, nullptr,
      [] { return current_level.mons[0].hit_points < current_level.mons[0].max_hit_points; }, MONS_GHOUL},
+    {"drain life", GOD_YREDELEMNUL, ABIL_YRED_DRAIN_LIFE, nullptr,
+     [] { return current_level.mons[0].hit_points < current_level.mons[0].max_hit_points; }},
+    {"brothers in arms", GOD_TROG, ABIL_TROG_BROTHERS_IN_ARMS, nullptr,
+     [] {
+         for (int slot = 1; slot < MAX_MONSTERS; ++slot)
+             if (current_level.mons[slot].is_alive())
+                 return true;
+         return false;
+     }},
 };
 
 TEST_F(ability_effects, god_powers_act_and_practise_invocations) {
@@ -511,15 +520,16 @@ TEST_F(ability_effects, god_powers_act_and_practise_invocations) {
         if (c.message) {
             EXPECT_TRUE(was_printed(c.message));
         }
-        if (c.ability != ABIL_TROG_BERSERK && c.ability != ABIL_TROG_REGENERATION) {
+        if (c.ability != ABIL_TROG_BERSERK && c.ability != ABIL_TROG_REGENERATION &&
+            c.ability != ABIL_TROG_BROTHERS_IN_ARMS) {
             EXPECT_GT(you.skill_points[SKILL_INVOCATIONS], points);
         }
     }
 }
 
 TEST_F(ability_effects, powers_whose_spells_are_not_here_yet_cost_nothing) {
-    for (int ability : {ABIL_ZIN_HEALING, ABIL_ELYVILON_GREATER_HEALING, ABIL_YRED_DRAIN_LIFE, ABIL_NEMELEX_PEEK,
-                        ABIL_TROG_BROTHERS_IN_ARMS, ABIL_KIKU_RECALL_UNDEAD_SLAVES}) {
+    for (int ability : {ABIL_ZIN_HEALING, ABIL_ELYVILON_GREATER_HEALING, ABIL_NEMELEX_PEEK,
+                        ABIL_KIKU_RECALL_UNDEAD_SLAVES}) {
         SCOPED_TRACE(ability);
         EXPECT_FALSE(perform_ability_effect(ability));
     }
