@@ -2,8 +2,6 @@
 
 #include "describe/artefact_property_texts.h"
 #include "describe/description_printer.h"
-#include "items/artefact.h"
-
 namespace {
 
 void append_line(std::string& text, const char* line) {
@@ -42,10 +40,8 @@ void append_flag_lines(std::string& text, const artefact_properties& values) {
 
 }  // namespace
 
-void append_artefact_properties(std::string& text, const item_record& item) {
+void append_artefact_property_lines(std::string& text, const artefact_properties& values) {
     const std::size_t length = text.size();
-    artefact_properties values{};
-    generate_artefact_properties(item, values);
     append_value_lines(text, values);
     append_resistance_lines(text, values);
     append_line(text, stealth_line(values[ARTP_STEALTH]));
@@ -54,9 +50,15 @@ void append_artefact_properties(std::string& text, const item_record& item) {
     append_line(text, mutagenic_line(values[ARTP_MUTAGENIC]));
     if (text.size() != length)
         text += "$";
+}
+
+void append_artefact_properties(std::string& text, const item_record& item) {
+    artefact_properties values{};
+    generate_artefact_properties(item, values);
+    append_artefact_property_lines(text, values);
     if (item_is_unrandom_artefact(item)) {
-        const std::string story = unrandom_artefact_text(0, item);
-        if (!story.empty())
-            text += story + "$";
+        const char* story = unrandom_artefact_text(0, item);
+        if (story != nullptr && *story != '\0')
+            text += std::string(story) + "$";
     }
 }

@@ -32,17 +32,15 @@ std::string class_text(const item_record& item, bool verbose) {
     }
 }
 
-// The weight of one item of a stack, in tenths written as units and a decimal.
-void append_weight(std::string& text, const item_record& item) {
-    const int mass = item_unit_mass(item);
+}  // namespace
+
+void append_item_weight(std::string& text, int mass) {
     text += "$It weighs around ";
     append_value(text, mass / 10, false);
     text += ".";
     append_value(text, mass % 10, false);
     text += " aum. ";
 }
-
-}  // namespace
 
 bool item_has_known_specials(const item_record& item) {
     return item_is_artefact(item) && item_has_flags(item, IFLAG_PROPS_KNOWN);
@@ -56,7 +54,8 @@ std::string item_description_text(const item_record& item, bool verbose, bool om
     text += class_text(item, verbose);
     if (!verbose)
         return text;
-    append_weight(text, item);
+    // A stack shows the weight of one of its items.
+    append_item_weight(text, item_unit_mass(item));
     if (item_has_known_specials(item)) {
         if (item.item_class == ICLASS_WEAPON || item.item_class == ICLASS_ARMOUR)
             text += "$$This ancient artefact cannot be changed by magic or mundane means.";

@@ -14,3 +14,5 @@ bool item_has_known_specials(const item_record& item);
 std::string weapon_description(const item_record& item, bool verbose);
 // The missile's part of the description; ends with "$".
 std::string missile_description(const item_record& item);
+// "$It weighs around " and a mass in tenths as units and a decimal ("12.5"), then " aum. ".
+void append_item_weight(std::string& text, int mass);
