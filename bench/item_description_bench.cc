@@ -5,49 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "../tests/support/every_item_kind.h"
 #include "core/global_resets.h"
 #include "describe/item_description_text.h"
 #include "items/artefact.h"
 #include "items/item_kinds.h"
 #include "rates.h"
 #include "world/item_record.h"
-#include "world/monster_type_ids.h"
 
 namespace {
 
-item_record known_item(int item_class, int kind) {
-    item_record item;
-    item.item_class = static_cast<item_class_type>(item_class);
-    item.kind = static_cast<unsigned char>(kind);
-    item.quantity = 1;
-    item.flags = IFLAG_FULLY_KNOWN;
-    return item;
-}
-
-std::vector<item_record> one_of_every_kind() {
-    const struct {
-        int item_class;
-        int first;
-        int last;
-    } classes[] = {
-        {ICLASS_WEAPON, 0, NUM_WEAPONS - 1},  {ICLASS_MISSILE, 0, NUM_MISSILES - 1},
-        {ICLASS_ARMOUR, 0, NUM_ARMOURS - 1},  {ICLASS_WAND, 0, NUM_WANDS - 1},
-        {ICLASS_FOOD, 0, NUM_FOODS - 1},      {ICLASS_SCROLL, 0, NUM_SCROLLS - 1},
-        {ICLASS_JEWELLERY, 0, NUM_RINGS - 1}, {ICLASS_JEWELLERY, AMU_FIRST_AMULET, NUM_JEWELLERY - 1},
-        {ICLASS_POTION, 0, NUM_POTIONS - 1},  {ICLASS_BOOK, 0, NUM_BOOK_KINDS - 1},
-        {ICLASS_STAFF, 0, NUM_STAVES - 1},    {ICLASS_ORB, 0, 0},
-        {ICLASS_MISC, 0, NUM_MISCELLANY - 1}, {ICLASS_CORPSE, 0, 1},
-        {ICLASS_GOLD, 0, 0},
-    };
-    std::vector<item_record> items;
-    for (const auto& c : classes)
-        for (int kind = c.first; kind <= c.last; ++kind) {
-            items.push_back(known_item(c.item_class, kind));
-            if (c.item_class == ICLASS_CORPSE)
-                items.back().plus = MONS_ORC;
-        }
-    return items;
-}
+item_record known_item(int item_class, int kind) { return make_item(item_class, kind, {IFLAG_FULLY_KNOWN}); }
 
 // The fixed artefacts, and the unrandom artefacts of the table, with their properties known.
 std::vector<item_record> known_artefacts() {
@@ -83,7 +51,7 @@ void describe_all(benchmark::State& state, const std::vector<item_record>& items
 
 void item_popup_text_of_every_kind(benchmark::State& state) {
     reset_all_globals();
-    describe_all(state, one_of_every_kind(), true, false);
+    describe_all(state, one_item_of_every_kind(IFLAG_FULLY_KNOWN), true, false);
 }
 BENCHMARK(item_popup_text_of_every_kind);
 

@@ -6,38 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/every_item_kind.h"
 #include "../support/global_reset.h"
 #include "../support/headless_console.h"
-#include "../support/item_builder.h"
 #include "describe/description_printer.h"
 #include "describe/item_description_text.h"
 #include "items/identification.h"
-#include "items/item_kinds.h"
 #include "ui/console/console.h"
-#include "world/monster_type_ids.h"
 
 namespace {
 
 constexpr int screen_columns = 80;
 constexpr int line_width = screen_columns - 1;
-
-struct class_kinds {
-    int item_class;
-    int first;
-    int last;
-};
-
-// Jewellery has a gap between the rings and the amulets.
-constexpr class_kinds every_kind[] = {
-    {ICLASS_WEAPON, 0, NUM_WEAPONS - 1},      {ICLASS_MISSILE, 0, NUM_MISSILES - 1},
-    {ICLASS_ARMOUR, 0, NUM_ARMOURS - 1},      {ICLASS_WAND, 0, NUM_WANDS - 1},
-    {ICLASS_FOOD, 0, NUM_FOODS - 1},          {ICLASS_SCROLL, 0, NUM_SCROLLS - 1},
-    {ICLASS_JEWELLERY, 0, NUM_RINGS - 1},     {ICLASS_JEWELLERY, AMU_FIRST_AMULET, NUM_JEWELLERY - 1},
-    {ICLASS_POTION, 0, NUM_POTIONS - 1},      {ICLASS_BOOK, 0, NUM_BOOK_KINDS - 1},
-    {ICLASS_STAFF, 0, NUM_STAVES - 1},        {ICLASS_ORB, 0, 0},
-    {ICLASS_MISC, 0, NUM_MISCELLANY - 1},     {ICLASS_CORPSE, 0, 1},
-    {ICLASS_GOLD, 0, 0},
-};
 
 std::vector<std::string> words_of(const std::string& text) {
     std::istringstream in(text);
@@ -52,11 +32,7 @@ protected:
     item_description_layout() : headless_console(screen_columns, 60) {}
 
     item_record item_of(int item_class, int kind, bool identified) const {
-        item_record item = make_item(item_class, kind, {identified ? IFLAG_FULLY_KNOWN : 0u});
-        if (item_class == ICLASS_CORPSE)
-            item.plus = MONS_ORC;
-        if (item_class == ICLASS_GOLD)
-            item.quantity = 30;
+        const item_record item = any_item_of_kind(item_class, kind, identified ? IFLAG_FULLY_KNOWN : 0u);
         set_kind_id_state(item_class, kind, identified ? ID_KNOWN : ID_UNKNOWN, true);
         return item;
     }
@@ -103,7 +79,7 @@ protected:
 };
 
 TEST_F(item_description_layout, every_kind_of_every_class_identified_and_not) {
-    for (const class_kinds& kinds : every_kind) {
+    for (const item_kind_run& kinds : every_item_kind_run) {
         for (int kind = kinds.first; kind <= kinds.last; ++kind) {
             for (const bool identified : {false, true}) {
                 SCOPED_TRACE("class " + std::to_string(kinds.item_class) + " kind " + std::to_string(kind)
