@@ -202,7 +202,13 @@ TEST_F(item_description_text_test, known_specials_are_for_artefacts_only) {
     EXPECT_TRUE(ends_with(item_description_text(ring, true, true), "$$It is an ancient artefact."));
 }
 
-TEST_F(item_description_text_test, weapon_kinds_outside_the_table) {
+TEST_F(item_description_text_test, weapon_kinds_and_brands_outside_the_tables) {
+    // A brand number past the table (a damaged save) writes no brand line.
+    item_record sword = make_item(ICLASS_WEAPON, WPN_LONG_SWORD, {known});
+    sword.special = 60;
+    EXPECT_EQ(weapon_description(sword, true).find("$$$"), std::string::npos);
+    EXPECT_NE(weapon_description(sword, true).find("Base attack delay: 140%$$This weapon"), std::string::npos);
+
     for (const int kind : {int{NUM_WEAPONS}, 200, 255}) {
         SCOPED_TRACE(kind);
         const std::string text = weapon_description(make_item(ICLASS_WEAPON, kind, {known}), true);
