@@ -26,7 +26,7 @@ constexpr std::array<const char*, NUM_WEAPONS> kind_texts = {
     "A curved stave strung with a cord, for shooting arrows. ",
     "A piece of machinery used for firing bolts, which takes some time to load and fire. It does very "
     "good damage in combat. ",
-    "A small crossbow, quicker to load than its larger cousin. ",
+    "A small crossbow that fires darts. ",
     "A long pole topped with a single-edged blade. ",
     "A long, sturdy staff of wood. ",
     "A farm implement, usually unsuited to combat. ",
@@ -64,11 +64,11 @@ constexpr std::array<const char*, NUM_WEAPONS> kind_texts = {
 // One row per fixed artefact, from the Singing Sword on.
 constexpr std::array<const char*, SPWPN_STAFF_OF_WUCAD_MU - SPWPN_SINGING_SWORD + 1> artefact_texts = {
     "A sword that chatters, hums and sings to its wielder. Its voice carries a long way. ",
-    "It fills its wielder with the rage of the god of berserkers. ",
+    "It often sends its wielder into a berserk rage in battle. ",
     "It lays curses upon the one who wields it. ",
     "It is rather unreliable. ",
     "It strikes with great force and precision. ",
-    "It sometimes looses a torment upon everything around its wielder, the wielder included. ",
+    "When it strikes a foe, it often looses a torment upon everything around its wielder. ",
     "It carries an aura of terrible unholy power. ",
     "It burns with the fire of its demon lord, searing those it strikes. ",
     "It is the staff of a lord of the Hells, and hits hard in battle. ",
@@ -86,8 +86,8 @@ constexpr std::array<const char*, LAST_WEAPON_BRAND_TEXT> brand_texts = {
     "particularly susceptible opponents. ",
     "It freezes those it strikes, causing extra injury to most foes and up to double damage against "
     "particularly susceptible opponents. ",
-    "It has been blessed by the gods of good, and inflicts great damage upon the undead and demons. ",
-    "Occasionally, upon striking a foe, it discharges a bolt of electricity. ",
+    "It has been blessed by the gods of good, and inflicts extra damage upon the undead and demons. ",
+    "Occasionally, upon striking a foe, it discharges a jolt of electricity. ",
     "It is especially good at slaying orcs. ",
     "It poisons the flesh of those it strikes. ",
     "It protects the one who wields it against injury (+5 to AC). ",
