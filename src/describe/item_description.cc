@@ -3,10 +3,10 @@
 #include <cctype>
 
 #include "describe/description_printer.h"
+#include "describe/item_description_text.h"
 #include "describe/spell_description.h"
 #include "describe/tutorial.h"
 #include "items/item_kinds.h"
-#include "items/item_name.h"
 #include "items/item_predicates.h"
 #include "magic/spell_books.h"
 #include "ui/console/console.h"
@@ -52,9 +52,7 @@ void show_spell_lines(const item_record& item) {
 void describe_item_body(const item_record& item) {
     console_clear();
     console_goto(1, 1);
-    // TODO: item_description_text (verbose, with the name) once the item descriptions exist;
-    // until then the name line.
-    print_description(item_display_name(item, DESC_CAP_A));
+    print_description(item_description_text(item, true, false));
     // TODO: the tutorial's item text once the tutorial's description paragraphs exist.
     if (lists_spells(item))
         show_spell_lines(item);

@@ -25,6 +25,7 @@
 #include "../support/item_builder.h"
 #include "../support/placed_monster.h"
 #include "../support/quiet_level.h"
+#include "items/floor_item_copy.h"
 #include "items/identification.h"
 #include "items/item_kinds.h"
 #include "magic/spell_letters.h"
@@ -785,6 +786,27 @@ TEST_F(terminal_host_run, a_player_reads_a_goblins_description_on_the_terminal) 
     s.keys({"x", look_key, "v"});
     ASSERT_TRUE(s.wait_for_screen("A small, grey-skinned humanoid with pointed ears")) << s.screen();
     EXPECT_NE(s.screen().find("A goblin"), std::string::npos) << s.screen();
+    s.keys({"Space"});
+    ASSERT_TRUE(s.wait_for_screen("HP:")) << s.screen();
+    s.keys({"Escape"});
+    s.keys({"C-x"});
+    expect_farewell_after_the_end(s, "See you soon, Tester!");
+}
+
+// The real game shows the description of an item lying under the player when the player
+// looks and presses 'v'.
+TEST_F(terminal_host_run, a_player_reads_an_items_description_from_the_look_on_the_terminal) {
+    probe_session s;
+    resume_fixture_game(s, [] {
+        item_record sword = make_item(ICLASS_WEAPON, WPN_LONG_SWORD, {IFLAG_FULLY_KNOWN});
+        if (!copy_item_to_grid(sword, you.grid_pos.x, you.grid_pos.y, 1, false))
+            _exit(3);
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    s.keys({"x", "v"});
+    ASSERT_TRUE(s.wait_for_screen("A sword with a long, straight blade.")) << s.screen();
+    EXPECT_NE(s.screen().find("It weighs around 16.0 aum."), std::string::npos) << s.screen();
+    EXPECT_NE(s.screen().find("It falls into the 'long swords' category."), std::string::npos) << s.screen();
     s.keys({"Space"});
     ASSERT_TRUE(s.wait_for_screen("HP:")) << s.screen();
     s.keys({"Escape"});

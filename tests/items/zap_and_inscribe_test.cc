@@ -137,7 +137,8 @@ TEST_F(item_commands, examining_shows_the_item_and_takes_no_time) {
     const item_record& dagger = carry(0, loose_item(ICLASS_WEAPON, WPN_DAGGER));
     keys("a");
     run([] { examine_command(); });
-    EXPECT_TRUE(on_screen(item_display_name(dagger, DESC_CAP_A)));
+    EXPECT_TRUE(on_screen(item_display_name(dagger, DESC_INVENTORY_EQUIP)));
+    EXPECT_TRUE(on_screen("A short blade for stabbing, light and quick in the hand."));
     keys("a ");
     run([] { examine_command(); });
     EXPECT_FALSE(you.turn_is_over);
