@@ -10,17 +10,17 @@
 #include "core/redraw_requests.h"
 #include "items/item_name.h"
 #include "magic/spell_targeting.h"
+#include "monsters/hurt_monster_by_index.h"
+#include "monsters/monster_death.h"
 #include "monsters/monster_enchantments.h"
 #include "monsters/monster_queries.h"
 #include "monsters/monster_reactions.h"
 #include "monsters/monster_senses.h"
-#include "monsters/monster_death.h"
 #include "monsters/monster_state.h"
 #include "monsters/monster_wounds.h"
 #include "player/canned_messages.h"
 #include "player/damage.h"
 #include "player/hit_points.h"
-#include "player/player_hurt_monster.h"
 #include "religion/god_reactions.h"
 #include "ui/message.h"
 #include "world/killer_kind.h"
@@ -116,7 +116,7 @@ int cast_touch_spell(int power, int flavour) {
     }
     if (!(friendly && damage <= 0))
         monster_react_event(*monster, event_hit_at_range, FOE_PLAYER, 0, 0);
-    if (damage > 0 && !player_hurt_monster(monster_slot_of(*monster), damage) && flavour == touch_freeze)
+    if (damage > 0 && !hurt_monster_by_index(monster_slot_of(*monster), damage) && flavour == touch_freeze)
         chill(*monster, power);
     return 1;
 }
@@ -145,7 +145,7 @@ void cast_vampiric_draining(int power, const target_result& target) {
         return;
     }
     mpr("You feel life coursing from " + the_name(*monster) + " into your body!");
-    player_hurt_monster(monster_slot_of(*monster), amount);
+    hurt_monster_by_index(monster_slot_of(*monster), amount);
     heal_player(amount / 2);
 }
 
@@ -190,7 +190,7 @@ bool cast_airstrike(int power, const target_result& target) {
     if (damage == 0)
         print_monster_wounds(*monster);
     else
-        player_hurt_monster(monster_slot_of(*monster), damage);
+        hurt_monster_by_index(monster_slot_of(*monster), damage);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "core/random.h"
 #include "core/redraw_requests.h"
 #include "items/item_name.h"
+#include "monsters/hurt_monster_by_index.h"
 #include "monsters/monster_death.h"
 #include "monsters/monster_enchantments.h"
 #include "monsters/monster_messages.h"
@@ -21,7 +22,6 @@
 #include "player/damage.h"
 #include "player/death_type.h"
 #include "player/player_elements.h"
-#include "player/player_hurt_monster.h"
 #include "player/player_poison.h"
 #include "player/player_resistances.h"
 #include "ui/console/console.h"
@@ -66,7 +66,7 @@ void refrigerate_monster(monsters& monster, bolt& cold, const dice_spec& dice) {
     if (damage < 1)
         return;
     const bool cold_blooded = monster_type_flag(monster.type, mf_cold_blooded);
-    if (!player_hurt_monster(monster_slot_of(monster), damage) && cold_blooded && coinflip())
+    if (!hurt_monster_by_index(monster_slot_of(monster), damage) && cold_blooded && coinflip())
         monster_add_enchantment(monster, monster_enchantment(ench_slow, 0, ench_source_other, 0));
 }
 

@@ -11,6 +11,8 @@ bool hurt_monster_by_index(int index, int amount) {
     if (amount <= 0 || index < 0 || index >= MAX_MONSTERS)
         return false;
     monsters& monster = current_level.mons[index];
+    if (!monster.is_alive())
+        return false;
     hurt_monster(monster, amount);
     if (monster.hit_points >= 1) {
         print_monster_wounds(monster);

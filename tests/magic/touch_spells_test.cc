@@ -7,9 +7,9 @@
 #include "../support/monsters_in_view.h"
 #include "../support/printed_messages.h"
 #include "../support/target_builder.h"
+#include "monsters/hurt_monster_by_index.h"
 #include "monsters/monster_enchantments.h"
 #include "monsters/monster_senses.h"
-#include "player/player_hurt_monster.h"
 #include "world/monster_enchantment.h"
 #include "world/monster_type_ids.h"
 
@@ -209,9 +209,9 @@ TEST_F(touch_spells, airstrike_hits_fliers_harder) {
 }
 
 TEST_F(touch_spells, the_shared_hurt_does_nothing_for_a_bad_slot) {
-    EXPECT_FALSE(player_hurt_monster(-1, 10));
-    EXPECT_FALSE(player_hurt_monster(MAX_MONSTERS, 10));
-    EXPECT_FALSE(player_hurt_monster(0, 10));  // a free slot
+    EXPECT_FALSE(hurt_monster_by_index(-1, 10));
+    EXPECT_FALSE(hurt_monster_by_index(MAX_MONSTERS, 10));
+    EXPECT_FALSE(hurt_monster_by_index(0, 10));  // a free slot
 }
 
 }  // namespace
