@@ -30,6 +30,33 @@ bool normalise(hex_ray& ray) {
     return moved;
 }
 
+// Adds step to the offset until the point leaves its cell, then moves to the new cell. The
+// number of sub-steps is found by one division per border instead of a normalisation per
+// sub-step: before the first crossing no border is exceeded, so normalise would have left the
+// ray alone at every earlier sub-step, and the cell the ray lands on is the same.
+void step_to_next_cell(hex_ray& ray, const hex_vec& step) {
+    int sub_steps = 0;
+    for (const hex_vec& u : unit_directions) {
+        const int along = ray.offset.dot(u);
+        const int rate = step.dot(u);
+        int needed = 0;
+        if (along + rate > ray.scale)
+            needed = 1;
+        else if (rate > 0)
+            needed = (ray.scale - along) / rate + 1;  // the least k with along + k * rate > scale
+        if (needed > 0 && (sub_steps == 0 || needed < sub_steps))
+            sub_steps = needed;
+    }
+    if (sub_steps == 0) {  // no border is ever crossed: walk as before
+        do
+            ray.offset += step;
+        while (!normalise(ray));
+        return;
+    }
+    ray.offset += step * sub_steps;
+    normalise(ray);
+}
+
 bool solid_at(const feature_grid_type& features, const hex_pos& p) {
     if (!inside_array_margin(p, 0))
         return true;
@@ -47,20 +74,14 @@ int hex_ray_scale(const hex_vec& d) {
 }
 
 bool hex_ray::advance() {
-    if (direction == hex_zero)
-        return true;
-    do
-        offset += direction;
-    while (!normalise(*this));
+    if (direction != hex_zero)
+        step_to_next_cell(*this, direction);
     return true;
 }
 
 bool hex_ray::retreat() {
-    if (direction == hex_zero)
-        return true;
-    do
-        offset -= direction;
-    while (!normalise(*this));
+    if (direction != hex_zero)
+        step_to_next_cell(*this, -direction);
     return true;
 }
 
