@@ -1,16 +1,19 @@
 // The world turn and the monsters' pass under load: a world turn with 200 monsters about the
+// The world turn and the monsters' pass under load: a world turn with 200 monsters about the
 // player, the view redrawn and the spawning check made, plain, for a worshipper with the slow
-// update every turn and for one whose god is angry; a wanderer arriving by the stairs on its
-// own; the same turn with a quarter of the monsters casters tracing their spells at the
-// player; 200 awake monsters acting out of sight, most of them in melee with each other, plain
-// and with flavoured blows; 200 monsters seeking the player round pillars; 200 monsters among
-// 400 floor items; and one monster's sight check.
+// update every turn, for one of the chaos god and for one whose god is angry, and the
+// worshipper's turn without the view's drawing; a wanderer arriving by the stairs on its own;
+// the same turn with a quarter of the monsters casters tracing their spells at the player; 200
+// awake monsters acting out of sight, most of them in melee with each other, plain and with
+// flavoured blows; 200 monsters seeking the player round pillars; 200 monsters among 400 floor
+// items; and one monster's sight check.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <iterator>
 
 #include "core/hex_region.h"
+#include "game/periodic_world_effects.h"
 #include "game/world_turn.h"
 #include "travel/stash_updates.h"
 #include "items/floor_item_copy.h"
@@ -30,6 +33,7 @@
 #include "player/hit_points.h"
 #include "player/player_species.h"
 #include "ui/message_state.h"
+#include "view/view_drawing.h"
 
 namespace {
 
@@ -156,6 +160,26 @@ void world_turn_with_200_monsters_and_an_angry_god(benchmark::State& state) {
     }
 }
 BENCHMARK(world_turn_with_200_monsters_and_an_angry_god)->Unit(benchmark::kMicrosecond);
+
+// The same turn without the view's drawing, in the world turn's order: the sight and the
+// monsters' noticing of the redraw, the stash tracker, the monsters' pass and the slow update
+// (the god's time passing included).
+void world_turn_without_drawing_with_200_monsters_and_a_god(benchmark::State& state) {
+    constexpr int slow_update_interval = 200;
+    const headless_view_session session;
+    prepare_turn_with_200_monsters();
+    you.religion = GOD_TROG;
+    you.time_taken = 10;
+    for (auto _ : state) {
+        you.piety = 100;
+        draw_view_window(false, true);
+        stash_update_visible(true);
+        run_monster_turns();
+        periodic_world_effects(you.time_taken + slow_update_interval);
+        recover_after_turn();
+    }
+}
+BENCHMARK(world_turn_without_drawing_with_200_monsters_and_a_god)->Unit(benchmark::kMicrosecond);
 
 constexpr int floor_item_count = 400;
 

@@ -52,7 +52,9 @@ unsigned short monster_glyph_colour(const monsters& monster) {
     facts.distracted = monster_is_distracted(monster);
     facts.invisible = monster_has_enchantment(monster, ench_invisible);
     facts.backlit = monster_has_enchantment(monster, ench_backlight);
-    facts.player_sees_invisible = player_sees_invisible();
+    // Read only for a backlit invisible monster; asking the player's equipment for every
+    // monster in view on every redraw is costly.
+    facts.player_sees_invisible = facts.invisible && facts.backlit && player_sees_invisible();
     facts.friendly = monster_is_friendly(monster);
     const bool in_bounds_cell = in_bounds(monster.x, monster.y);
     facts.immobile_on_items = monster_is_immobile(monster) && in_bounds_cell &&

@@ -1,22 +1,7 @@
 // The traps of a level: their kinds by depth, random traps, and traps that maps put on cells.
 #pragma once
 
-enum trap_type : int {
-    TRAP_DART = 0,
-    TRAP_ARROW = 1,
-    TRAP_SPEAR = 2,
-    TRAP_AXE = 3,
-    TRAP_TELEPORT = 4,
-    TRAP_AMNESIA = 5,
-    TRAP_BLADE = 6,
-    TRAP_BOLT = 7,
-    TRAP_NET = 8,
-    TRAP_VAV = 9,
-    TRAP_NEEDLE = 10,
-    NUM_TRAPS = 11,
-    // Only as a request: any kind.
-    TRAP_RANDOM = 255,
-};
+#include "names/trap_type.h"
 
 // The first free slot gets the trap (255: random2(11)) and the cell becomes an undiscovered
 // trap; false, changing nothing, when all 100 slots are in use.

@@ -1,13 +1,9 @@
 // What a trap does to the player who sets it off, and the ammunition shooting traps leave.
 #pragma once
 
-struct bolt;
+#include "names/trap_type.h"
 
-enum trap_type : int {
-    TRAP_DART = 0, TRAP_ARROW = 1, TRAP_SPEAR = 2, TRAP_AXE = 3, TRAP_TELEPORT = 4,
-    TRAP_AMNESIA = 5, TRAP_BLADE = 6, TRAP_BOLT = 7, TRAP_NET = 8, TRAP_VAV = 9,
-    TRAP_NEEDLE = 10,
-};
+struct bolt;
 
 // 76 (magical) for teleportation, amnesia and Vav traps, else 75 (mechanical).
 int trap_category(int type);

@@ -1,5 +1,6 @@
 #include "world/hex_ray.h"
 
+#include <array>
 #include <cstdlib>
 
 #include "world/level_state.h"
@@ -13,21 +14,58 @@ constexpr hex_vec unit_directions[6] = {
     -hex_dir_east, -hex_dir_northwest, -hex_dir_southwest,
 };
 
+// The dot products of v with the six unit directions, in their scan order: three products,
+// the other three being their negatives.
+std::array<int, 6> along_units(const hex_vec& v) {
+    const int e = v.dot(hex_dir_east);
+    const int nw = v.dot(hex_dir_northwest);
+    const int sw = v.dot(hex_dir_southwest);
+    return {e, nw, sw, -e, -nw, -sw};
+}
+
 // Moves pos while the exact point lies beyond a border; a point on a border stays.
 bool normalise(hex_ray& ray) {
     bool moved = false;
-    for (bool again = true; again;) {
-        again = false;
-        for (const hex_vec& u : unit_directions) {
-            if (ray.offset.dot(u) > ray.scale) {
-                ray.offset -= u * ray.scale;
-                ray.pos += u;
-                moved = again = true;
-                break;
-            }
-        }
+    for (;;) {
+        const std::array<int, 6> along = along_units(ray.offset);
+        int i = 0;
+        while (i < 6 && along[i] <= ray.scale)
+            ++i;
+        if (i == 6)
+            return moved;
+        ray.offset -= unit_directions[i] * ray.scale;
+        ray.pos += unit_directions[i];
+        moved = true;
     }
-    return moved;
+}
+
+// Adds step to the offset until the point leaves its cell, then moves to the new cell. The
+// number of sub-steps is found by one division per border instead of a normalisation per
+// sub-step: before the first crossing no border is exceeded, so normalise would have left the
+// ray alone at every earlier sub-step, and the cell the ray lands on is the same.
+void step_to_next_cell(hex_ray& ray, const hex_vec& step) {
+    const std::array<int, 6> offset_along = along_units(ray.offset);
+    const std::array<int, 6> step_along = along_units(step);
+    int sub_steps = 0;
+    for (int i = 0; i < 6; ++i) {
+        const int along = offset_along[i];
+        const int rate = step_along[i];
+        int needed = 0;
+        if (along + rate > ray.scale)
+            needed = 1;
+        else if (rate > 0)
+            needed = (ray.scale - along) / rate + 1;  // the least k with along + k * rate > scale
+        if (needed > 0 && (sub_steps == 0 || needed < sub_steps))
+            sub_steps = needed;
+    }
+    if (sub_steps == 0) {  // no border is ever crossed: walk as before
+        do
+            ray.offset += step;
+        while (!normalise(ray));
+        return;
+    }
+    ray.offset += step * sub_steps;
+    normalise(ray);
 }
 
 bool solid_at(const feature_grid_type& features, const hex_pos& p) {
@@ -47,20 +85,14 @@ int hex_ray_scale(const hex_vec& d) {
 }
 
 bool hex_ray::advance() {
-    if (direction == hex_zero)
-        return true;
-    do
-        offset += direction;
-    while (!normalise(*this));
+    if (direction != hex_zero)
+        step_to_next_cell(*this, direction);
     return true;
 }
 
 bool hex_ray::retreat() {
-    if (direction == hex_zero)
-        return true;
-    do
-        offset -= direction;
-    while (!normalise(*this));
+    if (direction != hex_zero)
+        step_to_next_cell(*this, -direction);
     return true;
 }
 
