@@ -1,5 +1,4 @@
 // The world turn and the monsters' pass under load: a world turn with 200 monsters about the
-// The world turn and the monsters' pass under load: a world turn with 200 monsters about the
 // player, the view redrawn and the spawning check made, plain, for a worshipper with the slow
 // update every turn, for one of the chaos god and for one whose god is angry, and the
 // worshipper's turn without the view's drawing; a wanderer arriving by the stairs on its own;
