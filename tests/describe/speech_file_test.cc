@@ -41,7 +41,6 @@ namespace {
 
 constexpr int max_nesting = 10;        // the reader bails out past this depth
 constexpr int max_replacements = 100;  // and past this many markers in one lookup
-constexpr long max_weight = 1000000;
 constexpr std::size_t max_line_text = 500;
 constexpr int class_count = 29;
 constexpr int shape_count = 22;
@@ -89,32 +88,21 @@ struct speech_file {
     }
 };
 
+// Split by the game's own reader, which bounds a weight and takes "w:" without a number for
+// text.
 void split_variants(speech_entry& entry, const std::string& stored, std::vector<std::string>& faults) {
-    std::vector<std::string> lines;
-    std::stringstream in(stored);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    std::size_t i = 0;
-    while (true) {
-        while (i < lines.size() && lines[i].empty())
-            ++i;
-        if (i >= lines.size())
-            break;
-        if (lines[i].rfind("w:", 0) == 0) {
-            const std::string digits = lines[i].substr(2);
-            const bool number = !digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos;
-            if (!number || digits.size() > 7 || std::stol(digits) <= 0 || std::stol(digits) > max_weight)
-                faults.push_back("weight not a positive number in " + entry.key + ": " + lines[i]);
-            if (++i == lines.size() || lines[i].empty())
-                faults.push_back("weight without a variant in " + entry.key);
-        }
-        std::string variant;
-        for (; i < lines.size() && !lines[i].empty(); ++i)
-            variant += (variant.empty() ? "" : "\n") + lines[i];
-        if (!variant.empty())
-            entry.variants.push_back(variant);
+    std::vector<text_variant> variants;
+    if (!split_weighted_variants(stored, variants))
+        faults.push_back("weight without a variant in " + entry.key);
+    for (const text_variant& variant : variants) {
+        if (variant.weight <= 0 || variant.text.rfind("w:", 0) == 0)
+            faults.push_back("weight not a positive number in " + entry.key);
+        if (variant.text.empty())
+            faults.push_back("weight without a variant in " + entry.key);
+        else
+            entry.variants.push_back(variant.text);
     }
-    if (entry.variants.empty())
+    if (variants.empty())
         faults.push_back("empty entry " + entry.key);
 }
 
@@ -469,8 +457,10 @@ TEST(speech_file, each_way_of_breaking_the_text_is_caught) {
     } cases[] = {
         {"a key twice", with_entry("%%%%\nTerence\n\nAgain.\n"), "key twice: terence"},
         {"a weight of zero", with_entry("%%%%\nspare\n\nw:0\nNothing.\n"), "weight not a positive number in spare"},
+        {"a negative weight", with_entry("%%%%\nspare\n\nw:-4\nNothing.\n"), "weight not a positive number in spare"},
         {"a weight of no number", with_entry("%%%%\nspare\n\nw:x\nNothing.\n"), "weight not a positive number"},
         {"a weight closing the entry", with_entry("%%%%\nspare\n\nSome.\n\nw:5\n"), "weight without a variant in spare"},
+        {"a weight before a gap", with_entry("%%%%\nspare\n\nw:5\n\nSome.\n"), "weight without a variant in spare"},
         {"an unknown token", with_entry("%%%%\nspare\n\n@The_beast@ waits.\n"), "unknown token @The_beast@ in spare"},
         {"a token in the wrong case", with_entry("%%%%\nspare\n\n@the_Monster@ waits.\n"), "unknown token @the_Monster@"},
         {"a stray at sign", with_entry("%%%%\nspare\n\n@The_monster@ waits @ the door.\n"), "stray @ in spare"},

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -42,18 +41,10 @@ std::string talk_said() {
 // True when the said text is one of the entry's variants with the monster's words filled in;
 // a shared piece between at signs may stand for anything.
 bool one_of_the_lines(const std::string& key, const std::string& said, const monsters& m) {
-    std::stringstream stored(fetch_text(speech_database(SPEECH_SPEAK), key));
-    std::vector<std::string> variants(1);
-    for (std::string line; std::getline(stored, line);) {
-        if (line.empty())
-            variants.emplace_back();
-        else if (line.rfind("w:", 0) != 0)
-            variants.back() += line;
-    }
-    for (const std::string& variant : variants) {
-        if (variant.empty())
-            continue;
-        const std::string filled = without_blanks(monster_speech_tokens(variant, m));
+    std::vector<text_variant> variants;
+    split_weighted_variants(fetch_text(speech_database(SPEECH_SPEAK), key), variants);
+    for (const text_variant& variant : variants) {
+        const std::string filled = without_blanks(monster_speech_tokens(variant.text, m));
         const std::size_t piece = filled.find('@');
         if (piece == std::string::npos) {
             if (said == filled)
