@@ -514,7 +514,8 @@ TEST_F(speech_file_database, every_monster_in_every_state_finds_a_line_or_keeps_
 }
 
 TEST_F(speech_file_database, a_gap_in_the_fall_backs_is_caught) {
-    // Without the humanoid defaults a frightened demon drawn as a digit has nothing to say.
+    // Without the humanoid defaults, a fleeing humanoid of a kind with no lines of its own
+    // has nothing to say.
     use(replaced("%%%%\ndefault fleeing humanoid\n", "%%%%\ndefault fleeing gone\n",
                  replaced("%%%%\ndefault humanoid\n", "%%%%\ndefault humanoid gone\n")));
     EXPECT_NE(joined(coverage_faults()).find("fleeing"), std::string::npos);
