@@ -238,7 +238,7 @@ std::vector<std::string> file_faults(const std::string& text) {
         }
     }
     for (int shape = 0; shape < shape_count; ++shape)
-        for (const std::string key : {std::string(monster_shape_name(shape)),
+        for (const std::string& key : {std::string(monster_shape_name(shape)),
                                       "default " + std::string(monster_shape_name(shape))}) {
             require(file, key, 1, faults);
             if (const speech_entry* entry = file.find(key))
