@@ -59,20 +59,20 @@ std::string humanoid_fallback(const std::vector<std::string>& words, int shape, 
     return text;
 }
 
-// The text chosen in the order of keys: name, glyph, shape, the humanoid fall-back. The
-// empty text when the monster says nothing (a "__NONE" on the way included).
-std::string chosen_speech(const monsters& monster) {
+}  // namespace
+
+std::string chosen_monster_speech(const monsters& monster) {
     std::vector<std::string> words = speech_state_words(monster);
     std::string text = name_key_text(monster, words);
     if (text == speech_none)
-        return "";
+        return speech_none;
     if (monster_is_immobile(monster))
         words.insert(words.begin(), "stationary");
     const unsigned glyph = monster_type_glyph(monster.type);
     if (declined(text))
         text = lookup(words, speech_glyph_key(glyph), monster);
     if (text == speech_none)
-        return "";
+        return speech_none;
     const int shape = monster_shape(monster);
     const std::string wits = speech_intelligence_word(shape, monster_type_intelligence(monster.type), glyph);
     if (!wits.empty())
@@ -80,11 +80,11 @@ std::string chosen_speech(const monsters& monster) {
     if (declined(text))
         text = lookup(words, monster_shape_name(shape), monster);
     if (text == speech_none)
-        return "";
+        return speech_none;
     if (declined(text) && shape >= MON_SHAPE_HUMANOID_WINGED && shape <= MON_SHAPE_NAGA)
         text = humanoid_fallback(words, shape, monster);
     if (text == speech_none)
-        return "";
+        return speech_none;
     if (text == speech_next) {
         message_stream(MSGCH_DIAGNOSTICS) << "__NEXT used by shape-based speech string for monster '"
                                           << monster_name(monster, MONS_NAME_PLAIN, true) << "'" << std::endl;
@@ -92,6 +92,8 @@ std::string chosen_speech(const monsters& monster) {
     }
     return text;
 }
+
+namespace {
 
 bool silence_applies(const monsters& monster) {
     return in_silence_radius(you.grid_pos) || in_silence_radius(monster.x, monster.y);
@@ -112,8 +114,8 @@ bool monster_may_speak(const monsters& monster) {
 bool say_monster_line(monsters& monster) {
     if (!monster_may_speak(monster))
         return false;
-    const std::string text = chosen_speech(monster);
-    if (text.empty())
+    const std::string text = chosen_monster_speech(monster);
+    if (text.empty() || text == speech_none)
         return false;
     print_speech_lines(monster_speech_tokens(text, monster), silence_applies(monster));
     return true;

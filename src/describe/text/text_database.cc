@@ -98,34 +98,41 @@ std::string fetch_text(sqlite_store* store, const std::string& key) {
     return store_fetch(store, borrowed_datum(key)).to_string();
 }
 
-std::string choose_weighted_variant(const std::string& stored) {
+bool split_weighted_variants(const std::string& stored, std::vector<text_variant>& variants) {
     const std::vector<std::string> lines = split_lines(stored);
-    std::vector<std::string> variants;
-    std::vector<long long> totals;
-    long long total = 0;
     std::size_t i = 0;
     while (true) {
         while (i < lines.size() && lines[i].empty())
             ++i;
         if (i >= lines.size())
-            break;
+            return true;
         long weight = default_weight;
         if (weight_line(lines[i], weight) && ++i == lines.size())
-            return "BUG, WEIGHT AT END OF ENTRY";
-        total += weight;
+            return false;
         std::string variant;
         for (; i < lines.size() && !lines[i].empty(); ++i)
             variant += lines[i] + "\n";
-        variants.push_back(trimmed_string(variant));
-        totals.push_back(total);
+        variants.push_back({weight, trimmed_string(variant)});
         ++i;
     }
+}
+
+std::string choose_weighted_variant(const std::string& stored) {
+    std::vector<text_variant> variants;
+    if (!split_weighted_variants(stored, variants))
+        return "BUG, WEIGHT AT END OF ENTRY";
     if (variants.empty())
         return "BUG, EMPTY ENTRY";
+    long long total = 0;
+    for (const text_variant& variant : variants)
+        total += variant.weight;
     const long long roll = random2(static_cast<int>(total > INT_MAX ? INT_MAX : total));
-    for (std::size_t v = 0; v < variants.size(); ++v)
-        if (totals[v] > roll)
-            return variants[v];
+    long long reached = 0;
+    for (const text_variant& variant : variants) {
+        reached += variant.weight;
+        if (reached > roll)
+            return variant.text;
+    }
     return "BUG, NO STRING CHOSEN";
 }
 

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class InitLineInput;
 class sqlite_store;
@@ -21,6 +22,15 @@ void read_text_entries(InitLineInput& input, sqlite_store* store);
 
 // The stored text of the key; empty when absent or without a store.
 std::string fetch_text(sqlite_store* store, const std::string& key);
+
+// A variant of a stored text and its weight, bounded to 0..1000000.
+struct text_variant {
+    long weight;
+    std::string text;
+};
+// The variants of a stored text in order: separated by empty lines, each may start with a
+// weight line "w:N" (else 10), each trimmed. False when a weight line ends the text.
+bool split_weighted_variants(const std::string& stored, std::vector<text_variant>& variants);
 
 // One variant of a stored text: variants are separated by empty lines and may start with
 // a weight line "w:N" (else 10); chosen with one random2 (total weight) draw. The texts
