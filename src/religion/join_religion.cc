@@ -34,6 +34,7 @@ bool refuses_worshipper(int god) {
 
 bool player_confirms_joining(int god, bool returning) {
     show_religion_screen(god, false);
+    redraw_everything();
     const std::string question = std::string("Do you wish to ") + (returning ? "re" : "") + "join this religion?";
     if (!ask_yes_no(question.c_str(), true, 'n') || !ask_yes_no("Are you sure?", false, 'n')) {
         redraw_everything();

@@ -36,7 +36,8 @@ TEST(religion_game, a_fighter_joins_okawaru_at_an_altar_and_gains_piety_by_offer
     game.type(std::string(1, step->key));
     ASSERT_EQ(you.grid_pos, altar) << game.screen();
 
-    game.type("pyY");
+    // The god's screen comes before the question; a key closes it.
+    game.type("p yY");
     EXPECT_TRUE(printed_in_order({"You kneel at the altar of Okawaru.", "Do you wish to join this religion?",
                                   "Okawaru welcomes you!"}))
         << game.screen();
