@@ -55,8 +55,9 @@ void write_in(int colour, const std::string& text) {
     console_write_string(text);
 }
 
+// The texts hold no colour tags ('<'), so the wrapped text is written as it is.
 void write_wrapped(int colour, const std::string& text) {
-    write_in(colour, wrapped_tagged_text(escape_tags(text), console_columns()));
+    write_in(colour, wrapped_tagged_text(text, console_columns()));
 }
 
 std::string other_god_favour(int god) {
