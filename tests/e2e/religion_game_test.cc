@@ -58,3 +58,25 @@ TEST(religion_game, a_fighter_joins_okawaru_at_an_altar_and_gains_piety_by_offer
 }
 
 }  // namespace
+
+namespace {
+
+TEST(religion_game, a_follower_of_trog_reads_the_religion_screen) {
+    game_session game;
+    you.religion = GOD_TROG;
+    you.piety = 80;
+    you.worshipped[GOD_TROG] = 1;
+    // The screen waits for a key the test does not type; it is read as it stands.
+    game.type("^");
+    const std::string screen = game.screen();
+    EXPECT_NE(screen.find("Religion"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("Title - Priest"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("Favour - A rising star in the eyes of Trog."), std::string::npos) << screen;
+    EXPECT_NE(screen.find("You can call upon Trog to burn books in your surroundings."), std::string::npos) << screen;
+    EXPECT_NE(screen.find("You can go berserk at will."), std::string::npos) << screen;
+    EXPECT_NE(screen.find("You can call upon Trog for regeneration."), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("You can call in reinforcement."), std::string::npos) << screen;
+    EXPECT_NE(screen.find("You can sacrifice corpses by dissecting them during prayer."), std::string::npos) << screen;
+}
+
+}  // namespace
