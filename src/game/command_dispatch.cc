@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/hex_geometry.h"
+#include "describe/religion_screen.h"
 #include "describe/tutorial.h"
 #include "game/command_direction.h"
 #include "game/door_commands.h"
@@ -257,7 +258,8 @@ bool information_command(command_id command) {
     case cmd_show_skills: show_skills(); redraw_everything(); break;
     case cmd_status: display_character_status(); break;
     case cmd_religion:
-        // TODO: show_religion_screen once its owner has it.
+        show_religion_screen(you.religion, true);
+        redraw_everything();
         break;
     case cmd_list_spells: list_spells_command(); break;
     case cmd_dungeon_overview: show_dungeon_overview(); break;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/random.h"
+#include "describe/religion_screen.h"
 #include "names/god_names.h"
 #include "names/species.h"
 #include "player/player_title_line.h"
@@ -31,9 +32,9 @@ bool refuses_worshipper(int god) {
     return (unholy && is_good_god(god)) || (god == GOD_BEOGH && you.species != SPECIES_HILL_ORC);
 }
 
-bool player_confirms_joining(bool returning) {
-    // TODO: show_religion_screen (god) before the question, with "The character dump with every
-    // section, and the religion screen".
+bool player_confirms_joining(int god, bool returning) {
+    show_religion_screen(god, false);
+    redraw_everything();
     const std::string question = std::string("Do you wish to ") + (returning ? "re" : "") + "join this religion?";
     if (!ask_yes_no(question.c_str(), true, 'n') || !ask_yes_no("Are you sure?", false, 'n')) {
         redraw_everything();
@@ -70,7 +71,7 @@ void join_religion_at_altar(int god) {
         return;
     }
     const bool returning = you.worshipped[god] > 0;
-    if (!player_confirms_joining(returning))
+    if (!player_confirms_joining(god, returning))
         return;
     if (you.religion != GOD_NONE)
         excommunicate();

@@ -2,9 +2,11 @@
 
 #include "core/string_util.h"
 #include "describe/feature_descriptions.h"
+#include "describe/item_description_text.h"
 #include "items/artefact.h"
 #include "items/item_name.h"
 #include "items/shop_names.h"
+#include "records/dump_items.h"
 
 std::string stash_item_name(const item_record& item) { return item_display_name(item, 3); }
 
@@ -38,8 +40,6 @@ std::string shop_info::item_description(const shop_info_item& entry) const {
     // An artefact whose properties are known is the only item with more to say.
     if (!item_is_artefact(listed) || (listed.flags & IFLAG_PROPS_KNOWN) == 0)
         return "";
-    // TODO: item_description_text (not verbose, name omitted) reflowed by
-    // format_dump_description, trimmed, one space after every newline, once the descriptions
-    // and the dump offer them.
-    return "";
+    std::string text = format_dump_description(item_description_text(listed, false, true));
+    return replace_all(trimmed_string(text), "\n", "\n ");
 }

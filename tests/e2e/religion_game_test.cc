@@ -36,7 +36,8 @@ TEST(religion_game, a_fighter_joins_okawaru_at_an_altar_and_gains_piety_by_offer
     game.type(std::string(1, step->key));
     ASSERT_EQ(you.grid_pos, altar) << game.screen();
 
-    game.type("pyY");
+    // The god's screen comes before the question; a key closes it.
+    game.type("p yY");
     EXPECT_TRUE(printed_in_order({"You kneel at the altar of Okawaru.", "Do you wish to join this religion?",
                                   "Okawaru welcomes you!"}))
         << game.screen();
@@ -54,6 +55,28 @@ TEST(religion_game, a_fighter_joins_okawaru_at_an_altar_and_gains_piety_by_offer
     EXPECT_TRUE(was_printed("The orc corpse is consumed in a burst of flame.")) << game.screen();
     EXPECT_EQ(current_level.item_grid(altar), NO_ITEM);
     EXPECT_TRUE(was_printed("You offer a prayer to Okawaru."));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(religion_game, a_follower_of_trog_reads_the_religion_screen) {
+    game_session game;
+    you.religion = GOD_TROG;
+    you.piety = 80;
+    you.worshipped[GOD_TROG] = 1;
+    // The screen waits for a key the test does not type; it is read as it stands.
+    game.type("^");
+    const std::string screen = game.screen();
+    EXPECT_NE(screen.find("Religion"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("Title - Priest"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("Favour - A rising star in the eyes of Trog."), std::string::npos) << screen;
+    EXPECT_NE(screen.find("You can call upon Trog to burn books in your surroundings."), std::string::npos) << screen;
+    EXPECT_NE(screen.find("You can go berserk at will."), std::string::npos) << screen;
+    EXPECT_NE(screen.find("You can call upon Trog for regeneration."), std::string::npos) << screen;
+    EXPECT_EQ(screen.find("You can call in reinforcement."), std::string::npos) << screen;
+    EXPECT_NE(screen.find("You can sacrifice corpses by dissecting them during prayer."), std::string::npos) << screen;
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ void convert(game_session& game, int first_god, int second_god) {
     current_level.feature_grid(altar) = static_cast<dungeon_feature_type>(altar_for_god(second_god));
     game.type(std::string(1, step->key));
     ASSERT_EQ(you.grid_pos, altar) << game.screen();
-    game.type("pyY");
+    game.type("p yY");
     ASSERT_EQ(you.religion, second_god) << game.screen();
     EXPECT_TRUE(printed_in_order({"You have lost your religion!", god_name(second_god) + " welcomes you!"}));
 }

@@ -762,6 +762,9 @@ TEST_F(terminal_host_run, a_player_joins_okawaru_at_an_altar_on_the_terminal) {
     s.keys({read_file(s.dir / "key").substr(0, 1)});
     s.keys({"p"});
     ASSERT_TRUE(s.wait_for_screen("You kneel at the altar of Okawaru.")) << s.screen();
+    // The god's screen comes before the question.
+    s.keys({"Space"});
+    ASSERT_TRUE(s.wait_for_screen("Favour - Okawaru is neutral towards you.")) << s.screen();
     const auto asked = [&] { return s.screen().find("Do you wish to join this religion?") != std::string::npos; };
     for (int i = 0; i < 3 && !asked(); ++i) {
         s.keys({"Space"});
@@ -773,6 +776,30 @@ TEST_F(terminal_host_run, a_player_joins_okawaru_at_an_altar_on_the_terminal) {
     s.keys({"Y"});
     ASSERT_TRUE(s.wait_for_screen("Okawaru welcomes you!")) << s.screen();
     s.keys({"Space"});
+    s.keys({"C-x"});
+    expect_farewell_after_the_end(s, "See you soon, Tester!");
+}
+
+// A follower of Okawaru presses '^' and reads the god's screen: heading, title, standing and powers.
+TEST_F(terminal_host_run, a_follower_sees_the_religion_screen_on_the_terminal) {
+    probe_session s;
+    resume_fixture_game(s, [] {
+        you.religion = GOD_OKAWARU;
+        you.piety = 50;
+        you.worshipped[GOD_OKAWARU] = 1;
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    s.keys({"^"});
+    ASSERT_TRUE(s.wait_for_screen("Favour - Okawaru is most pleased with you.")) << s.screen();
+    const std::string screen = s.screen();
+    EXPECT_NE(screen.find("Religion"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("Title - Deacon"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("Okawaru is the god of battle"), std::string::npos) << screen;
+    EXPECT_NE(screen.find("You can give your body great, but temporary strength."), std::string::npos) << screen;
+    EXPECT_NE(screen.find("You can sacrifice corpses by dissecting them during prayer."), std::string::npos)
+        << screen;
+    s.keys({"Space"});
+    ASSERT_TRUE(s.wait_for_screen("HP:")) << s.screen();
     s.keys({"C-x"});
     expect_farewell_after_the_end(s, "See you soon, Tester!");
 }

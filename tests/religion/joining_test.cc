@@ -41,7 +41,7 @@ TEST_F(joining, gods_refuse_those_they_do_not_accept) {
     for (const auto& [species, god] : {std::pair{SPECIES_DEMONSPAWN, GOD_MAKHLEB}, std::pair{SPECIES_HILL_ORC, GOD_BEOGH}}) {
         you.religion = GOD_NONE;
         you.species = species;
-        type("yY");
+        type(" yY");
         join_religion_at_altar(god);
         EXPECT_EQ(you.religion, god);
     }
@@ -49,11 +49,11 @@ TEST_F(joining, gods_refuse_those_they_do_not_accept) {
 
 TEST_F(joining, both_questions_must_be_answered_yes) {
     you.species = SPECIES_HUMAN;
-    type("yn");
+    type(" yn");
     join_religion_at_altar(GOD_OKAWARU);
     EXPECT_EQ(you.religion, GOD_NONE);
     EXPECT_TRUE(printed_in_order({"You kneel at the altar of Okawaru.", "Do you wish to join this religion?"}));
-    type("yY");
+    type(" yY");
     join_religion_at_altar(GOD_OKAWARU);
     EXPECT_EQ(you.religion, GOD_OKAWARU);
     EXPECT_EQ(you.piety, 15);
@@ -66,7 +66,7 @@ TEST_F(joining, a_returning_worshipper_is_asked_to_rejoin_and_welcomed_back) {
     you.species = SPECIES_NAGA;
     you.worshipped[GOD_TROG] = 1;
     you.penance[GOD_TROG] = 5;
-    type("yY");
+    type(" yY");
     join_religion_at_altar(GOD_TROG);
     EXPECT_TRUE(printed_in_order({"You coil in front of the altar of Trog.", "Do you wish to rejoin this religion?",
                                   "Trog welcomes you back!",
@@ -94,7 +94,7 @@ TEST_F(joining, praying_at_another_gods_altar_offers_to_join_but_not_to_a_demigo
     EXPECT_TRUE(was_printed("Sorry, a being of your status cannot worship here."));
     EXPECT_FALSE(you.turn_is_over);
     you.species = SPECIES_HUMAN;
-    type("yY");
+    type(" yY");
     pray_command();
     EXPECT_EQ(you.religion, GOD_SIF_MUNA);
     EXPECT_TRUE(was_printed("Sif Muna welcomes you!"));
