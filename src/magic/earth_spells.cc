@@ -128,7 +128,8 @@ bool fragment_monster(blast_plan& plan, int slot, int power) {
         return true;
     case MONS_WOOD_GOLEM:
         mpr(monster_name(monster, 0, false) + " shudders violently!");
-        hurt_monster_by_index(slot, dice_roll_sum(2, power / 10 + 5));
+        plan.dice = 2;
+        blast_hurts(plan, slot, power);
         return true;
     case MONS_CLAY_GOLEM:
     case MONS_STONE_GOLEM:
