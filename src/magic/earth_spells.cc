@@ -7,7 +7,6 @@
 #include "combat/explosion.h"
 #include "combat/zap_table.h"
 #include "core/branch.h"
-#include "core/game_state.h"
 #include "core/hex_geometry.h"
 #include "core/hex_region.h"
 #include "core/random.h"
@@ -350,12 +349,7 @@ void cast_sandblast(int power, bolt& beam) {
 
 void cast_fragmentation(int power) {
     target_result target;
-    target.valid = false;
-    target.cancelled = true;
-    if (game_state.choose_target_hook)
-        game_state.choose_target_hook(target, target_square_mode, no_restriction, false, true,
-                                      "Fragment what (e.g. a wall or monster)?");
-    if (!target.valid) {
+    if (!run_targeting(target, target_square_mode, no_restriction, true, "Fragment what (e.g. a wall or monster)?")) {
         print_canned_message(MSG_SPELL_FIZZLES);
         return;
     }

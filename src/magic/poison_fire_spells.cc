@@ -7,7 +7,6 @@
 #include "combat/bolt_flight.h"
 #include "combat/bolt_monster_hits.h"
 #include "combat/monster_enchantment_bolts.h"
-#include "core/game_state.h"
 #include "core/random.h"
 #include "items/item_kinds.h"
 #include "items/item_name.h"
@@ -294,11 +293,7 @@ void cast_evaporate(int power) {
     }
     show_current_target();
     target_result target;
-    target.valid = false;
-    target.cancelled = true;
-    if (game_state.choose_target_hook)
-        game_state.choose_target_hook(target, any_target_mode, no_restriction, false, true, nullptr);
-    if (!target.valid) {
+    if (!run_targeting(target, any_target_mode, no_restriction, true, nullptr)) {
         print_canned_message(MSG_SPELL_FIZZLES);
         return;
     }
