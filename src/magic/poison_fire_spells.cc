@@ -258,7 +258,7 @@ int ignite_poison_monster_at(int x, int y, int power, int /*extra*/) {
     damage = bolt_damage_monster(monster, beam, damage, false);
     if (!hurt_monster_by_index(slot, damage) && monster.is_alive()) {
         monster_remove_enchantment(monster, ench_poison, false);
-        monster_react_event(monster, 3, 0, 0, 0);
+        monster_react_event(monster, 3, NO_MONSTER, x, y);
     }
     return 1;
 }
