@@ -4,10 +4,16 @@
 
 #include <string>
 
+#include <fstream>
+#include <iterator>
+
+#include "../support/ending_child.h"
 #include "../support/keys_when_asked.h"
+#include "../support/temp_directory.h"
 #include "core/game_state.h"
 #include "names/activity_kinds.h"
 #include "names/skill_names.h"
+#include "options/option_values.h"
 #include "player/transformation_type.h"
 #include "spell_floor_level.h"
 #include "world/monster_type_ids.h"
@@ -202,6 +208,31 @@ TEST_F(earth_spells, deep_rock_asks_and_no_spends_the_spell_without_moving) {
     EXPECT_TRUE(was_printed("This rock feels deep.")) << message_log();
     EXPECT_TRUE(was_printed("Okay, then.") || was_printed("Wuss.")) << message_log();
     EXPECT_TRUE(you.activity_queue.empty());
+}
+
+TEST_F(earth_spells, trying_rock_deeper_than_the_limit_petrifies_the_caster) {
+    temp_directory dir;
+    ASSERT_FALSE(dir.path.empty());
+    current_options.save_dir = dir.path;
+    current_options.morgue_dir = dir.path;
+    // Earth Magic 0 and power 0: the range and the limit are both 1 cell, and the rock is 3.
+    for (int i = 1; i <= 3; ++i)
+        wall(east(i));
+    script_direction(hex_dir_east);
+    host().push_text("y\x1b");
+    ending_child child([] {
+        std::atexit([] {
+            for (int i = 0; i < messages.history.total(); ++i)
+                std::fprintf(stderr, "%s\n", messages.history.at(i).text.c_str());
+        });
+        cast_passwall(0);
+    });
+    EXPECT_EQ(child.exit_code(), 0);
+    const std::string said = child.all_written();
+    EXPECT_NE(said.find("This rock feels deep."), std::string::npos) << said;
+    std::ifstream log(dir.path + "logfile");
+    const std::string line((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    EXPECT_NE(line.find(":ktyp=petrification:"), std::string::npos) << line;
 }
 
 TEST_F(earth_spells, passwall_end_opens_a_door_moves_a_monster_and_brings_the_player) {
