@@ -119,7 +119,7 @@ bool fragment_monster(blast_plan& plan, int slot, int power) {
             + " explodes into sharp fragments of bone!");
         blast_of(plan, "blast of bone shards", 7, 2);
         if (random2(50) < power / 5) {
-            kill_monster(monster, kill_you, 0);
+            kill_monster(monster, kill_you, NO_MONSTER);
             plan.dice = 4;
         } else if (blast_hurts(plan, slot, power)) {
             plan.dice = 4;
@@ -365,7 +365,6 @@ void cast_fragmentation(int power) {
     plan.beam.to_hit = bolt_never_misses;
     plan.beam.target_x = cell.x;
     plan.beam.target_y = cell.y;
-    plan.beam.aux_source = "by Lee's Rapid Deconstruction";
     const bool breakable = inside_array_margin(cell.x, cell.y, breakable_margin);
     const int slot = cell == you.grid_pos ? NO_MONSTER : current_level.monster_grid(cell);
     const bool special_monster = slot != NO_MONSTER && fragment_monster(plan, slot, power);
