@@ -7,9 +7,7 @@
 #include "../support/clear_line_cell.h"
 #include "../support/game_session.h"
 #include "../support/printed_messages.h"
-#include "../support/quiet_level.h"
-#include "magic/spell_letters.h"
-#include "names/skill_names.h"
+#include "../support/seeded_caster.h"
 #include "world/level_state.h"
 #include "world/player.h"
 
@@ -27,16 +25,7 @@ protected:
     game_session game{open_start_seed};
 
     void SetUp() override {
-        clear_monsters_and_traps();
-        you.hp = you.hp_max = 500;
-        you.intel = you.max_intel = 30;
-        you.skills[SKILL_SPELLCASTING] = 27;
-        you.skills[SKILL_EARTH_MAGIC] = 27;
-        you.skills[SKILL_TRANSMIGRATION] = 27;
-        you.magic_points = you.max_magic_points = 60;
-        ASSERT_TRUE(add_known_spell(passwall));
-        ASSERT_TRUE(add_known_spell(fragmentation));
-        messages.history.clear();
+        ASSERT_TRUE(make_seeded_caster({SKILL_EARTH_MAGIC, SKILL_TRANSMIGRATION}, {passwall, fragmentation}, 60));
     }
     static void set_feature(const coord_def& cell, int feature) {
         current_level.feature_grid(cell) = static_cast<dungeon_feature_type>(feature);
