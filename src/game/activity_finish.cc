@@ -19,6 +19,7 @@
 #include "items/identification.h"
 #include "items/item_name.h"
 #include "items/item_properties.h"
+#include "magic/earth_spells.h"
 #include "magic/spell_letters.h"
 #include "names/mutation_type.h"
 #include "player/butchery.h"
@@ -92,11 +93,10 @@ void finish_memorising(int spell) {
     add_known_spell(spell);
 }
 
-void finish_passwall() {
+void finish_passwall(const activity& finished) {
     mpr("You finish merging with the rock.");
     more_prompt();
-    // TODO: the target cell's wall (petrifying damage) or door (opened), the monster there
-    // displaced, and the player moved there, once the magic code offers them.
+    finish_passwall_at(finished.parm1, finished.parm2);
 }
 
 void finish_by_kind(const activity& finished) {
@@ -106,7 +106,7 @@ void finish_by_kind(const activity& finished) {
     case ACT_ARMOUR_OFF: finish_armour_off(finished.parm1); break;
     case ACT_MEMORISE: finish_memorising(finished.parm1); break;
     case ACT_BUTCHER: finish_butchering(finished); break;
-    case ACT_PASSWALL: finish_passwall(); break;
+    case ACT_PASSWALL: finish_passwall(finished); break;
     case ACT_ASCENDING_STAIRS: go_upstairs(); break;
     case ACT_DESCENDING_STAIRS: go_downstairs(static_cast<signed char>(finished.parm1)); break;
     case ACT_JEWELLERY_ON: put_on_jewellery_command(finished.parm1); break;

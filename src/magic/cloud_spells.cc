@@ -6,10 +6,10 @@
 #include "combat/bolt_flight.h"
 #include "combat/explosion.h"
 #include "combat/zap_table.h"
-#include "core/game_state.h"
 #include "core/random.h"
 #include "core/redraw_requests.h"
 #include "magic/cloud_spreading.h"
+#include "magic/spell_targeting.h"
 #include "player/canned_messages.h"
 #include "ui/message.h"
 #include "world/cloud.h"
@@ -51,11 +51,7 @@ flame_cell classify_flame_cell(const coord_def& cell) {
 bool ask_flame_cell(coord_def& cell, bool first) {
     const char* prompt = first ? "You cast a flaming cloud spell! But where?" : "Where would you like to place the cloud?";
     target_result target;
-    target.valid = false;
-    target.cancelled = true;
-    if (game_state.choose_target_hook)
-        game_state.choose_target_hook(target, target_cell_mode, no_restriction, false, false, prompt);
-    if (!target.valid)
+    if (!run_targeting(target, target_cell_mode, no_restriction, false, prompt))
         return false;
     cell = target.target();
     return true;

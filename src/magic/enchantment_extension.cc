@@ -6,7 +6,10 @@
 #include "core/random.h"
 #include "items/item_kinds.h"
 #include "items/potion_effects.h"
+#include "magic/air_and_ice_spells.h"
 #include "magic/duration_sums.h"
+#include "magic/earth_spells.h"
+#include "magic/foresight_spells.h"
 #include "player/magic_contamination.h"
 #include "ui/message.h"
 #include "world/player.h"
@@ -108,6 +111,20 @@ constexpr int dispelled_durations[] = {
 };
 static_assert(std::size(dispelled_durations) == 30);
 
+// Each running spell cast again at the power: it lengthens itself.
+void extend_senses_and_shields(int power) {
+    if (you.duration[DURATION_STONESKIN])
+        cast_stoneskin(power);
+    if (you.duration[DURATION_FOREWARNED])
+        cast_forescry(power);
+    if (you.duration[DURATION_SEE_INVISIBLE])
+        cast_see_invisible(power);
+    if (you.duration[DURATION_SILENCE])
+        cast_silence(power);
+    if (you.duration[DURATION_ICY_SHIELD])
+        cast_condensation_shield(power);
+}
+
 }  // namespace
 
 void cast_extension(int power) {
@@ -117,10 +134,7 @@ void cast_extension(int power) {
     extend_flame_ring_and_brand(power);
     extend_movement_and_resistances(power);
     extend_transformation(power);
-    // TODO: cast_stoneskin, cast_forescry, cast_see_invisible, cast_silence and
-    // cast_condensation_shield for a running stoneskin, forewarning, see invisible, silence and
-    // icy shield, once "The remaining spells: earth, fire, air and ice, divinations, healing,
-    // corpse magic" lands.
+    extend_senses_and_shields(power);
     if (contamination > 0)
         contaminate_player(contamination, false);
 }

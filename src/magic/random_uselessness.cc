@@ -5,6 +5,7 @@
 #include "core/random.h"
 #include "items/item_name.h"
 #include "items/pack_items.h"
+#include "magic/companion_summons.h"
 #include "player/canned_messages.h"
 #include "player/odd_words.h"
 #include "player/player_species.h"
@@ -57,8 +58,7 @@ void smell_something() {
 
 void tinkling_bell() {
     mpr("You hear the tinkle of a tiny bell.");
-    // TODO: cast_summon_butterflies (100) of "The remaining spells: earth, fire, air and ice,
-    // divinations, healing, corpse magic".
+    cast_summon_butterflies(100);
 }
 
 }  // namespace

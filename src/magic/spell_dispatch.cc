@@ -11,11 +11,17 @@
 #include "items/item_kinds.h"
 #include "items/potion_effects.h"
 #include "magic/abjuration.h"
+#include "magic/air_and_ice_spells.h"
 #include "magic/chain_lightning.h"
 #include "magic/charm_spells.h"
 #include "magic/cloud_spells.h"
+#include "magic/companion_summons.h"
+#include "magic/earth_spells.h"
 #include "magic/elemental_summoning.h"
+#include "magic/foresight_spells.h"
+#include "magic/fulsome_distillation.h"
 #include "magic/identify_and_curses.h"
+#include "magic/poison_fire_spells.h"
 #include "magic/self_enchantments.h"
 #include "magic/strike_spells.h"
 #include "magic/summoning_spells.h"
@@ -349,27 +355,47 @@ int carry_out_spell_on_monsters(int spell, int power, bolt& beam) {
     return SPELL_CARRIED_OUT;
 }
 
+// Earth, fire, air and ice spells, companion summonings, transmutations and divinations; -1
+// for any other number.
+int carry_out_earth_or_element(int spell, int power, bolt& beam) {
+    switch (spell) {
+    case 93: cast_fulsome_distillation(power); break;
+    case 169: return carried_out_unless(cast_passwall(power) == -1);
+    case 170: cast_ignite_poison(power); break;
+    case 171: cast_sticks_to_snakes(power); break;
+    case 172: cast_call_canine_familiar(power); break;
+    case 173: cast_summon_dragon(power); break;
+    case 178: cast_detect_secret_doors(power); break;
+    case 179: cast_see_invisible(power); break;
+    case 180: cast_forescry(power); break;
+    case 181: cast_summon_butterflies(power); break;
+    case 183: cast_silence(power); break;
+    case 184: cast_shatter(power); break;
+    case 186: cast_static_discharge(power); break;
+    case 191: cast_evaporate(power); break;
+    case 193: cast_fragmentation(power); break;
+    case 195: cast_sandblast(power, beam); break;
+    case 198: cast_condensation_shield(power); break;
+    case 200: cast_stoneskin(power); break;
+    case 202: cast_conjure_ball_lightning(power); break;
+    default: return -1;
+    }
+    return SPELL_CARRIED_OUT;
+}
+
 // Spells whose effect routines belong to later work; each case names the routine it calls.
 int carry_out_later_effect(int spell) {
     switch (spell) {
-    // TODO: cast_passwall, cast_shatter, cast_fragmentation, cast_sandblast (power, bolt),
-    // cast_stoneskin, entomb; cast_ignite_poison, cast_silence, cast_static_discharge,
-    // cast_evaporate, cast_condensation_shield, cast_conjure_ball_lightning;
-    // cast_fulsome_distillation, cast_sticks_to_snakes, cast_call_canine_familiar,
-    // cast_summon_dragon, cast_see_invisible, cast_forescry, cast_summon_butterflies; restore_stat
-    // (0, 2 or 1, false), cast_healing (5 or 25; false aborts), cast_cure_poison,
-    // cast_deaths_door, cast_revivification, cast_sublimation_of_blood; animate_dead,
-    // animate_corpses_at, cast_twisted_resurrection, cast_bone_shards, cast_corpse_rot (0);
-    // detect_traps, cast_detect_items, cast_detect_creatures, cast_detect_secret_doors,
+    // TODO: entomb; restore_stat (0, 2 or 1, false), cast_healing (5 or 25; false aborts),
+    // cast_cure_poison, cast_deaths_door, cast_revivification, cast_sublimation_of_blood;
+    // animate_dead, animate_corpses_at, cast_twisted_resurrection, cast_bone_shards,
+    // cast_corpse_rot (0); detect_traps, cast_detect_items, cast_detect_creatures,
     // cast_selective_amnesia (false aborts), cast_portal (-1 aborts), recall_allies (0),
-    // cast_projected_noise; once "The remaining spells:
-    // earth, fire, air and ice, divinations, healing, corpse magic" lands.
+    // cast_projected_noise; once "The remaining spells: earth, fire, air and ice, divinations,
+    // healing, corpse magic" lands.
     case 32: case 33: case 34: case 38: case 39: case 40: case 42: case 43: case 58: case 66: case 70:
-    case 73: case 74: case 93: case 110: case 112: case 116: case 122: case 130: case 137: case 138:
+    case 73: case 74: case 110: case 112: case 116: case 122: case 130: case 137: case 138:
     case 143: case 146: case 147:
-    case 169: case 170: case 171: case 172: case 173: case 178: case 179: case 180: case 181:
-    case 183: case 184: case 186: case 191: case 193: case 195: case 198: case 200:
-    case 202:
         return effect_not_built();
     default: return invalid_spell();
     }
@@ -405,5 +431,8 @@ int carry_out_spell(int spell, int power, bolt& beam, target_result& target) {
     if (enchanted >= 0)
         return enchanted;
     const int on_monsters = carry_out_spell_on_monsters(spell, power, beam);
-    return on_monsters >= 0 ? on_monsters : carry_out_later_effect(spell);
+    if (on_monsters >= 0)
+        return on_monsters;
+    const int elemental = carry_out_earth_or_element(spell, power, beam);
+    return elemental >= 0 ? elemental : carry_out_later_effect(spell);
 }

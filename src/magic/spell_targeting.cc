@@ -23,14 +23,6 @@ constexpr int visible_block_radius = 8;
 // The centre and its six neighbours.
 constexpr int neighbourhood_cells = 7;
 
-// Without the front there is nobody to ask: the choice is cancelled.
-void run_targeting(target_result& target, int mode, int restriction, bool needs_path, const char* prompt) {
-    target.valid = false;
-    target.cancelled = true;
-    if (game_state.choose_target_hook)
-        game_state.choose_target_hook(target, mode, restriction, false, needs_path, prompt);
-}
-
 // Cells beside the edge of the arrays have neighbours outside them, which no callback may see.
 int call_inside(spell_cell_callback callback, const coord_def& cell, int power, int extra) {
     if (!inside_array_margin(cell.x, cell.y, 0))
@@ -45,6 +37,14 @@ bool holds_someone(const coord_def& cell) {
 }
 
 }  // namespace
+
+bool run_targeting(target_result& target, int mode, int restriction, bool needs_path, const char* prompt) {
+    target.valid = false;
+    target.cancelled = true;
+    if (game_state.choose_target_hook)
+        game_state.choose_target_hook(target, mode, restriction, false, needs_path, prompt);
+    return target.valid;
+}
 
 bool ask_spell_target(target_result& target, bolt& beam, int mode, int restriction, bool needs_path,
                       const char* prompt) {

@@ -10,6 +10,10 @@ struct target_result;
 // affected something.
 using spell_cell_callback = int (*)(int x, int y, int power, int extra);
 
+// The targeting loop alone, showing the prompt on the prompt channel: true when the player
+// chose. Without the front there is nobody to ask: the choice is cancelled.
+bool run_targeting(target_result& target, int mode, int restriction, bool needs_path, const char* prompt);
+
 // Modes: 0 a direction or a target, 1 a cell or creature, 2 a direction only (which skips the
 // current target report); restriction 1 starts on enemies, 2 on friends. A valid choice is
 // copied into the beam, whose source becomes the player's cell; otherwise "Okay, then." and

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "combat/bolt.h"
-#include "core/game_state.h"
 #include "core/place.h"
 #include "core/random.h"
 #include "core/redraw_requests.h"
@@ -268,12 +267,7 @@ void cast_dispersal(int power) {
 
 int cast_apportation(int power) {
     target_result target;
-    target.valid = false;
-    target.cancelled = true;
-    if (game_state.choose_target_hook)
-        game_state.choose_target_hook(target, target_cell_mode, no_restriction, false, false,
-                                      "Pull items from where?");
-    if (!target.valid) {
+    if (!run_targeting(target, target_cell_mode, no_restriction, false, "Pull items from where?")) {
         print_canned_message(MSG_OK);
         return -1;
     }

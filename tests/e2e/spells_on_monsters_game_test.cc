@@ -8,9 +8,7 @@
 #include "../support/game_session.h"
 #include "../support/placed_monster.h"
 #include "../support/printed_messages.h"
-#include "../support/quiet_level.h"
-#include "magic/spell_letters.h"
-#include "names/skill_names.h"
+#include "../support/seeded_caster.h"
 #include "world/cloud.h"
 #include "world/monster.h"
 #include "world/monster_type_ids.h"
@@ -35,17 +33,8 @@ protected:
     game_session game{open_start_seed};
 
     void SetUp() override {
-        clear_monsters_and_traps();
-        you.hp = you.hp_max = 500;
-        you.intel = you.max_intel = 30;
-        you.skills[SKILL_SPELLCASTING] = 27;
-        you.skills[SKILL_TRANSLOCATIONS] = 27;
-        you.skills[SKILL_CONJURATIONS] = 27;
-        you.skills[SKILL_FIRE_MAGIC] = 27;
-        you.magic_points = you.max_magic_points = 40;
-        ASSERT_TRUE(add_known_spell(swap));
-        ASSERT_TRUE(add_known_spell(conjure_flame));
-        messages.history.clear();
+        ASSERT_TRUE(make_seeded_caster({SKILL_TRANSLOCATIONS, SKILL_CONJURATIONS, SKILL_FIRE_MAGIC},
+                                       {swap, conjure_flame}, 40));
     }
 };
 
