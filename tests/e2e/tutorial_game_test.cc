@@ -75,8 +75,9 @@ TEST(tutorial_game, a_hunter_chosen_by_keys_is_taught_once_and_keeps_the_rest_fo
     // No line of any hint came twice.
     std::set<std::string> lines;
     for (int i = 0; i < messages.history.total(); ++i)
-        if (messages.history.at(i).channel == MSGCH_TUTORIAL && !messages.history.at(i).text.empty())
+        if (messages.history.at(i).channel == MSGCH_TUTORIAL && !messages.history.at(i).text.empty()) {
             EXPECT_TRUE(lines.insert(messages.history.at(i).text).second) << messages.history.at(i).text;
+        }
     const int left = current_options.tutorial.tutorial_hints_left;
     EXPECT_LE(left, 46);
 

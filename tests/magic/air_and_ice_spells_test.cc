@@ -92,8 +92,9 @@ TEST_F(air_and_ice_spells, an_arc_from_a_monster_can_strike_the_player_beside_it
         const int hp = you.hp;
         lightning_strike_at(east(1).x, east(1).y, 100, 0);
         struck = printed_in_order({"The lightning arcs!", "You are struck by lightning."});
-        if (struck)
+        if (struck) {
             EXPECT_LT(you.hp, hp);
+        }
     }
     EXPECT_TRUE(struck);
 }

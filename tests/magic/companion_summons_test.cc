@@ -96,8 +96,9 @@ TEST_F(companion_summons, sticks_to_snakes_by_what_is_wielded) {
         EXPECT_EQ(you.inventory[0].quantity, c.quantity - c.made_at_most);
         EXPECT_TRUE(was_printed("You create a snake!")) << message_log();
         for (const monsters& m : current_level.mons)
-            if (m.type != -1)
+            if (m.type != -1) {
                 EXPECT_EQ(monster_is_friendly(m), !c.hostile);
+            }
     }
 }
 
