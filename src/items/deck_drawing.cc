@@ -15,6 +15,7 @@
 #include "names/skill_names.h"
 #include "religion/god_reactions.h"
 #include "ui/console/console.h"
+#include "ui/keymap.h"
 #include "ui/message.h"
 #include "ui/message_channel.h"
 #include "ui/redraw_everything.h"
@@ -58,7 +59,7 @@ std::vector<int> draw_cards(const item_record& deck, int count) {
 
 // Terminals send CR or LF for Enter; both count as 13.
 int read_stack_key() {
-    const int key = console_getch_translated();
+    const int key = getch();
     return key == '\n' ? key_enter : key;
 }
 
@@ -222,9 +223,9 @@ bool deck_triple_draw() {
         mpr_fmt_channel(MSGCH_PROMPT, "%c - %s", 'a' + i, card_name(cards[i]));
     int choice = -1;
     while (choice < 0) {
-        int key = console_getch();
+        int key = getch();
         if (key == 0)
-            key = console_getch();
+            key = getch();
         key = std::tolower(key);
         if (key >= 'a' && key < 'a' + count)
             choice = key - 'a';
