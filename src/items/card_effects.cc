@@ -504,7 +504,7 @@ bool raise_altar() {
     if (altar == static_cast<int>(feat::floor))
         return false;
     current_level.feature_grid(you.grid_pos) = static_cast<dungeon_feature_type>(altar);
-    mpr("An altar grows from the feat::floor before you!");
+    mpr("An altar grows from the floor before you!");
     return true;
 }
 

@@ -7,12 +7,14 @@
 #include "pack_fixture.h"
 #include "ui/message_state.h"
 #include "world/level_state.h"
+#include "world/monster.h"
 #include "world/player.h"
 
 class deck_fixture : public pack_fixture {
 protected:
     deck_fixture() {
         current_level.view_objects.init(1);
+        current_level.monster_grid.init(NO_MONSTER);
         current_options.show_more_prompts = false;
         messages.history.clear();
         // No level gain stops a draw to ask for a stat.
