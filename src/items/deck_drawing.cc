@@ -59,6 +59,8 @@ std::vector<int> draw_cards(const item_record& deck, int count) {
 
 // Terminals send CR or LF for Enter; both count as 13.
 int read_stack_key() {
+    // The last row drawn is shown before the wait.
+    console_flush();
     const int key = getch();
     return key == '\n' ? key_enter : key;
 }

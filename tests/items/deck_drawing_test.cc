@@ -110,6 +110,18 @@ TEST_F(deck_drawing_test, the_stacking_dialogue_swaps_the_two_chosen_cards) {
     EXPECT_EQ((again.special >> 8) - 1, first);
 }
 
+TEST_F(deck_drawing_test, declining_the_stacking_question_clears_it) {
+    give_deck(0, MISC_DECK_OF_WONDERS, 4, true);
+    keys("\r");
+    run([] { deck_stack(); });
+    EXPECT_TRUE(on_screen("Are you sure? (press y or Y to confirm)")) << screen_text();
+    give_deck(0, MISC_DECK_OF_WONDERS, 4, true);
+    keys("\rn");
+    run([] { deck_stack(); });
+    EXPECT_FALSE(on_screen("Are you sure?")) << screen_text();
+    EXPECT_TRUE(on_screen("Press Enter to accept.")) << screen_text();
+}
+
 TEST_F(deck_drawing_test, stacking_a_last_card_marks_it) {
     item_record& deck = give_deck(0, MISC_DECK_OF_WONDERS, 1, true);
     ASSERT_TRUE(deck_stack());
