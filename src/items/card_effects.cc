@@ -83,6 +83,7 @@ constexpr dungeon_feature_type magical_trap{76};
 constexpr int mons_dancing_weapon = 144;
 constexpr unsigned vanishes_when_killed = 0x400;
 constexpr int no_extra = 250;
+constexpr int fully_undead = 2;
 
 void cast(int spell, int power) { dispatch_spell(spell, power, false); }
 
@@ -125,14 +126,13 @@ void card_velocity(int power, int level) {
     }
 }
 
-void card_damnation(int power, int level) {
+void card_damnation(int level) {
     if (you.level_type != LEVEL_DUNGEON) {
         print_canned_message(MSG_NOTHING_HAPPENS);
         return;
     }
     const int extra = you.religion == nemelex_xobeh && you.penance[nemelex_xobeh] == 0 ? you.piety / 20 : 0;
     const int rounds = random2(you.skills[SKILL_EVOCATIONS] + extra) / 12 + level;
-    (void)power;
     for (int i = 0; i <= rounds; ++i) {
         const int chosen = random_visible_monster(1);
         if (chosen == NO_MONSTER) {
@@ -449,6 +449,14 @@ void card_curse(int level) {
     }
 }
 
+// The fully undead only feel it; everyone else's nutrition is set, quietly.
+void card_food(int nutrition, const char* undead_feeling) {
+    if (you.undead_state == fully_undead)
+        mpr(undead_feeling);
+    else
+        set_nutrition(nutrition, true);
+}
+
 void card_map(int power) {
     const int proportion = random2(power);
     const int radius = 15 + random2(power / 10);
@@ -528,7 +536,7 @@ bool act(int card, int power, int rarity) {
         cast(spell_entomb, power / 2);
         break;
     case CARD_BANSHEE: mass_enchantment(enchantment_fear, power, FOE_PLAYER); break;
-    case CARD_DAMNATION: card_damnation(power, level()); break;
+    case CARD_DAMNATION: card_damnation(level()); break;
     case CARD_SOLITUDE: cast_dispersal(power / 4); break;
     case CARD_WARPWRIGHT: card_warpwright(power, rarity); break;
     case CARD_VITRIOL: case CARD_FLAME: case CARD_FROST: case CARD_HAMMER: case CARD_PAIN:
@@ -573,18 +581,8 @@ bool act(int card, int power, int rarity) {
         lose_level();
         break;
     case CARD_XOM: xom_acts(random2(power / 10) + 5); break;
-    case CARD_FEAST:
-        if (you.undead_state == 2)
-            mpr("You feel a horrible emptiness.");
-        else
-            set_nutrition(12000, true);
-        break;
-    case CARD_FAMINE:
-        if (you.undead_state == 2)
-            mpr("You feel rather smug.");
-        else
-            set_nutrition(500, true);
-        break;
+    case CARD_FEAST: card_food(12000, "You feel a horrible emptiness."); break;
+    case CARD_FAMINE: card_food(500, "You feel rather smug."); break;
     case CARD_CURSE: card_curse(level()); break;
     case CARD_BUGGY: mpr("You have drawn a buggy card!"); break;
     default: break;

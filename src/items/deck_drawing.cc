@@ -103,6 +103,20 @@ void order_cards(std::vector<int>& cards) {
 
 void use_up_deck(int slot) { decrease_pack_item_quantity(slot, 1); }
 
+// The wielded deck whose next card is still unknown; null after the reason.
+item_record* unmarked_wielded_deck(const char* marked) {
+    if (!wielding_deck()) {
+        mpr("You aren't wielding a deck!");
+        return nullptr;
+    }
+    item_record& deck = you.inventory[wielded_slot()];
+    if (deck.plus2 != 0) {
+        mpr(marked);
+        return nullptr;
+    }
+    return &deck;
+}
+
 }  // namespace
 
 void show_stack_cards(const std::vector<int>& cards, int highlighted) {
@@ -157,15 +171,10 @@ void draw_punishment_card() {
 }
 
 bool deck_peek() {
-    if (!wielding_deck()) {
-        mpr("You aren't wielding a deck!");
+    item_record* const marked = unmarked_wielded_deck("You already know what the next card will be.");
+    if (!marked)
         return false;
-    }
-    item_record& deck = you.inventory[wielded_slot()];
-    if (deck.plus2 != 0) {
-        mpr("You already know what the next card will be.");
-        return false;
-    }
+    item_record& deck = *marked;
     const int card = random_card_from_deck(deck, false);
     mpr_fmt("You see %s.", card_name(card));
     deck.plus2 = static_cast<short>(card + 1);
@@ -178,15 +187,10 @@ bool deck_peek() {
 }
 
 bool deck_stack() {
-    if (!wielding_deck()) {
-        mpr("You aren't wielding a deck!");
+    item_record* const marked = unmarked_wielded_deck("You can't stack a marked deck.");
+    if (!marked)
         return false;
-    }
-    item_record& deck = you.inventory[wielded_slot()];
-    if (deck.plus2 != 0) {
-        mpr("You can't stack a marked deck.");
-        return false;
-    }
+    item_record& deck = *marked;
     const int count = std::min<int>(deck.plus, most_stacked_cards);
     std::vector<int> cards = draw_cards(deck, count);
     if (count == 1) {

@@ -14,12 +14,6 @@ namespace {
 
 constexpr int nemelex = 11;
 
-bool printed_starting(const std::string& start) {
-    for (const std::string& line : printed_messages())
-        if (line.rfind(start, 0) == 0)
-            return true;
-    return false;
-}
 
 TEST(deck_session, a_nemelex_worshipper_draws_a_deck_to_its_end) {
     game_session game;
@@ -38,13 +32,13 @@ TEST(deck_session, a_nemelex_worshipper_draws_a_deck_to_its_end) {
 
     game.type(std::string("aD") + letter);
     EXPECT_TRUE(was_printed("You draw a card..."));
-    EXPECT_TRUE(printed_starting("You have drawn "));
+    EXPECT_TRUE(printed_starting_with("You have drawn "));
     EXPECT_EQ(you.inventory[slot].plus, 3);
 
     // Peeking needs the deck in hand; with it wielded, the next card is known.
     you.equipment[EQ_WEAPON] = static_cast<signed char>(slot);
     game.type("aP");
-    EXPECT_TRUE(printed_starting("You see "));
+    EXPECT_TRUE(printed_starting_with("You see "));
     EXPECT_NE(you.inventory[slot].plus2, 0);
 
     for (int i = 0; i < 6 && you.inventory[slot].quantity > 0; ++i) {
