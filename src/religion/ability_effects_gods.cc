@@ -6,6 +6,7 @@
 #include "combat/monster_enchantment_bolts.h"
 #include "combat/zap_table.h"
 #include "core/random.h"
+#include "items/deck_drawing.h"
 #include "items/item_kinds.h"
 #include "items/potion_effects.h"
 #include "magic/charm_spells.h"
@@ -193,6 +194,13 @@ std::optional<bool> dark_power(int ability) {
     }
 }
 
+// A deck power that did something practises Evocations.
+bool deck_power(bool done, int practice) {
+    if (done)
+        exercise_skill(SKILL_EVOCATIONS, practice);
+    return done;
+}
+
 std::optional<bool> warrior_power(int ability) {
     switch (ability) {
     case ABIL_OKAWARU_MIGHT: return potion_power(POT_MIGHT, 8 * invocations_level(), 1 + random2(3));
@@ -203,12 +211,10 @@ std::optional<bool> warrior_power(int ability) {
     case ABIL_TROG_BERSERK: return trog_berserk();
     case ABIL_TROG_REGENERATION: cast_regeneration(you.piety / 2); return true;
     case ABIL_TROG_BROTHERS_IN_ARMS: summon_berserker(); return true;
-    // TODO: deck_peek, deck_draw_command, deck_triple_draw and deck_stack, false when they did
-    // nothing, else their Evocations practice, with "Evoking: rods, magical devices, decks of
-    // cards, talking weapons and artefacts each turn, manuals and the Tome".
-    case ABIL_NEMELEX_PEEK: case ABIL_NEMELEX_DRAW_CARD: case ABIL_NEMELEX_TRIPLE_DRAW:
-    case ABIL_NEMELEX_STACK_DECK:
-        return false;
+    case ABIL_NEMELEX_PEEK: return deck_power(deck_peek(), 2 + random2(2));
+    case ABIL_NEMELEX_DRAW_CARD: return deck_power(deck_draw_command(), 1 + random2(2));
+    case ABIL_NEMELEX_TRIPLE_DRAW: return deck_power(deck_triple_draw(), 3 + random2(3));
+    case ABIL_NEMELEX_STACK_DECK: return deck_power(deck_stack(), 5 + random2(5));
     case ABIL_RENOUNCE_RELIGION: return renounce_religion();
     default: return std::nullopt;
     }

@@ -1,6 +1,7 @@
 #include "religion/god_gifts.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 
 #include "core/random.h"
@@ -14,6 +15,7 @@
 #include "monsters/monster_placement.h"
 #include "names/god_names.h"
 #include "names/skill_names.h"
+#include "player/canned_messages.h"
 #include "player/hunger.h"
 #include "player/skills.h"
 #include "records/notes.h"
@@ -63,6 +65,28 @@ bool give_book(int god, int kind) {
     return true;
 }
 
+// Mostly by what the player has sacrificed; with little piety a deck of war, changes or defense.
+int nemelex_deck_kind() {
+    if (random2(200) > you.piety) {
+        static constexpr std::array<int, 3> mixed{MISC_DECK_OF_WAR, MISC_DECK_OF_CHANGES, MISC_DECK_OF_DEFENSE};
+        return mixed[random2(3)];
+    }
+    const auto& tally = you.sacrifice_value;
+    const long weights[5] = {tally[ICLASS_SCROLL] + tally[ICLASS_ARMOUR] + 1,
+                             tally[ICLASS_WEAPON] + tally[ICLASS_STAFF] + tally[ICLASS_MISSILE] + 1,
+                             tally[ICLASS_MISC], tally[ICLASS_CORPSE] * 100, tally[ICLASS_POTION]};
+    static constexpr std::array<int, 5> kinds{MISC_DECK_OF_ESCAPE, MISC_DECK_OF_DESTRUCTION, MISC_DECK_OF_DUNGEONS,
+                                     MISC_DECK_OF_SUMMONING, MISC_DECK_OF_WONDERS};
+    long sum = 0;
+    int kind = kinds[0];
+    for (int i = 0; i < 5; ++i) {
+        sum += weights[i];
+        if (sum > 0 && random2(static_cast<int>(std::min<long>(sum, 1L << 30))) < weights[i])
+            kind = kinds[i];
+    }
+    return kind;
+}
+
 void zin_feeds() {
     if (you.hunger_state > hungry_state_at_most || you.piety < 30)
         return;
@@ -76,9 +100,15 @@ void nemelex_deck_gift() {
     if (random2(200) > you.piety || !one_chance_in(3) || you.attribute[ATTR_CARD_GIFT_COUNTER] != 0 ||
         standing_on_lava_or_deep_water())
         return;
-    // TODO: the deck of Nemelex Xobeh's gift at the player's feet, with "Evoking: rods,
-    // magical devices, decks of cards, talking weapons and artefacts each turn, manuals and the
-    // Tome".
+    int index = make_random_item(1, ICLASS_MISC, nemelex_deck_kind(), true, 1, 0);
+    if (index == NO_ITEM)
+        return;
+    set_item_special_origin(current_level.items[index], GOD_NEMELEX_XOBEH);
+    move_item_to_grid(index, you.grid_pos.x, you.grid_pos.y);
+    announce_gift(" grants you a gift!");
+    print_canned_message(MSG_SOMETHING_APPEARS);
+    you.attribute[ATTR_CARD_GIFT_COUNTER] = 10;
+    inc_gift_timeout(random2avg(9, 2) + 5);
 }
 
 void okawaru_or_trog_gift() {

@@ -3,6 +3,7 @@
 #include "religion/retribution_acts.h"
 
 #include "core/random.h"
+#include "items/deck_drawing.h"
 #include "magic/miscast.h"
 #include "magic/self_enchantments.h"
 #include "magic/spell_schools.h"
@@ -48,7 +49,6 @@ bool punish_sif_muna() {
 
 bool punish_nemelex() {
     god_speaks(" makes you draw from the Deck of Punishment.", GOD_NEMELEX_XOBEH);
-    // TODO: draw a card of the Deck of Punishment, with "Evoking: rods, magical devices, decks of
-    // cards, talking weapons and artefacts each turn, manuals and the Tome".
+    draw_punishment_card();
     return true;
 }

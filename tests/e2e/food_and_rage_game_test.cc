@@ -21,13 +21,6 @@ namespace {
 constexpr unsigned open_start_seed = 1;
 constexpr int hungry = 4;
 
-bool said_starting(const std::string& text) {
-    for (const std::string& line : printed_messages())
-        if (line.rfind(text, 0) == 0)
-            return true;
-    return false;
-}
-
 char key_towards(const coord_def& cell) {
     for (const direction_key& row : direction_keys)
         if ((hex_pos(you.grid_pos) + row.direction).cell == cell)
@@ -64,10 +57,10 @@ TEST(food_and_rage_game, a_kill_is_butchered_eaten_rested_on_and_ends_in_a_rage)
     game.type(std::string(1, key_towards(beside)));
     ASSERT_EQ(you.grid_pos, beside);
     game.type("Dy");
-    EXPECT_TRUE(said_starting("Butcher a goblin corpse?")) << game.screen();
-    EXPECT_TRUE(said_starting("You start hacking away.")) << game.screen();
+    EXPECT_TRUE(printed_starting_with("Butcher a goblin corpse?")) << game.screen();
+    EXPECT_TRUE(printed_starting_with("You start hacking away.")) << game.screen();
     game.finish_activities();
-    EXPECT_TRUE(said_starting("You finish chopping the corpse into pieces.")) << game.screen();
+    EXPECT_TRUE(printed_starting_with("You finish chopping the corpse into pieces.")) << game.screen();
     const int chunks = item_on(beside, ICLASS_FOOD, FOOD_CHUNK);
     ASSERT_NE(chunks, NO_ITEM);
     const int chunk_count = current_level.items[chunks].quantity;
@@ -79,12 +72,12 @@ TEST(food_and_rage_game, a_kill_is_butchered_eaten_rested_on_and_ends_in_a_rage)
     game.finish_activities();
     // A goblin's flesh is often tainted: a human eats it clean or falls ill, either way
     // one chunk is gone.
-    const bool clean = said_starting("This raw flesh ");
-    EXPECT_TRUE(clean || said_starting("There is something wrong with this meat.")) << game.screen();
+    const bool clean = printed_starting_with("This raw flesh ");
+    EXPECT_TRUE(clean || printed_starting_with("There is something wrong with this meat.")) << game.screen();
     const int left = item_on(beside, ICLASS_FOOD, FOOD_CHUNK);
     EXPECT_EQ(left == NO_ITEM ? 0 : current_level.items[left].quantity, chunk_count - 1);
     if (clean) {
-        EXPECT_TRUE(said_starting("You finish eating.")) << game.screen();
+        EXPECT_TRUE(printed_starting_with("You finish eating.")) << game.screen();
         EXPECT_GT(you.nutrition, 2000);
     }
 
@@ -98,12 +91,12 @@ TEST(food_and_rage_game, a_kill_is_butchered_eaten_rested_on_and_ends_in_a_rage)
     game.finish_activities();
     EXPECT_NE(current_activity_kind(), ACT_REST);
     game.type("5");
-    EXPECT_TRUE(said_starting("Not with a goblin in view!")) << game.screen();
+    EXPECT_TRUE(printed_starting_with("Not with a goblin in view!")) << game.screen();
     EXPECT_EQ(newcomer.type, MONS_GOBLIN);
 
     // The rage.
     put_in_pack(1, make_item(ICLASS_POTION, POT_BERSERK_RAGE));
     game.type("qb");
-    EXPECT_TRUE(said_starting("A red film seems to cover your vision as you go berserk!")) << game.screen();
+    EXPECT_TRUE(printed_starting_with("A red film seems to cover your vision as you go berserk!")) << game.screen();
     EXPECT_GT(you.duration[DURATION_BERSERK], 0);
 }

@@ -21,13 +21,6 @@ constexpr int conjure_flame = 13;
 // A seed whose first level starts in the open.
 constexpr unsigned open_start_seed = 1;
 
-bool printed_starting_with(const std::string& start) {
-    for (const std::string& text : printed_messages())
-        if (text.rfind(start, 0) == 0)
-            return true;
-    return false;
-}
-
 class spells_on_monsters_game : public testing::Test {
 protected:
     game_session game{open_start_seed};

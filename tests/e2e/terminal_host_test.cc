@@ -29,6 +29,8 @@
 #include "items/identification.h"
 #include "items/item_kinds.h"
 #include "magic/spell_letters.h"
+#include "religion/ability_use.h"
+#include "names/ability_type.h"
 #include "names/god_names.h"
 #include "names/skill_names.h"
 #include "world/terrain_features.h"
@@ -1055,4 +1057,45 @@ TEST_F(terminal_host_run, a_tutorial_is_chosen_and_gives_its_first_hint_on_the_t
     ASSERT_TRUE(s.wait_for_screen("You have picked up some food ('%'). You can eat it by typing e.")) << s.screen();
     s.keys({"C-x"});
     expect_farewell_after_the_end(s, "See you soon, Bob!");
+}
+
+// A card god's worshipper stacks the wielded deck in the full-screen dialogue of the real game:
+// a swap, Enter as LF (declined), then Enter as CR and Y.
+TEST_F(terminal_host_run, a_nemelex_worshipper_stacks_a_deck_on_the_terminal) {
+    probe_session s;
+    resume_fixture_game(s, [] {
+        you.religion = GOD_NEMELEX_XOBEH;
+        you.worshipped[GOD_NEMELEX_XOBEH] = 1;
+        you.piety = 150;
+        you.skills[SKILL_EVOCATIONS] = 27;
+        // The maximum is worked out again on loading, from the base.
+        you.base_magic_points2 = 5030;
+        you.magic_points = you.max_magic_points = 30;
+        int slot = 0;
+        while (you.inventory[slot].quantity > 0)
+            ++slot;
+        put_in_pack(slot, make_item(ICLASS_MISC, MISC_DECK_OF_WONDERS, {.plus = 9, .colour = 2}));
+        you.equipment[EQ_WEAPON] = static_cast<signed char>(slot);
+        set_ability_letter(ABIL_NEMELEX_STACK_DECK, 'S');
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    s.keys({"a", "S"});
+    ASSERT_TRUE(s.wait_for_screen("Press a digit to select a card, then another digit to swap it.")) << s.screen();
+    const std::string first = s.screen();
+    EXPECT_NE(first.find("Press Enter to accept."), std::string::npos) << first;
+    for (const char* row : {"1 - ", "2 - ", "3 - ", "4 - ", "5 - "})
+        EXPECT_NE(first.find(row), std::string::npos) << first;
+    EXPECT_EQ(first.find("6 - "), std::string::npos) << first;
+    s.keys({"1", "5"});
+    s.keys({"C-j"});
+    ASSERT_TRUE(s.wait_for_screen("Are you sure? (press y or Y to confirm)")) << s.screen();
+    s.keys({"n"});
+    ASSERT_TRUE(s.wait_until([&] { return s.screen().find("Are you sure?") == std::string::npos; })) << s.screen();
+    s.keys({"Enter"});
+    ASSERT_TRUE(s.wait_for_screen("Are you sure? (press y or Y to confirm)")) << s.screen();
+    s.keys({"Y"});
+    ASSERT_TRUE(s.wait_for_screen("HP:")) << s.screen();
+    EXPECT_EQ(s.screen().find("Press Enter to accept."), std::string::npos) << s.screen();
+    s.keys({"C-x"});
+    expect_farewell_after_the_end(s, "See you soon, Tester!");
 }

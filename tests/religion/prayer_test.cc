@@ -214,3 +214,23 @@ TEST_F(prayer, okawaru_counts_the_missiles_of_the_launcher_or_darts) {
 }
 
 }  // namespace
+
+TEST_F(prayer, nemelex_gives_a_deck_by_the_sacrifices_and_waits_for_the_counter) {
+    you.religion = GOD_NEMELEX_XOBEH;
+    you.piety = 200;
+    you.sacrifice_value[ICLASS_POTION] = 1000000;
+    for (int i = 0; i < 200 && you.num_gifts[GOD_NEMELEX_XOBEH] == 0; ++i)
+        try_god_gift(false);
+    ASSERT_EQ(items_on(you.grid_pos), 1);
+    const item_record& deck = current_level.items[current_level.item_grid(you.grid_pos)];
+    EXPECT_EQ(deck.item_class, ICLASS_MISC);
+    EXPECT_EQ(deck.kind, MISC_DECK_OF_WONDERS);
+    EXPECT_GE(deck.plus, 4);
+    EXPECT_TRUE(printed_in_order({"Nemelex Xobeh grants you a gift!", "Something appears at your feet!"}));
+    EXPECT_EQ(you.attribute[ATTR_CARD_GIFT_COUNTER], 10);
+    EXPECT_GT(you.gift_timeout, 0);
+    you.gift_timeout = 0;
+    for (int i = 0; i < 100; ++i)
+        try_god_gift(false);
+    EXPECT_EQ(items_on(you.grid_pos), 1) << "the counter blocks the next deck";
+}

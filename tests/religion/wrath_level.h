@@ -32,6 +32,11 @@ protected:
         you.grid_pos = coord_def(55, 55);
         you.hp = you.hp_max = 5000;
         you.magic_points = you.max_magic_points = 20;
+        // The bases match, so that a level lost to a card keeps the points worked out again.
+        you.base_hp = 5000;
+        you.base_hp2 = 5000 + 5000;
+        you.base_magic_points = 5000;
+        you.base_magic_points2 = 5000 + 20;
         you.strength = you.max_strength = 15;
         you.intel = you.max_intel = 15;
         you.duration.init(0);

@@ -38,6 +38,14 @@ inline bool printed_in_order(const std::vector<std::string>& expected) {
 // A kept message has exactly the text.
 inline bool was_printed(const std::string& text) { return printed_in_order({text}); }
 
+// Some kept message begins with the text.
+inline bool printed_starting_with(const std::string& start) {
+    for (const std::string& text : printed_messages())
+        if (text.rfind(start, 0) == 0)
+            return true;
+    return false;
+}
+
 // The channel of the first kept message with the text; -1 when none.
 inline int printed_channel(const std::string& text) {
     for (int i = 0; i < messages.history.total(); ++i)

@@ -1,5 +1,6 @@
 #include "save/game/item_monster_records.h"
 
+#include "items/deck_cards.h"
 #include "world/level_state.h"
 #include "monsters/monster_slot.h"
 #include "world/monster_species.h"
@@ -102,6 +103,7 @@ void unmarshall_item(tag_cursor& th, item_record& item) {
     item.inscription = unmarshall_string(th, saved_inscription_length);
     if (item.item_class == ICLASS_ARMOUR && item.kind == armour_cap)
         item.kind = armour_helmet;
+    check_loaded_deck_fields(item);
 }
 
 void marshall_enchantment(tag_cursor& th, const monster_enchantment& ench) {
