@@ -78,8 +78,9 @@ TEST_F(explosion, a_fireball_bursts_where_it_lands_and_burns_the_centre_and_its_
     EXPECT_EQ(beam.target(), centre.cell);
     for (const hex_vec& v : hex_disc(1)) {
         SCOPED_TRACE(testing::Message() << "offset " << v);
-        if (const monsters* m = monster_at((centre + v).cell))
+        if (const monsters* m = monster_at((centre + v).cell)) {
             EXPECT_LT(m->hit_points, 500);
+        }
     }
     EXPECT_EQ(beyond.hit_points, 500);
 }
@@ -152,8 +153,9 @@ TEST_F(explosion, a_tracer_counts_every_monster_in_the_blast_and_draws_and_waits
     EXPECT_TRUE(drawn.empty());
     EXPECT_EQ(host().sleeps_ms(), before);
     EXPECT_TRUE(printed_messages().empty());
-    for (const hex_vec& v : hex_disc(1))
+    for (const hex_vec& v : hex_disc(1)) {
         EXPECT_EQ(monster_at((centre + v).cell)->hit_points, 500);
+    }
 }
 
 TEST_F(explosion, a_seen_blast_waits_at_more_and_a_heard_one_does_not) {

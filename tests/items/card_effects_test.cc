@@ -72,8 +72,9 @@ TEST_F(card_effects_test, cards_act_at_their_power_level) {
         EXPECT_TRUE(card_effect(r.card, r.strongest ? DECK_RARITY_LEGENDARY : DECK_RARITY_PLAIN));
         EXPECT_TRUE(was_printed(std::string("You have drawn ") + card_name(r.card) + "."));
         EXPECT_TRUE(r.acted());
-        if (r.message)
+        if (r.message) {
             EXPECT_TRUE(was_printed(r.message));
+        }
     }
 }
 
@@ -165,8 +166,9 @@ TEST_F(card_effects_test, warpwright_needs_an_open_floor_neighbour) {
             if (dx || dy)
                 current_level.feature_grid(coord_def(40 + dx, 40 + dy)) = static_cast<dungeon_feature_type>(1);
     card_effect(CARD_WARPWRIGHT, DECK_RARITY_PLAIN);
-    for (const trap_record& trap : current_level.traps)
+    for (const trap_record& trap : current_level.traps) {
         EXPECT_EQ(trap.type, TRAP_NONE);
+    }
 }
 
 TEST_F(card_effects_test, damnation_off_the_normal_levels_does_nothing) {

@@ -32,8 +32,9 @@ TEST(deck_card_lists, hold_the_cards_of_each_list_and_never_the_blank_or_buggy_c
         {CARDS_PUNISHMENT, {CARD_WRAITH, CARD_WILD_MAGIC, CARD_WRATH, CARD_XOM, CARD_FAMINE, CARD_CURSE, CARD_TOMB,
                             CARD_DAMNATION, CARD_PORTAL, CARD_MINEFIELD}},
     };
-    for (const row& r : rows)
+    for (const row& r : rows) {
         EXPECT_EQ(deck_card_list(r.list), r.cards) << r.list;
+    }
     EXPECT_STREQ(card_name(CARD_MINEFIELD), "the Minefield");
     EXPECT_STREQ(card_name(NUM_CARDS), "a very buggy card");
 }
@@ -70,8 +71,9 @@ TEST_F(deck_cards_test, each_deck_draws_only_from_its_lists) {
         }
         for (int list : r.lists)
             for (int card : deck_card_list(list))
-                if (card != CARD_DAMNATION)
+                if (card != CARD_DAMNATION) {
                     EXPECT_TRUE(seen.count(card)) << r.kind << " never gave " << card;
+                }
     }
 }
 

@@ -78,8 +78,9 @@ TEST_F(stair_arrival_test, coming_down_to_a_level_of_power_zero_places_the_monst
                                       you.grid_pos.y),
                       64);
     }
-    for (const std::string& text : printed_messages())
+    for (const std::string& text : printed_messages()) {
         EXPECT_EQ(text.find("comes down the stairs"), std::string::npos) << text;
+    }
 }
 
 TEST_F(stair_arrival_test, a_monster_arriving_on_the_players_staircase_shoves_the_player_off) {
