@@ -73,10 +73,11 @@ TEST_F(stair_arrival_test, coming_down_to_a_level_of_power_zero_places_the_monst
         int slot = -1;
         place_monster_full(slot, random_monster_request, 0, beh_hostile, NO_MONSTER, false, 50, 50, false,
                            PROX_NEAR_STAIRS, 250, 0, 0);
-        if (slot >= 0)
+        if (slot >= 0) {
             EXPECT_GE(hex_distance_sq(current_level.mons[slot].x, current_level.mons[slot].y, you.grid_pos.x,
                                       you.grid_pos.y),
                       64);
+        }
     }
     for (const std::string& text : printed_messages()) {
         EXPECT_EQ(text.find("comes down the stairs"), std::string::npos) << text;
