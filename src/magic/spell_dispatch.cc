@@ -10,6 +10,7 @@
 #include "core/random.h"
 #include "items/item_kinds.h"
 #include "items/potion_effects.h"
+#include "magic/body_and_corpse_spell_dispatch.h"
 #include "magic/chain_lightning.h"
 #include "magic/charm_spells.h"
 #include "magic/cloud_spells.h"
@@ -306,20 +307,13 @@ int carry_out_later_effect(int spell) {
     case 201:
         return effect_not_built();
     // TODO: cast_passwall, cast_shatter, cast_fragmentation, cast_sandblast (power, bolt),
-    // cast_stoneskin, entomb; cast_ignite_poison, cast_silence, cast_static_discharge,
+    // cast_stoneskin; cast_ignite_poison, cast_silence, cast_static_discharge,
     // cast_evaporate, cast_condensation_shield, cast_conjure_ball_lightning;
     // cast_fulsome_distillation, cast_sticks_to_snakes, cast_call_canine_familiar,
-    // cast_summon_dragon, cast_see_invisible, cast_forescry, cast_summon_butterflies; restore_stat
-    // (0, 2 or 1, false), cast_healing (5 or 25; false aborts), cast_cure_poison,
-    // cast_deaths_door, cast_revivification, cast_sublimation_of_blood; animate_dead,
-    // animate_corpses_at, cast_twisted_resurrection, cast_bone_shards, cast_corpse_rot (0);
-    // detect_traps, cast_detect_items, cast_detect_creatures, cast_detect_secret_doors,
-    // cast_selective_amnesia (false aborts), cast_portal (-1 aborts), recall_allies (0),
-    // cast_projected_noise; once "The remaining spells:
+    // cast_summon_dragon, cast_see_invisible, cast_forescry, cast_summon_butterflies;
+    // cast_detect_secret_doors; once "The remaining spells:
     // earth, fire, air and ice, divinations, healing, corpse magic" lands.
-    case 32: case 33: case 34: case 38: case 39: case 40: case 42: case 43: case 58: case 66: case 70:
-    case 73: case 74: case 93: case 110: case 112: case 116: case 122: case 130: case 137: case 138:
-    case 143: case 146: case 147:
+    case 93:
     case 169: case 170: case 171: case 172: case 173: case 178: case 179: case 180: case 181:
     case 183: case 184: case 186: case 191: case 193: case 195: case 198: case 200:
     case 202:
@@ -355,5 +349,8 @@ int carry_out_spell(int spell, int power, bolt& beam, target_result& /*target*/)
     if (enchanted >= 0)
         return enchanted;
     const int on_monsters = carry_out_spell_on_monsters(spell, power, beam);
-    return on_monsters >= 0 ? on_monsters : carry_out_later_effect(spell);
+    if (on_monsters >= 0)
+        return on_monsters;
+    const int body_or_corpse = carry_out_body_and_corpse_spell(spell, power, beam);
+    return body_or_corpse >= 0 ? body_or_corpse : carry_out_later_effect(spell);
 }
