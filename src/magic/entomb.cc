@@ -19,8 +19,6 @@
 namespace {
 
 constexpr int free_trap_slot = 100;
-// A tomb wall's cell and its neighbours stay inside the arrays.
-constexpr int wall_margin = 1;
 
 bool may_become_wall(int feature) {
     for (const dungeon_feature_type open : {feat::floor, feat::shallow_water, feat::open_door, feat::trap_mechanical, feat::trap_magical,
@@ -69,7 +67,8 @@ bool entomb(int power) {
     int walls = 0;
     for (const hex_vec step : hex_ring(1, 0)) {
         const coord_def cell = (hex_pos(you.grid_pos) + step).cell;
-        if (!inside_array_margin(cell.x, cell.y, wall_margin) || current_level.monster_grid(cell) != NO_MONSTER)
+        // Walls rise only inside the map's margin, never on the level's outer frame.
+        if (!in_bounds(cell) || current_level.monster_grid(cell) != NO_MONSTER)
             continue;
         if (random2(100) > power || !may_become_wall(current_level.feature_grid(cell)) || holds_the_orb(cell))
             continue;
