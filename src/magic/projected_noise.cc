@@ -2,12 +2,11 @@
 
 #include <string>
 
-#include "core/game_state.h"
 #include "core/hex_geometry.h"
+#include "magic/spell_targeting.h"
 #include "monsters/noise.h"
 #include "player/player_surroundings.h"
 #include "ui/message.h"
-#include "ui/redraw_everything.h"
 #include "world/level_state.h"
 #include "world/player.h"
 #include "world/sight.h"
@@ -23,11 +22,9 @@ constexpr int edge_margin = 2;
 void cast_projected_noise() {
     mpr("Choose the noise's source (press '.' or delete to select).");
     more_prompt();
-    int x = you.grid_pos.x;
-    int y = you.grid_pos.y;
-    if (game_state.level_map_choice_hook)
-        game_state.level_map_choice_hook(x, y);
-    redraw_everything();
+    const coord_def chosen = choose_cell_on_level_map();
+    const int x = chosen.x;
+    const int y = chosen.y;
     if (in_silence_radius(x, y))
         return;
     bool noise = false;

@@ -9,6 +9,7 @@
 #include "monsters/current_target_report.h"
 #include "player/canned_messages.h"
 #include "ui/message.h"
+#include "ui/redraw_everything.h"
 #include "world/level_state.h"
 #include "world/monster.h"
 #include "world/player.h"
@@ -45,6 +46,15 @@ bool holds_someone(const coord_def& cell) {
 }
 
 }  // namespace
+
+coord_def choose_cell_on_level_map() {
+    int x = you.grid_pos.x;
+    int y = you.grid_pos.y;
+    if (game_state.level_map_choice_hook)
+        game_state.level_map_choice_hook(x, y);
+    redraw_everything();
+    return coord_def(x, y);
+}
 
 bool ask_spell_target(target_result& target, bolt& beam, int mode, int restriction, bool needs_path,
                       const char* prompt) {

@@ -9,6 +9,7 @@
 #include "../support/placed_monster.h"
 #include "../support/printed_messages.h"
 #include "../support/quiet_level.h"
+#include "../support/expert_caster.h"
 #include "items/floor_item_copy.h"
 #include "items/item_kinds.h"
 #include "magic/spell_letters.h"
@@ -28,11 +29,7 @@ protected:
 
     void SetUp() override {
         clear_monsters_and_traps();
-        you.hp = you.hp_max = 500;
-        you.intel = you.max_intel = 30;
-        you.skills[SKILL_SPELLCASTING] = 27;
-        you.skills[SKILL_NECROMANCY] = 27;
-        you.magic_points = you.max_magic_points = 40;
+        make_expert_caster({SKILL_NECROMANCY});
         ASSERT_TRUE(add_known_spell(animate_skeleton));
         messages.history.clear();
     }

@@ -9,6 +9,7 @@
 #include "../support/placed_monster.h"
 #include "../support/printed_messages.h"
 #include "../support/quiet_level.h"
+#include "../support/expert_caster.h"
 #include "magic/spell_letters.h"
 #include "names/skill_names.h"
 #include "world/cloud.h"
@@ -36,13 +37,7 @@ protected:
 
     void SetUp() override {
         clear_monsters_and_traps();
-        you.hp = you.hp_max = 500;
-        you.intel = you.max_intel = 30;
-        you.skills[SKILL_SPELLCASTING] = 27;
-        you.skills[SKILL_TRANSLOCATIONS] = 27;
-        you.skills[SKILL_CONJURATIONS] = 27;
-        you.skills[SKILL_FIRE_MAGIC] = 27;
-        you.magic_points = you.max_magic_points = 40;
+        make_expert_caster({SKILL_TRANSLOCATIONS, SKILL_CONJURATIONS, SKILL_FIRE_MAGIC});
         ASSERT_TRUE(add_known_spell(swap));
         ASSERT_TRUE(add_known_spell(conjure_flame));
         messages.history.clear();

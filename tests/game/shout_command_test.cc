@@ -20,10 +20,6 @@ protected:
         draw_view_window(false, false);
         messages.history.clear();
     }
-    void type_keys(std::initializer_list<int> keys) {
-        for (int key : keys)
-            host().push_char(static_cast<unsigned char>(key));
-    }
 };
 
 TEST_F(shout_command_test, the_form_chooses_the_verb_and_its_loudness) {

@@ -79,9 +79,11 @@ TEST_F(corpse_spells, raised_kinds_follow_the_corpse_and_its_size) {
         const int item = put_corpse(near_cell(), r.type, r.kind);
         EXPECT_EQ(animate_corpse_stack(item, near_cell().x, near_cell().y, beh_friendly, you.pet_target, true), 1);
         ASSERT_EQ(live_monsters_of(r.raised), 1);
-        for (const monsters& m : current_level.mons)
-            if (m.is_alive())
+        for (const monsters& m : current_level.mons) {
+            if (m.is_alive()) {
                 EXPECT_EQ(m.number, r.type);
+            }
+        }
         EXPECT_EQ(current_level.item_grid(near_cell()), NO_ITEM);
     }
 }
@@ -134,8 +136,9 @@ TEST_F(corpse_spells, twisted_resurrection_of_a_big_heap_makes_an_abomination) {
         cast_twisted_resurrection(200, beh_friendly, you.pet_target);
         EXPECT_EQ(current_level.item_grid(you.grid_pos), NO_ITEM);
         made = was_printed("The heap of corpses melds into an agglomeration of writhing flesh!");
-        if (made)
+        if (made) {
             EXPECT_EQ(live_monsters_of(23) + live_monsters_of(49), 1);
+        }
     }
     EXPECT_TRUE(made);
 }

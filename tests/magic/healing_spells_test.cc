@@ -170,10 +170,11 @@ TEST_F(healing_spells, restore_stat_cases) {
         EXPECT_EQ(you.strength, r.strength);
         EXPECT_EQ(you.dex, r.dexterity);
         EXPECT_EQ(you.intel, r.intelligence);
-        if (r.said)
+        if (r.said) {
             EXPECT_TRUE(was_printed(r.said));
-        else
+        } else {
             EXPECT_TRUE(printed_messages().empty());
+        }
     }
     SetUp();
     you.strength = you.max_strength = 10;

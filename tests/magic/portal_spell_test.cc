@@ -26,10 +26,6 @@ protected:
             descents.push_back({old_depth, you.depth, stair});
         };
     }
-    void type_keys(std::initializer_list<int> keys) {
-        for (int key : keys)
-            host().push_char(static_cast<unsigned char>(key));
-    }
 };
 
 TEST_F(portal_spell, jumps_are_kept_within_the_dungeon) {

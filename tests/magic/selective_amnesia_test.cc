@@ -11,13 +11,7 @@ namespace {
 constexpr int selective_amnesia_spell = 43;
 constexpr int magic_dart = 5;
 
-class selective_amnesia : public spell_floor_level {
-protected:
-    void type_keys(std::initializer_list<int> keys) {
-        for (int key : keys)
-            host().push_char(static_cast<unsigned char>(key));
-    }
-};
+using selective_amnesia = spell_floor_level;
 
 TEST_F(selective_amnesia, escape_costs_nothing_and_a_free_letter_is_refused) {
     EXPECT_EQ(cast_selective_amnesia(false), 1);
@@ -51,8 +45,9 @@ TEST_F(selective_amnesia, an_unskilled_caster_may_blur_the_map_instead) {
         type_keys({'a'});
         cast_selective_amnesia(false);
         blunt = was_printed("Oops! This spell sure is a blunt instrument.");
-        if (blunt)
+        if (blunt) {
             EXPECT_EQ(you.spell_no, 1);
+        }
     }
     EXPECT_TRUE(blunt);
     SetUp();
