@@ -30,7 +30,6 @@
 namespace {
 
 constexpr int raised_degree = 0;
-constexpr int small_size = 1;
 constexpr int large_size = 2;
 constexpr int small_abomination = 23;
 constexpr int large_abomination = 49;
