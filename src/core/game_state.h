@@ -77,6 +77,9 @@ struct game_state_record {
     void (*level_map_choice_hook)(int& x, int& y) = nullptr;
     // The descent through a gate (a forced stair) as if the player had taken it.
     void (*descend_by_gate_hook)(int gate) = nullptr;
+    // The descent by the stair from the level left at old_depth, after the depth was set to the
+    // level above the one to arrive on.
+    void (*descend_from_depth_hook)(int old_depth, int stair) = nullptr;
     // In the order they run after each printed message.
     std::array<message_subscriber, max_message_subscribers> message_subscribers{};
 

@@ -16,6 +16,7 @@
 #include "game/movement_commands.h"
 #include "game/quit_game.h"
 #include "game/searching.h"
+#include "game/shout_command.h"
 #include "game/stairs_commands.h"
 #include "game/turn_requests.h"
 #include "game/version_text.h"
@@ -308,9 +309,7 @@ bool item_command(command_id command) {
     case cmd_inscribe: inscribe_command(); break;
     case cmd_butcher: butchery(); break;
     case cmd_pray: pray_command(); break;
-    case cmd_shout:
-        // TODO: shout_command.
-        break;
+    case cmd_shout: shout_command(); break;
     default: return false;
     }
     return true;

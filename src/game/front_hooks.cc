@@ -87,6 +87,9 @@ void install_front_hooks() {
     };
     game_state.level_map_choice_hook = [](int& x, int& y) { level_map_screen(x, y, false); };
     game_state.descend_by_gate_hook = [](int gate) { go_downstairs(static_cast<signed char>(you.depth), gate); };
+    game_state.descend_from_depth_hook = [](int old_depth, int stair) {
+        go_downstairs(static_cast<signed char>(old_depth), stair);
+    };
     game_state.message_subscribers = {};
     subscribe_to_messages(note_message);
     subscribe_to_messages(interrupt_for_message);

@@ -7,6 +7,7 @@
 #include "core/random.h"
 #include "core/saved_value_guard.h"
 #include "items/item_kinds.h"
+#include "magic/healing_spells.h"
 #include "magic/translocations.h"
 #include "player/burden_update.h"
 #include "player/player_berserk.h"
@@ -389,18 +390,11 @@ void poison() {
         reduce_player_poison(1);
 }
 
-int deaths_door_threshold() {
-    int threshold = you.skills[SKILL_NECROMANCY] / 2;
-    if (you.religion == GOD_KIKUBAAQUDGHA && !you.penance[GOD_KIKUBAAQUDGHA])
-        threshold += you.piety / 15;
-    return threshold;
-}
-
 void deaths_door() {
     int& d = you.duration[DURATION_DEATHS_DOOR];
     if (!d)
         return;
-    if (you.hp > deaths_door_threshold()) {
+    if (you.hp > deaths_door_hit_points()) {
         mpr("Your life is in your own hands once again.", D);
         you.duration[DURATION_PARALYSED] += random2(5) + 5;
         add_player_confusion(random2(10) + 10, true);

@@ -21,6 +21,7 @@
 #include "player/player_rot.h"
 #include "player/player_species.h"
 #include "player/stat_modify.h"
+#include "player/stat_restore.h"
 #include "religion/god_reactions.h"
 #include "ui/message.h"
 #include "world/player.h"
@@ -176,7 +177,7 @@ void magic() {
 }
 
 void restore_abilities() {
-    // TODO: restore_stat(4, false), with "The remaining spells"; until then nothing is restored.
+    restore_stat(RESTORE_ALL_STATS, false);
     mpr("You feel refreshed.");
 }
 

@@ -12,6 +12,7 @@
 #include "items/potion_effects.h"
 #include "magic/abjuration.h"
 #include "magic/air_and_ice_spells.h"
+#include "magic/body_and_corpse_spell_dispatch.h"
 #include "magic/chain_lightning.h"
 #include "magic/charm_spells.h"
 #include "magic/cloud_spells.h"
@@ -110,9 +111,6 @@ int invalid_spell() {
     mpr("Invalid spell!");
     return SPELL_ABORTED;
 }
-
-// Effects whose routines belong to spells not yet built: nothing happens and nothing is paid.
-int effect_not_built() { return SPELL_ABORTED; }
 
 int create_noise() {
     if (!in_silence_radius(you.grid_pos)) {
@@ -383,24 +381,6 @@ int carry_out_earth_or_element(int spell, int power, bolt& beam) {
     return SPELL_CARRIED_OUT;
 }
 
-// Spells whose effect routines belong to later work; each case names the routine it calls.
-int carry_out_later_effect(int spell) {
-    switch (spell) {
-    // TODO: entomb; restore_stat (0, 2 or 1, false), cast_healing (5 or 25; false aborts),
-    // cast_cure_poison, cast_deaths_door, cast_revivification, cast_sublimation_of_blood;
-    // animate_dead, animate_corpses_at, cast_twisted_resurrection, cast_bone_shards,
-    // cast_corpse_rot (0); detect_traps, cast_detect_items, cast_detect_creatures,
-    // cast_selective_amnesia (false aborts), cast_portal (-1 aborts), recall_allies (0),
-    // cast_projected_noise; once "The remaining spells: earth, fire, air and ice, divinations,
-    // healing, corpse magic" lands.
-    case 32: case 33: case 34: case 38: case 39: case 40: case 42: case 43: case 58: case 66: case 70:
-    case 73: case 74: case 110: case 112: case 116: case 122: case 130: case 137: case 138:
-    case 143: case 146: case 147:
-        return effect_not_built();
-    default: return invalid_spell();
-    }
-}
-
 }  // namespace
 
 bool spell_has_no_effect(int spell) {
@@ -434,5 +414,8 @@ int carry_out_spell(int spell, int power, bolt& beam, target_result& target) {
     if (on_monsters >= 0)
         return on_monsters;
     const int elemental = carry_out_earth_or_element(spell, power, beam);
-    return elemental >= 0 ? elemental : carry_out_later_effect(spell);
+    if (elemental >= 0)
+        return elemental;
+    const int body_or_corpse = carry_out_body_and_corpse_spell(spell, power, beam);
+    return body_or_corpse >= 0 ? body_or_corpse : invalid_spell();
 }

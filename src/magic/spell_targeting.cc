@@ -9,6 +9,7 @@
 #include "monsters/current_target_report.h"
 #include "player/canned_messages.h"
 #include "ui/message.h"
+#include "ui/redraw_everything.h"
 #include "world/level_state.h"
 #include "world/monster.h"
 #include "world/player.h"
@@ -44,6 +45,15 @@ bool run_targeting(target_result& target, int mode, int restriction, bool needs_
     if (game_state.choose_target_hook)
         game_state.choose_target_hook(target, mode, restriction, false, needs_path, prompt);
     return target.valid;
+}
+
+coord_def choose_cell_on_level_map() {
+    int x = you.grid_pos.x;
+    int y = you.grid_pos.y;
+    if (game_state.level_map_choice_hook)
+        game_state.level_map_choice_hook(x, y);
+    redraw_everything();
+    return coord_def(x, y);
 }
 
 bool ask_spell_target(target_result& target, bolt& beam, int mode, int restriction, bool needs_path,

@@ -3,8 +3,14 @@
 // neighbour) and add up what it returns.
 #pragma once
 
+#include "core/hex_geometry.h"
+
 struct bolt;
 struct target_result;
+
+// The cell picked on the level map screen, whose cursor starts on the player (the player's own
+// cell when there is no screen); everything is redrawn after.
+coord_def choose_cell_on_level_map();
 
 // A spell's work on one cell: x, y, power and the walker's extra number; usually 1 when it
 // affected something.

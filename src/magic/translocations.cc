@@ -8,6 +8,7 @@
 #include "items/artefact.h"
 #include "levelgen/abyss_shift.h"
 #include "magic/landing_cells.h"
+#include "magic/spell_targeting.h"
 #include "magic/teleport_control.h"
 #include "magic/translocation_spells.h"
 #include "monsters/near_space.h"
@@ -22,7 +23,6 @@
 #include "player/square_move.h"
 #include "religion/god_reactions.h"
 #include "ui/message.h"
-#include "ui/redraw_everything.h"
 #include "ui/yes_no_prompt.h"
 #include "world/level_state.h"
 #include "world/player.h"
@@ -148,12 +148,7 @@ coord_def cell_from_level_map() {
     mpr("You may choose your destination (press '.' or delete to select).");
     mpr("Expect minor deviation.");
     more_prompt();
-    int x = you.grid_pos.x;
-    int y = you.grid_pos.y;
-    if (game_state.level_map_choice_hook)
-        game_state.level_map_choice_hook(x, y);
-    redraw_everything();
-    return coord_def(x, y);
+    return choose_cell_on_level_map();
 }
 
 // True when the player ends up on the chosen cell; false when the teleport must turn random.

@@ -5,6 +5,7 @@
 #include "combat/bolt.h"
 #include "combat/bolt_flight.h"
 #include "core/random.h"
+#include "magic/corpse_spells.h"
 #include "magic/spell_monster_hints.h"
 #include "monsters/monster_enchantments.h"
 #include "monsters/monster_foe_search.h"
@@ -16,6 +17,7 @@
 #include "monsters/monster_spell_effects.h"
 #include "monsters/monster_spell_sets.h"
 #include "monsters/monster_state.h"
+#include "monsters/monster_summons.h"
 #include "monsters/monster_teleport.h"
 #include "monsters/monster_turn.h"
 #include "monsters/monster_type_predicates.h"
@@ -261,10 +263,8 @@ bool monster_cast_spells(monsters& monster, bolt& beam) {
     const int spell = monster_spell_choice(monster, beam, in_view, breath);
     if (spell == SPELL_NO_SPELL)
         return false;
-    // TODO: animate_dead (power 100, the caster's side and foe) once "The remaining spells:
-    // earth, fire, air and ice, divinations, healing, corpse magic, ..." lands; until then
-    // nothing is raised, so Animate Dead is never cast.
-    if (spell == SPELL_ANIMATE_DEAD)
+    // Only counted here: the dead rise when the spell takes effect.
+    if (spell == SPELL_ANIMATE_DEAD && animate_dead(100, summon_behaviour(monster), monster.foe, false) == 0)
         return false;
     if (!monster_announce_spell(monster, in_view, spell, breath))
         return false;

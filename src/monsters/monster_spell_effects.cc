@@ -5,6 +5,7 @@
 #include "combat/bolt.h"
 #include "combat/bolt_flight.h"
 #include "core/random.h"
+#include "magic/corpse_spells.h"
 #include "magic/smiting.h"
 #include "magic/torment.h"
 #include "monsters/monster_cantrip.h"
@@ -120,10 +121,7 @@ void monster_cast_nonbeam(monsters& monster, bolt& beam, int spell) {
     if (monster_summon_spell(monster, spell, near_player))
         return;
     switch (spell) {
-    case SPELL_ANIMATE_DEAD:
-        // TODO: animate_dead (random2(5) + 5, the summons' behaviour, the caster's foe,
-        // announcing), with "The remaining spells".
-        break;
+    case SPELL_ANIMATE_DEAD: animate_dead(random2(5) + 5, summon_behaviour(monster), monster.foe, true); break;
     case spell_berserker_rage: monster.become_berserk(true); break;
     case SPELL_SYMBOL_OF_TORMENT: cast_torment(monster, near_player); break;
     case SPELL_CANTRIP: monster_cantrip(monster); break;

@@ -18,6 +18,7 @@
 #include "player/player_poison.h"
 #include "player/player_resistances.h"
 #include "player/player_rot.h"
+#include "player/stat_restore.h"
 #include "player/transformation_type.h"
 #include "religion/god_reactions.h"
 #include "ui/message.h"
@@ -148,7 +149,7 @@ void eat_food_kind(int item_class, int kind) {
         mpr("That honeycomb was delicious.");
     if (kind == 6) {
         mpr("That royal jelly was delicious!");
-        // TODO: restore_stat(4, false), with "The remaining spells"; until then nothing is restored.
+        restore_stat(RESTORE_ALL_STATS, false);
     }
     if (kind == 8)
         pizza_message();

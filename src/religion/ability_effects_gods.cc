@@ -10,6 +10,9 @@
 #include "items/item_kinds.h"
 #include "items/potion_effects.h"
 #include "magic/charm_spells.h"
+#include "magic/corpse_spells.h"
+#include "magic/healing_spells.h"
+#include "magic/recall_allies.h"
 #include "magic/self_enchantments.h"
 #include "magic/spell_casting.h"
 #include "magic/spell_dispatch.h"
@@ -17,6 +20,7 @@
 #include "magic/torment.h"
 #include "magic/touch_spells.h"
 #include "magic/view_spells.h"
+#include "monsters/monster_setup.h"
 #include "names/ability_type.h"
 #include "names/skill_names.h"
 #include "player/hit_points.h"
@@ -24,6 +28,7 @@
 #include "player/player_berserk.h"
 #include "player/player_helpers.h"
 #include "player/skills.h"
+#include "player/stat_restore.h"
 #include "player/transformation_type.h"
 #include "player/transformations.h"
 #include "religion/ability_effect_groups.h"
@@ -60,8 +65,15 @@ bool cast_and_practised(int spell, int power, int times) {
     return practised(times);
 }
 
-// Powers whose routines come with later spells: nothing happens and nothing is paid yet.
-bool awaits_later_spell() { return false; }
+// Cancelled costs nothing; practised only when something was healed or tried.
+bool healing_power(int base, int times) {
+    const int result = cast_healing(base);
+    if (result == 0)
+        return false;
+    if (result > 0)
+        practise_invocations(times);
+    return true;
+}
 
 bool repel_undead() {
     cast_repel_undead(you.piety);
@@ -109,8 +121,7 @@ bool trog_berserk() {
 }
 
 bool elyvilon_restoration() {
-    // TODO: restore_stat (all three, not quiet), with "The remaining spells: earth, fire, air and
-    // ice, divinations, healing, corpse magic, detection, and shouting to allies".
+    restore_stat(RESTORE_ALL_STATS, false);
     restore_rotted_hit_points(100);
     return practised(4 + random2(6));
 }
@@ -150,12 +161,10 @@ std::optional<bool> holy_power(int ability) {
     case ABIL_TSO_CLEANSING_FLAME:
         return aimed_and_practised(zap_golden_flame, 6 * invocations_level() + 20, 3 + random2(6));
     case ABIL_TSO_SUMMON_DAEVA: return servant(4 * invocations_level(), MONS_DAEVA, 8 + random2(10));
-    // TODO: cast_healing (inv / 6 + 3, inv / 3 + 10 or 2 inv + 20) with its practice when it
-    // healed, with "The remaining spells: earth, fire, air and ice, divinations, healing, corpse
-    // magic, detection, and shouting to allies".
-    case ABIL_ZIN_HEALING: case ABIL_ELYVILON_LESSER_HEALING: case ABIL_ELYVILON_HEALING:
-    case ABIL_ELYVILON_GREATER_HEALING:
-        return awaits_later_spell();
+    case ABIL_ZIN_HEALING: return healing_power(invocations_level() / 6 + 3, 1 + random2(3));
+    case ABIL_ELYVILON_LESSER_HEALING: return healing_power(invocations_level() / 6 + 3, 1);
+    case ABIL_ELYVILON_HEALING: return healing_power(invocations_level() / 3 + 10, 3 + random2(5));
+    case ABIL_ELYVILON_GREATER_HEALING: return healing_power(2 * invocations_level() + 20, 6 + random2(10));
     case ABIL_ELYVILON_DESTROY_WEAPONS: return elyvilon_destroy_weapons();
     case ABIL_ELYVILON_PURIFICATION: cast_purification(); return practised(2 + random2(3));
     case ABIL_ELYVILON_RESTORATION: return elyvilon_restoration();
@@ -165,19 +174,20 @@ std::optional<bool> holy_power(int ability) {
 
 std::optional<bool> dark_power(int ability) {
     switch (ability) {
-    // TODO: recall_allies (undead or orcs) with its practice, with "The remaining spells: earth,
-    // fire, air and ice, divinations, healing, corpse magic, detection, and shouting to allies".
-    case ABIL_KIKU_RECALL_UNDEAD_SLAVES: case ABIL_YRED_RECALL_UNDEAD:
-    case ABIL_BEOGH_RECALL_ORCISH_FOLLOWERS:
-        return awaits_later_spell();
+    case ABIL_KIKU_RECALL_UNDEAD_SLAVES: recall_allies(RECALL_UNDEAD); return practised(1);
+    case ABIL_YRED_RECALL_UNDEAD: recall_allies(RECALL_UNDEAD); return practised(2 + random2(4));
+    case ABIL_BEOGH_RECALL_ORCISH_FOLLOWERS: recall_allies(RECALL_ORCISH_FOLLOWERS); return practised(1);
     case ABIL_KIKU_ENSLAVE_UNDEAD:
         return aimed_and_practised(zap_enslave_undead, 8 * invocations_level(), 5 + random2(5));
     case ABIL_KIKU_INVOKE_DEATH: return servant(3 * invocations_level() + 20, MONS_REAPER, 10 + random2(14));
-    // TODO: "You call on the dead to walk for you...", animate_corpses_at (the player's cell,
-    // friendly, the pet target, unannounced) or animate_dead (inv + 1, friendly, the pet target,
-    // announced) with their practice, with "The remaining spells: earth, fire, air and ice,
-    // divinations, healing, corpse magic, detection, and shouting to allies".
-    case ABIL_YRED_ANIMATE_CORPSE: case ABIL_YRED_ANIMATE_DEAD: return awaits_later_spell();
+    case ABIL_YRED_ANIMATE_CORPSE:
+        mpr("You call on the dead to walk for you...");
+        animate_corpses_at(you.grid_pos.x, you.grid_pos.y, beh_friendly, you.pet_target, false);
+        return practised(2 + random2(4));
+    case ABIL_YRED_ANIMATE_DEAD:
+        mpr("You call on the dead to walk for you...");
+        animate_dead(invocations_level() + 1, beh_friendly, you.pet_target, true);
+        return practised(2 + random2(4));
     case ABIL_YRED_DRAIN_LIFE: drain_life(invocations_level()); return practised(2 + random2(4));
     case ABIL_YRED_CONTROL_UNDEAD:
         mass_enchantment(ench_charm, 8 * invocations_level(), FOE_PLAYER);

@@ -24,6 +24,7 @@
 #include "player/magic_points.h"
 #include "player/player_berserk.h"
 #include "player/skills.h"
+#include "player/stat_restore.h"
 #include "player/transformation_type.h"
 #include "player/transformations.h"
 #include "religion/ability_effect_groups.h"
@@ -175,12 +176,10 @@ bool release_delayed_fireball() {
 
 bool mummy_restoration() {
     mpr("You infuse your body with magical energy.");
-    // TODO: restore_stat (all three, not quiet) and whether a stat came back, with "The remaining
-    // spells: earth, fire, air and ice, divinations, healing, corpse magic, detection, and
-    // shouting to allies".
+    const bool stat_came_back = restore_stat(RESTORE_ALL_STATS, false);
     const int rotted = rotted_hit_points();
     restore_rotted_hit_points(100);
-    if (rotted_hit_points() == rotted) {
+    if (!stat_came_back && rotted_hit_points() == rotted) {
         mpr("Nothing appears to happen.");
         return false;
     }

@@ -6,7 +6,7 @@
 
 #include "../support/game_session.h"
 #include "../support/printed_messages.h"
-#include "../support/taught_caster.h"
+#include "../support/seeded_caster.h"
 #include "monsters/monster_enchantments.h"
 #include "monsters/monster_placement.h"
 #include "monsters/monster_setup.h"
@@ -47,7 +47,7 @@ int hostile_at(int type, const coord_def& cell, int degree = 0) {
 
 TEST(spells_against_monsters_game, a_caster_summons_abjures_and_freezes) {
     game_session game(open_start_seed);
-    teach_caster({summon_small_mammals, abjuration, refrigeration}, {SKILL_SUMMONINGS, SKILL_ICE_MAGIC});
+    ASSERT_TRUE(make_seeded_caster({SKILL_SUMMONINGS, SKILL_ICE_MAGIC}, {summon_small_mammals, abjuration, refrigeration}, 60));
     empty_the_level();
 
     // An ally comes, and fights a goblin beside the caster.

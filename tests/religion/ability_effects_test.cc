@@ -527,12 +527,38 @@ TEST_F(ability_effects, god_powers_act_and_practise_invocations) {
     }
 }
 
-TEST_F(ability_effects, powers_whose_spells_are_not_here_yet_cost_nothing) {
-    for (int ability : {ABIL_ZIN_HEALING, ABIL_ELYVILON_GREATER_HEALING, ABIL_NEMELEX_PEEK,
-                        ABIL_KIKU_RECALL_UNDEAD_SLAVES}) {
+TEST_F(ability_effects, healing_powers_cost_nothing_when_cancelled_and_heal_when_aimed) {
+    for (int ability : {ABIL_ZIN_HEALING, ABIL_ELYVILON_LESSER_HEALING, ABIL_ELYVILON_HEALING,
+                        ABIL_ELYVILON_GREATER_HEALING}) {
         SCOPED_TRACE(ability);
+        you.hp = 40;
+        aim_nowhere();
         EXPECT_FALSE(perform_ability_effect(ability));
+        aim_at(you.grid_pos);
+        forget_messages();
+        EXPECT_TRUE(perform_ability_effect(ability));
+        EXPECT_TRUE(was_printed("You are healed."));
+        EXPECT_GT(you.hp, 40);
     }
+}
+
+TEST_F(ability_effects, recall_and_restoration_powers) {
+    for (int ability : {ABIL_KIKU_RECALL_UNDEAD_SLAVES, ABIL_YRED_RECALL_UNDEAD, ABIL_BEOGH_RECALL_ORCISH_FOLLOWERS}) {
+        SCOPED_TRACE(ability);
+        forget_messages();
+        EXPECT_TRUE(perform_ability_effect(ability));
+        EXPECT_TRUE(was_printed("Nothing appears to have answered your call."));
+    }
+    you.strength = 9;
+    EXPECT_TRUE(perform_ability_effect(ABIL_ELYVILON_RESTORATION));
+    EXPECT_EQ(you.strength, 15);
+    EXPECT_TRUE(was_printed("You feel your strength returning."));
+    forget_messages();
+    EXPECT_FALSE(perform_ability_effect(ABIL_MUMMY_RESTORATION));
+    EXPECT_TRUE(was_printed("Nothing appears to happen."));
+    you.dex = 3;
+    EXPECT_TRUE(perform_ability_effect(ABIL_MUMMY_RESTORATION));
+    EXPECT_EQ(you.dex, 12);
 }
 
 TEST_F(ability_effects, the_simple_gear_and_form_powers_set_their_timers) {

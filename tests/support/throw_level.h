@@ -48,10 +48,5 @@ protected:
 
     static target_result target_at(const coord_def& cell) { return target_on_cell(cell); }
 
-    void type_keys(std::initializer_list<int> keys) {
-        for (int key : keys)
-            host().push_char(static_cast<unsigned char>(key));
-    }
-
     static coord_def east(int n) { return (hex_pos(you.grid_pos) + hex_dir_east * n).cell; }
 };

@@ -3,6 +3,7 @@
 // shout texts found under dat/, and a fixed seed.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -57,6 +58,11 @@ protected:
     }
 
     headless_host& host() { return console->host; }
+    // Keys for the prompts the code under test reads.
+    void type_keys(std::initializer_list<int> keys) {
+        for (int key : keys)
+            host().push_char(static_cast<unsigned char>(key));
+    }
 
     // A monster of the type in slot, on the cell, with its rolled statistics.
     static monsters& make(int slot, int type, coord_def cell, int behaviour = BEH_SLEEP) {

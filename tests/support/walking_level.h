@@ -44,12 +44,6 @@ protected:
         draw_level(rows, x0, y0);
     }
 
-    // Keys for the prompts the code under test reads.
-    void type_keys(std::initializer_list<int> keys) {
-        for (int key : keys)
-            host().push_char(static_cast<unsigned char>(key));
-    }
-
     static hex_pos here() { return hex_pos(you.grid_pos); }
     static hex_pos beside(const hex_vec& direction) { return here() + direction; }
     static int feature_at(const hex_pos& p) { return current_level.feature_grid(p.cell); }
