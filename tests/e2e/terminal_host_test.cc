@@ -1020,12 +1020,37 @@ TEST_F(terminal_host_run, a_tutorial_is_chosen_and_gives_its_first_hint_on_the_t
         EXPECT_NE(s.screen().find(line), std::string::npos) << line << "\n" << s.screen();
     s.keys({"c"});
     ASSERT_TRUE(s.wait_for_screen("Welcome, Bob the Centaur Hunter.")) << s.screen();
+    ASSERT_TRUE(s.wait_for_screen("Press any key to start the tutorial intro, or Escape to skip it.")) << s.screen();
+    s.keys({"Escape"});
     s.keys({"d"});
     ASSERT_TRUE(s.wait_for_screen("Drop what?")) << s.screen();
     s.keys({"e", "Enter"});
     ASSERT_TRUE(s.wait_for_screen("You drop a bread ration.")) << s.screen();
     s.keys({"g"});
     ASSERT_TRUE(s.wait_for_screen("You have picked up some food ('%'). You can eat it by typing e.")) << s.screen();
+    s.keys({"C-x"});
+    expect_farewell_after_the_end(s, "See you soon, Bob!");
+}
+
+// Any key at the tutorial's prompt opens the intro: its first screen over the whole terminal,
+// and Escape there goes straight to the game.
+TEST_F(terminal_host_run, a_new_tutorial_shows_its_first_intro_screen_on_the_terminal) {
+    probe_session s;
+    s.errors_on_terminal = true;
+    ASSERT_NO_FATAL_FAILURE(start_game(s));
+    s.keys({"Bob", "Enter"});
+    ASSERT_TRUE(s.wait_for_screen("Which one?")) << s.screen();
+    s.keys({"T"});
+    ASSERT_TRUE(s.wait_for_screen("You must be new here indeed!")) << s.screen();
+    s.keys({"a"});
+    ASSERT_TRUE(s.wait_for_screen("Press any key to start the tutorial intro, or Escape to skip it.")) << s.screen();
+    s.keys({"Space"});
+    ASSERT_TRUE(s.wait_for_screen("Welcome to Dungeon Quarn!")) << s.screen();
+    EXPECT_NE(s.screen().find("Your object is to lead a Minotaur Berserker"), std::string::npos) << s.screen();
+    EXPECT_NE(s.screen().find("Press Esc to fast forward to the game start."), std::string::npos) << s.screen();
+    s.keys({"Escape"});
+    ASSERT_TRUE(s.wait_for_screen("HP:")) << s.screen();
+    EXPECT_EQ(s.screen().find("Welcome to Dungeon Quarn!"), std::string::npos) << s.screen();
     s.keys({"C-x"});
     expect_farewell_after_the_end(s, "See you soon, Bob!");
 }
