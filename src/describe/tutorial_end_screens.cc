@@ -210,6 +210,8 @@ std::string tutorial_death_advice_text(int random_choice) {
         return "Your bow and arrows are extremely powerful against distant monsters. Shoot them before they "
                "reach you, and be sure to collect your arrows afterwards.";
     switch (random_choice) {
+    case -1:
+        return "";
     case 0:
         return "Always consider using projectiles, wands or spells before engaging monsters in close combat.";
     case 1:
@@ -235,7 +237,9 @@ void tutorial_completed() {
     say("Congrats! You survived until the end of this tutorial - be sure to try the other ones as well. Note "
         "that the help screen (<w>?<magenta>) will look different from now on. Here's a last playing hint:");
     more_prompt();
-    say(tutorial_last_hint_text(random2(3)));
+    const tutorial_state& s = state();
+    const bool all_used = !s.tutorial_explore_pending && !s.tutorial_travel_pending && !s.tutorial_stash_search_pending;
+    say(tutorial_last_hint_text(all_used ? random2(3) : 0));
     more_prompt();
     end_the_tutorial();
 }
@@ -246,7 +250,9 @@ void tutorial_death_advice() {
         "that with diligence and playing experience your characters will last longer.");
     say("Perhaps the following advice can improve your playing style:");
     more_prompt();
-    say(tutorial_death_advice_text(tutorial_random_advice()));
+    // The draw is made only when the character's own advice does not apply.
+    const std::string own = tutorial_death_advice_text(-1);
+    say(own.empty() ? tutorial_death_advice_text(tutorial_random_advice()) : own);
     more_prompt();
     say("See you next game!");
     end_the_tutorial();

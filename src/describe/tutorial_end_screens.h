@@ -19,7 +19,8 @@ std::string tutorial_movement_hint();
 // item search still untried, else choice 0 to 2 of the others.
 std::string tutorial_last_hint_text(int random_choice);
 // The advice after a death: the character's own advice when its counters call for it, else
-// choice 0 to 5 (a player who already fights at range never gets choice 0).
+// choice 0 to 5 (a player who already fights at range never gets choice 0); choice -1 gives
+// nothing when no advice of its own applies.
 std::string tutorial_death_advice_text(int random_choice);
 // Advice choice 0 to 5 for the death text, drawn the way the counters allow.
 int tutorial_random_advice();

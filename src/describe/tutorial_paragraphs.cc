@@ -5,6 +5,7 @@
 
 #include "core/text_helpers.h"
 #include "describe/tutorial.h"
+#include "describe/tutorial_hint_texts.h"
 #include "items/artefact.h"
 #include "items/identification.h"
 #include "items/item_kinds.h"
@@ -64,11 +65,6 @@ constexpr int book_manual = 41;
 constexpr int room_for_artefact_ability = 5;
 constexpr int room_for_artefact_resistance = 3;
 
-const std::string unusual_item_text =
-    "This item has an unusual look: it may be an artefact, or it may only have been made with "
-    "care. Either way its powers stay hidden until you identify it, by using it or by reading a "
-    "scroll of identify.";
-
 bool one(const item_record& item) { return item.quantity <= 1; }
 
 std::string plural(const item_record& item) { return one(item) ? "" : "s"; }
@@ -84,7 +80,8 @@ bool unusual_and_unknown(const item_record& item) {
 void add_unusual(tutorial_paragraph& p, const item_record& item) {
     if (!unusual_and_unknown(item))
         return;
-    p.text += "\n\n" + unusual_item_text;
+    bool skipped = false;
+    p.text += "\n\n" + tutorial_hint_text(hint_unusual_item, tutorial_hint_facts{}, skipped);
     p.clears.push_back(hint_unusual_item);
 }
 

@@ -219,8 +219,9 @@ TEST_F(tutorial_end_screens, every_screen_and_text_fits_and_keeps_its_quoted_pie
         EXPECT_EQ(first_line.size(), 40u);
         for (int choice = 0; choice < 6; ++choice) {
             EXPECT_TRUE(markup_balanced("<magenta>" + tutorial_death_advice_text(choice) + "</magenta>"));
-            if (choice < 3)
+            if (choice < 3) {
                 EXPECT_TRUE(markup_balanced("<magenta>" + tutorial_last_hint_text(choice) + "</magenta>"));
+            }
         }
     }
 }

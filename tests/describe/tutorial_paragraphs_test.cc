@@ -88,10 +88,11 @@ TEST_F(tutorial_paragraphs, features_get_their_paragraph_and_their_hint_only) {
     };
     for (const row& r : rows) {
         const tutorial_paragraph p = feature_tutorial_paragraph(r.feature);
-        if (*r.piece == 0)
+        if (*r.piece == 0) {
             EXPECT_TRUE(p.text.empty()) << r.feature;
-        else
+        } else {
             EXPECT_TRUE(has(plain(p.text), r.piece)) << r.feature << ": " << p.text;
+        }
         EXPECT_EQ(p.clears, r.hint < 0 ? std::vector<int>{} : std::vector<int>{r.hint}) << r.feature;
         EXPECT_TRUE(markup_balanced(p.text)) << p.text;
     }
@@ -153,6 +154,13 @@ TEST_F(tutorial_paragraphs, the_weapon_skill_advice_leaves_out_throwing_and_the_
     EXPECT_TRUE(has(plain(short_text.text), "Some weapons (including this one), can also be thrown.")) << short_text.text;
     EXPECT_TRUE(has(plain(short_text.text), "then d for this hand axe."));
     EXPECT_TRUE(has(short_text.text, "already targetted"));
+
+    // Of unusual look and unknown kind: the unusual-description hint comes with it.
+    item_record& sword = put_in_pack(6, make_item(ICLASS_WEAPON, WPN_LONG_SWORD));
+    set_item_cosmetic_bits(sword, 0x10000);
+    const tutorial_paragraph unusual = item_tutorial_paragraph(sword);
+    EXPECT_TRUE(has(unusual.text, "Weapons and armour that have unusual descriptions")) << unusual.text;
+    EXPECT_NE(std::find(unusual.clears.begin(), unusual.clears.end(), 11), unusual.clears.end());
 }
 
 TEST_F(tutorial_paragraphs, a_known_artefact_without_powers_gets_no_paragraph_and_keeps_its_hint) {

@@ -6,37 +6,51 @@
 #include <string>
 #include <vector>
 
+#include "options/colour_names.h"
 #include "ui/formatted_text.h"
 
-// Every tag is ended and names a colour, and every closing tag closes one opened before it.
-inline bool markup_balanced(const std::string& markup) {
+// Every tag opens with a colour name, "w" or "h", every closing tag closes one that is open,
+// and no '<' is left unclosed.
+inline bool markup_balanced(const std::string& text, std::string& why) {
     std::vector<std::string> open;
-    for (std::size_t i = 0; i < markup.size(); ++i) {
-        if (markup[i] != '<')
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '<')
             continue;
-        if (i + 1 < markup.size() && markup[i + 1] == '<') {
+        if (i + 1 < text.size() && text[i + 1] == '<') {
             ++i;
             continue;
         }
-        const std::size_t end = markup.find('>', i);
-        if (end == std::string::npos || end == i + 1)
+        const std::size_t close = text.find('>', i);
+        if (close == std::string::npos) {
+            why = "a '<' opens no tag at " + std::to_string(i);
             return false;
-        const bool closing = markup[i + 1] == '/';
-        const std::string name = markup.substr(i + 1 + closing, end - i - 1 - closing);
-        const bool grey = name == "lightgray" || name == "lightgrey";
-        if (!grey && markup_tag_colour(name) == formatted_default_colour)
-            return false;
-        if (closing) {
-            const auto at = std::find(open.rbegin(), open.rend(), name);
-            if (at == open.rend())
-                return false;
-            open.erase(std::next(at).base());
-        } else {
-            open.push_back(name);
         }
-        i = end;
+        std::string tag = text.substr(i + 1, close - i - 1);
+        const bool closing = !tag.empty() && tag[0] == '/';
+        if (closing)
+            tag.erase(0, 1);
+        if (tag != "w" && tag != "h" && str_to_colour(tag, -1, false) < 0) {
+            why = "unknown tag <" + tag + ">";
+            return false;
+        }
+        if (closing) {
+            if (open.empty() || open.back() != tag) {
+                why = "</" + tag + "> closes nothing open";
+                return false;
+            }
+            open.pop_back();
+        } else if (text.find("</" + tag + ">", close) != std::string::npos) {
+            // Colour switches ("<w>x<magenta>") need no closing tag; pairs must nest.
+            open.push_back(tag);
+        }
+        i = close;
     }
     return true;
+}
+
+inline bool markup_balanced(const std::string& text) {
+    std::string why;
+    return markup_balanced(text, why);
 }
 
 // The rows the text takes and its widest row, tags not counted.
