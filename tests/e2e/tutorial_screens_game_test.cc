@@ -49,7 +49,7 @@ TEST(tutorial_screens_game, escape_skips_the_intro_and_v_shows_the_paragraphs) {
     game.type("xv");
     std::string shown = game.screen();
     EXPECT_TRUE(has(shown, "These stairs lead out of the dungeon.")) << shown;
-    game.type(" \x1b");
+    // The keys ran out on the description screen, which ends the look there.
 
     const direction_key* step = key_towards_free_floor();
     ASSERT_NE(step, nullptr);
