@@ -18,6 +18,7 @@
 #include "../support/game_session.h"
 #include "../support/keys_when_asked.h"
 #include "../support/markup_checks.h"
+#include "../support/printed_messages.h"
 
 namespace {
 
@@ -28,13 +29,7 @@ protected:
     game_session game;
 
     tutorial_state& state() { return current_options.tutorial; }
-    static std::string tutorial_text() {
-        std::string text;
-        for (int i = 0; i < messages.history.total(); ++i)
-            if (messages.history.at(i).channel == MSGCH_TUTORIAL)
-                text += messages.history.at(i).text + " ";
-        return text;
-    }
+    static std::string tutorial_text() { return channel_text(MSGCH_TUTORIAL, " "); }
     // Runs the intro answering each key read with the next key, keeping the screen each read saw.
     std::vector<std::string> run_intro(const std::string& keys) {
         std::vector<std::string> screens;

@@ -1002,18 +1002,23 @@ TEST_F(terminal_host_run, memorising_shows_the_books_spells_on_the_terminal) {
     expect_farewell_after_the_end(s, "See you soon, Tester!");
 }
 
-}  // namespace
-
-// "T" on the species screen opens the tutorial's choice; the hunter it makes drops its bread and
-// picks it up again, and the first hint about food shows on the terminal.
-TEST_F(terminal_host_run, a_tutorial_is_chosen_and_gives_its_first_hint_on_the_terminal) {
-    probe_session s;
+// A new game for Bob, up to the tutorial's choice of character that "T" on the species screen opens.
+void open_tutorial_choice(probe_session& s) {
     s.errors_on_terminal = true;
     ASSERT_NO_FATAL_FAILURE(start_game(s));
     s.keys({"Bob", "Enter"});
     ASSERT_TRUE(s.wait_for_screen("Which one?")) << s.screen();
     s.keys({"T"});
     ASSERT_TRUE(s.wait_for_screen("You must be new here indeed!")) << s.screen();
+}
+
+}  // namespace
+
+// "T" on the species screen opens the tutorial's choice; the hunter it makes drops its bread and
+// picks it up again, and the first hint about food shows on the terminal.
+TEST_F(terminal_host_run, a_tutorial_is_chosen_and_gives_its_first_hint_on_the_terminal) {
+    probe_session s;
+    ASSERT_NO_FATAL_FAILURE(open_tutorial_choice(s));
     for (const char* line : {"a - Minotaur Berserker (Melee oriented character with divine support)",
                              "b - Deep Elf Conjurer (Magic oriented character)", "c - Centaur Hunter (Ranged fighter)",
                              "SPACE - Back to class selection; Bksp - Back to race selection; X - Quit"})
@@ -1036,12 +1041,7 @@ TEST_F(terminal_host_run, a_tutorial_is_chosen_and_gives_its_first_hint_on_the_t
 // and Escape there goes straight to the game.
 TEST_F(terminal_host_run, a_new_tutorial_shows_its_first_intro_screen_on_the_terminal) {
     probe_session s;
-    s.errors_on_terminal = true;
-    ASSERT_NO_FATAL_FAILURE(start_game(s));
-    s.keys({"Bob", "Enter"});
-    ASSERT_TRUE(s.wait_for_screen("Which one?")) << s.screen();
-    s.keys({"T"});
-    ASSERT_TRUE(s.wait_for_screen("You must be new here indeed!")) << s.screen();
+    ASSERT_NO_FATAL_FAILURE(open_tutorial_choice(s));
     s.keys({"a"});
     ASSERT_TRUE(s.wait_for_screen("Press any key to start the tutorial intro, or Escape to skip it.")) << s.screen();
     s.keys({"Space"});

@@ -18,18 +18,13 @@
 #include "../support/ending_child.h"
 #include "../support/game_session.h"
 #include "../support/placed_monster.h"
+#include "../support/printed_messages.h"
 
 namespace {
 
 bool has(const std::string& text, const std::string& piece) { return text.find(piece) != std::string::npos; }
 
-std::string tutorial_text() {
-    std::string text;
-    for (int i = 0; i < messages.history.total(); ++i)
-        if (messages.history.at(i).channel == MSGCH_TUTORIAL)
-            text += messages.history.at(i).text + "\n";
-    return text;
-}
+std::string tutorial_text() { return channel_text(MSGCH_TUTORIAL); }
 
 void print_history() {
     for (int i = 0; i < messages.history.total(); ++i)
