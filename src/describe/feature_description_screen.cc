@@ -3,6 +3,8 @@
 #include "describe/description_printer.h"
 #include "describe/feature_descriptions.h"
 #include "describe/text/text_database_files.h"
+#include "describe/tutorial.h"
+#include "describe/tutorial_paragraphs.h"
 #include "names/feature_names.h"
 #include "ui/console/console.h"
 #include "ui/key_reading.h"
@@ -33,7 +35,7 @@ void describe_feature_fully(int x, int y) {
     console_clear();
     console_goto(1, 1);
     print_description(text);
-    // TODO: the tutorial's feature text two rows below, once the tutorial's description
-    // paragraphs exist.
+    if (tutorial_active())
+        feature_tutorial_text(current_level.feature_grid[x][y]);
     read_key_skip_prefix();
 }

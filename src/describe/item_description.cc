@@ -6,6 +6,7 @@
 #include "describe/item_description_text.h"
 #include "describe/spell_description.h"
 #include "describe/tutorial.h"
+#include "describe/tutorial_paragraphs.h"
 #include "items/item_kinds.h"
 #include "items/item_predicates.h"
 #include "magic/spell_books.h"
@@ -53,7 +54,8 @@ void describe_item_body(const item_record& item) {
     console_clear();
     console_goto(1, 1);
     print_description(item_description_text(item, true, false));
-    // TODO: the tutorial's item text once the tutorial's description paragraphs exist.
+    if (tutorial_active())
+        item_tutorial_text(item);
     if (lists_spells(item))
         show_spell_lines(item);
 }

@@ -5,6 +5,8 @@
 #include "describe/draconian_description.h"
 #include "describe/ghost_description.h"
 #include "describe/text/text_database_files.h"
+#include "describe/tutorial.h"
+#include "describe/tutorial_paragraphs.h"
 #include "items/item_name.h"
 #include "monsters/monster_type_predicates.h"
 #include "names/species.h"
@@ -92,7 +94,7 @@ void describe_monster_fully(monsters& monster) {
     console_clear();
     console_goto(1, 1);
     print_description(text);
-    // TODO: the tutorial's monster text two rows below, once the tutorial's description
-    // paragraphs exist.
+    if (tutorial_active())
+        monster_tutorial_text(monster);
     read_key_skip_prefix();
 }

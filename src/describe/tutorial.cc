@@ -271,10 +271,6 @@ int tutorial_text_width() {
     return columns > 0 && columns < widest_text ? columns : widest_text;
 }
 
-void tutorial_death_advice() {
-    // TODO: the death advice, with the tutorial.
-}
-
 bool tutorial_active() { return current_options.tutorial.tutorial_hints_left != 0; }
 
 bool tutorial_feature_worth_a_look(int feature) {

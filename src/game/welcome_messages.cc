@@ -4,6 +4,11 @@
 #include <ostream>
 #include <string>
 
+#include "describe/tutorial.h"
+#include "describe/tutorial_end_screens.h"
+#include "game/input_cycle.h"
+#include "ui/keymap.h"
+#include "ui/message_channel.h"
 #include "world/level_state.h"
 #include "game/player_class_text.h"
 #include "options/option_values.h"
@@ -17,6 +22,8 @@
 #include "player/weapon_stat_warning.h"
 
 namespace {
+
+constexpr int escape_key_code = 27;
 
 std::string species_text() { return species_name(you.species, you.experience_level, false, false); }
 
@@ -38,6 +45,15 @@ void record_start_notes() {
                                " MP: " + std::to_string(you.magic_points) + "/" +
                                std::to_string(you.max_magic_points);
     record_note(note_record(nk_experience_level, you.experience_level, 0, points.c_str()));
+}
+
+// The first turn's status is ready before the intro draws the screen behind its texts.
+void start_tutorial_intro() {
+    current_options.tutorial.tutorial_hint_shown = true;
+    prepare_turn();
+    mpr("Press any key to start the tutorial intro, or Escape to skip it.", MSGCH_TUTORIAL);
+    if (getch() != escape_key_code)
+        tutorial_intro();
 }
 
 }  // namespace
@@ -76,8 +92,8 @@ void greet_player(bool new_game) {
         warn_weapon_stat_penalty(false);
     }
     if (new_game) {
-        // TODO: the tutorial's start (the hint flag, prepare_turn, the intro key and
-        // tutorial_intro) once the tutorial has its intro.
+        if (tutorial_active())
+            start_tutorial_intro();
         record_start_notes();
     }
 }

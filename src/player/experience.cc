@@ -7,6 +7,7 @@
 
 #include "core/random.h"
 #include "describe/tutorial.h"
+#include "describe/tutorial_end_screens.h"
 #include "items/item_kinds.h"
 #include "options/option_values.h"
 #include "player/attribute_increase.h"
@@ -25,6 +26,8 @@
 namespace {
 
 constexpr int tutorial_level_gain_event = 23;
+// The tutorial ends at the first gain that finds the player at this level.
+constexpr int tutorial_last_level = 7;
 
 bool wears_archmagi_robe() { return count_worn_ego(EQ_BODY_ARMOUR, SPARM_ARCHMAGI) > 0; }
 
@@ -93,7 +96,8 @@ void gain_experience(int amount, int* experience_gained, int* pool_gained) {
     you.experience = std::min(MAX_EXPERIENCE, you.experience + std::max(amount, 0));
     you.exp_available = std::min(MAX_EXPERIENCE_POOL, you.exp_available + std::max(amount, 0));
     level_change();
-    // TODO: the tutorial's closing texts once the tutorial offers them; reaching level 7 ends it.
+    if (tutorial_active() && you.experience_level == tutorial_last_level)
+        tutorial_completed();
     if (experience_gained)
         *experience_gained = you.experience - old_experience;
     if (pool_gained)

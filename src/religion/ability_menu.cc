@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "describe/tutorial.h"
+#include "describe/tutorial_paragraphs.h"
 #include "magic/spell_power.h"
 #include "player/canned_messages.h"
 #include "names/species.h"
@@ -90,8 +92,10 @@ int show_ability_menu(const std::vector<talent>& list) {
         menu.add_entry(new MenuEntry("    Invocations - ", MEL_SUBTITLE));
         add_entries(menu, list, true);
     }
-    // TODO: the tutorial's hint as the more line (flags 0x29 with the easy-exit option), with
-    // "The tutorial's intro and end screens, and its advice in the describe screens".
+    if (tutorial_active()) {
+        menu.set_flags(MENU_SINGLE_SELECT | MENU_LEAVE_ON_SELECT | MENU_ALWAYS_MORE, true);
+        menu.set_more(formatted_text::from_markup(tutorial_ability_menu_text()));
+    }
     const std::vector<MenuEntry*> chosen = menu.show();
     redraw_everything();
     if (chosen.empty() || chosen[0]->data == nullptr)

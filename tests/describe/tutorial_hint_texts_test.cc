@@ -11,6 +11,7 @@
 #include "options/tutorial_state.h"
 #include "ui/formatted_text.h"
 #include "ui/tagged_wrap.h"
+#include "../support/markup_checks.h"
 
 namespace {
 
@@ -27,45 +28,6 @@ tutorial_hint_facts character_facts(int kind) {
     f.glyph = "<";
     f.colour = 14;
     return f;
-}
-
-// Every tag opens with a colour name, "w" or "h", every closing tag closes one that is open,
-// and no '<' is left unclosed.
-bool markup_balanced(const std::string& text, std::string& why) {
-    std::vector<std::string> open;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '<')
-            continue;
-        if (i + 1 < text.size() && text[i + 1] == '<') {
-            ++i;
-            continue;
-        }
-        const std::size_t close = text.find('>', i);
-        if (close == std::string::npos) {
-            why = "a '<' opens no tag at " + std::to_string(i);
-            return false;
-        }
-        std::string tag = text.substr(i + 1, close - i - 1);
-        const bool closing = !tag.empty() && tag[0] == '/';
-        if (closing)
-            tag.erase(0, 1);
-        if (tag != "w" && tag != "h" && str_to_colour(tag, -1, false) < 0) {
-            why = "unknown tag <" + tag + ">";
-            return false;
-        }
-        if (closing) {
-            if (open.empty() || open.back() != tag) {
-                why = "</" + tag + "> closes nothing open";
-                return false;
-            }
-            open.pop_back();
-        } else if (text.find("</" + tag + ">", close) != std::string::npos) {
-            // Colour switches ("<w>x<magenta>") need no closing tag; pairs must nest.
-            open.push_back(tag);
-        }
-        i = close;
-    }
-    return true;
 }
 
 // The lines of the text once wrapped at 80, as the message window gets them.

@@ -35,13 +35,7 @@ protected:
         reset_message_state();
     }
     // The kept messages of the tutorial channel, joined by line breaks.
-    static std::string tutorial_text() {
-        std::string text;
-        for (int i = 0; i < messages.history.total(); ++i)
-            if (messages.history.at(i).channel == MSGCH_TUTORIAL)
-                text += messages.history.at(i).text + "\n";
-        return text;
-    }
+    static std::string tutorial_text() { return channel_text(MSGCH_TUTORIAL); }
     static bool said(const std::string& fragment) { return tutorial_text().find(fragment) != std::string::npos; }
     tutorial_state& state() { return current_options.tutorial; }
 };

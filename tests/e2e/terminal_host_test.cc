@@ -1031,24 +1031,31 @@ TEST_F(terminal_host_run, memorising_shows_the_books_spells_on_the_terminal) {
     expect_farewell_after_the_end(s, "See you soon, Tester!");
 }
 
-}  // namespace
-
-// "T" on the species screen opens the tutorial's choice; the hunter it makes drops its bread and
-// picks it up again, and the first hint about food shows on the terminal.
-TEST_F(terminal_host_run, a_tutorial_is_chosen_and_gives_its_first_hint_on_the_terminal) {
-    probe_session s;
+// A new game for Bob, up to the tutorial's choice of character that "T" on the species screen opens.
+void open_tutorial_choice(probe_session& s) {
     s.errors_on_terminal = true;
     ASSERT_NO_FATAL_FAILURE(start_game(s));
     s.keys({"Bob", "Enter"});
     ASSERT_TRUE(s.wait_for_screen("Which one?")) << s.screen();
     s.keys({"T"});
     ASSERT_TRUE(s.wait_for_screen("You must be new here indeed!")) << s.screen();
+}
+
+}  // namespace
+
+// "T" on the species screen opens the tutorial's choice; the hunter it makes drops its bread and
+// picks it up again, and the first hint about food shows on the terminal.
+TEST_F(terminal_host_run, a_tutorial_is_chosen_and_gives_its_first_hint_on_the_terminal) {
+    probe_session s;
+    ASSERT_NO_FATAL_FAILURE(open_tutorial_choice(s));
     for (const char* line : {"a - Minotaur Berserker (Melee oriented character with divine support)",
                              "b - Deep Elf Conjurer (Magic oriented character)", "c - Centaur Hunter (Ranged fighter)",
                              "SPACE - Back to class selection; Bksp - Back to race selection; X - Quit"})
         EXPECT_NE(s.screen().find(line), std::string::npos) << line << "\n" << s.screen();
     s.keys({"c"});
     ASSERT_TRUE(s.wait_for_screen("Welcome, Bob the Centaur Hunter.")) << s.screen();
+    ASSERT_TRUE(s.wait_for_screen("Press any key to start the tutorial intro, or Escape to skip it.")) << s.screen();
+    s.keys({"Escape"});
     s.keys({"d"});
     ASSERT_TRUE(s.wait_for_screen("Drop what?")) << s.screen();
     s.keys({"e", "Enter"});
@@ -1098,4 +1105,22 @@ TEST_F(terminal_host_run, a_nemelex_worshipper_stacks_a_deck_on_the_terminal) {
     EXPECT_EQ(s.screen().find("Press Enter to accept."), std::string::npos) << s.screen();
     s.keys({"C-x"});
     expect_farewell_after_the_end(s, "See you soon, Tester!");
+}
+
+// Any key at the tutorial's prompt opens the intro: its first screen over the whole terminal,
+// and Escape there goes straight to the game.
+TEST_F(terminal_host_run, a_new_tutorial_shows_its_first_intro_screen_on_the_terminal) {
+    probe_session s;
+    ASSERT_NO_FATAL_FAILURE(open_tutorial_choice(s));
+    s.keys({"a"});
+    ASSERT_TRUE(s.wait_for_screen("Press any key to start the tutorial intro, or Escape to skip it.")) << s.screen();
+    s.keys({"Space"});
+    ASSERT_TRUE(s.wait_for_screen("Welcome to Dungeon Quarn!")) << s.screen();
+    EXPECT_NE(s.screen().find("Your object is to lead a Minotaur Berserker"), std::string::npos) << s.screen();
+    EXPECT_NE(s.screen().find("Press Esc to fast forward to the game start."), std::string::npos) << s.screen();
+    s.keys({"Escape"});
+    ASSERT_TRUE(s.wait_for_screen("HP:")) << s.screen();
+    EXPECT_EQ(s.screen().find("Welcome to Dungeon Quarn!"), std::string::npos) << s.screen();
+    s.keys({"C-x"});
+    expect_farewell_after_the_end(s, "See you soon, Bob!");
 }

@@ -51,7 +51,7 @@ void build_stairs_in_sight() {
 }
 
 TEST(tutorial_game, a_hunter_chosen_by_keys_is_taught_once_and_keeps_the_rest_for_later) {
-    game_session game(creation_keys{"Tc"});
+    game_session game(creation_keys{"Tc\x1b"});
     ASSERT_TRUE(tutorial_active());
     EXPECT_EQ(you.species, SPECIES_CENTAUR);
     EXPECT_EQ(you.char_class, CLASS_HUNTER);

@@ -82,3 +82,12 @@ inline bool newest_message_is(const std::string& text) { return lines_of_newest_
 inline bool only_message_is(const std::string& text) {
     return lines_of_newest_message(text) == messages.history.total() && messages.history.total() > 0;
 }
+
+// The kept messages of the channel, each followed by the separator.
+inline std::string channel_text(int channel, const std::string& separator = "\n") {
+    std::string text;
+    for (int i = 0; i < messages.history.total(); ++i)
+        if (messages.history.at(i).channel == channel)
+            text += messages.history.at(i).text + separator;
+    return text;
+}
