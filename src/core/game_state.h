@@ -77,6 +77,10 @@ struct game_state_record {
     void (*level_map_choice_hook)(int& x, int& y) = nullptr;
     // The descent through a gate (a forced stair) as if the player had taken it.
     void (*descend_by_gate_hook)(int gate) = nullptr;
+    // The character dump's overview lines (points -1: none shown) and its picture of the view,
+    // which the front draws; none installed: the dump leaves them out.
+    std::string (*character_overview_text_hook)(bool full_id, long points) = nullptr;
+    std::string (*view_screenshot_hook)() = nullptr;
     // In the order they run after each printed message.
     std::array<message_subscriber, max_message_subscribers> message_subscribers{};
 
