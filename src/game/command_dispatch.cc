@@ -43,7 +43,6 @@
 #include "player/transformation_type.h"
 #include "records/notes.h"
 #include "records/character_dump.h"
-#include "records/score_entry.h"
 #include "names/god_names.h"
 #include "save/game/save_game.h"
 #include "player/canned_messages.h"

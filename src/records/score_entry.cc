@@ -21,7 +21,6 @@
 #include "player/hit_points.h"
 #include "player/skills.h"
 #include "world/player.h"
-#include "save/file_writer.h"
 #include "player/stat_bonus.h"
 #include "player/stat_modify.h"
 
