@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
 
 #include <stdlib.h>
@@ -14,19 +13,13 @@
 #include "../support/game_session.h"
 #include "../support/printed_messages.h"
 #include "../support/temp_directory.h"
+#include "../support/temp_script.h"
 #include "player/damage.h"
 #include "player/death_type.h"
 #include "world/level_state.h"
 #include "world/player.h"
 
 namespace {
-
-std::string file_text(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 void go_down_a_level(game_session& game) {
     current_level.feature_grid(you.position()) = static_cast<dungeon_feature_type>(82);
@@ -43,7 +36,7 @@ TEST(character_dump_game, the_dump_command_writes_every_default_section_in_order
     ASSERT_EQ(you.depth, 2);
     game.type("#");
     EXPECT_TRUE(was_printed("Char dumped successfully."));
-    const std::string text = file_text(game.dir.path + "morgue/Tester.txt");
+    const std::string text = temp_script::text_of(game.dir.path + "morgue/Tester.txt");
     const std::string pieces[] = {
         " Dungeon Quarn Emberwell Hex version 0.3-3 (hexquarn) character file.\n\n",  // header
         "Tester the ",                                                              // stats
@@ -61,7 +54,7 @@ TEST(character_dump_game, the_dump_command_writes_every_default_section_in_order
         from = at + piece.size();
     }
     // The level's picture lies beside it, drawn in plain characters.
-    const std::string map = file_text(game.dir.path + "morgue/Tester.map");
+    const std::string map = temp_script::text_of(game.dir.path + "morgue/Tester.map");
     EXPECT_NE(map.find(". "), std::string::npos) << map;
 }
 
@@ -83,7 +76,7 @@ TEST(character_dump_game, a_death_writes_the_dump_named_by_its_date_in_the_past_
             found = entry.path().string();
     }
     ASSERT_FALSE(found.empty());
-    const std::string text = file_text(found);
+    const std::string text = temp_script::text_of(found);
     // The score entry's text follows the title, the overview shows the points, and the
     // character's state is told in the past tense.
     const std::size_t entry_at = text.find("Starved to death");

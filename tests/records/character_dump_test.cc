@@ -4,7 +4,6 @@
 
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "../support/global_reset.h"
@@ -12,6 +11,7 @@
 #include "../support/printed_messages.h"
 #include "../support/score_entry_builder.h"
 #include "../support/temp_directory.h"
+#include "../support/temp_script.h"
 #include "lua/lua_state_manager.h"
 #include "options/option_values.h"
 #include "records/dump_sections.h"
@@ -20,13 +20,6 @@
 #include "world/player.h"
 
 namespace {
-
-std::string file_text(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 class character_dump : public clean_globals {
 protected:
@@ -58,7 +51,7 @@ TEST_F(character_dump, the_order_keeps_empty_words_and_repeats_and_the_directory
     you.set_name_text("Ann Bo.");
     ASSERT_TRUE(write_character_dump("Ann Bo.", false, false, nullptr));
     const std::string title = " Dungeon Quarn Emberwell Hex version 0.3-3 (hexquarn) character file.\n\n";
-    EXPECT_EQ(file_text(dir.path + "AnnBo.txt"), title + "\n" + std::string(79, '-') + "\n" + title);
+    EXPECT_EQ(temp_script::text_of(dir.path + "AnnBo.txt"), title + "\n" + std::string(79, '-') + "\n" + title);
     EXPECT_TRUE(std::ifstream(dir.path + "AnnBo.map").good());
 }
 
