@@ -80,6 +80,10 @@ struct game_state_record {
     // The descent by the stair from the level left at old_depth, after the depth was set to the
     // level above the one to arrive on.
     void (*descend_from_depth_hook)(int old_depth, int stair) = nullptr;
+    // The character dump's overview lines (points -1: none shown) and its picture of the view,
+    // which the front draws; none installed: the dump leaves them out.
+    std::string (*character_overview_text_hook)(bool full_id, long points) = nullptr;
+    std::string (*view_screenshot_hook)() = nullptr;
     // In the order they run after each printed message.
     std::array<message_subscriber, max_message_subscribers> message_subscribers{};
 

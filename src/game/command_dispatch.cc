@@ -44,7 +44,7 @@
 #include "player/rest_safety.h"
 #include "player/transformation_type.h"
 #include "records/notes.h"
-#include "records/score_entry.h"
+#include "records/character_dump.h"
 #include "names/god_names.h"
 #include "save/game/save_game.h"
 #include "player/canned_messages.h"
@@ -199,11 +199,9 @@ void toggle_autoprayer() {
 // The dump of the living character, named after it.
 void char_dump_command() {
     constexpr std::size_t longest_base = 30;
-    score_entry entry;
-    entry.fill_from_player();
     const std::string base(you.player_name, strnlen(you.player_name, longest_base));
-    mpr(write_character_dump(base, true, false, entry) ? "Char dumped successfully."
-                                                       : "Char dump unsuccessful! Sorry about that.");
+    mpr(write_character_dump(base, false, false, nullptr) ? "Char dumped successfully."
+                                                          : "Char dump unsuccessful! Sorry about that.");
 }
 
 void save_quit_ask() {

@@ -16,6 +16,7 @@
 #include "ui/message.h"
 #include "ui/view_geometry.h"
 #include "view/full_redraw.h"
+#include "view/character_overview.h"
 #include "view/level_map.h"
 #include "view/line_of_sight.h"
 #include "view/magic_mapping.h"
@@ -25,6 +26,7 @@
 #include "view/monster_shouts.h"
 #include "view/targeting.h"
 #include "view/view_drawing.h"
+#include "view/view_window.h"
 #include "world/element_colour.h"
 #include "world/player.h"
 #include "world/run_state.h"
@@ -90,6 +92,8 @@ void install_front_hooks() {
     game_state.descend_from_depth_hook = [](int old_depth, int stair) {
         go_downstairs(static_cast<signed char>(old_depth), stair);
     };
+    game_state.character_overview_text_hook = character_overview_text;
+    game_state.view_screenshot_hook = view_screenshot;
     game_state.message_subscribers = {};
     subscribe_to_messages(note_message);
     subscribe_to_messages(interrupt_for_message);

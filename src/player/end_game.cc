@@ -14,6 +14,7 @@
 #include "options/option_values.h"
 #include "player/death_type.h"
 #include "world/player.h"
+#include "records/character_dump.h"
 #include "records/score_entry.h"
 #include "records/score_list.h"
 #include "save/saved_game_removal.h"
@@ -38,8 +39,11 @@ void more_unless_switched_off() {
         more_prompt();
 }
 
-void write_dump(const score_entry& entry, bool dead) {
-    if (write_character_dump(morgue_file_name(entry.end_time), !dead, true, entry))
+void write_dump(const score_entry& entry) {
+    // Leaving the dungeon, winning and quitting value the pack; a real death does not.
+    const bool show_prices = entry.death_kind == KILLED_BY_LEAVING || entry.death_kind == KILLED_BY_WINNING ||
+                             entry.death_kind == KILLED_BY_QUITTING;
+    if (write_character_dump(morgue_file_name(entry.end_time), show_prices, true, &entry))
         return;
     mpr("Char dump unsuccessful! Sorry about that.");
     more_unless_switched_off();
@@ -90,7 +94,7 @@ void end_game(const score_entry& entry) {
     identify_pack();
     show_inventory_valued(SELECTOR_ANY, 1);
     console_clear();
-    write_dump(entry, dead);
+    write_dump(entry);
     show_final_screen(entry);
     if (current_options.show_more_prompts)
         getch();

@@ -21,7 +21,6 @@
 #include "player/hit_points.h"
 #include "player/skills.h"
 #include "world/player.h"
-#include "save/file_writer.h"
 #include "player/stat_bonus.h"
 #include "player/stat_modify.h"
 
@@ -156,13 +155,4 @@ std::string long_entry_text(const score_entry& entry, bool verbose) {
 
 std::string one_line_entry_text(const score_entry& entry) {
     return entry.entry_text(description_verbosity::one_line);
-}
-
-bool write_character_dump(const std::string& base, bool, bool, const score_entry& entry) {
-    // The base is the caller's cleaned name: nothing is written outside the dump directory.
-    if (base.empty() || base.find('/') != std::string::npos || base.find('\\') != std::string::npos)
-        return false;
-    // TODO: the dump's sections (stats, inventory, skills, notes, kills, the user's sections).
-    const std::string text = long_entry_text(entry, true) + "\n";
-    return write_file_atomically(current_options.morgue_dir + base + ".txt", text);
 }

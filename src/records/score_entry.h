@@ -103,7 +103,3 @@ private:
 // entry_text verbose when asked, else normal.
 std::string long_entry_text(const score_entry& entry, bool verbose);
 std::string one_line_entry_text(const score_entry& entry);
-
-// The character dump in the dump directory, named base + ".txt"; false on failure.
-bool write_character_dump(const std::string& base, bool not_dead, bool final_dump,
-                          const score_entry& entry);

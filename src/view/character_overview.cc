@@ -73,6 +73,8 @@ std::string character_overview_header(const player& p, const overview_facts& fac
     const std::string name = p.player_name;
     std::string title = piece(" the %s ", facts.title.c_str());
     std::string origin = piece("(%s %s)", facts.species.c_str(), p.class_name_text);
+    if (facts.points > -1)
+        origin += piece(" (%ld points)", facts.points);
     const std::string time = seconds_played == -1
                                  ? ""
                                  : piece(" Turns: %ld, Time: %s", static_cast<long>(p.num_turns),
@@ -154,30 +156,62 @@ std::vector<formatted_text> character_overview_properties(const player& p, const
     return layout.formatted_lines();
 }
 
-void show_character_overview() {
-    formatted_scroller screen(MENU_ALWAYS_MORE | MENU_NO_WRAP, "");
-    screen.set_more(formatted_text::from_markup("<cyan>[ + : Page down.   - : Page up.   Esc exits.]"));
+namespace {
 
+// Markup split at each line feed, as the scroller's add_text splits it: a final feed gives
+// an empty last line.
+void add_markup_lines(std::vector<formatted_text>& lines, const std::string& markup) {
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t feed = markup.find('\n', start);
+        lines.push_back(formatted_text::from_markup(markup.substr(start, feed == std::string::npos ? feed : feed - start)));
+        if (feed == std::string::npos)
+            return;
+        start = feed + 1;
+    }
+}
+
+// The overview's lines in screen order: the header, the vitals, the properties and the status.
+std::vector<formatted_text> overview_lines(bool full_id, long points) {
     overview_facts facts;
     facts.title = player_title();
     facts.species = species_name(you.species, you.experience_level);
     facts.species_abbreviation = species_abbreviation(you.species);
     facts.class_abbreviation = class_abbreviation(you.char_class);
     facts.width = console_columns();
+    facts.points = points;
     for (int slot = 0; slot < NUM_EQUIP; ++slot)
         facts.slots[slot] = current_slot_state(slot);
-    const character_properties props = current_character_properties(false);
+    const character_properties props = current_character_properties(full_id);
     sheet_equipment items[10];
     current_sheet_equipment(items);
 
-    screen.add_text(character_overview_header(you, facts, props.seconds_played));
+    std::vector<formatted_text> lines;
+    add_markup_lines(lines, character_overview_header(you, facts, props.seconds_played));
     for (const formatted_text& line : character_overview_vitals(you, props))
-        screen.add_formatted_item(line);
-    screen.add_text(" ");
+        lines.push_back(line);
+    add_markup_lines(lines, " ");
     for (const formatted_text& line : character_overview_properties(you, props, items, facts))
+        lines.push_back(line);
+    add_markup_lines(lines, " ");
+    add_markup_lines(lines, character_status_summary());
+    return lines;
+}
+
+}  // namespace
+
+std::string character_overview_text(bool full_id, long points) {
+    std::string text;
+    for (const formatted_text& line : overview_lines(full_id, points))
+        text += line.plain_text() + "\n";
+    return text;
+}
+
+void show_character_overview() {
+    formatted_scroller screen(MENU_ALWAYS_MORE | MENU_NO_WRAP, "");
+    screen.set_more(formatted_text::from_markup("<cyan>[ + : Page down.   - : Page up.   Esc exits.]"));
+    for (const formatted_text& line : overview_lines(false, -1))
         screen.add_formatted_item(line);
-    screen.add_text(" ");
-    screen.add_text(character_status_summary());
     screen.show(false);
     redraw_everything();
 }

@@ -22,6 +22,7 @@ struct overview_facts {
     std::string class_abbreviation;
     slot_state slots[10] = {};
     int width = 80;
+    long points = -1;  // the final score, shown in the header when not -1
 };
 
 // The header line, shortened for the console width: abbreviations first, then no title.
@@ -32,6 +33,10 @@ std::vector<formatted_text> character_overview_vitals(const player& p, const cha
 std::vector<formatted_text> character_overview_properties(const player& p, const character_properties& props,
                                                           const sheet_equipment (&items)[10],
                                                           const overview_facts& facts);
+
+// The overview's lines as plain text, each ended by "\n", as the character dump writes them;
+// full_id counts unidentified items' properties, points -1 shows none.
+std::string character_overview_text(bool full_id, long points);
 
 // Shows the overview until the player leaves it with Esc, then redraws the whole screen.
 void show_character_overview();
