@@ -23,6 +23,10 @@
 #include "magic/acquirement.h"
 #include "magic/banishment.h"
 #include "magic/chaos_acts.h"
+#include "magic/detection_spells.h"
+#include "magic/earth_spells.h"
+#include "magic/entomb.h"
+#include "magic/foresight_spells.h"
 #include "magic/miscast.h"
 #include "magic/self_enchantments.h"
 #include "magic/spell_casting.h"
@@ -69,12 +73,6 @@ namespace {
 constexpr int nemelex_xobeh = 11;
 constexpr int spell_dig = 14;
 constexpr int spell_toxic_radiance = 36;
-constexpr int spell_detect_traps = 58;
-constexpr int spell_entomb = 130;
-constexpr int spell_detect_creatures = 137;
-constexpr int spell_detect_secret_doors = 178;
-constexpr int spell_forescry = 180;
-constexpr int spell_stoneskin = 200;
 constexpr int enchantment_fear = 3;
 constexpr int brand_vorpal = 10;
 constexpr int trap_teleport = 4;
@@ -242,12 +240,10 @@ void card_helm(int power, int level) {
         shield = shield || coinflip();
     }
     (coinflip() ? forescry : stoneskin) = true;
-    // TODO: cast_forescry and cast_stoneskin themselves, with "The remaining spells: earth,
-    // fire, air and ice, divinations, healing, corpse magic, detection, and shouting to allies".
     if (forescry)
-        cast(spell_forescry, random2(power / 4));
+        cast_forescry(random2(power / 4));
     if (stoneskin)
-        cast(spell_stoneskin, random2(power / 4));
+        cast_stoneskin(random2(power / 4));
     static constexpr std::array<std::pair<int, const char*>, 4> kinds{{{DURATION_RESIST_POISON, "poison"},
                                                                       {DURATION_INSULATION, "electricity"},
                                                                       {DURATION_RESIST_FIRE, "fire"},
@@ -399,12 +395,12 @@ void card_dowsing(int power, int level) {
         found[random2(3)] = true;
     if (level >= 2)
         found = {true, true, true};
-    // TODO: the detections themselves, with "The remaining spells: earth, fire, air and ice,
-    // divinations, healing, corpse magic, detection, and shouting to allies".
-    static constexpr std::array<int, 3> spells{spell_detect_secret_doors, spell_detect_traps, spell_detect_creatures};
-    for (int i = 0; i < 3; ++i)
-        if (found[i])
-            cast(spells[i], random2(power / 4));
+    if (found[0])
+        cast_detect_secret_doors(random2(power / 4));
+    if (found[1])
+        detect_traps(random2(power / 4));
+    if (found[2])
+        cast_detect_creatures(random2(power / 4));
 }
 
 void card_minefield(int level) {
@@ -531,9 +527,7 @@ bool act(int card, int power, int rarity) {
     case CARD_SWAP: card_swap(); break;
     case CARD_VELOCITY: card_velocity(power, level()); break;
     case CARD_TOMB:
-        // TODO: entomb itself, with "The remaining spells: earth, fire, air and ice,
-        // divinations, healing, corpse magic, detection, and shouting to allies".
-        cast(spell_entomb, power / 2);
+        entomb(power / 2);
         break;
     case CARD_BANSHEE: mass_enchantment(enchantment_fear, power, FOE_PLAYER); break;
     case CARD_DAMNATION: card_damnation(level()); break;

@@ -141,7 +141,9 @@ TEST(console_key_wait, shows_the_cursor_only_during_the_wait) {
     console_set_auto_cursor(true);
     console_shutdown();
     install_console_host(previous);
-    game_state = game_state_record{};
+    // Back to the state every test leaves: a fresh game state with the front's hooks.
+    reset_game_state();
+    install_front_hooks();
 }
 
 TEST(console_key_to_command, navigation_codes_become_command_characters) {

@@ -188,7 +188,9 @@ TEST(console_start, sets_title_code_pages_and_modes_and_puts_them_back) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "plain");
 
     install_console_host(previous);
-    game_state = game_state_record{};
+    // Back to the state every test leaves: a fresh game state with the front's hooks.
+    reset_game_state();
+    install_front_hooks();
 }
 
 TEST(console_start, failures_end_with_their_message_and_code_1) {
