@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr int orc_species = 14;
 constexpr int speed_brand = 9;
 
 int skill(int which) { return you.skills[which]; }
@@ -236,7 +235,7 @@ int melee_attack::monster_attack_damage(const monster_attack_record& attack) {
         const int p = item_table_property(*weapon, 0);
         potential = p;
         damage += random2(p);
-        if (item_race_bits(*weapon) == ISFLAG_ORCISH && monster_type_species(attacker_monster->type) == orc_species &&
+        if (item_race_bits(*weapon) == ISFLAG_ORCISH && monster_type_species(attacker_monster->type) == MONS_ORC &&
             coinflip())
             ++damage;
         damage += weapon->plus2 >= 0 ? random2(weapon->plus2) : -random2(1 - weapon->plus2);

@@ -70,7 +70,6 @@
 
 namespace {
 
-constexpr int nemelex_xobeh = 11;
 constexpr int spell_dig = 14;
 constexpr int spell_toxic_radiance = 36;
 constexpr int enchantment_fear = 3;
@@ -129,7 +128,7 @@ void card_damnation(int level) {
         print_canned_message(MSG_NOTHING_HAPPENS);
         return;
     }
-    const int extra = you.religion == nemelex_xobeh && you.penance[nemelex_xobeh] == 0 ? you.piety / 20 : 0;
+    const int extra = you.religion == GOD_NEMELEX_XOBEH && you.penance[GOD_NEMELEX_XOBEH] == 0 ? you.piety / 20 : 0;
     const int rounds = random2(you.skills[SKILL_EVOCATIONS] + extra) / 12 + level;
     for (int i = 0; i <= rounds; ++i) {
         const int chosen = random_visible_monster(1);
@@ -627,7 +626,7 @@ bool card_effect(int card, int rarity) {
     const int power = card_power(rarity);
     mpr_fmt("You have drawn %s.", card_name(card));
     const bool done = card > CARD_BUGGY || act(card, power, rarity);
-    if (!done && you.religion == nemelex_xobeh)
+    if (!done && you.religion == GOD_NEMELEX_XOBEH)
         god_speaks(" seems disappointed in you.");
     return done;
 }

@@ -7,13 +7,13 @@
 
 #include "core/random.h"
 #include "items/item_kinds.h"
+#include "names/god_names.h"
 #include "names/skill_names.h"
 #include "ui/message.h"
 #include "world/player.h"
 
 namespace {
 
-constexpr int nemelex_xobeh = 11;
 constexpr int odd_card_chance = 100;
 constexpr int max_saved_deck_cards = 127;
 
@@ -133,9 +133,9 @@ int random_card_from_deck(const item_record& deck, bool announce) {
 int card_power(int rarity) {
     int power = 0;
     const int evocations = you.skills[SKILL_EVOCATIONS];
-    if (you.penance[nemelex_xobeh] > 0)
-        power = -you.penance[nemelex_xobeh];
-    else if (you.religion == nemelex_xobeh)
+    if (you.penance[GOD_NEMELEX_XOBEH] > 0)
+        power = -you.penance[GOD_NEMELEX_XOBEH];
+    else if (you.religion == GOD_NEMELEX_XOBEH)
         power = you.piety * (evocations + 25) / 27;
     power += 9 * evocations;
     if (rarity == DECK_RARITY_ORNATE)

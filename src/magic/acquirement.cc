@@ -55,7 +55,9 @@ int ask_for_class() {
     }
 }
 
-bool is_artefact(const item_record& item) { return item_is_fixed_artefact(item) || item_is_unrandom_artefact(item); }
+bool is_fixed_or_unrandom_artefact(const item_record& item) {
+    return item_is_fixed_artefact(item) || item_is_unrandom_artefact(item);
+}
 
 // A weapon the player may not wield, armour the player may not wear, or Trog's own artefact
 // for Trog is thrown away; a unique item may then be made again.
@@ -131,7 +133,7 @@ void shift_plusses(item_record& item, int agent) {
 }
 
 bool fit_weapon(item_record& item, int agent) {
-    if (is_artefact(item))
+    if (is_fixed_or_unrandom_artefact(item))
         return true;
     if (is_small(you.species))
         shrink_for_small_player(item);
@@ -150,7 +152,7 @@ bool big_headed() {
 }
 
 void fit_armour(item_record& item) {
-    if (is_artefact(item))
+    if (is_fixed_or_unrandom_artefact(item))
         return;
     if (item.kind == ARM_CENTAUR_BARDING || item.kind == ARM_NAGA_BARDING) {
         if (you.species == SPECIES_NAGA) {

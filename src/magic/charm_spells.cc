@@ -35,14 +35,6 @@ constexpr int undead_that_rot[] = {13, 25, 37, 38, 47, 51, 60, 156, 311, 356, 36
 static_assert(std::size(tameable_types) == 25);
 static_assert(std::size(undead_that_rot) == 15);
 
-constexpr int hound = 7;
-constexpr int war_dog = 150;
-constexpr int warg = 186;
-constexpr int cyclops = 28;
-constexpr int polyphemus = 310;
-constexpr int boggart = 396;
-constexpr int first_gargoyle = 247;
-constexpr int last_gargoyle = 249;
 constexpr int skeleton_rot_count = 200;
 constexpr int skeleton_colour = 7;
 constexpr int clever_enough = 3;
@@ -95,12 +87,12 @@ int pestilence_lifetime(int power) {
 
 bool glamour_can_reach(int type) {
     return monster_type_intelligence(type) >= clever_enough && monster_type_holiness(type) == MH_NATURAL &&
-           monster_type_is_humanoid(type) && (type < first_gargoyle || type > last_gargoyle);
+           monster_type_is_humanoid(type) && (type < MONS_GARGOYLE || type > MONS_MOLTEN_GARGOYLE);
 }
 
 int glamour_power(int type, int power) {
     const monster_type_record& record = monster_record_or_fallback(type);
-    if (record.glyph == 'o' || record.glyph == 'e' || type == boggart)
+    if (record.glyph == 'o' || record.glyph == 'e' || type == MONS_BOGGART)
         return power / 2 + 1;
     return power;
 }
@@ -122,7 +114,7 @@ void glamour_message(const monsters& monster) {
     case 1: text += " blinks several times."; break;
     case 2:
         text += " rubs its eye";
-        if (monster.type != cyclops && monster.type != polyphemus)
+        if (monster.type != MONS_CYCLOPS && monster.type != MONS_POLYPHEMUS)
             text += "s";
         text += ".";
         break;
@@ -132,7 +124,7 @@ void glamour_message(const monsters& monster) {
 }
 
 int tame_power(int type, int power) {
-    if (type == hound || type == war_dog || (type == warg && you.species == SPECIES_HILL_ORC))
+    if (type == MONS_HOUND || type == MONS_WAR_DOG || (type == MONS_WARG && you.species == SPECIES_HILL_ORC))
         return power + power / 2;
     return power;
 }

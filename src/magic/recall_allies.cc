@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int recall_radius = 3;
-constexpr int orc_species = 14;
 constexpr int name_the_capitalised = 0;
 
 bool answers_call(const monsters& monster, int kind) {
@@ -26,7 +25,7 @@ bool answers_call(const monsters& monster, int kind) {
     switch (kind) {
     case RECALL_UNDEAD: return monster.type == MONS_REAPER || monster_type_holiness(monster.type) == MH_UNDEAD;
     case RECALL_ORCISH_FOLLOWERS:
-        return monster_type_species(monster.type) == orc_species && monster.attitude == ATT_FRIENDLY;
+        return monster_type_species(monster.type) == MONS_ORC && monster.attitude == ATT_FRIENDLY;
     default: return true;
     }
 }

@@ -201,7 +201,7 @@ bool dissolve_items(monsters& monster) {
     monster_slurping_noise(monster);
     if (freed)
         monster_text_message(monster, " devours the net!");
-    // Kept as the rule has it: after a door the split comes below 6 hit dice, after items below 7.
+    // On purpose unlike the door: after items the split comes below 7 hit dice, after a door below 6.
     const int split_at = monster.hit_dice < 7 ? most_hit_points_per_meal : 8 * monster.hit_dice;
     if (monster_type_flag(monster.type, mf_eats_items) && monster.hit_points >= split_at)
         monster_split(monster);

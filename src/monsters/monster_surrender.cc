@@ -8,12 +8,12 @@
 #include "world/killer_kind.h"
 #include "world/monster.h"
 #include "world/monster_species.h"
+#include "world/monster_type_ids.h"
 #include "world/player.h"
 #include "world/sight.h"
 
 namespace {
 
-constexpr int orc_species = 14;
 constexpr int lowest_surrender_hit_points = -25;
 constexpr int surrender_piety_above = 74;
 
@@ -23,7 +23,7 @@ bool could_surrender(const monsters& monster, int killer) {
     return monster.hit_points >= lowest_surrender_hit_points && monster.hit_points >= -monster.max_hit_points &&
            monster.max_hit_points >= 1 && monster.hit_dice >= 1 && killed_by_player(killer) &&
            see_grid(monster.x, monster.y) && !monster_is_friendly(monster) &&
-           monster_type_species(monster.type) == orc_species && you.species == SPECIES_HILL_ORC &&
+           monster_type_species(monster.type) == MONS_ORC && you.species == SPECIES_HILL_ORC &&
            you.religion == GOD_BEOGH && you.penance[GOD_BEOGH] == 0 && you.piety > surrender_piety_above;
 }
 

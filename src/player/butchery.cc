@@ -44,8 +44,6 @@ constexpr int brand_distortion = 16;
 constexpr int levitating = 2;
 constexpr int conduct_butchery = 8;
 constexpr int trait_leaves_hide = 0;
-constexpr unsigned dropped_by_player = 0x4000;
-constexpr unsigned thrown_by_player = 0x8000;
 
 bool wielding_cutting_weapon() {
     const int weapon = you.equipment[EQ_WEAPON];
@@ -206,7 +204,7 @@ void butcher_corpse(item_record& corpse) {
     const int chunks = random2(monster_type_weight(type) / 150) + 1;
     corpse.item_class = ICLASS_FOOD;
     corpse.kind = FOOD_CHUNK;
-    corpse.flags &= ~(dropped_by_player | thrown_by_player);
+    corpse.flags &= ~(IFLAG_DROPPED | IFLAG_THROWN);
     corpse.quantity = static_cast<short>(diminishing_value(chunks, 4, 4, 12, 12));
     if (!monster_type_trait(type, trait_leaves_hide) || !one_chance_in(3))
         return;

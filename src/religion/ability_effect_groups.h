@@ -19,10 +19,6 @@ int evocations_level();
 void practise_invocations(int times);
 // The refusal of a body that is hungry or worse, with the text given; true when refused.
 bool refused_for_hunger(const char* text);
-// One servant of the type near the player, for a time that grows with the power: a god's gift
-// or a plain friend. The monster's slot or -1.
-int summon_servant(int power, int type, bool god_gift);
-
 std::optional<bool> perform_innate_ability(int ability);
 std::optional<bool> perform_breath(int ability);
 std::optional<bool> perform_god_power(int ability);

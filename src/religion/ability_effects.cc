@@ -6,8 +6,6 @@
 #include "combat/zap_table.h"
 #include "core/random.h"
 #include "magic/spell_targeting.h"
-#include "magic/summoning_spells.h"
-#include "monsters/monster_placement.h"
 #include "monsters/monster_setup.h"
 #include "names/skill_names.h"
 #include "player/canned_messages.h"
@@ -51,8 +49,6 @@ bool refused_for_hunger(const char* text) {
     mpr(text);
     return true;
 }
-
-int summon_servant(int power, int type, bool god_gift) { return cast_summon_creature(power, type, god_gift); }
 
 bool perform_ability_effect(int ability) {
     for (auto group : {perform_innate_ability, perform_breath, perform_god_power, perform_makhleb_power,

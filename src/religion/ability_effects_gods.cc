@@ -92,7 +92,7 @@ bool pestilence() {
 }
 
 bool servant(int power, int type, int times) {
-    summon_servant(power, type, true);
+    cast_summon_creature(power, type, true);
     return practised(times);
 }
 

@@ -12,6 +12,7 @@
 #include "magic/spell_casting.h"
 #include "magic/spell_dispatch.h"
 #include "magic/spell_power.h"
+#include "magic/summoning_spells.h"
 #include "magic/torment.h"
 #include "magic/translocations.h"
 #include "monsters/monster_family_pickers.h"
@@ -124,7 +125,7 @@ bool fly_on_wings() {
 }
 
 bool summon_demon(int demon_class) {
-    summon_servant(4 * level(), random_demon_type(demon_class), false);
+    cast_summon_creature(4 * level(), random_demon_type(demon_class), false);
     return true;
 }
 

@@ -8,12 +8,12 @@
 #include "player/player_conditions.h"
 #include "religion/penance.h"
 #include "religion/retribution_acts.h"
+#include "religion/xom_mood.h"
 #include "ui/message.h"
 #include "world/player.h"
 
 namespace {
 
-constexpr int xom_neutral_mood = 100;
 constexpr int slowness_spared_above = 89;
 
 bool punish_xom() {

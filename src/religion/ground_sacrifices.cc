@@ -17,6 +17,7 @@
 #include "religion/piety.h"
 #include "ui/message.h"
 #include "world/cloud.h"
+#include "world/item_record.h"
 #include "world/level_state.h"
 #include "world/player.h"
 #include "world/sight.h"
@@ -27,8 +28,6 @@ namespace {
 constexpr int cloud_fire = 1;
 constexpr int book_burning_radius = 8;
 constexpr int longest_fire = 23;
-constexpr unsigned dropped_by_player = 0x4000;
-constexpr unsigned thrown_by_player = 0x8000;
 
 bool burnable_book(const item_record& item) { return item.item_class == ICLASS_BOOK && item.kind != BOOK_MANUAL; }
 
@@ -54,7 +53,7 @@ burnt_books burn_books_at(const coord_def& cell) {
         if (burnable_book(item)) {
             ++burnt.count;
             burnt.rarity += book_rarity(item.kind);
-            burnt.score += (item.flags & (dropped_by_player | thrown_by_player)) != 0 ? 1 : 2;
+            burnt.score += (item.flags & (IFLAG_DROPPED | IFLAG_THROWN)) != 0 ? 1 : 2;
             destroy_level_item(index, true);
         }
         index = next;

@@ -5,6 +5,7 @@
 #include "combat/explosion.h"
 #include "combat/zap_table.h"
 #include "core/random.h"
+#include "magic/summoning_spells.h"
 #include "names/ability_type.h"
 #include "names/skill_names.h"
 #include "player/skills.h"
@@ -75,7 +76,7 @@ bool major_destruction() {
 }
 
 bool servant(int first_type, int times) {
-    summon_servant(3 * invocations_level() + 20, first_type + random2(5), true);
+    cast_summon_creature(3 * invocations_level() + 20, first_type + random2(5), true);
     practise_invocations(times);
     return true;
 }

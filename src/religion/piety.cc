@@ -40,7 +40,8 @@ std::string power_sentence(const char* text, const char* format) {
     return std::string(format) + text + ".";
 }
 
-// Draws in the order of the rule; true when this gain is refused near the top.
+// Its draws come in a fixed order, which the seeded games pin; true when this gain is refused
+// near the top.
 bool gain_damped(int piety) {
     if (piety >= refused_from)
         return true;
