@@ -91,10 +91,10 @@ bool hide_changes() {
 
 }  // namespace
 
-void fiery_explosion_on_player(const char* aux_source) {
+void fiery_explosion_on_player(const char* aux_source, int damage_sides) {
     bolt beam;
     beam.flavour = flav_fire;
-    beam.damage = dice_spec{3, 10};
+    beam.damage = dice_spec{3, damage_sides};
     beam.explosion_radius = 2;
     beam.glyph = '+';
     beam.colour = 4;
