@@ -85,6 +85,21 @@ bool rod_spell_refused(const item_record& rod, int spell, int food) {
 
 }  // namespace
 
+int rod_spell_count(const item_record& item, bool need_identified) {
+    if (item.item_class != ICLASS_STAFF)
+        return -1;
+    if (item.kind < STAFF_SMITING || item.kind >= NUM_STAVES)
+        return 0;
+    if (need_identified && !item_kind_known(item))
+        return 0;
+    const int row = item_spellbook_index(item);
+    int count = 0;
+    for (int slot = 0; slot < SPELLBOOK_SLOTS; ++slot)
+        if (book_slot_has_spell(row, slot))
+            ++count;
+    return count;
+}
+
 int rod_casting_divisor() {
     const item_record* shield = player_shield();
     if (shield == nullptr)
@@ -94,9 +109,14 @@ int rod_casting_divisor() {
     return base - training * you.skills[SKILL_SHIELDS] / 27;
 }
 
-int evoke_rod_spell(int pack_slot) {
+int rod_spell_power() {
     const int evocations = you.skills[SKILL_EVOCATIONS];
-    const int power = (evocations + 5 + dice_roll_sum(2, evocations)) * 100 / rod_casting_divisor();
+    return (evocations + 5 + dice_roll_sum(2, evocations)) * 100 / rod_casting_divisor();
+}
+
+int evoke_rod_spell(int pack_slot) {
+    // Drawn before the item is looked at, whatever it turns out to be.
+    const int power = rod_spell_power();
     if (!is_rod(pack_slot)) {
         print_canned_message(MSG_NOTHING_HAPPENS);
         return -1;

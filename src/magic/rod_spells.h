@@ -12,6 +12,10 @@ int rod_spell_count(const item_record& item, bool need_identified);
 // full Shields skill.
 int rod_casting_divisor();
 
+// The power of a rod's spell: the Evocations skill and two dice of it, weakened by the shield.
+// Two draws with some skill, none without.
+int rod_spell_power();
+
 // Casts a spell from the rod in the pack slot, asking which when it holds several. -1 when
 // nothing was done (no time passes); 0 when it held no spell ("Nothing appears to happen.",
 // the evocation counts as used); otherwise the times Evocations is to be exercised. Draws.
