@@ -6,7 +6,6 @@
 
 #include "../support/game_session.h"
 #include "../support/item_builder.h"
-#include "../support/keys_when_asked.h"
 #include "../support/printed_messages.h"
 #include "items/identification.h"
 #include "items/item_kinds.h"
@@ -33,21 +32,12 @@ protected:
         put_in_pack(slot, item);
         return std::string(1, static_cast<char>('a' + slot));
     }
-    // Types each key only when the game waits for one, as a player would.
-    void type_when_asked(const std::string& keys) {
-        keys_when_asked typing(game.host, keys);
-        try {
-            while (typing.left() > 0)
-                run_one_cycle();
-        } catch (const headless_input_exhausted&) {
-        }
-    }
 };
 
 TEST_F(manuals_and_tome_game, a_manual_read_with_r_trains_evocations_and_takes_a_turn) {
     const std::string letter = carry(make_item(ICLASS_BOOK, BOOK_MANUAL, {.plus = SKILL_EVOCATIONS}));
     const int turns = you.num_turns;
-    type_when_asked("r" + letter + "y");
+    game.type("r" + letter + "y");
     EXPECT_TRUE(printed_in_order({"This is a manual of Evocations!", "Read it?", "You read about Evocations."}))
         << game.screen();
     EXPECT_GT(you.skill_points[SKILL_EVOCATIONS], 0u);
@@ -59,7 +49,7 @@ TEST_F(manuals_and_tome_game, the_tome_is_read_aloud_with_r_after_a_refusal) {
     const std::string letter = carry(make_item(ICLASS_BOOK, BOOK_DESTRUCTION));
     const int slot = letter[0] - 'a';
     int turns = you.num_turns;
-    type_when_asked("r" + letter + "n");
+    game.type("r" + letter + "n");
     EXPECT_TRUE(printed_starting_with("The book opens to a page covered in ")) << game.screen();
     EXPECT_FALSE(item_fully_identified(you.inventory[slot]));
     EXPECT_GT(you.num_turns, turns);
@@ -67,7 +57,7 @@ TEST_F(manuals_and_tome_game, the_tome_is_read_aloud_with_r_after_a_refusal) {
     turns = you.num_turns;
     messages.history.clear();
     // Escape gives up on any aim the recited spell asks for.
-    type_when_asked("r" + letter + "y\x1b");
+    game.type("r" + letter + "y\x1b");
     EXPECT_TRUE(was_printed("You find yourself reciting the magical words!")) << game.screen();
     EXPECT_GT(you.num_turns, turns);
     if (item_record_in_use(you.inventory[slot])) {
