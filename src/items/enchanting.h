@@ -17,5 +17,6 @@ bool affix_weapon_brand();
 // The worn armour slot (1 to 6) chosen with equal chance among the filled ones that pass the
 // filter; -1 when none does.
 int random_worn_armour_slot(bool (*eligible)(int pack_slot));
-// 3d10 fire of radius 2 centred on the player, thrown by the player; aux_source names the cause.
-void fiery_explosion_on_player(const char* aux_source);
+// Three dice of fire (of damage_sides faces) of radius 2 centred on the player, thrown by the
+// player; aux_source names the cause.
+void fiery_explosion_on_player(const char* aux_source, int damage_sides = 10);

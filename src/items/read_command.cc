@@ -6,8 +6,10 @@
 #include "items/item_kinds.h"
 #include "items/item_prompts.h"
 #include "items/item_use_prompt.h"
+#include "items/manuals.h"
 #include "items/pack_items.h"
 #include "items/scroll_effects.h"
+#include "items/tome_of_power.h"
 #include "magic/spell_books.h"
 #include "magic/random_uselessness.h"
 #include "names/mutation_type.h"
@@ -111,11 +113,12 @@ void read_book(int slot) {
     if (kind == book_destruction) {
         if (in_silence_radius(you.grid_pos))
             mpr("This book does not work if you cannot read it aloud!");
-        // TODO: read_tome_of_power, with the manuals and the Tome of Power.
+        else
+            read_tome_of_power(slot);
         return;
     }
     if (kind == book_manual) {
-        // TODO: read_manual, with the manuals and the Tome of Power.
+        read_manual(slot);
         return;
     }
     describe_book_spells(you.inventory[slot]);

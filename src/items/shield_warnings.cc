@@ -5,6 +5,7 @@
 #include "items/item_kinds.h"
 #include "items/item_properties.h"
 #include "items/launcher_delay.h"
+#include "magic/rod_spells.h"
 #include "player/action_delay.h"
 #include "player/player_equipment.h"
 #include "ui/message.h"
@@ -51,7 +52,12 @@ void warn_shield_fire_penalty(const item_record& launcher) {
 }
 
 void warn_shield_rod_penalty() {
-    // TODO: rod_casting_divisor into shield_rod_penalty_text once rods have it.
+    const item_record* shield = player_shield();
+    if (shield == nullptr)
+        return;
+    const std::string text = shield_rod_penalty_text(*shield, rod_casting_divisor());
+    if (!text.empty())
+        mpr(text, MSGCH_WARN);
 }
 
 void warn_shield_after_wield() {

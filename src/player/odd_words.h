@@ -1,4 +1,4 @@
-// Random colour and glow words for strange lights: the texts of odd happenings and glowing eyes.
+// Random colour, glow and writing words: the texts of odd happenings, glowing eyes and strange pages.
 #pragma once
 
 #include <string>
@@ -7,3 +7,5 @@
 std::string odd_colour_word();
 // An adjective, a blank and a colour word ("pale azure"); two draws.
 std::string odd_glow_word();
+// Sometimes an adjective, then a colour word and a noun ("spidery ochre runes"); three draws.
+std::string odd_writing_word();

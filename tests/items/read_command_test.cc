@@ -128,9 +128,12 @@ TEST_F(reading, paper_stays_and_immolation_goes_at_once) {
     EXPECT_TRUE(was_printed("This scroll appears to be blank."));
     EXPECT_FALSE(was_printed("As you read the scroll, it crumbles to dust."));
     EXPECT_EQ(you.inventory[scroll_slot].quantity, 1);
+    you.hp = you.hp_max = 100;
     scroll(SCR_IMMOLATION);
     read_first();
     EXPECT_TRUE(was_printed("The scroll explodes in your hands!"));
+    EXPECT_TRUE(was_printed("The fiery explosion engulfs you!"));
+    EXPECT_LT(you.hp, 100);
     EXPECT_EQ(you.inventory[scroll_slot].quantity, 0);
     EXPECT_EQ(get_kind_id_state(ICLASS_SCROLL, SCR_IMMOLATION), ID_KNOWN);
 }

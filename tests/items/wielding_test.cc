@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "items/item_kinds.h"
 #include "items/item_properties.h"
+#include "names/skill_names.h"
 #include "names/species.h"
+#include "ui/message_channel.h"
 #include "pack_fixture.h"
 
 namespace {
@@ -103,4 +107,37 @@ TEST_F(wielding, the_singing_sword_greets_by_name_until_its_kind_is_known) {
     for (const std::string& text : said)
         greeted = greeted || text.find("says, \"Hi! I'm the Singing Sword!\"") != std::string::npos;
     EXPECT_TRUE(greeted);
+}
+
+TEST_F(wielding, a_shield_warns_how_much_it_weakens_a_wielded_rod) {
+    current_options.show_more_prompts = false;
+    struct row {
+        int shield, skill;
+        const char* warning;
+    };
+    const row rows[] = {
+        {ARM_BUCKLER, 0, "Your buckler reduces the effectiveness of your rod."},
+        {ARM_SHIELD, 0, "Your shield significantly reduces the effectiveness of your rod."},
+        {ARM_LARGE_SHIELD, 0, "Your shield severely reduces the effectiveness of your rod."},
+        {ARM_BUCKLER, 27, "Your buckler reduces the effectiveness of your rod."},
+        {ARM_SHIELD, 27, "Your shield reduces the effectiveness of your rod."},
+        {ARM_LARGE_SHIELD, 27, "Your shield significantly reduces the effectiveness of your rod."},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE("shield " + std::to_string(r.shield) + " skill " + std::to_string(r.skill));
+        carry(0, loose_item(ICLASS_STAFF, STAFF_STRIKING));
+        carry(1, loose_item(ICLASS_ARMOUR, r.shield));
+        you.equipment[EQ_WEAPON] = -1;
+        you.equipment[EQ_SHIELD] = 1;
+        you.skills[SKILL_SHIELDS] = r.skill;
+        messages.history.clear();
+        EXPECT_TRUE(wield_command(true, 0, true));
+        EXPECT_EQ(printed_channel(r.warning), MSGCH_WARN);
+    }
+    // Without a shield a rod warns of nothing.
+    you.equipment[EQ_SHIELD] = -1;
+    you.equipment[EQ_WEAPON] = -1;
+    messages.history.clear();
+    EXPECT_TRUE(wield_command(true, 0, true));
+    EXPECT_FALSE(printed_starting_with("Your "));
 }
