@@ -501,10 +501,9 @@ TEST(speech_file, each_way_of_breaking_the_text_is_caught) {
 }
 
 TEST(speech_file, the_talking_weapons_entries_are_known_keys) {
-    // The evoking code's entries use words of their own and may be referred to as markers.
-    const std::string text = with_entry(
-        "%%%%\nSinging Sword\n\n@The_weapon@ hums.\n%%%%\nspare\n\n@The_monster@ hums @noisy weapon@.\n"
-        "%%%%\nnoisy weapon\n\na tune\n");
+    // The evoking code's entries (shipped in the file) use words of their own and may be
+    // referred to as markers.
+    const std::string text = with_entry("%%%%\nspare\n\n@The_monster@ hums @noisy weapon@.\n");
     EXPECT_EQ(joined(file_faults(text)), "");
 }
 
