@@ -3,17 +3,12 @@
 // and fits the message window once the name is in; each check is shown to catch a broken copy.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "../support/build_paths.h"
-#include "describe/text/text_database.h"
+#include "../support/speech_entry_variants.h"
 #include "items/noisy_weapon.h"
-#include "options/line_input.h"
 
 namespace {
 
@@ -35,20 +30,6 @@ const weapon_entry weapon_entries[] = {
     {"singing sword", true, "Singing Sword"},
     {"noisy weapon", false, long_weapon_name.c_str()},
 };
-
-std::string source_text() {
-    std::ifstream in(std::string(quarn_source_dir) + "/dat/descript/speak.txt");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::map<std::string, std::string> stored_entries(const std::string& text) {
-    std::map<std::string, std::string> entries;
-    StringLineInput input(text, "speak.txt");
-    read_text_entries(input, [&entries](const std::string& key, const std::string& stored) { entries[key] = stored; });
-    return entries;
-}
 
 void check_markers(const std::string& variant, std::vector<std::string>& faults) {
     for (auto at = variant.find('@'); at != std::string::npos;) {
@@ -80,19 +61,17 @@ void check_variant(const weapon_entry& entry, const std::string& variant, std::v
 
 std::vector<std::string> weapon_entry_faults(const std::string& text) {
     std::vector<std::string> faults;
-    const std::map<std::string, std::string> entries = stored_entries(text);
     for (const weapon_entry& entry : weapon_entries) {
-        const auto found = entries.find(entry.key);
-        if (found == entries.end()) {
+        const speech_entry_variants found = entry_variants(text, entry.key);
+        if (!found.found) {
             faults.push_back(std::string("no entry ") + entry.key);
             continue;
         }
-        std::vector<text_variant> variants;
-        if (!split_weighted_variants(found->second, variants))
+        if (!found.well_formed)
             faults.push_back(std::string("weight without a variant in ") + entry.key);
-        if (variants.size() < fewest_variants)
+        if (found.variants.size() < fewest_variants)
             faults.push_back(std::string("too few variants in ") + entry.key);
-        for (const text_variant& variant : variants) {
+        for (const text_variant& variant : found.variants) {
             if (variant.weight <= 0 || variant.text.rfind("w:", 0) == 0)
                 faults.push_back(std::string("weight not a positive number in ") + entry.key);
             if (variant.text.empty())
@@ -113,14 +92,14 @@ std::string joined(const std::vector<std::string>& faults) {
 
 // The file with a line of one of the weapons' entries replaced.
 std::string replaced(const std::string& from, const std::string& to) {
-    std::string text = source_text();
+    std::string text = shipped_speech_text();
     const auto at = text.find(from);
     EXPECT_NE(at, std::string::npos) << from;
     return at == std::string::npos ? text : text.replace(at, from.size(), to);
 }
 
 TEST(weapon_speech_entries, the_shipped_entries_pass_every_check) {
-    const std::string text = source_text();
+    const std::string text = shipped_speech_text();
     ASSERT_FALSE(text.empty());
     EXPECT_EQ(joined(weapon_entry_faults(text)), "");
 }
