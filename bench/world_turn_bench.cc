@@ -5,17 +5,31 @@
 // the same turn with a quarter of the monsters casters tracing their spells at the player; 200
 // awake monsters acting out of sight, most of them in melee with each other, plain and with
 // flavoured blows; 200 monsters seeking the player round pillars; 200 monsters among 400 floor
-// items; and one monster's sight check.
+// items; one monster's sight check; and the plain turn with the Singing Sword or the Sword of
+// Zonguldrok in hand.
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <iterator>
+#include <string>
+
+#include <stdlib.h>
 
 #include "core/hex_region.h"
 #include "game/periodic_world_effects.h"
 #include "game/world_turn.h"
 #include "travel/stash_updates.h"
 #include "items/floor_item_copy.h"
+#include "items/artefact.h"
+#include "items/special_wield.h"
+#include "describe/text/sqlite_store.h"
+#include "describe/text/text_database.h"
+#include "describe/text/text_database_files.h"
+#include "options/line_input.h"
+#include "save/data_file_path.h"
 #include "headless_view_session.h"
 #include "world/monster.h"
 #include "world/monster_type_ids.h"
@@ -527,5 +541,70 @@ void one_monster_near_foe_check(benchmark::State& state) {
         benchmark::DoNotOptimize(monster_near_foe(m, FOE_PLAYER));
 }
 BENCHMARK(one_monster_near_foe_check);
+
+// The shipped speech file read into a "speak" database of its own, as the game opens it.
+struct shipped_speak_database {
+    shipped_speak_database() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quarn_bench_XXXXXX").string();
+        const std::string text = datafile_path("descript/speak.txt", false);
+        if (text.empty() || !mkdtemp(pattern.data()))
+            return;
+        dir = pattern;
+        store = store_open(dir + "/speak", store_read_write_create, 0660);
+        std::FILE* file = std::fopen(text.c_str(), "r");
+        if (file && store) {
+            FileLineInput input(file, text);
+            read_text_entries(input, store);
+        }
+        if (file)
+            std::fclose(file);
+        speech_databases[SPEECH_SPEAK].handle = store;
+    }
+    ~shipped_speak_database() {
+        speech_databases[SPEECH_SPEAK].handle = nullptr;
+        store_close(store);
+        std::error_code ignored;
+        if (!dir.empty())
+            std::filesystem::remove_all(dir, ignored);
+    }
+    shipped_speak_database(const shipped_speak_database&) = delete;
+    shipped_speak_database& operator=(const shipped_speak_database&) = delete;
+
+    std::string dir;
+    sqlite_store* store = nullptr;
+};
+
+// The plain turn with a fixed artefact in hand whose turn effect runs every turn: the Singing
+// Sword draws a line of the shipped speech file one turn in twenty, the Sword of Zonguldrok
+// looks for the dead in view one turn in five.
+void world_turn_with_200_monsters_and_a_wielded_artefact(benchmark::State& state, int artefact) {
+    const headless_view_session session;
+    const shipped_speak_database speech;
+    if (!speech.store) {
+        state.SkipWithError("no speech file in the data directories");
+        return;
+    }
+    prepare_turn_with_200_monsters();
+    item_record weapon;
+    if (!make_fixed_artefact_weapon(weapon, false, artefact)) {
+        state.SkipWithError("the artefact was not made");
+        return;
+    }
+    weapon.quantity = 1;
+    weapon.x = weapon.y = -1;
+    weapon.link = 0;
+    you.inventory[0] = weapon;
+    you.equipment[EQ_WEAPON] = 0;
+    you.special_wield = static_cast<unsigned char>(special_wield_of_weapon(weapon));
+    for (auto _ : state) {
+        run_world_turn();
+        recover_after_turn();
+    }
+}
+BENCHMARK_CAPTURE(world_turn_with_200_monsters_and_a_wielded_artefact, singing_sword, SPWPN_SINGING_SWORD)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(world_turn_with_200_monsters_and_a_wielded_artefact, sword_of_zonguldrok,
+                  SPWPN_SWORD_OF_ZONGULDROK)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
