@@ -5,8 +5,8 @@
 // the same turn with a quarter of the monsters casters tracing their spells at the player; 200
 // awake monsters acting out of sight, most of them in melee with each other, plain and with
 // flavoured blows; 200 monsters seeking the player round pillars; 200 monsters among 400 floor
-// items; one monster's sight check; and the plain turn with the Singing Sword or the Sword of
-// Zonguldrok in hand.
+// items; one monster's sight check; and the plain turn with its messages shown while the Singing
+// Sword or the Sword of Zonguldrok is wielded, beside the sword at rest.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -25,6 +25,7 @@
 #include "items/floor_item_copy.h"
 #include "items/artefact.h"
 #include "items/special_wield.h"
+#include "core/game_state.h"
 #include "describe/text/sqlite_store.h"
 #include "describe/text/text_database.h"
 #include "describe/text/text_database_files.h"
@@ -574,10 +575,12 @@ struct shipped_speak_database {
     sqlite_store* store = nullptr;
 };
 
-// The plain turn with a fixed artefact in hand whose turn effect runs every turn: the Singing
-// Sword draws a line of the shipped speech file one turn in twenty, the Sword of Zonguldrok
-// looks for the dead in view one turn in five.
-void world_turn_with_200_monsters_and_a_wielded_artefact(benchmark::State& state, int artefact) {
+// The plain turn with the messages shown in the window and a fixed artefact in hand whose turn
+// effect runs every turn: the Singing Sword draws a line of the shipped speech file one turn in
+// twenty, the Sword of Zonguldrok looks for the dead in view one turn in five. Beside them the
+// Singing Sword at rest, its state cleared: an artefact in hand costs the monsters' blows a
+// look at its properties, so this is the baseline of the turn effects alone.
+void world_turn_with_200_monsters_and_a_wielded_artefact(benchmark::State& state, int artefact, bool at_rest) {
     const headless_view_session session;
     const shipped_speak_database speech;
     if (!speech.store) {
@@ -585,26 +588,31 @@ void world_turn_with_200_monsters_and_a_wielded_artefact(benchmark::State& state
         return;
     }
     prepare_turn_with_200_monsters();
+    game_state.console_ready = true;
     item_record weapon;
     if (!make_fixed_artefact_weapon(weapon, false, artefact)) {
         state.SkipWithError("the artefact was not made");
         return;
     }
     weapon.quantity = 1;
+    weapon.flags |= IFLAG_FULLY_KNOWN;
     weapon.x = weapon.y = -1;
     weapon.link = 0;
     you.inventory[0] = weapon;
     you.equipment[EQ_WEAPON] = 0;
-    you.special_wield = static_cast<unsigned char>(special_wield_of_weapon(weapon));
+    you.special_wield = static_cast<unsigned char>(at_rest ? 0 : special_wield_of_weapon(weapon));
     for (auto _ : state) {
         run_world_turn();
         recover_after_turn();
     }
 }
-BENCHMARK_CAPTURE(world_turn_with_200_monsters_and_a_wielded_artefact, singing_sword, SPWPN_SINGING_SWORD)
+BENCHMARK_CAPTURE(world_turn_with_200_monsters_and_a_wielded_artefact, singing_sword_at_rest, SPWPN_SINGING_SWORD,
+                  true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(world_turn_with_200_monsters_and_a_wielded_artefact, singing_sword, SPWPN_SINGING_SWORD, false)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(world_turn_with_200_monsters_and_a_wielded_artefact, sword_of_zonguldrok,
-                  SPWPN_SWORD_OF_ZONGULDROK)
+                  SPWPN_SWORD_OF_ZONGULDROK, false)
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
