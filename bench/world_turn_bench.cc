@@ -10,8 +10,6 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <iterator>
 #include <string>
@@ -26,10 +24,7 @@
 #include "items/artefact.h"
 #include "items/special_wield.h"
 #include "core/game_state.h"
-#include "describe/text/sqlite_store.h"
-#include "describe/text/text_database.h"
 #include "describe/text/text_database_files.h"
-#include "options/line_input.h"
 #include "save/data_file_path.h"
 #include "headless_view_session.h"
 #include "world/monster.h"
@@ -543,36 +538,29 @@ void one_monster_near_foe_check(benchmark::State& state) {
 }
 BENCHMARK(one_monster_near_foe_check);
 
-// The shipped speech file read into a "speak" database of its own, as the game opens it.
-struct shipped_speak_database {
-    shipped_speak_database() {
+// The game's text databases built from the shipped texts into a directory of their own, as
+// the start of a game opens them; closed and removed at the end.
+struct shipped_text_databases {
+    shipped_text_databases() : saved_dir(current_options.save_dir) {
         std::string pattern = (std::filesystem::temp_directory_path() / "quarn_bench_XXXXXX").string();
-        const std::string text = datafile_path("descript/speak.txt", false);
-        if (text.empty() || !mkdtemp(pattern.data()))
+        if (datafile_path("descript/speak.txt", false).empty() || !mkdtemp(pattern.data()))
             return;
         dir = pattern;
-        store = store_open(dir + "/speak", store_read_write_create, 0660);
-        std::FILE* file = std::fopen(text.c_str(), "r");
-        if (file && store) {
-            FileLineInput input(file, text);
-            read_text_entries(input, store);
-        }
-        if (file)
-            std::fclose(file);
-        speech_databases[SPEECH_SPEAK].handle = store;
+        current_options.save_dir = dir + "/";
+        open_text_databases();
     }
-    ~shipped_speak_database() {
-        speech_databases[SPEECH_SPEAK].handle = nullptr;
-        store_close(store);
+    ~shipped_text_databases() {
+        close_text_databases();
+        current_options.save_dir = saved_dir;
         std::error_code ignored;
         if (!dir.empty())
             std::filesystem::remove_all(dir, ignored);
     }
-    shipped_speak_database(const shipped_speak_database&) = delete;
-    shipped_speak_database& operator=(const shipped_speak_database&) = delete;
+    shipped_text_databases(const shipped_text_databases&) = delete;
+    shipped_text_databases& operator=(const shipped_text_databases&) = delete;
 
+    std::string saved_dir;
     std::string dir;
-    sqlite_store* store = nullptr;
 };
 
 // The plain turn with the messages shown in the window and a fixed artefact in hand whose turn
@@ -582,8 +570,8 @@ struct shipped_speak_database {
 // look at its properties, so this is the baseline of the turn effects alone.
 void world_turn_with_200_monsters_and_a_wielded_artefact(benchmark::State& state, int artefact, bool at_rest) {
     const headless_view_session session;
-    const shipped_speak_database speech;
-    if (!speech.store) {
+    const shipped_text_databases databases;
+    if (databases.dir.empty()) {
         state.SkipWithError("no speech file in the data directories");
         return;
     }

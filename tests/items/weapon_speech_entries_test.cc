@@ -1,6 +1,7 @@
 // The talking weapons' entries of the shipped speech file: enough weighted variants, each one
 // line that opens with a channel word or none, names the weapon only through its placeholders
 // and fits the message window once the name is in; each check is shown to catch a broken copy.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -83,11 +84,12 @@ std::vector<std::string> weapon_entry_faults(const std::string& text) {
     return faults;
 }
 
-std::string joined(const std::vector<std::string>& faults) {
-    std::string text;
+// Some fault holds the fragment.
+bool caught(const std::vector<std::string>& faults, const std::string& fragment) {
     for (const std::string& fault : faults)
-        text += fault + "\n";
-    return text;
+        if (fault.find(fragment) != std::string::npos)
+            return true;
+    return false;
 }
 
 // The file with a line of one of the weapons' entries replaced.
@@ -101,7 +103,7 @@ std::string replaced(const std::string& from, const std::string& to) {
 TEST(weapon_speech_entries, the_shipped_entries_pass_every_check) {
     const std::string text = shipped_speech_text();
     ASSERT_FALSE(text.empty());
-    EXPECT_EQ(joined(weapon_entry_faults(text)), "");
+    EXPECT_THAT(weapon_entry_faults(text), testing::IsEmpty());
 }
 
 TEST(weapon_speech_entries, each_way_of_breaking_them_is_caught) {
@@ -129,10 +131,10 @@ TEST(weapon_speech_entries, each_way_of_breaking_them_is_caught) {
         {"a missing entry", replaced("%%%%\nSinging Sword\n", "%%%%\nSinging Swords\n"), "no entry singing sword"},
     };
     for (const auto& c : cases)
-        EXPECT_NE(joined(weapon_entry_faults(c.text)).find(c.fault), std::string::npos) << c.what;
+        EXPECT_TRUE(caught(weapon_entry_faults(c.text), c.fault)) << c.what;
 
     std::string few = "%%%%\nnoisy weapon\n\nHum.\n\nHum.\n";
-    EXPECT_NE(joined(weapon_entry_faults(few)).find("too few variants in noisy weapon"), std::string::npos);
+    EXPECT_TRUE(caught(weapon_entry_faults(few), "too few variants in noisy weapon"));
 }
 
 }  // namespace
