@@ -5,17 +5,27 @@
 // the same turn with a quarter of the monsters casters tracing their spells at the player; 200
 // awake monsters acting out of sight, most of them in melee with each other, plain and with
 // flavoured blows; 200 monsters seeking the player round pillars; 200 monsters among 400 floor
-// items; and one monster's sight check.
+// items; one monster's sight check; and the plain turn with its messages shown while the Singing
+// Sword or the Sword of Zonguldrok is wielded, beside the sword at rest.
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <filesystem>
 #include <iterator>
+#include <string>
+
+#include <stdlib.h>
 
 #include "core/hex_region.h"
 #include "game/periodic_world_effects.h"
 #include "game/world_turn.h"
 #include "travel/stash_updates.h"
 #include "items/floor_item_copy.h"
+#include "items/artefact.h"
+#include "items/special_wield.h"
+#include "core/game_state.h"
+#include "describe/text/text_database_files.h"
+#include "save/data_file_path.h"
 #include "headless_view_session.h"
 #include "world/monster.h"
 #include "world/monster_type_ids.h"
@@ -527,5 +537,70 @@ void one_monster_near_foe_check(benchmark::State& state) {
         benchmark::DoNotOptimize(monster_near_foe(m, FOE_PLAYER));
 }
 BENCHMARK(one_monster_near_foe_check);
+
+// The game's text databases built from the shipped texts into a directory of their own, as
+// the start of a game opens them; closed and removed at the end.
+struct shipped_text_databases {
+    shipped_text_databases() : saved_dir(current_options.save_dir) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quarn_bench_XXXXXX").string();
+        if (datafile_path("descript/speak.txt", false).empty() || !mkdtemp(pattern.data()))
+            return;
+        dir = pattern;
+        current_options.save_dir = dir + "/";
+        open_text_databases();
+    }
+    ~shipped_text_databases() {
+        close_text_databases();
+        current_options.save_dir = saved_dir;
+        std::error_code ignored;
+        if (!dir.empty())
+            std::filesystem::remove_all(dir, ignored);
+    }
+    shipped_text_databases(const shipped_text_databases&) = delete;
+    shipped_text_databases& operator=(const shipped_text_databases&) = delete;
+
+    std::string saved_dir;
+    std::string dir;
+};
+
+// The plain turn with the messages shown in the window and a fixed artefact in hand whose turn
+// effect runs every turn: the Singing Sword draws a line of the shipped speech file one turn in
+// twenty, the Sword of Zonguldrok looks for the dead in view one turn in five. Beside them the
+// Singing Sword at rest, its state cleared: an artefact in hand costs the monsters' blows a
+// look at its properties, so this is the baseline of the turn effects alone.
+void world_turn_with_200_monsters_and_a_wielded_artefact(benchmark::State& state, int artefact, bool at_rest) {
+    const headless_view_session session;
+    const shipped_text_databases databases;
+    if (databases.dir.empty()) {
+        state.SkipWithError("no speech file in the data directories");
+        return;
+    }
+    prepare_turn_with_200_monsters();
+    game_state.console_ready = true;
+    item_record weapon;
+    if (!make_fixed_artefact_weapon(weapon, false, artefact)) {
+        state.SkipWithError("the artefact was not made");
+        return;
+    }
+    weapon.quantity = 1;
+    weapon.flags |= IFLAG_FULLY_KNOWN;
+    weapon.x = weapon.y = -1;
+    weapon.link = 0;
+    you.inventory[0] = weapon;
+    you.equipment[EQ_WEAPON] = 0;
+    you.special_wield = static_cast<unsigned char>(at_rest ? 0 : special_wield_of_weapon(weapon));
+    for (auto _ : state) {
+        run_world_turn();
+        recover_after_turn();
+    }
+}
+BENCHMARK_CAPTURE(world_turn_with_200_monsters_and_a_wielded_artefact, singing_sword_at_rest, SPWPN_SINGING_SWORD,
+                  true)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(world_turn_with_200_monsters_and_a_wielded_artefact, singing_sword, SPWPN_SINGING_SWORD, false)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(world_turn_with_200_monsters_and_a_wielded_artefact, sword_of_zonguldrok,
+                  SPWPN_SWORD_OF_ZONGULDROK, false)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

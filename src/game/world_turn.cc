@@ -37,6 +37,7 @@
 #include "view/view_drawing.h"
 #include "monsters/monster_spawning.h"
 #include "monsters/monster_turn.h"
+#include "items/noisy_weapon.h"
 
 namespace {
 
@@ -72,8 +73,8 @@ void surroundings_act() {
     ambient_lava_water();
     search_surroundings();
     current_stealth = player_stealth();
-    // TODO: noisy_weapon_speech while special_wield is set, once the items have it.
-    (void)you.special_wield;
+    if (you.special_wield != 0)
+        noisy_weapon_speech();
     random_teleportation();
     if (current_level.cloud_grid(you.grid_pos) != NO_CLOUD)
         player_in_cloud();

@@ -180,6 +180,8 @@ int player_magic_ability() {
     return 3 * rings_of(RING_WIZARDRY) + 4 * wields_staff(STAFF_WIZARDRY) + 2 * archmagi();
 }
 
+int player_necromancy_boost() { return school_enhancers(SCHOOL_NECROMANCY); }
+
 int spell_power_enhancers(unsigned school_bits) {
     int total = 0;
     for (unsigned bit = SCHOOL_CONJURATION; bit <= SCHOOL_HOLY; bit <<= 1)

@@ -7,6 +7,9 @@
 // Wizardry of the equipment: 3 per ring of wizardry, 4 for a wielded staff of wizardry, 2 for
 // body armour of the Archmagi (intelligence plays no part).
 int player_magic_ability();
+// The necromancy enhancers alone, before the shadows' penalty and the clamp: 0 for most
+// characters.
+int player_necromancy_boost();
 // The net number of items and states that strengthen the schools, -3..3.
 int spell_power_enhancers(unsigned school_bits);
 // 0..200; casting uses (spell, true, false), the failure chance (spell, false, true).

@@ -3,7 +3,6 @@
 // check is shown to catch a copy of the file broken in its way.
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <functional>
 #include <cstring>
 #include <map>
@@ -17,6 +16,7 @@
 
 #include "../support/ranged_view_level.h"
 #include "../support/speech_fixture.h"
+#include "../support/speech_entry_variants.h"
 #include "../support/build_paths.h"
 #include "describe/text/text_database.h"
 #include "monsters/monster_enchantments.h"
@@ -64,12 +64,7 @@ bool weapon_key(const std::string& key) {
     return key.find("singing sword") != std::string::npos || key.find("noisy weapon") != std::string::npos;
 }
 
-std::string source_text() {
-    std::ifstream in(std::string(quarn_source_dir) + "/dat/descript/speak.txt");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+std::string source_text() { return shipped_speech_text(); }
 
 struct speech_entry {
     std::string key;
@@ -501,10 +496,9 @@ TEST(speech_file, each_way_of_breaking_the_text_is_caught) {
 }
 
 TEST(speech_file, the_talking_weapons_entries_are_known_keys) {
-    // The evoking code's entries use words of their own and may be referred to as markers.
-    const std::string text = with_entry(
-        "%%%%\nSinging Sword\n\n@The_weapon@ hums.\n%%%%\nspare\n\n@The_monster@ hums @noisy weapon@.\n"
-        "%%%%\nnoisy weapon\n\na tune\n");
+    // The evoking code's entries (shipped in the file) use words of their own and may be
+    // referred to as markers.
+    const std::string text = with_entry("%%%%\nspare\n\n@The_monster@ hums @noisy weapon@.\n");
     EXPECT_EQ(joined(file_faults(text)), "");
 }
 
