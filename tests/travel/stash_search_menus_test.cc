@@ -149,6 +149,14 @@ TEST_F(stash_search_menus, a_shop_never_entered_shows_its_contents_unknown) {
     EXPECT_EQ(row(2).rfind("a - a +0,+0 dagger (30 gold)", 0), 0u) << row(2);
 }
 
+TEST_F(stash_search_menus, names_with_format_signs_are_shown_as_they_are) {
+    shop.name = "100%s %n Shop";
+    show({shop_hit(dungeon(3))}, "");
+    EXPECT_EQ(row(2).rfind("a - [D:3] 100%s %n Shop", 0), 0u) << row(2);
+    show({shop_hit(dungeon(3))}, "?a");
+    EXPECT_EQ(row(1).rfind("100%s %n Shop (D:3)  [ENTER - travel]", 0), 0u) << row(1);
+}
+
 TEST_F(stash_search_menus, no_travel_hint_where_travel_cannot_go) {
     you.level_type = LEVEL_LABYRINTH;
     show({stash_hit(dungeon(3))}, "?a");

@@ -276,4 +276,25 @@ TEST_F(stash_search_test, the_search_hook_annotates_items) {
     EXPECT_EQ(last_printed_channel(), MSGCH_WARN);
 }
 
+TEST_F(stash_search_test, an_identified_book_is_found_by_the_spells_it_holds) {
+    item_record book = make_item(ICLASS_BOOK, BOOK_MINOR_MAGIC_I, {IFLAG_FULLY_KNOWN});
+    const std::string annotation = stash_annotate_item("ch_stash_search_annotate_item", book, false);
+    ASSERT_EQ(annotation.rfind("\n", 0), 0u) << annotation;
+    EXPECT_NE(annotation.find("Magic Dart"), std::string::npos) << annotation;
+    add(dungeon(1), pile(10, 10, {book}));
+    EXPECT_EQ(search("magic dart").size(), 1u);
+
+    // Unknown books and manuals list nothing.
+    for (const item_record& quiet :
+         {make_item(ICLASS_BOOK, BOOK_MINOR_MAGIC_I), make_item(ICLASS_BOOK, BOOK_MANUAL, {IFLAG_FULLY_KNOWN}),
+          make_item(ICLASS_BOOK, BOOK_DESTRUCTION, {IFLAG_FULLY_KNOWN})})
+        EXPECT_EQ(stash_annotate_item("ch_stash_search_annotate_item", quiet, false), "") << quiet.kind;
+}
+
+TEST_F(stash_search_test, the_search_line_keeps_to_its_buffer) {
+    command(std::string(500, 'x'));
+    EXPECT_EQ(stash_search_text, std::string(399, 'x'));
+    EXPECT_TRUE(was_printed("Can't find anything matching that."));
+}
+
 }  // namespace
