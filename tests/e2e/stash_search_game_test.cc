@@ -8,6 +8,7 @@
 
 #include "../support/game_session.h"
 #include "../support/printed_messages.h"
+#include "../support/stash_records.h"
 #include "../support/temp_script.h"
 #include "../support/undisturbed_travel.h"
 #include "travel/level_identity.h"
@@ -22,11 +23,9 @@ namespace {
 constexpr const char* ctrl_f = "\x06";
 constexpr const char* ctrl_g = "\x07";
 
-level_id dungeon(int depth) { return level_id(BRANCH_DUNGEON, depth, LEVEL_DUNGEON); }
-
 // An item name of the first level's records that a search finds there and nowhere else.
 std::string item_found_only_on_the_first_level() {
-    const level_stashes* first = stash_tracker.find_level(dungeon(1));
+    const level_stashes* first = stash_tracker.find_level(dungeon_level(1));
     if (!first)
         return "";
     for (const auto& [key, record] : first->stashes) {
@@ -38,7 +37,7 @@ std::string item_found_only_on_the_first_level() {
         const stash_search_pattern pattern(name);
         std::vector<stash_search_result> results;
         stash_tracker.get_matching(pattern, results);
-        if (results.size() == 1 && results[0].pos.id == dungeon(1))
+        if (results.size() == 1 && results[0].pos.id == dungeon_level(1))
             return name;
     }
     return "";
@@ -59,7 +58,7 @@ TEST_F(stash_search_game, ctrl_f_finds_an_item_on_the_other_level_and_enter_trav
     ASSERT_TRUE(run_until_still(5000));
     ASSERT_EQ(you.depth, 1) << testing::PrintToString(printed_messages());
     ASSERT_GT(explore_to_the_end(host, 200), 0) << testing::PrintToString(printed_messages());
-    ASSERT_NE(stash_tracker.find_level(dungeon(2)), nullptr);
+    ASSERT_NE(stash_tracker.find_level(dungeon_level(2)), nullptr);
 
     const std::string name = item_found_only_on_the_first_level();
     ASSERT_FALSE(name.empty()) << "no item of the first level is found there alone";

@@ -12,6 +12,7 @@
 #include "../support/global_reset.h"
 #include "../support/headless_console.h"
 #include "../support/item_builder.h"
+#include "../support/stash_records.h"
 #include "../support/temp_directory.h"
 #include "../support/temp_script.h"
 #include "items/identification.h"
@@ -23,18 +24,6 @@
 #include "world/player.h"
 
 namespace {
-
-level_id dungeon(int depth) { return level_id(BRANCH_DUNGEON, depth, LEVEL_DUNGEON); }
-
-stash_record pile(int x, int y, std::vector<item_record> items, bool verified = true) {
-    stash_record record;
-    record.x = static_cast<unsigned char>(x);
-    record.y = static_cast<unsigned char>(y);
-    record.abs_pos = y * hex_array_size + x;
-    record.items = std::move(items);
-    record.verified = verified;
-    return record;
-}
 
 item_record known(int item_class, int kind) { return make_item(item_class, kind, {IFLAG_FULLY_KNOWN}); }
 
@@ -50,13 +39,6 @@ protected:
         console.reset();
         clean_globals::TearDown();
     }
-    level_stashes& level(const level_id& id) {
-        auto& levels = const_cast<stash_store::level_map&>(stash_tracker.all_levels());
-        level_stashes& l = levels[id];
-        l.place = id;
-        return l;
-    }
-    void add(const level_id& id, stash_record record) { level(id).stashes.emplace(record.abs_pos, std::move(record)); }
 
     std::optional<headless_console> console;
 };
@@ -66,15 +48,15 @@ TEST_F(stash_list, a_game_without_stashes_says_so) {
 }
 
 TEST_F(stash_list, stashes_are_listed_from_the_first_cell_with_their_doubts) {
-    stash_record first = pile(10, 10, {known(ICLASS_POTION, POT_HEALING)});
+    stash_record first = stash_pile(10, 10, {known(ICLASS_POTION, POT_HEALING)});
     first.enabled = false;  // ignored, yet still the reference cell
-    add(dungeon(3), first);
-    add(dungeon(3), pile(13, 11, {known(ICLASS_POTION, POT_SPEED)}, false));
-    add(dungeon(3), pile(9, 12, {known(ICLASS_POTION, POT_MIGHT), known(ICLASS_WEAPON, WPN_DAGGER)}, false));
-    add(dungeon(3), pile(12, 12, {}, false));
-    stash_record altar = pile(14, 12, {});
+    track_pile(dungeon_level(3), first);
+    track_pile(dungeon_level(3), stash_pile(13, 11, {known(ICLASS_POTION, POT_SPEED)}, false));
+    track_pile(dungeon_level(3), stash_pile(9, 12, {known(ICLASS_POTION, POT_MIGHT), known(ICLASS_WEAPON, WPN_DAGGER)}, false));
+    track_pile(dungeon_level(3), stash_pile(12, 12, {}, false));
+    stash_record altar = stash_pile(14, 12, {});
     altar.feature = 180;
-    add(dungeon(3), altar);
+    track_pile(dungeon_level(3), altar);
     EXPECT_EQ(stash_list_text(false),
               "Ann\n\n"
               "Level 3 of the Dungeon\n"
@@ -90,20 +72,20 @@ TEST_F(stash_list, stashes_are_listed_from_the_first_cell_with_their_doubts) {
 }
 
 TEST_F(stash_list, a_level_of_ignored_records_is_left_out_and_one_with_a_shop_keeps_the_shop) {
-    stash_record ignored = pile(10, 10, {known(ICLASS_POTION, POT_HEALING)});
+    stash_record ignored = stash_pile(10, 10, {known(ICLASS_POTION, POT_HEALING)});
     ignored.enabled = false;
-    add(dungeon(2), ignored);
-    add(dungeon(4), ignored);
+    track_pile(dungeon_level(2), ignored);
+    track_pile(dungeon_level(4), ignored);
     shop_info shop;
     shop.name = "Bork's Bazaar";
     shop.shop_type = 0;
-    level(dungeon(4)).shops.push_back(shop);
+    tracked_level(dungeon_level(4)).shops.push_back(shop);
     shop.name = "Empty Hall";
     shop.visited = true;
-    level(dungeon(4)).shops.push_back(shop);
+    tracked_level(dungeon_level(4)).shops.push_back(shop);
     shop.name = "Full Hall";
     shop.add_item(known(ICLASS_POTION, POT_SPEED), 40);
-    level(dungeon(4)).shops.push_back(shop);
+    tracked_level(dungeon_level(4)).shops.push_back(shop);
     EXPECT_EQ(stash_list_text(false),
               "Ann\n\n"
               "Level 4 of the Dungeon\n"
@@ -118,7 +100,7 @@ TEST_F(stash_list, a_level_of_ignored_records_is_left_out_and_one_with_a_shop_ke
 
 TEST_F(stash_list, with_identification_copies_show_their_true_names_and_the_kinds_become_known) {
     item_record potion = make_item(ICLASS_POTION, POT_LEVITATION);
-    add(dungeon(1), pile(10, 10, {potion}));
+    track_pile(dungeon_level(1), stash_pile(10, 10, {potion}));
     ASSERT_NE(get_kind_id_state(ICLASS_POTION, POT_LEVITATION), ID_KNOWN);
     const std::string plain = stash_list_text(false);
     EXPECT_EQ(plain.find("levitation"), std::string::npos) << plain;
@@ -126,11 +108,11 @@ TEST_F(stash_list, with_identification_copies_show_their_true_names_and_the_kind
     EXPECT_NE(identified.find("  a potion of levitation\n"), std::string::npos) << identified;
     EXPECT_EQ(get_kind_id_state(ICLASS_POTION, POT_LEVITATION), ID_KNOWN);
     // The tracker keeps its record as seen.
-    EXPECT_EQ(stash_tracker.all_levels().at(dungeon(1)).stashes.begin()->second.items[0].flags, 0u);
+    EXPECT_EQ(stash_tracker.all_levels().at(dungeon_level(1)).stashes.begin()->second.items[0].flags, 0u);
 }
 
 TEST_F(stash_list, the_dump_hook_adds_its_trimmed_text_to_each_item_line) {
-    add(dungeon(1), pile(10, 10, {known(ICLASS_POTION, POT_SPEED)}));
+    track_pile(dungeon_level(1), stash_pile(10, 10, {known(ICLASS_POTION, POT_SPEED)}));
     ASSERT_EQ(user_lua.run_lua_string("function ch_stash_dump_annotate_item(it) return '  %s {quick}\\n' end",
                                       "test"),
               0);

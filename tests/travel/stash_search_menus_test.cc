@@ -11,6 +11,7 @@
 #include "../support/global_reset.h"
 #include "../support/headless_console.h"
 #include "../support/item_builder.h"
+#include "../support/stash_records.h"
 #include "items/item_kinds.h"
 #include "travel/level_identity.h"
 #include "travel/stash_search.h"
@@ -21,8 +22,6 @@
 namespace {
 
 constexpr char escape = '\x1b';
-
-level_id dungeon(int depth) { return level_id(BRANCH_DUNGEON, depth, LEVEL_DUNGEON); }
 
 class stash_search_menus : public clean_globals {
 protected:
@@ -86,22 +85,22 @@ protected:
 };
 
 TEST_F(stash_search_menus, the_title_counts_the_hits_and_question_mark_switches_its_hint) {
-    show({hit(dungeon(2), "10 +0 darts", 15, 2)}, "");
+    show({hit(dungeon_level(2), "10 +0 darts", 15, 2)}, "");
     EXPECT_EQ(row(1).substr(0, 27), "1 match (x - travel; ? - ex");
     EXPECT_EQ(row(2).substr(0, 26), "a - [D:2] 10 +0 darts (15)");
 
-    show({hit(dungeon(2), "20 +0 darts", 20, 1), hit(dungeon(3), "a dart", 1, 1)}, "?");
+    show({hit(dungeon_level(2), "20 +0 darts", 20, 1), hit(dungeon_level(3), "a dart", 1, 1)}, "?");
     EXPECT_EQ(row(1).rfind("2 matches (x - examine)", 0), 0u) << row(1);
     EXPECT_EQ(row(2).substr(0, 19), "a - [D:2] 20 +0 dar");
     EXPECT_EQ(row(2).find("(20)"), std::string::npos);
-    show({hit(dungeon(2), "x", 1, 1), hit(dungeon(3), "y", 1, 1)}, "??");
+    show({hit(dungeon_level(2), "x", 1, 1), hit(dungeon_level(3), "y", 1, 1)}, "??");
     EXPECT_EQ(row(1).rfind("2 matches (x - travel; ? - examine)", 0), 0u) << row(1);
 }
 
 TEST_F(stash_search_menus, more_than_52_hits_page_at_52_lines) {
     std::vector<stash_search_result> results;
     for (int i = 0; i < 60; ++i)
-        results.push_back(hit(dungeon(2), "dart " + std::to_string(i), 1, 1));
+        results.push_back(hit(dungeon_level(2), "dart " + std::to_string(i), 1, 1));
     show(results, "");
     EXPECT_EQ(row(1).rfind("60 matches", 0), 0u);
     EXPECT_EQ(row(53).substr(0, 18), "Z - [D:2] dart 51 ");
@@ -112,57 +111,57 @@ TEST_F(stash_search_menus, more_than_52_hits_page_at_52_lines) {
 }
 
 TEST_F(stash_search_menus, a_hotkey_in_travel_mode_starts_travel_to_the_hit) {
-    show({hit(dungeon(2), "x", 1, 1), stash_hit(dungeon(3))}, "b");
-    EXPECT_EQ(level_target.place, level_pos(dungeon(3), coord_def(10, 12)));
+    show({hit(dungeon_level(2), "x", 1, 1), stash_hit(dungeon_level(3))}, "b");
+    EXPECT_EQ(level_target.place, level_pos(dungeon_level(3), coord_def(10, 12)));
     EXPECT_FALSE(level_target.entrance_only);
 }
 
 TEST_F(stash_search_menus, examine_mode_shows_the_stash_and_escape_comes_back) {
-    show({stash_hit(dungeon(3))}, "?a");
+    show({stash_hit(dungeon_level(3))}, "?a");
     EXPECT_EQ(row(1).rfind("Stash (D:3, 2 items)  [ENTER - travel]", 0), 0u) << row(1);
     EXPECT_TRUE(on_screen("Hand Weapons"));
     EXPECT_TRUE(on_screen("Potions"));
-    show({stash_hit(dungeon(3))}, std::string("?a") + escape);
+    show({stash_hit(dungeon_level(3))}, std::string("?a") + escape);
     EXPECT_EQ(row(1).rfind("1 match (x - examine)", 0), 0u) << row(1);
     EXPECT_FALSE(level_target.place.is_valid());
 }
 
 TEST_F(stash_search_menus, choosing_an_item_in_the_stash_view_describes_it_and_enter_travels) {
-    show({stash_hit(dungeon(3))}, "?aa");
+    show({stash_hit(dungeon_level(3))}, "?aa");
     EXPECT_FALSE(on_screen("Stash (D:3"));
     EXPECT_FALSE(level_target.place.is_valid());
-    show({stash_hit(dungeon(3))}, "?aa \r");
-    EXPECT_EQ(level_target.place, level_pos(dungeon(3), coord_def(10, 12)));
+    show({stash_hit(dungeon_level(3))}, "?aa \r");
+    EXPECT_EQ(level_target.place, level_pos(dungeon_level(3), coord_def(10, 12)));
 }
 
 TEST_F(stash_search_menus, a_shop_never_entered_shows_its_contents_unknown) {
-    show({shop_hit(dungeon(3))}, "?a");
+    show({shop_hit(dungeon_level(3))}, "?a");
     EXPECT_EQ(row(1).rfind("Bork's Bazaar (D:3)  [ENTER - travel]", 0), 0u) << row(1);
     EXPECT_EQ(row(2).rfind("  (Shop contents are unknown)", 0), 0u) << row(2);
     shop.visited = true;
-    show({shop_hit(dungeon(3))}, "?a");
+    show({shop_hit(dungeon_level(3))}, "?a");
     EXPECT_EQ(row(2).rfind("  (Shop is empty)", 0), 0u) << row(2);
     shop.add_item(make_item(ICLASS_WEAPON, WPN_DAGGER, {IFLAG_FULLY_KNOWN}), 30);
     shop.add_item(make_item(ICLASS_POTION, POT_HEALING, {IFLAG_FULLY_KNOWN}), 50);
-    show({shop_hit(dungeon(3))}, "?a");
+    show({shop_hit(dungeon_level(3))}, "?a");
     EXPECT_EQ(row(1).rfind("Bork's Bazaar (D:3, 2 items)  [ENTER - travel]", 0), 0u) << row(1);
     EXPECT_EQ(row(2).rfind("a - a +0,+0 dagger (30 gold)", 0), 0u) << row(2);
 }
 
 TEST_F(stash_search_menus, names_with_format_signs_are_shown_as_they_are) {
     shop.name = "100%s %n Shop";
-    show({shop_hit(dungeon(3))}, "");
+    show({shop_hit(dungeon_level(3))}, "");
     EXPECT_EQ(row(2).rfind("a - [D:3] 100%s %n Shop", 0), 0u) << row(2);
-    show({shop_hit(dungeon(3))}, "?a");
+    show({shop_hit(dungeon_level(3))}, "?a");
     EXPECT_EQ(row(1).rfind("100%s %n Shop (D:3)  [ENTER - travel]", 0), 0u) << row(1);
 }
 
 TEST_F(stash_search_menus, no_travel_hint_where_travel_cannot_go) {
     you.level_type = LEVEL_LABYRINTH;
-    show({stash_hit(dungeon(3))}, "?a");
+    show({stash_hit(dungeon_level(3))}, "?a");
     EXPECT_EQ(row(1).rfind("Stash (D:3, 2 items)", 0), 0u) << row(1);
     EXPECT_EQ(row(1).find("[ENTER - travel]"), std::string::npos) << row(1);
-    show({stash_hit(dungeon(3))}, "?a\r");
+    show({stash_hit(dungeon_level(3))}, "?a\r");
     EXPECT_FALSE(level_target.place.is_valid());
     EXPECT_EQ(row(1).rfind("1 match (x - examine)", 0), 0u) << row(1);
 }
@@ -172,7 +171,7 @@ TEST_F(stash_search_menus, a_shop_with_unseen_stock_is_cyan_in_the_results) {
     EXPECT_TRUE(menu.flags & MENU_SINGLE_SELECT);
     EXPECT_FALSE(menu.flags & MENU_MULTI_SELECT);
     EXPECT_FALSE(menu.examine_mode);
-    const std::vector<stash_search_result> results = {shop_hit(dungeon(2)), stash_hit(dungeon(2))};
+    const std::vector<stash_search_result> results = {shop_hit(dungeon_level(2)), stash_hit(dungeon_level(2))};
     add_stash_search_entries(menu, results);
     ASSERT_EQ(menu.item_count(), 2);
     EXPECT_EQ(menu.items[0]->colour, 3);

@@ -11,6 +11,7 @@
 #include "../support/global_reset.h"
 #include "../support/headless_console.h"
 #include "../support/item_builder.h"
+#include "../support/stash_records.h"
 #include "../support/printed_messages.h"
 #include "items/item_kinds.h"
 #include "lua/lua_state_manager.h"
@@ -23,21 +24,10 @@ namespace {
 
 constexpr int feat_altar = 180;
 
-level_id dungeon(int depth) { return level_id(BRANCH_DUNGEON, depth, LEVEL_DUNGEON); }
-
 item_record darts(int quantity) {
     item_record item = make_item(ICLASS_MISSILE, MI_DART, {IFLAG_FULLY_KNOWN});
     item.quantity = static_cast<short>(quantity);
     return item;
-}
-
-stash_record pile(int x, int y, std::vector<item_record> items) {
-    stash_record record;
-    record.x = static_cast<unsigned char>(x);
-    record.y = static_cast<unsigned char>(y);
-    record.abs_pos = y * hex_array_size + x;
-    record.items = std::move(items);
-    return record;
 }
 
 class stash_search_test : public clean_globals {
@@ -56,24 +46,14 @@ protected:
     headless_host& host() { return console->host; }
     const headless_host& host() const { return console->host; }
 
-    // The level's record, created on first use.
-    level_stashes& level(const level_id& id) {
-        auto& levels = const_cast<stash_store::level_map&>(stash_tracker.all_levels());
-        level_stashes& l = levels[id];
-        l.place = id;
-        return l;
-    }
-    void add(const level_id& id, stash_record record) {
-        level(id).stashes.emplace(record.abs_pos, std::move(record));
-    }
     shop_info& add_shop(const level_id& id, const std::string& name, int x = 20, int y = 20) {
         shop_info shop;
         shop.x = x;
         shop.y = y;
         shop.name = name;
         shop.shop_type = 0;
-        level(id).shops.push_back(shop);
-        return level(id).shops.back();
+        tracked_level(id).shops.push_back(shop);
+        return tracked_level(id).shops.back();
     }
     bool on_screen(const std::string& text) const {
         for (int y = 0; y < host().rows(); ++y)
@@ -106,8 +86,8 @@ protected:
 };
 
 TEST_F(stash_search_test, two_stacks_of_one_square_are_one_result_with_their_summed_quantity) {
-    add(dungeon(1), pile(10, 10, {darts(10), make_item(ICLASS_POTION, POT_HEALING), darts(5)}));
-    add(dungeon(1), pile(12, 10, {darts(20)}));
+    track_pile(dungeon_level(1), stash_pile(10, 10, {darts(10), make_item(ICLASS_POTION, POT_HEALING), darts(5)}));
+    track_pile(dungeon_level(1), stash_pile(12, 10, {darts(20)}));
     const auto results = search("DART");
     ASSERT_EQ(results.size(), 2u);
     EXPECT_EQ(results[0].matches, 20);
@@ -115,18 +95,18 @@ TEST_F(stash_search_test, two_stacks_of_one_square_are_one_result_with_their_sum
     EXPECT_EQ(results[1].matches, 15);
     EXPECT_EQ(results[1].count, 2);
     EXPECT_EQ(results[1].match, "10 +0 darts");
-    EXPECT_EQ(results[1].pos, level_pos(dungeon(1), coord_def(10, 10)));
+    EXPECT_EQ(results[1].pos, level_pos(dungeon_level(1), coord_def(10, 10)));
     EXPECT_NE(results[1].stash, nullptr);
     EXPECT_EQ(results[1].shop, nullptr);
 }
 
 TEST_F(stash_search_test, ignored_records_never_match_and_an_empty_one_only_by_its_feature) {
-    stash_record ignored = pile(10, 10, {darts(3)});
+    stash_record ignored = stash_pile(10, 10, {darts(3)});
     ignored.enabled = false;
-    add(dungeon(1), ignored);
-    stash_record altar = pile(14, 10, {});
+    track_pile(dungeon_level(1), ignored);
+    stash_record altar = stash_pile(14, 10, {});
     altar.feature = feat_altar;
-    add(dungeon(1), altar);
+    track_pile(dungeon_level(1), altar);
     EXPECT_TRUE(search("dart").empty());
     const auto results = search("altar");
     ASSERT_EQ(results.size(), 1u);
@@ -137,8 +117,8 @@ TEST_F(stash_search_test, ignored_records_never_match_and_an_empty_one_only_by_i
 }
 
 TEST_F(stash_search_test, the_level_prefix_and_the_shop_lines_match) {
-    add(dungeon(1), pile(10, 10, {darts(3)}));
-    shop_info& shop = add_shop(dungeon(1), "Bork's Pointy Things");
+    track_pile(dungeon_level(1), stash_pile(10, 10, {darts(3)}));
+    shop_info& shop = add_shop(dungeon_level(1), "Bork's Pointy Things");
     shop.visited = true;
     shop.add_item(darts(7), 25);
     const auto by_prefix = search("{D:1} 3 +0 darts");
@@ -146,17 +126,17 @@ TEST_F(stash_search_test, the_level_prefix_and_the_shop_lines_match) {
     EXPECT_NE(by_prefix[0].stash, nullptr);
     const auto by_price = search("(25 gold)");
     ASSERT_EQ(by_price.size(), 1u);
-    EXPECT_EQ(by_price[0].shop, &stash_tracker.all_levels().at(dungeon(1)).shops[0]);
+    EXPECT_EQ(by_price[0].shop, &stash_tracker.all_levels().at(dungeon_level(1)).shops[0]);
     EXPECT_EQ(by_price[0].match, "7 +0 darts (25 gold)");
     EXPECT_EQ(by_price[0].matches, 1);
     EXPECT_EQ(by_price[0].pos.pos, coord_def(20, 20));
 }
 
 TEST_F(stash_search_test, a_shop_found_by_its_name_comes_after_the_matches_of_its_distance) {
-    add_shop(dungeon(1), "Dart Emporium");  // never entered: its name line ends in "*"
-    shop_info& empty = add_shop(dungeon(1), "Dart Outlet", 22, 20);
+    add_shop(dungeon_level(1), "Dart Emporium");  // never entered: its name line ends in "*"
+    shop_info& empty = add_shop(dungeon_level(1), "Dart Outlet", 22, 20);
     empty.visited = true;
-    add(dungeon(1), pile(10, 10, {darts(2)}));
+    track_pile(dungeon_level(1), stash_pile(10, 10, {darts(2)}));
     const auto results = search("dart");
     ASSERT_EQ(results.size(), 2u);
     EXPECT_EQ(results[0].matches, 2);
@@ -168,11 +148,11 @@ TEST_F(stash_search_test, a_shop_found_by_its_name_comes_after_the_matches_of_it
 
 TEST_F(stash_search_test, hits_are_sorted_by_level_distance_and_an_unknown_route_goes_last) {
     you.depth = 1;  // D:2
-    add(dungeon(5), pile(10, 10, {darts(9)}));
-    add(level_id(BRANCH_DUNGEON, -1, LEVEL_PANDEMONIUM), pile(10, 10, {darts(50)}));
-    add(dungeon(1), pile(10, 10, {darts(1)}));
-    add(dungeon(2), pile(11, 10, {darts(1)}));
-    add(dungeon(2), pile(12, 10, {darts(4)}));
+    track_pile(dungeon_level(5), stash_pile(10, 10, {darts(9)}));
+    track_pile(level_id(BRANCH_DUNGEON, -1, LEVEL_PANDEMONIUM), stash_pile(10, 10, {darts(50)}));
+    track_pile(dungeon_level(1), stash_pile(10, 10, {darts(1)}));
+    track_pile(dungeon_level(2), stash_pile(11, 10, {darts(1)}));
+    track_pile(dungeon_level(2), stash_pile(12, 10, {darts(4)}));
     const auto results = search("dart");
     ASSERT_EQ(results.size(), 5u);
     std::vector<std::pair<int, int>> order;
@@ -183,13 +163,13 @@ TEST_F(stash_search_test, hits_are_sorted_by_level_distance_and_an_unknown_route
 
 TEST_F(stash_search_test, collecting_stops_past_the_cap_and_the_command_says_so) {
     for (int i = 0; i < 401; ++i)
-        add(dungeon(1), pile(i % 100 + 5, i / 100 + 5, {darts(1)}));
-    add(dungeon(2), pile(5, 5, {darts(1)}));
+        track_pile(dungeon_level(1), stash_pile(i % 100 + 5, i / 100 + 5, {darts(1)}));
+    track_pile(dungeon_level(2), stash_pile(5, 5, {darts(1)}));
     EXPECT_EQ(search("dart").size(), 401u);
     command("dart");
     EXPECT_TRUE(was_printed("Too many matches; use a more specific search."));
-    level(dungeon(1)).stashes.erase(5 * hex_array_size + 5);
-    level(dungeon(1)).stashes.erase(5 * hex_array_size + 6);
+    tracked_level(dungeon_level(1)).stashes.erase(5 * hex_array_size + 5);
+    tracked_level(dungeon_level(1)).stashes.erase(5 * hex_array_size + 6);
     messages.history.clear();
     command("dart");
     EXPECT_FALSE(was_printed("Too many matches; use a more specific search."));
@@ -201,7 +181,7 @@ TEST_F(stash_search_test, the_prompt_offers_the_last_search_and_the_level_hint) 
     EXPECT_TRUE(was_printed("Search for what [press . for all items on level]?"));
     EXPECT_EQ(stash_search_text, "");
 
-    add(dungeon(1), pile(10, 10, {darts(2)}));
+    track_pile(dungeon_level(1), stash_pile(10, 10, {darts(2)}));
     command("nothing here");
     EXPECT_TRUE(was_printed("Can't find anything matching that."));
     messages.history.clear();
@@ -229,15 +209,15 @@ TEST_F(stash_search_test, a_dot_on_a_labyrinth_cannot_track_and_keeps_the_dot) {
 }
 
 TEST_F(stash_search_test, lua_expressions_combine_globs) {
-    add(dungeon(1), pile(10, 10, {darts(2)}));
-    add(dungeon(1), pile(12, 10, {make_item(ICLASS_POTION, POT_HEALING, {IFLAG_FULLY_KNOWN})}));
+    track_pile(dungeon_level(1), stash_pile(10, 10, {darts(2)}));
+    track_pile(dungeon_level(1), stash_pile(12, 10, {make_item(ICLASS_POTION, POT_HEALING, {IFLAG_FULLY_KNOWN})}));
     EXPECT_EQ(search("dart || healing").size(), 2u);
     EXPECT_EQ(search("dart && !!healing").size(), 1u);
     EXPECT_EQ(search("<< dart && healing >>").size(), 0u);
 }
 
 TEST_F(stash_search_test, an_invalid_expression_is_refused_and_the_old_text_kept) {
-    add(dungeon(1), pile(10, 10, {darts(2)}));
+    track_pile(dungeon_level(1), stash_pile(10, 10, {darts(2)}));
     command("dart");
     for (const char* bad : {"dart && [[x]]", "<< dart", "dart >>"}) {
         messages.history.clear();
@@ -249,7 +229,7 @@ TEST_F(stash_search_test, an_invalid_expression_is_refused_and_the_old_text_kept
 
 TEST_F(stash_search_test, a_lua_failure_is_reported_once_and_matches_nothing) {
     for (int i = 0; i < 5; ++i)
-        add(dungeon(1), pile(10 + i, 10, {darts(2)}));
+        track_pile(dungeon_level(1), stash_pile(10 + i, 10, {darts(2)}));
     ASSERT_EQ(user_lua.run_lua_string("saved_pmatch = pmatch function pmatch() error('broken glob') end", "test"),
               0);
     command("dart || arrow");
@@ -263,7 +243,7 @@ TEST_F(stash_search_test, a_lua_failure_is_reported_once_and_matches_nothing) {
 }
 
 TEST_F(stash_search_test, the_search_hook_annotates_items) {
-    add(dungeon(1), pile(10, 10, {darts(2)}));
+    track_pile(dungeon_level(1), stash_pile(10, 10, {darts(2)}));
     ASSERT_EQ(user_lua.run_lua_string("function ch_stash_search_annotate_item(it) return '{sharp} ' end", "test"),
               0);
     EXPECT_EQ(search("{D:1} {sharp} 2 +0 darts").size(), 1u);
@@ -281,7 +261,7 @@ TEST_F(stash_search_test, an_identified_book_is_found_by_the_spells_it_holds) {
     const std::string annotation = stash_annotate_item("ch_stash_search_annotate_item", book, false);
     ASSERT_EQ(annotation.rfind("\n", 0), 0u) << annotation;
     EXPECT_NE(annotation.find("Magic Dart"), std::string::npos) << annotation;
-    add(dungeon(1), pile(10, 10, {book}));
+    track_pile(dungeon_level(1), stash_pile(10, 10, {book}));
     EXPECT_EQ(search("magic dart").size(), 1u);
 
     // Unknown books and manuals list nothing.
