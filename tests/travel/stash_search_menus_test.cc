@@ -126,6 +126,20 @@ TEST_F(stash_search_menus, examine_mode_shows_the_stash_and_escape_comes_back) {
     EXPECT_FALSE(level_target.place.is_valid());
 }
 
+TEST_F(stash_search_menus, gold_in_a_stash_is_listed_grey_and_cannot_be_chosen) {
+    item_record gold = make_item(ICLASS_GOLD, 0);
+    gold.quantity = 40;
+    record.items = {gold};
+    show({stash_hit(dungeon_level(3))}, "?a");
+    EXPECT_EQ(row(1).rfind("Stash (D:3, 1 item)  [ENTER - travel]", 0), 0u) << row(1);
+    EXPECT_EQ(row(2).rfind("Gold", 0), 0u) << row(2);
+    EXPECT_EQ(row(3).rfind(" a - 40 gold pieces", 0), 0u) << row(3);
+    EXPECT_EQ(console->host.cell(1, 2).attribute, 8);
+    // Its letter chooses nothing: the view stays.
+    show({stash_hit(dungeon_level(3))}, "?aa");
+    EXPECT_EQ(row(1).rfind("Stash (D:3, 1 item)", 0), 0u) << row(1);
+}
+
 TEST_F(stash_search_menus, choosing_an_item_in_the_stash_view_describes_it_and_enter_travels) {
     show({stash_hit(dungeon_level(3))}, "?aa");
     EXPECT_FALSE(on_screen("Stash (D:3"));

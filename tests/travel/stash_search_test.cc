@@ -196,6 +196,10 @@ TEST_F(stash_search_test, the_prompt_offers_the_last_search_and_the_level_hint) 
     messages.history.clear();
     command("");
     EXPECT_TRUE(was_printed("Search for what [Enter for \".\"]?"));
+    // Only the lines typed are kept for the prompt's history.
+    ASSERT_EQ(stash_search_history.size(), 2u);
+    EXPECT_EQ(stash_search_history[0], "nothing here");
+    EXPECT_EQ(stash_search_history[1], ".");
 }
 
 TEST_F(stash_search_test, a_dot_on_a_labyrinth_cannot_track_and_keeps_the_dot) {
