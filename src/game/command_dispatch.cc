@@ -53,6 +53,7 @@
 #include "ui/macro_editor.h"
 #include "ui/message.h"
 #include "travel/stash_updates.h"
+#include "travel/stash_search_command.h"
 #include "ui/redraw_everything.h"
 #include "ui/tagged_wrap.h"
 #include "ui/yes_no_prompt.h"
@@ -323,7 +324,7 @@ bool other_command(command_id command) {
     case cmd_travel: travel_command_guarded(); break;
     case cmd_find_in_stashes:
         current_options.tutorial.tutorial_stash_search_pending = false;
-        // TODO: stash_search_command.
+        stash_search_command();
         break;
     case cmd_open_door: open_door_command(hex_vec(), true); break;
     case cmd_close_door: close_door_command(); break;

@@ -12,6 +12,7 @@
 #include "records/dump_places.h"
 #include "records/dump_sections.h"
 #include "save/file_writer.h"
+#include "travel/stash_list.h"
 #include "ui/message.h"
 #include "world/level_state.h"
 #include "world/map_memory.h"
@@ -121,14 +122,14 @@ bool write_dump_files(const std::string& base, dump_params& params) {
     if (name.empty())
         return false;
     const std::string path_base = dump_directory() + name;
-    // TODO: the ".lst" stash list, with "Stash search, its results menus, and the stash list beside the dump".
+    const bool list_written = stash_dump_all(path_base + ".lst", params.full_id);
     const bool map_written = dump_map_file(path_base + ".map");
     const std::string text_path = path_base + ".txt";
     if (!write_file_atomically(text_path, params.text)) {
         mpr("Error opening file '" + text_path + "'");
         return false;
     }
-    return map_written;
+    return list_written && map_written;
 }
 
 std::string dump_map_text() {

@@ -9,6 +9,9 @@
 #include "core/place.h"
 #include "world/item_record.h"
 
+class base_pattern;
+struct stash_search_result;
+
 // Lava, water, open doors, hidden traps, shop entrances, staircases and hatches, and every
 // solid feature: recorded as floor.
 bool stash_feature_is_boring(int feature);
@@ -36,6 +39,13 @@ struct stash_record {
     std::string summary() const;
     // The feature's description with a stop; empty for floor.
     std::string feature_text() const;
+
+    // Sums the matching items into r (stash_search.cc); false when nothing matched.
+    bool matches_search(const std::string& prefix, const base_pattern& pattern, stash_search_result& r) const;
+    // The item view (stash_search_menus.cc); true when the player asked to travel there.
+    bool show_menu(const std::string& place, bool can_travel) const;
+    // The list's lines (stash_list.cc), the cell given as offsets from (rx, ry).
+    void write(std::string& out, int rx, int ry, const std::string& place, bool identify) const;
 };
 
 // One stock line as the shop screen last showed it.
@@ -59,6 +69,9 @@ struct shop_info {
     bool stock_known() const { return !items.empty() || visited; }
     // The description of a stock item with known specials, one space after each newline.
     std::string item_description(const shop_info_item& entry) const;
+
+    bool matches_search(const std::string& prefix, const base_pattern& pattern, stash_search_result& r) const;
+    void write(std::string& out, bool identify) const;
 };
 
 // The records of one level.
@@ -95,6 +108,10 @@ struct level_stashes {
     int visible_count() const { return enabled_stash_count() + static_cast<int>(shops.size()); }
     std::string short_name() const { return place.describe(false, true); }
     std::string long_name() const { return place.describe(true, true); }
+
+    // Appends a result for each matching enabled record, then for each matching shop.
+    void get_matching(const base_pattern& pattern, std::vector<stash_search_result>& results) const;
+    void write(std::string& out, bool identify) const;
 };
 
 class stash_store {
@@ -117,6 +134,11 @@ public:
     void clear() { levels.clear(); }
     // Drops the record of every level of that type.
     void forget_level_type(int level_type);
+
+    // Every level's results, nearest level first; past the cap it stops collecting, unsorted.
+    void get_matching(const base_pattern& pattern, std::vector<stash_search_result>& results) const;
+    // The whole stash list, headed by the player's name.
+    void dump(std::string& out, bool identify) const;
 
 private:
     level_map levels;

@@ -9,12 +9,6 @@ InvMenu::InvMenu(int menu_flags) : Menu(menu_flags) {}
 
 InvMenu::~InvMenu() = default;
 
-StashMenu::StashMenu() : InvMenu(MENU_SINGLE_SELECT) {
-    set_type(MENU_PICKUP);
-}
-
-StashSearchMenu::StashSearchMenu() : Menu(MENU_MULTI_SELECT) {}
-
 int InvEntry::highlight_colour() const {
     return find_menu_colour(get_text(), item_menu_colour_prefix(*item));
 }

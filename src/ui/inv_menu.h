@@ -55,24 +55,6 @@ public:
     std::vector<item_selection> get_selitems() const;
 };
 
-// A stash's item view; pickup sorting applies to it.
-class StashMenu : public InvMenu {
-public:
-    bool can_travel = false;
-
-    StashMenu();
-};
-
-// The results of a stash search.
-class StashSearchMenu : public Menu {
-public:
-    bool can_travel = true;
-    // 0 shows " (x - travel; ? - examine)" after the title, 1 " (x - examine)"; '?' switches.
-    int view_mode = 0;
-
-    StashSearchMenu();
-};
-
 // One item line; the item is not owned, and data points to it as well.
 class InvEntry : public MenuEntry {
 public:

@@ -8,7 +8,7 @@
 
 #include "../support/game_session.h"
 #include "../support/printed_messages.h"
-#include "../support/quiet_level.h"
+#include "../support/undisturbed_travel.h"
 #include "game/activity_queue.h"
 #include "travel/level_identity.h"
 #include "travel/stash_store.h"
@@ -21,40 +21,12 @@
 
 namespace {
 
-constexpr const char* ctrl_o = "\x0f";
 constexpr const char* ctrl_g = "\x07";
 
 class explore_game : public testing::Test {
 protected:
     void SetUp() override { keep_travel_undisturbed(); }
-    // No monster or trap stops travel, and the player never starves on the long walks.
-    static void keep_travel_undisturbed() {
-        clear_monsters_and_traps();
-        you.nutrition = 6000;
-    }
-    // Main-loop cycles until no activity runs and the game waits for a key; false when the
-    // limit came first.
-    bool run_until_still(int limit) {
-        try {
-            for (int i = 0; i < limit; ++i) {
-                run_one_cycle();
-                keep_travel_undisturbed();
-            }
-        } catch (const headless_input_exhausted&) {
-            // Travel stopped and the game asked for the next key.
-        }
-        return !activity_in_progress();
-    }
-    // Ctrl-O again after each stop for a discovery, until a message ends exploring.
-    int explore_to_the_end(int most_presses) {
-        for (int presses = 1; presses <= most_presses; ++presses) {
-            host.push_text(ctrl_o);
-            EXPECT_TRUE(run_until_still(20000));
-            if (was_printed("Done exploring.") || was_printed("Partly explored, can't reach some places."))
-                return presses;
-        }
-        return -1;
-    }
+    int explore_to_the_end(int most_presses) { return ::explore_to_the_end(host, most_presses); }
     // Staircases taken since the history was cleared.
     static long climbs() {
         const std::vector<std::string> said = printed_messages();
@@ -82,7 +54,7 @@ TEST_F(explore_game, ctrl_o_explores_the_first_level_to_the_end) {
     EXPECT_GT(seen_cells(), seen_at_start * 3);
     // Nothing is left to explore: the next Ctrl-O is done at once.
     messages.history.clear();
-    host.push_text(ctrl_o);
+    host.push_text("\x0f");  // Ctrl-O
     ASSERT_TRUE(run_until_still(10));
     EXPECT_TRUE(was_printed("Done exploring."));
 }

@@ -30,6 +30,7 @@
 #include "items/item_kinds.h"
 #include "magic/spell_letters.h"
 #include "religion/ability_use.h"
+#include "travel/stash_store.h"
 #include "names/ability_type.h"
 #include "names/god_names.h"
 #include "names/skill_names.h"
@@ -666,6 +667,33 @@ TEST_F(terminal_host_run, a_player_sets_a_waypoint_with_ctrl_w_and_sees_it_liste
     s.keys({"Escape"});
     s.keys({"C-x"});
     expect_farewell_after_the_end(s, "See you soon, Bob!");
+}
+
+// Ctrl-F on a real terminal: a search for darts the tracker remembers opens the results
+// menu, whose '?' switches it to examine mode.
+TEST_F(terminal_host_run, a_stash_search_shows_its_results_menu_on_the_terminal) {
+    probe_session s;
+    ASSERT_NO_FATAL_FAILURE(resume_fixture_game(s, [] {
+        item_record darts = make_item(ICLASS_MISSILE, MI_DART, {IFLAG_FULLY_KNOWN});
+        darts.quantity = 12;
+        // A cell out of sight, which the loaded game does not look at again.
+        stash_record pile;
+        pile.x = pile.y = 3;
+        pile.abs_pos = 3 * hex_array_size + 3;
+        pile.items = {darts};
+        stash_tracker.current_level().stashes.emplace(pile.abs_pos, pile);
+    }));
+    s.keys({"C-f"});
+    ASSERT_TRUE(s.wait_for_screen("Search for what [press . for all items on level]?")) << s.screen();
+    s.keys({"dart", "Enter"});
+    ASSERT_TRUE(s.wait_for_row(1, "1 match (x - travel; ? - examine)")) << s.screen();
+    EXPECT_TRUE(s.wait_for_row(2, "a - [D:1] 12 +0 darts")) << s.screen();
+    s.keys({"?"});
+    ASSERT_TRUE(s.wait_for_row(1, "1 match (x - examine)")) << s.screen();
+    s.keys({"Escape"});
+    ASSERT_TRUE(s.wait_until([&] { return s.screen().find("1 match") == std::string::npos; })) << s.screen();
+    s.keys({"C-x"});
+    expect_farewell_after_the_end(s, "See you soon, Tester!");
 }
 
 namespace {

@@ -174,7 +174,7 @@ protected:
     ~death() override { fs::remove_all(root); }
 
     bool exists(const char* file) const { return fs::exists(root / file); }
-    // The dump's files, sorted: the map picture, then the character file.
+    // The dump's files, sorted: the stash list, the map picture, then the character file.
     std::vector<std::string> dumps() const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(root / "morgue"))
@@ -204,10 +204,11 @@ TEST_F(death, a_death_removes_the_saved_game_writes_the_dump_and_exits_with_0) {
     for (const char* kept : kept_files)
         EXPECT_TRUE(exists(kept)) << kept;
     const std::vector<std::string> written = dumps();
-    ASSERT_EQ(written.size(), 2u);
+    ASSERT_EQ(written.size(), 3u);
     EXPECT_EQ(written[0].rfind("morgue-evilx-", 0), 0u) << written[0];
-    EXPECT_EQ(written[0].substr(written[0].size() - 4), ".map");
-    EXPECT_EQ(written[1], written[0].substr(0, written[0].size() - 4) + ".txt");
+    EXPECT_EQ(written[0].substr(written[0].size() - 4), ".lst");
+    EXPECT_EQ(written[1], written[0].substr(0, written[0].size() - 4) + ".map");
+    EXPECT_EQ(written[2], written[0].substr(0, written[0].size() - 4) + ".txt");
     // The score file and the log file each gain the game's line.
     for (const char* record : {"saves/scores", "saves/logfile"}) {
         std::ifstream in(root / record);
@@ -228,7 +229,7 @@ TEST_F(death, a_wizard_death_still_removes_the_save_and_writes_the_dump) {
     EXPECT_EQ(child.exit_code(), 0);
     EXPECT_NE(child.all_written().find("You die..."), std::string::npos);
     EXPECT_FALSE(exists("saves/evilx.sav"));
-    EXPECT_EQ(dumps().size(), 2u);
+    EXPECT_EQ(dumps().size(), 3u);
     EXPECT_FALSE(exists("saves/scores"));
     EXPECT_FALSE(exists("saves/logfile"));
 }

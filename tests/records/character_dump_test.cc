@@ -60,7 +60,7 @@ TEST_F(character_dump, a_name_of_separators_stays_inside_the_directory_and_a_fai
     current_options.dump_order = {"header"};
     current_options.morgue_dir = dir.path;
     ASSERT_TRUE(write_character_dump("../x/\\\ty", false, false, nullptr));
-    EXPECT_EQ(dir.file_names().size(), 2u);  // xy.txt and xy.map, nothing outside
+    EXPECT_EQ(dir.file_names().size(), 3u);  // xy.txt, xy.map and xy.lst, nothing outside
     EXPECT_TRUE(std::ifstream(dir.path + "xy.txt").good());
 
     EXPECT_FALSE(write_character_dump("/", false, false, nullptr));

@@ -468,20 +468,3 @@ TEST_F(inventory_menus, a_shown_menu_selects_by_letter_and_keeps_preselections) 
     EXPECT_EQ(screen.row(5).substr(0, 5), " c # ");
     EXPECT_EQ(screen.row(7).substr(0, 5), " a - ");
 }
-
-TEST(stash_menus, construction) {
-    const StashMenu stash;
-    EXPECT_EQ(stash.menu_type, MENU_PICKUP);
-    EXPECT_TRUE(stash.flags & MENU_SINGLE_SELECT);
-    EXPECT_FALSE(stash.can_travel);
-    EXPECT_EQ(stash.preselection, nullptr);
-    EXPECT_EQ(stash.title_fn, nullptr);
-
-    const StashSearchMenu search;
-    EXPECT_TRUE(search.flags & MENU_MULTI_SELECT);
-    EXPECT_TRUE(search.can_travel);
-    EXPECT_EQ(search.view_mode, 0);
-
-    const InvMenu plain;
-    EXPECT_EQ(plain.menu_type, MENU_INVENTORY);
-}
