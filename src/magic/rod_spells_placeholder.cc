@@ -1,0 +1,3 @@
+#include "magic/rod_spells.h"
+
+int evoke_rod_spell(int) { return -1; }
