@@ -108,11 +108,7 @@ TEST_F(evoke_artefacts, the_staff_of_wucad_mu_fills_a_mind_that_has_room) {
 
     you.max_magic_points = 100;
     you.magic_points = 10;
-    bool flowed = false;
-    for (int i = 0; i < 10 && !flowed; ++i)
-        flowed = evoke();
-    ASSERT_TRUE(flowed);
-    EXPECT_TRUE(was_printed("Magical energy flows into your mind!"));
+    ASSERT_TRUE(evoke_until("Magical energy flows into your mind!", 10, [] {}));
     // 3 + random2(5) + 27 / 3.
     EXPECT_GE(you.magic_points, 10 + 12);
     EXPECT_LE(you.magic_points, 10 + 16);

@@ -112,11 +112,7 @@ TEST_F(evoke_command, the_staff_of_channeling_draws_magic_only_below_the_maximum
 
     you.skills[SKILL_EVOCATIONS] = 27;
     you.magic_points = 5;
-    bool channelled = false;
-    for (int i = 0; i < 20 && !channelled; ++i)
-        channelled = evoke();
-    ASSERT_TRUE(channelled);
-    EXPECT_TRUE(was_printed("You channel some magical energy."));
+    ASSERT_TRUE(evoke_until("You channel some magical energy.", 20, [] {}));
     EXPECT_GE(you.magic_points, 6);
     EXPECT_LE(you.magic_points, 8);
     // The first success names the staff.

@@ -59,15 +59,10 @@ TEST_F(evoke_devices, the_ball_of_energy_fills_a_skilled_player_with_magic) {
     wield_device(MISC_CRYSTAL_BALL_OF_ENERGY);
     you.skills[SKILL_EVOCATIONS] = 27;
     you.max_magic_points = 100;
-    bool suffused = false;
-    for (int i = 0; i < 20 && !suffused; ++i) {
+    ASSERT_TRUE(evoke_until("You are suffused with power!", 20, [] {
         you.magic_points = 90;
         you.duration[DURATION_CONFUSED] = 0;
-        messages.history.clear();
-        evoke();
-        suffused = was_printed("You are suffused with power!");
-    }
-    ASSERT_TRUE(suffused);
+    }));
     // 6 + 2d27 more, up to the maximum.
     EXPECT_GE(you.magic_points, 98);
 }
@@ -93,28 +88,18 @@ TEST_F(evoke_devices, the_ball_of_energy_drains_a_full_store_of_magic) {
 TEST_F(evoke_devices, the_ball_of_seeing_maps_the_surroundings_or_confuses_in_a_labyrinth) {
     wield_device(MISC_CRYSTAL_BALL_OF_SEEING);
     you.skills[SKILL_EVOCATIONS] = 27;
-    bool mapped = false;
-    for (int i = 0; i < 30 && !mapped; ++i) {
+    const auto clear_headed_without_magic = [] {
         you.magic_points = 0;
         you.duration[DURATION_CONFUSED] = 0;
-        messages.history.clear();
-        evoke();
-        mapped = was_printed("You see a map of your surroundings!");
-    }
-    EXPECT_TRUE(mapped);
+    };
+    EXPECT_TRUE(evoke_until("You see a map of your surroundings!", 30, clear_headed_without_magic));
 
     you.level_type = LEVEL_LABYRINTH;
-    bool maze = false;
-    for (int i = 0; i < 10 && !maze; ++i) {
-        you.magic_points = 0;
-        you.duration[DURATION_CONFUSED] = 0;
-        messages.history.clear();
-        evoke();
-        maze = was_printed("Corridors fold into corridors inside the glass until your eyes ache.");
-        EXPECT_FALSE(was_printed("You see a map of your surroundings!"));
-    }
-    EXPECT_TRUE(maze);
+    EXPECT_TRUE(evoke_until("Corridors fold into corridors inside the glass until your eyes ache.", 10,
+                            clear_headed_without_magic));
     EXPECT_GT(you.duration[DURATION_CONFUSED], 0);
+    // A labyrinth is never mapped.
+    EXPECT_FALSE(evoke_until("You see a map of your surroundings!", 30, clear_headed_without_magic));
 }
 
 TEST_F(evoke_devices, an_efreet_comes_out_of_the_flask_and_the_flask_is_used_up) {
@@ -145,13 +130,7 @@ TEST_F(evoke_devices, the_box_of_beasts_lets_out_a_small_beast_for_a_skilled_pla
                                   MONS_HELL_HOUND, MONS_BROWN_SNAKE, MONS_GIANT_LIZARD};
     wield_device(MISC_BOX_OF_BEASTS);
     you.skills[SKILL_EVOCATIONS] = 27;
-    bool leapt = false;
-    for (int i = 0; i < 10 && !leapt; ++i) {
-        messages.history.clear();
-        evoke();
-        leapt = was_printed("...and something leaps out!");
-    }
-    ASSERT_TRUE(leapt);
+    ASSERT_TRUE(evoke_until("...and something leaps out!", 10, [] {}));
     EXPECT_TRUE(was_printed("You open the lid..."));
     const std::vector<int> slots = monsters_on_level();
     ASSERT_EQ(slots.size(), 1u);
@@ -162,14 +141,8 @@ TEST_F(evoke_devices, an_unlucky_box_of_beasts_can_turn_out_an_empty_casket) {
     item_record& box = wield_device(MISC_BOX_OF_BEASTS);
     you.skills[SKILL_EVOCATIONS] = 0;
     wall_in_the_player();
-    bool emptied = false;
-    for (int i = 0; i < 200 && !emptied; ++i) {
-        messages.history.clear();
-        evoke();
-        EXPECT_TRUE(monsters_on_level().empty());
-        emptied = was_printed("...but the box appears empty.");
-    }
-    ASSERT_TRUE(emptied);
+    ASSERT_TRUE(evoke_until("...but the box appears empty.", 200, [] {}));
+    EXPECT_TRUE(monsters_on_level().empty());
     EXPECT_EQ(box.kind, MISC_EMPTY_EBONY_CASKET);
     // The casket has no power left.
     messages.history.clear();

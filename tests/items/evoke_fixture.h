@@ -3,6 +3,8 @@
 // targeting loop, and items put in the hand.
 #pragma once
 
+#include <string>
+
 #include "items/evoke_command.h"
 #include "items/item_kinds.h"
 #include "names/skill_names.h"
@@ -37,6 +39,20 @@ protected:
         return held;
     }
     static item_record& wield_device(int kind) { return wield(loose_item(ICLASS_MISC, kind)); }
+
+    // Up to tries evocations, each from a fresh message history and the state set_up leaves,
+    // until one prints the text; whether one did.
+    template <typename Fn>
+    static bool evoke_until(const std::string& text, int tries, Fn set_up) {
+        for (int i = 0; i < tries; ++i) {
+            set_up();
+            messages.history.clear();
+            evoke();
+            if (was_printed(text))
+                return true;
+        }
+        return false;
+    }
 
     // The evoke command as the dispatcher runs it, from a fresh turn.
     static bool evoke() {
