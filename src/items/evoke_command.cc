@@ -27,15 +27,12 @@ namespace {
 
 constexpr int reaching_cost = 1;
 
-// One chance in five of a single exercise.
-int sometimes_once() { return one_chance_in(5) ? 1 : 0; }
-
 evocation_result evoke_weapon(const item_record& weapon) {
     if (weapon_brand(weapon) == SPWPN_REACHING && have_magic_for(reaching_cost)) {
         spend_magic_points(reaching_cost);
         use_nutrition(50, true);
         reaching_attack();
-        return {true, sometimes_once(), false};
+        return {true, exercise_one_time_in_five(), false};
     }
     return evoke_artefact_power(weapon);
 }

@@ -31,7 +31,7 @@ evocation_result evoke_plain_staff(item_record& staff) {
     mpr("You channel some magical energy.");
     gain_magic_points(1 + random2(3));
     use_nutrition(50, true);
-    const evocation_result result{true, one_chance_in(5) ? 1 : 0, false};
+    const evocation_result result{true, exercise_one_time_in_five(), false};
     learn_channeling_staff(staff);
     return result;
 }

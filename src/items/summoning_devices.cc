@@ -91,5 +91,5 @@ int evoke_elemental_device(int elemental_type) {
         return 0;
     }
     cast_summon_elemental(elemental_power, elemental_type, elemental_hostility);
-    return one_chance_in(5) ? 1 : 0;
+    return exercise_one_time_in_five();
 }
