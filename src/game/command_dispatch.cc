@@ -28,6 +28,7 @@
 #include "items/armour_commands.h"
 #include "items/drink_commands.h"
 #include "items/drop_commands.h"
+#include "items/evoke_command.h"
 #include "items/inscribe_examine.h"
 #include "items/jewellery_commands.h"
 #include "items/pickup_commands.h"
@@ -285,8 +286,8 @@ bool item_command(command_id command) {
             flush_after_failure();
         break;
     case cmd_evoke:
-        // TODO: evoke_item.
-        flush_after_failure();
+        if (!evoke_item())
+            flush_after_failure();
         break;
     case cmd_use_ability:
         if (!use_ability_command())

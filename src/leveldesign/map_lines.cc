@@ -241,7 +241,8 @@ int map_lines::subst_cells(const std::vector<coord_def>& cells, int first, int c
 
 void map_lines::put_on_level(const hex_region& region) {
     for (map_marker* marker : markers) {
-        marker->pos += region.origin;
+        // A marker stands on its glyph's cell, wherever the region's turn put that.
+        marker->pos = region.to_global(marker->pos).cell;
         current_level.markers.add(marker);
     }
     markers.clear();

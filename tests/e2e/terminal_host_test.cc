@@ -775,6 +775,30 @@ TEST_F(terminal_host_run, a_goblin_and_the_player_fight_on_the_terminal) {
     expect_farewell_after_the_end(s, "See you soon, Tester!");
 }
 
+// E on the real binary: empty hands are told so, then a crystal ball carried in the saved game
+// is wielded and gazed into by a player without Evocations.
+TEST_F(terminal_host_run, a_player_evokes_a_crystal_ball_on_the_terminal) {
+    probe_session s;
+    resume_fixture_game(s, [&] {
+        const item_record& ball = put_in_pack(0, make_item(ICLASS_MISC, MISC_CRYSTAL_BALL_OF_ENERGY));
+        you.equipment[EQ_WEAPON] = -1;
+        you.skills[SKILL_EVOCATIONS] = 0;
+        std::ofstream(s.dir.string() + "/key") << static_cast<char>(ball.pack_letter);
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(fs::exists(s.dir / "key"));
+    s.keys({"E"});
+    ASSERT_TRUE(s.wait_for_screen("You aren't wielding anything!")) << s.screen();
+    s.keys({"w", read_file(s.dir / "key").substr(0, 1)});
+    ASSERT_TRUE(s.wait_for_screen("crystal ball")) << s.screen();
+    s.keys({"E"});
+    ASSERT_TRUE(s.wait_for_screen("You gaze into the crystal ball.")) << s.screen();
+    EXPECT_TRUE(s.wait_for_screen("You feel dopey.")) << s.screen();
+    EXPECT_TRUE(s.wait_for_screen("Int: 9")) << s.screen();
+    s.keys({"C-x"});
+    expect_farewell_after_the_end(s, "See you soon, Tester!");
+}
+
 // The player steps onto an altar built beside it in the saved game, prays, and joins its god
 // on the real binary.
 TEST_F(terminal_host_run, a_player_joins_okawaru_at_an_altar_on_the_terminal) {
