@@ -1,5 +1,5 @@
 // A seeded game in which the player evokes by typed keys: with empty hands, a crystal ball of
-// energy picked up and wielded, and the Staff of Wucad Mu.
+// energy picked up and wielded, the Staff of Wucad Mu, a rod and a deck drawn to its end.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -78,6 +78,47 @@ TEST_F(evoke_game, the_staff_of_wucad_mu_fills_the_players_mind) {
         game.type("E");
     EXPECT_TRUE(was_printed("Magical energy flows into your mind!")) << game.screen();
     EXPECT_GE(you.magic_points, 12);
+}
+
+TEST_F(evoke_game, a_rod_of_discovery_maps_the_level_from_its_charge_and_trains_evocations) {
+    item_record rod = make_item(ICLASS_STAFF, STAFF_DISCOVERY, {.flags = IFLAG_KIND_KNOWN, .plus = 1000});
+    const std::string letter = pick_up_and_wield(rod);
+    const int slot = you.equipment[EQ_WEAPON];
+    you.skills[SKILL_EVOCATIONS] = 5;
+    you.experience_level = 27;
+    you.exp_available = 5000;
+    const unsigned points = you.skill_points[SKILL_EVOCATIONS];
+    const int turns = you.num_turns;
+    messages.history.clear();
+    game.type("Ed");
+    EXPECT_TRUE(was_printed("Evoke which spell from the rod ([a-d] spell [?*] list)? ")) << game.screen();
+    EXPECT_FALSE(was_printed("Huh?")) << game.screen();
+    EXPECT_EQ(you.inventory[slot].plus, 600);
+    EXPECT_EQ(you.num_turns, turns + 1);
+    EXPECT_GT(you.skill_points[SKILL_EVOCATIONS], points);
+
+    // A drained rod refuses and the turn stays.
+    you.inventory[slot].plus = 50;
+    messages.history.clear();
+    game.type("Ed");
+    EXPECT_TRUE(was_printed("The rod doesn't have enough magic points.")) << game.screen();
+    EXPECT_EQ(you.num_turns, turns + 1);
+}
+
+TEST_F(evoke_game, a_wielded_deck_is_drawn_to_its_end) {
+    you.hp = you.hp_max = 30000;
+    you.skills[SKILL_EVOCATIONS] = 27;
+    pick_up_and_wield(make_item(ICLASS_MISC, MISC_DECK_OF_SUMMONING, {.plus = 4, .colour = 2}));
+    messages.history.clear();
+    game.type("E");
+    EXPECT_TRUE(was_printed("You draw a card...")) << game.screen();
+    for (int i = 0; i < 6 && you.equipment[EQ_WEAPON] >= 0; ++i) {
+        game.finish_activities();
+        game.type("E");
+        you.hp = 30000;
+    }
+    EXPECT_TRUE(was_printed("The deck of cards disappears in a puff of smoke.")) << game.screen();
+    EXPECT_EQ(you.equipment[EQ_WEAPON], -1);
 }
 
 }  // namespace
