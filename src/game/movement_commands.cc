@@ -8,6 +8,7 @@
 #include "game/door_commands.h"
 #include "game/turn_requests.h"
 #include "items/item_origin.h"
+#include "levelgen/abyss_shift.h"
 #include "world/monster.h"
 #include "monsters/monster_queries.h"
 #include "monsters/player_swap.h"
@@ -27,7 +28,6 @@ namespace {
 
 constexpr int closed_door = 3;
 constexpr int abyss_level = 2;
-constexpr int abyss_margin = 16;
 constexpr int tutorial_run_hint = 45;
 constexpr unsigned char no_pet_target = 201;
 
@@ -76,9 +76,9 @@ bool step_onto(const hex_pos& target) {
 }
 
 void shift_abyss_if_near_edge() {
-    if (you.level_type != abyss_level || inside_array_margin(you.grid_pos.x, you.grid_pos.y, abyss_margin))
+    if (you.level_type != abyss_level || !abyss_needs_shift(you.grid_pos))
         return;
-    // TODO: abyss_shift_area, with the Abyss's level generation.
+    abyss_shift_area();
     you.pet_target = no_pet_target;
 }
 

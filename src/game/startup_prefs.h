@@ -29,8 +29,8 @@ bool save_startup_prefs();
 // The lines of the file's keys are read into a scratch record with Lua off; only the nine
 // remembered fields are taken from it into options, the name without control characters.
 void read_startup_prefs_text(option_values& options, const std::string& text);
-// TODO: the start of a game calls this after check_game_dirs, character creation calls
-// save_startup_prefs and a restore read_startup_prefs_if_enabled.
+// The start of a game calls this after check_game_dirs; character creation then calls
+// save_startup_prefs, and a restore read_startup_prefs_if_enabled.
 // The file into current_options; a missing or unreadable file changes nothing.
 void read_startup_prefs_file();
 // With remember_name set: reads the file, then at once writes it with the current name.

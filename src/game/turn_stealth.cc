@@ -2,7 +2,7 @@
 
 #include "core/global_resets.h"
 
-// TODO: the world turn sets it from player_stealth each turn, once both exist.
+// The world turn sets it from player_stealth each turn.
 int current_stealth = 0;
 
 void reset_current_stealth() { current_stealth = 0; }

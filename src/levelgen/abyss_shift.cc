@@ -19,6 +19,8 @@
 #include "magic/landing_cells.h"
 #include "world/monster.h"
 #include "monsters/monster_placement.h"
+#include "monsters/monster_transit.h"
+#include "player/square_move.h"
 #include "world/player.h"
 
 namespace {
@@ -31,10 +33,7 @@ constexpr int behaviour_hostile = 11;
 constexpr int out_of_sight = 2;  // a random spot the player does not see
 constexpr int no_god = 250;
 
-void move_player_to(const coord_def& c) {
-    // TODO: player::set_square_xy (the view and the player's other records follow the cell).
-    you.set_position(c);
-}
+void move_player_to(const coord_def& c) { player_set_square_xy(c.x, c.y); }
 
 void lose_every_monster() {
     for (monsters& m : current_level.mons)
@@ -57,10 +56,6 @@ void wipe_cell(int x, int y) {
     current_level.cloud_grid[x][y] = NO_CLOUD;
 }
 
-void place_transit_monsters() {
-    // TODO: place_transit_monsters_at_random with the arrivals of monsters in transit.
-}
-
 void new_abyss_area() {
     choose_pandemonium_monster_set();
     set_pandemonium_colours();
@@ -76,7 +71,7 @@ void new_abyss_area() {
     set_feature(you.position(), feat::floor);
     if (one_chance_in(5))
         place_feature_near(you.position(), 8, feat::floor, feat::altar_lugonu, 50);
-    place_transit_monsters();
+    place_transit_monsters_at_random();
 }
 
 bool far_from(const coord_def& a, const coord_def& b) { return hex_distance(a, b) > kept_radius; }
@@ -178,5 +173,5 @@ void abyss_shift_area() {
     for (int i = 0; i < fresh_monsters; ++i)
         place_monster_at(random_monster_type, behaviour_hostile, NO_MONSTER, false, 1, 1,
                          LEVEL_ABYSS, out_of_sight, no_god, 0, false);
-    place_transit_monsters();
+    place_transit_monsters_at_random();
 }

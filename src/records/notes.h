@@ -69,7 +69,6 @@ bool notes_active();
 void set_notes_active(bool active);
 
 // The make-note command: asks for a line and takes it as the player's own note.
-// TODO: the command table runs this for cmd_make_note (":").
 void make_user_note();
 
 // The note for the dump: the turn in 6 columns, "| " and the short place in 7 columns " | ",

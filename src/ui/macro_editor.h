@@ -1,6 +1,5 @@
 // The in-game macro editor: binds, rebinds or clears one trigger, or saves the macro file.
 #pragma once
 
-// TODO: the command table runs this for cmd_macro_editor (1078, "~").
 // The dialogue of the macro command ("~"). Changes the maps in memory; the file only on "s".
 void macro_editor();

@@ -9,7 +9,7 @@
 // The macro directory of the options, else the data directory, else none; then "macro.txt".
 std::string macro_file_path();
 
-// TODO: the start of a game calls this once the character is created or restored.
+// The start of a game calls this once the character is created or restored.
 // Reads the file's "K:", "K<d>:", "M:" and "A:" lines into the maps; a missing file changes nothing.
 void load_macro_file();
 // The same for a text; lines are trimmed first, unknown lines are skipped.
