@@ -23,7 +23,8 @@ constexpr int feat_blue_fountain = 200;
 
 void monster_fall_in_pool(monsters& monster, int kill_credit, int killer_index) {
     const int feature = current_level.feature_grid[monster.x][monster.y];
-    if (monster.is_airborne() || (feature != feat_lava && feature != feat_deep_water) ||
+    // The feature first: the flight mode sums carried artefacts.
+    if ((feature != feat_lava && feature != feat_deep_water) || monster.is_airborne() ||
         monster_can_stand_on(monster, feature))
         return;
     const bool lava = feature == feat_lava;

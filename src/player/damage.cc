@@ -53,6 +53,9 @@ void warn_of_low_hit_points() {
 }
 
 void note_hit_point_change(int amount, int source, int type, const char* aux, bool source_seen) {
+    // Most blows leave the hit points above the note threshold: the cause is not worth wording.
+    if (!hit_point_note_possible(you.hp, you.hp_max))
+        return;
     char cause[80];
     if (source_seen)
         std::snprintf(cause, sizeof cause, "%s",

@@ -216,6 +216,10 @@ void set_notes_active(bool active) {
     notes_are_active = active;
 }
 
+bool hit_point_note_possible(int hp, int maximum) {
+    return notes_are_active && hp_at_note_threshold(hp, maximum);
+}
+
 void make_user_note() {
     mpr("Enter note: ", MSGCH_PROMPT);
     char line[note_line_size] = {};

@@ -67,6 +67,9 @@ int god_power_index(int god, int rank);
 
 bool notes_active();
 void set_notes_active(bool active);
+// Whether a hit point note of these numbers could be kept at all, so that a caller may skip
+// building its text when it could not.
+bool hit_point_note_possible(int hp, int maximum);
 
 // The make-note command: asks for a line and takes it as the player's own note.
 void make_user_note();

@@ -105,6 +105,15 @@ bool ray_reaches(const feature_grid_type& features, hex_ray ray, const hex_pos& 
     return ray.pos == target;
 }
 
+// A precomputed ray turned into the sextant and started from the source.
+hex_ray rotated_ray(int index, int sextant, const hex_pos& source) {
+    hex_ray ray = precomputed_rays[index];
+    hex_rotate(ray.direction, sextant);
+    hex_rotate(ray.offset, sextant);
+    ray.pos = source;
+    return ray;
+}
+
 hex_ray direct_ray(const hex_pos& source, const hex_vec& v) {
     hex_ray ray;
     ray.pos = source;
@@ -147,21 +156,29 @@ bool find_hex_ray(const feature_grid_type& features, const hex_pos& source, cons
     for (int i = s - 1; i <= s + 1; ++i) {
         const int sextant = (i + 6) % 6;
         const hex_vec w = v.rotated(-sextant);
+        if (find_shortest) {
+            // By length, so the first ray that reaches is the sextant's shortest and, of that
+            // length, the first a scan of every ray cell would meet; a later sextant wins
+            // only with a shorter ray.
+            for (const ray_cell_ref& visit : rays_through_by_length(w)) {
+                if (visit.index >= best)
+                    break;
+                const hex_ray candidate = rotated_ray(visit.ray, sextant, source);
+                if (!ray_reaches(features, candidate, target, visit.index, ignore_solid))
+                    continue;
+                best = visit.index;
+                ray = candidate;
+                break;
+            }
+            continue;
+        }
         // The rays through w, in the order a scan of every ray cell would meet them.
         for (const ray_cell_ref& visit : rays_through(w)) {
-            const int l = visit.index;
-            if (l >= best)
+            const hex_ray candidate = rotated_ray(visit.ray, sextant, source);
+            if (!ray_reaches(features, candidate, target, visit.index, ignore_solid))
                 continue;
-            hex_ray candidate = precomputed_rays[visit.ray];
-            hex_rotate(candidate.direction, sextant);
-            hex_rotate(candidate.offset, sextant);
-            candidate.pos = source;
-            if (!ray_reaches(features, candidate, target, l, ignore_solid))
-                continue;
-            best = l;
             ray = candidate;
-            if (!find_shortest)
-                return true;
+            return true;
         }
     }
     if (best < 30000)

@@ -156,6 +156,9 @@ int cell_index_slot(const hex_vec& cell) {
     return (cell.x + ray_cell_index_reach) * ray_cell_index_side + cell.y + ray_cell_index_reach;
 }
 
+// The cell index in the order of length, built with it and, like it, kept until exit.
+std::vector<std::vector<ray_cell_ref>> ray_cell_index_by_length;
+
 void build_cell_index() {
     ray_cell_index.assign(ray_cell_index_side * ray_cell_index_side, {});
     int start = 0;
@@ -165,14 +168,25 @@ void build_cell_index() {
             if (slot >= 0)
                 ray_cell_index[slot].push_back({static_cast<int>(r), l});
         }
+    ray_cell_index_by_length = ray_cell_index;
+    for (std::vector<ray_cell_ref>& visits : ray_cell_index_by_length)
+        std::stable_sort(visits.begin(), visits.end(),
+                         [](const ray_cell_ref& a, const ray_cell_ref& b) { return a.index < b.index; });
+}
+
+const std::vector<ray_cell_ref>& visits_in(const std::vector<std::vector<ray_cell_ref>>& index,
+                                           const hex_vec& cell) {
+    static const std::vector<ray_cell_ref> none;
+    const int slot = cell_index_slot(cell);
+    return slot < 0 || index.empty() ? none : index[slot];
 }
 
 }  // namespace
 
-const std::vector<ray_cell_ref>& rays_through(const hex_vec& cell) {
-    static const std::vector<ray_cell_ref> none;
-    const int slot = cell_index_slot(cell);
-    return slot < 0 || ray_cell_index.empty() ? none : ray_cell_index[slot];
+const std::vector<ray_cell_ref>& rays_through(const hex_vec& cell) { return visits_in(ray_cell_index, cell); }
+
+const std::vector<ray_cell_ref>& rays_through_by_length(const hex_vec& cell) {
+    return visits_in(ray_cell_index_by_length, cell);
 }
 
 void precompute_rays() {

@@ -38,6 +38,9 @@ extern std::vector<std::vector<ray_cell_ref>> ray_cell_index;
 
 // Every visit to the offset, ray after ray and along each ray; none beyond the set's reach.
 const std::vector<ray_cell_ref>& rays_through(const hex_vec& cell);
+// The same visits by their index along the ray, those of one index in the order above, so that
+// a search for the shortest ray may stop at the first that serves.
+const std::vector<ray_cell_ref>& rays_through_by_length(const hex_vec& cell);
 
 // Builds the set when los_rays_built is false; otherwise nothing.
 void precompute_rays();

@@ -206,6 +206,68 @@ TEST_F(line_of_sight, found_rays_reach_their_targets_past_no_solid_cell) {
         }
 }
 
+// The shortest ray by a scan of every visit of the three sextants, each in the index's order:
+// the first that reaches with the least index wins.
+bool scanned_shortest_ray(const feature_grid_type& grid, const hex_pos& source, const hex_pos& target,
+                          hex_ray& found) {
+    const hex_vec v = target - source;
+    const int s = hex_sextant_of(v);
+    int best = 30000;
+    for (int i = s - 1; i <= s + 1; ++i) {
+        const int sextant = (i + 6) % 6;
+        for (const ray_cell_ref& visit : rays_through(v.rotated(-sextant))) {
+            if (visit.index >= best)
+                continue;
+            hex_ray ray = precomputed_rays[visit.ray];
+            hex_rotate(ray.direction, sextant);
+            hex_rotate(ray.offset, sextant);
+            ray.pos = source;
+            const hex_ray start = ray;
+            bool clear = true;
+            for (int step = 0; step < visit.index && clear; ++step) {
+                ray.advance();
+                clear = inside_array_margin(ray.pos, 0) && !feature_is_solid(grid(ray.pos));
+            }
+            ray.advance();
+            if (!clear || !(ray.pos == target))
+                continue;
+            best = visit.index;
+            found = start;
+        }
+    }
+    return best < 30000;
+}
+
+TEST_F(line_of_sight, the_shortest_ray_is_the_first_of_the_least_length_a_full_scan_finds) {
+    auto grid = open_level();
+    precompute_rays();
+    const hex_pos source = level_centre;
+    for (const hex_vec& v : {hex_vec(2, 1), hex_vec(-1, 3), hex_vec(3, -4), hex_vec(-2, -2), hex_vec(1, -1),
+                             hex_vec(4, 0), hex_vec(0, 5), hex_vec(-5, 2), hex_vec(-3, -3), hex_vec(6, -2)})
+        (*grid)(source + v) = rock_wall;
+    int compared = 0;
+    for (int x = -9; x <= 9; ++x)
+        for (int y = -9; y <= 9; ++y) {
+            const hex_vec v(x, y);
+            if (v.length() == 0 || v.length() > 9)
+                continue;
+            SCOPED_TRACE(testing::Message() << v);
+            hex_ray expected;
+            hex_ray ray;
+            const bool scanned = scanned_shortest_ray(*grid, source, source + v, expected);
+            ASSERT_EQ(find_hex_ray(*grid, source, source + v, false, ray, true, false), scanned);
+            if (!scanned)
+                continue;
+            EXPECT_EQ(ray.direction, expected.direction);
+            EXPECT_EQ(ray.offset, expected.offset);
+            EXPECT_EQ(ray.scale, expected.scale);
+            EXPECT_EQ(ray.pos, expected.pos);
+            ++compared;
+        }
+    // Most cells are reached past the pillars.
+    EXPECT_GT(compared, 200);
+}
+
 TEST_F(line_of_sight, without_a_ray_the_fallback_is_the_direct_line) {
     auto grid = open_level();
     precompute_rays();
