@@ -13,6 +13,7 @@
 #include "options/colour_names.h"
 #include "lua/lua_state_manager.h"
 #include "world/monster.h"
+#include "world/monster_type_ids.h"
 #include "monsters/monster_queries.h"
 #include "options/option_values.h"
 #include "world/player.h"
@@ -20,6 +21,7 @@
 #include "ui/console/console.h"
 #include "ui/message.h"
 #include "ui/tagged_wrap.h"
+#include "view/look_around.h"
 #include "view/monsters_in_view.h"
 
 namespace {
@@ -84,9 +86,11 @@ void print_monster_stops_run(const monsters& mon, const std::string& context) {
         }
         return;
     }
-    // TODO: the monster's weapon words (" It is wielding ...") once the monster description
-    // offers them.
-    mpr_tagged(mon.name(2) + " comes into view.", console_columns(), MSGCH_WARN);
+    std::string text = mon.name(2) + " comes into view.";
+    const std::string weapons = mon.type == MONS_DANCING_WEAPON ? "" : monster_weapon_phrase(mon);
+    if (!weapons.empty())
+        text += " " + mon.pronoun(0) + " is" + weapons + ".";
+    mpr_tagged(text, console_columns(), MSGCH_WARN);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "world/player.h"
 #include "view/monsters_in_view.h"
 #include "view/view_drawing.h"
+#include "../support/item_builder.h"
 #include "../support/printed_messages.h"
 #include "../support/queued_activities.h"
 #include "../support/walking_level.h"
@@ -137,6 +138,29 @@ TEST_F(activity_interrupt_test, a_monster_stopping_a_rest_comes_into_view_or_is_
         else
             EXPECT_NE(text.find("goblin"), std::string::npos) << text;
         EXPECT_EQ(last_printed_channel(), MSGCH_WARN);
+    }
+}
+
+// The words of its weapon follow; a dancing weapon is its weapon and says nothing more.
+TEST_F(activity_interrupt_test, an_armed_monster_coming_into_view_is_said_to_wield_its_weapon) {
+    const struct {
+        int type;
+        const char* text;
+    } rows[] = {
+        {MONS_GOBLIN, "A goblin comes into view. It is wielding a club."},
+        {MONS_DANCING_WEAPON, "A club comes into view."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        forget_said();
+        monsters& m = make(0, row.type, beside(hex_dir_east).cell, BEH_SEEK);
+        current_level.items[0] = make_item(ICLASS_WEAPON, 0);
+        m.inventory[MSLOT_WEAPON] = 0;
+        start_run(you.auto_move, hex_zero, 100);
+        set_queue({ACT_REST});
+        draw_view_window(true, true);
+        EXPECT_TRUE(interrupt_activity(AI_SEE_MONSTER, interrupt_detail(&m, "newly seen")));
+        EXPECT_EQ(said(), row.text);
     }
 }
 
