@@ -66,6 +66,7 @@
 #include "view/level_map.h"
 #include "world/map_memory.h"
 #include "view/targeting.h"
+#include "world/sight.h"
 #include "view/character_status_lines.h"
 #include "view/mutation_screen.h"
 #include "view/skill_screen.h"
@@ -158,16 +159,30 @@ void look_around_command() {
         travel_to_cell(chosen.target_x, chosen.target_y);
 }
 
-// A left click on a cell of the map travels there.
+// A left click on a cell of the map travels there; a right click describes what is seen there.
 void mouse_click_command() {
     const mouse_event event = pop_mouse_event();
     if (event.flags == 0 || !view_geometry.in_view_window(event.position))
         return;
     const coord_def cell = view_to_grid(event.position).to_coord();
-    if (event.is_left() && in_bounds(cell))
-        travel_to_cell(cell.x, cell.y);
-    // TODO: the right button's describe_cell, or "You can't see that place.", once the cell
-    // descriptions offer it.
+    if (event.is_left()) {
+        if (in_bounds(cell))
+            travel_to_cell(cell.x, cell.y);
+    } else if (event.is_right()) {
+        if (see_grid(cell.x, cell.y))
+            describe_cursor_cell_fully(cell);
+        else
+            mpr("You can't see that place.");
+    }
+}
+
+// The mouse over a cell of the map gives its short description.
+void mouse_move_command() {
+    if (!view_geometry.in_view_window(view_geometry.mouse_pos))
+        return;
+    const coord_def cell = view_to_grid(view_geometry.mouse_pos).to_coord();
+    if (in_bounds(cell))
+        describe_cursor_cell(cell);
 }
 
 void clear_level_map_command() {
@@ -343,9 +358,7 @@ bool other_command(command_id command) {
         break;
     case cmd_auto_explore: auto_explore_command(); break;
     case cmd_mouse_click: mouse_click_command(); break;
-    case cmd_mouse_move:
-        // TODO: show_cell_summary once the cell descriptions offer it.
-        break;
+    case cmd_mouse_move: mouse_move_command(); break;
     case cmd_save_quit_ask: save_quit_ask(); break;
     case cmd_save_quit: mpr("Saving game... please wait."); save_game(true); break;
     case cmd_quit: quit_game(); break;
