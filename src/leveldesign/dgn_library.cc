@@ -18,6 +18,7 @@
 #include "travel/level_identity.h"
 #include "travel/travel_pathfind.h"
 #include "describe/feature_descriptions.h"
+#include "player/terrain_change.h"
 
 namespace {
 
@@ -353,12 +354,8 @@ int dgn_terrain_changed(lua_State* ls) {
         feature = feature_number_argument(ls, 3);
     else if (lua_type(ls, 3) == LUA_TSTRING)
         feature = feature_number_of(lua_tostring(ls, 3));
-    // TODO: the terrain fix-up of the player subsystem (items, the player when affected and
-    // monsters brought in line with the new terrain) once it exists.
-    if (feature != 0) {
-        current_level.feature_grid(c) = static_cast<dungeon_feature_type>(feature);
-        current_level.colour_grid(c) = 0;
-    }
+    const bool affect_player = lua_type(ls, 4) == LUA_TBOOLEAN ? lua_toboolean(ls, 4) != 0 : true;
+    on_terrain_changed(c, feature, affect_player, false, false);
     return 0;
 }
 

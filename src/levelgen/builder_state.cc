@@ -31,7 +31,8 @@ void reset_try_values() {
 void reset_level_contents(level_state& level) {
     for (trap_record& trap : level.traps)
         trap.type = TRAP_NONE;
-    // TODO: reset_level_item (items) once the item chains offer it; the record's reset is it.
+    // The record's own reset, as reset_level_item gives the current level's; this level may be
+    // another.
     for (item_record& item : level.items)
         item.reset();
     for (monsters& mon : level.mons)

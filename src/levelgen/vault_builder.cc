@@ -21,6 +21,7 @@
 #include "levelgen/placed_map_marks.h"
 #include "levelgen/room_chains.h"
 #include "levelgen/vault_exits.h"
+#include "player/terrain_change.h"
 #include "world/player.h"
 
 namespace {
@@ -37,9 +38,10 @@ void change_cell_in_play(const coord_def& cell, int old_feature) {
     rebuild_item_chains();
     const dungeon_feature_type placed = current_level.feature_grid(cell);
     current_level.feature_grid(cell) = dungeon_feature_type{old_feature};
-    // TODO: on_terrain_changed (player) with the new feature, the player affected, a displaced
-    // special feature moved aside and items not preserved; until it exists the cell is set.
-    current_level.feature_grid(cell) = placed;
+    // Feature 0 asks only for the fix-ups, so it is written first.
+    if (placed == dungeon_feature_type{0})
+        current_level.feature_grid(cell) = placed;
+    on_terrain_changed(cell, placed, true, true, false);
     current_level.markers.remove_markers_at(cell, MAT_ANY);
 }
 

@@ -5,6 +5,7 @@
 #include "core/string_util.h"
 #include "core/game_state.h"
 #include "items/shop_lookup.h"
+#include "leveldesign/dungeon_events.h"
 #include "world/shop_record.h"
 #include "world/level_state.h"
 #include "world/player.h"
@@ -209,7 +210,7 @@ int branch_of_stairs(int feature) {
 }
 
 void seen_notable_feature(int feature, int x, int y) {
-    // TODO: fire the dungeon event player_los at (x, y) once the event dispatcher exists.
+    dungeon_events.fire_position_event(DET_PLAYER_IN_LOS, coord_def(x, y));
     const level_id here = current_level_id();
     if (here.level_type != LEVEL_DUNGEON)
         return;

@@ -9,6 +9,8 @@
 #include "lua/lua_call.h"
 #include "world/travel_distance.h"
 #include "describe/feature_descriptions.h"
+#include "world/player.h"
+#include "../support/item_builder.h"
 
 namespace {
 
@@ -152,6 +154,32 @@ TEST_F(dgn_library_test, the_level_and_feature_names) {
     EXPECT_EQ(lua("dgn.feature_desc(67, 'a', true)"), feature_description(67, TRAP_UNASSIGNED, 3, true));
     EXPECT_EQ(lua("dgn.feature_desc(67, 12)"), feature_description(67, TRAP_UNASSIGNED, 12, false));
     EXPECT_EQ(lua("dgn.feature_desc_at(6, 6, 'The')"), feature_description(61, TRAP_UNASSIGNED, 0, false));
+}
+
+// The change brings the cell's items and the player standing there in line with the terrain.
+TEST_F(dgn_library_test, a_terrain_change_drowns_items_and_moves_the_player_off_rock) {
+    for (int x = 10; x <= 100; ++x)
+        for (int y = 10; y <= 100; ++y)
+            current_level.feature_grid[x][y] = static_cast<dungeon_feature_type>(67);
+    you.set_position(coord_def(30, 30));
+    current_level.item_grid.init(NO_ITEM);
+    current_level.monster_grid.init(NO_MONSTER);
+    current_level.cloud_grid.init(NO_CLOUD);
+    current_level.items[0] = make_item(ICLASS_POTION, 0);
+    current_level.items[0].x = 32;
+    current_level.items[0].y = 30;
+    current_level.item_grid(coord_def(32, 30)) = 0;
+    run_lua("dgn.terrain_changed(32, 30, 'lava')");
+    EXPECT_EQ(current_level.feature_grid(coord_def(32, 30)), 61);
+    EXPECT_EQ(current_level.item_grid(coord_def(32, 30)), NO_ITEM);
+    EXPECT_FALSE(item_record_in_use(current_level.items[0]));
+
+    run_lua("dgn.terrain_changed(30, 30, 'rock_wall', false)");
+    EXPECT_EQ(you.position(), coord_def(30, 30));
+    current_level.feature_grid(coord_def(30, 30)) = static_cast<dungeon_feature_type>(67);
+    run_lua("dgn.terrain_changed(30, 30, 'rock_wall')");
+    EXPECT_EQ(current_level.feature_grid(coord_def(30, 30)), 1);
+    EXPECT_NE(you.position(), coord_def(30, 30));
 }
 
 TEST_F(dgn_library_test, connectivity_floods_the_map_glyphs) {

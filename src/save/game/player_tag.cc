@@ -167,8 +167,8 @@ void read_body_and_stats(tag_cursor& th) {
     coord_def cell;
     cell.x = checked_index(unmarshall_short(th), 0, hex_array_size - 1, "player cell");
     cell.y = checked_index(unmarshall_short(th), 0, hex_array_size - 1, "player cell");
-    // TODO: the set-square operation, which also re-centres the view and raises the
-    // player-moved event.
+    // Not the set-square operation: the level and its event listeners are read after the
+    // player, and the view centres on the player at its first redraw.
     you.set_position(cell);
     unmarshall_string_to_buffer(th, you.class_name_text, PLAYER_NAME_SIZE);
     you.burden = unmarshall_short(th);
