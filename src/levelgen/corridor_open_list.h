@@ -36,5 +36,5 @@ private:
 
     std::vector<entry> heap_;
     std::vector<std::size_t> position_;  // by id
-    std::vector<std::size_t> ties_;      // kept for the rebuild's allocation
+    std::vector<std::size_t> ties_;      // a rebuild's parents that sink; kept to reuse its memory
 };
