@@ -55,20 +55,61 @@ int corridor_open_list::pop() {
 }
 
 void corridor_open_list::rekey(int id, int key) {
-    heap_[position_[static_cast<std::size_t>(id)]].key = key;
-    rebuild();
+    const std::size_t at = position_[static_cast<std::size_t>(id)];
+    heap_[at].key = key;
+    rebuild(at);
+}
+
+// Whether adjusting the parent moves anything: its smaller child's key is not larger.
+bool corridor_open_list::sinks(std::size_t parent, std::size_t len) const {
+    std::size_t child = 2 * parent + 1;
+    if (child + 1 < len && !(heap_[child + 1].key > heap_[child].key))
+        ++child;
+    return !(heap_[child].key > heap_[parent].key);
 }
 
 // std::make_heap: every parent adjusted, from the last to the first, so the subtrees below
-// each are heaps by the time it is adjusted.
-void corridor_open_list::rebuild() {
+// each are heaps by the time it is adjusted. Before the rebuild the list is a heap but at the
+// changed entry, and adjusting a parent of a heap only turns entries of one key round a path:
+// no key moves, so whether a parent sinks changes during the rebuild only for the changed
+// entry and the parents above it. So the parents that sink are found first, without a branch
+// (a heap's ties fall anywhere), and only they and the changed entry's line are visited.
+void corridor_open_list::rebuild(std::size_t changed) {
     const std::size_t len = heap_.size();
-    for (std::size_t parent = len / 2; parent-- > 0;) {
-        // Most parents already sit above the child the hole would take: nothing moves.
-        std::size_t child = 2 * parent + 1;
-        if (child + 1 < len && !(heap_[child + 1].key > heap_[child].key))
-            ++child;
-        if (!(heap_[child].key > heap_[parent].key))
+    const std::size_t parents = len / 2;
+    if (parents == 0)
+        return;
+    ties_.resize(parents);
+    std::size_t count = 0;
+    std::size_t p = parents;
+    if (len % 2 == 0) {  // the last parent has a left child only
+        --p;
+        ties_[count] = p;
+        count += heap_[2 * p + 1].key <= heap_[p].key;
+    }
+    while (p-- > 0) {
+        const int left = heap_[2 * p + 1].key;
+        const int right = heap_[2 * p + 2].key;
+        ties_[count] = p;
+        count += (right < left ? right : left) <= heap_[p].key;
+    }
+    // The changed entry's line, from the first parent on it up to the top, merged in.
+    std::size_t line = changed < parents ? changed : (changed - 1) / 2;
+    bool on_line = true;
+    const auto up_the_line = [&] {
+        on_line = line > 0;
+        line = on_line ? (line - 1) / 2 : 0;
+    };
+    for (std::size_t i = 0; i < count || on_line;) {
+        std::size_t parent = line;
+        if (i < count && (!on_line || ties_[i] >= line)) {
+            parent = ties_[i++];
+            if (on_line && parent == line)
+                up_the_line();
+        } else {
+            up_the_line();
+        }
+        if (sinks(parent, len))
             adjust(parent, len, heap_[parent]);
     }
 }

@@ -31,8 +31,10 @@ private:
     // The moved entry is taken by value: its old place is overwritten on the way.
     void sift_up(std::size_t hole, entry e);
     void adjust(std::size_t hole, std::size_t len, entry e);
-    void rebuild();
+    void rebuild(std::size_t changed);
+    bool sinks(std::size_t parent, std::size_t len) const;
 
     std::vector<entry> heap_;
     std::vector<std::size_t> position_;  // by id
+    std::vector<std::size_t> ties_;      // a rebuild's parents that sink; kept to reuse its memory
 };

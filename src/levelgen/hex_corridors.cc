@@ -46,6 +46,19 @@ int steps_to_target_lattice(const hex_pos& from, const hex_pos& to, const hex_ve
     return s < sz ? s : sz;
 }
 
+// A search reads its cells on the cube lattice, row by cube y, with a margin of one cell round
+// the level arrays: a step along a direction is then one fixed change of index, and a step off
+// the arrays lands on the margin, which is never usable.
+constexpr int lattice_x_offset = 83;  // cube x -82 to 84 inside the arrays
+constexpr int lattice_y_offset = 57;  // cube y -56 to 55 inside the arrays
+constexpr int lattice_width = 169;
+constexpr int lattice_rows = 114;
+constexpr int lattice_cells = lattice_width * lattice_rows;
+
+constexpr int lattice_row(const hex_pos& p) { return p.cube.y + lattice_y_offset; }
+constexpr int lattice_index(const hex_pos& p) { return lattice_row(p) * lattice_width + p.cube.x + lattice_x_offset; }
+constexpr int lattice_step(const hex_vec& d) { return d.y * lattice_width + d.x; }
+
 struct jump_end {
     hex_pos pos;
     int cost = 0;
@@ -56,7 +69,7 @@ constexpr std::size_t cell_index(const coord_def& c) {
 }
 constexpr std::size_t cell_count = static_cast<std::size_t>(hex_array_size * hex_array_size);
 
-// What a jump needs to know of each cell, read into one small table when the search starts:
+// What a jump needs to know of each cell, read into one small table as the search goes:
 // the grid and the mask do not change while it runs, and the jumps ask of the same cells often.
 class cell_kinds {
 public:
@@ -70,12 +83,12 @@ public:
         for (int f = 0; f < 256; ++f)
             feature_kind_[static_cast<std::size_t>(f)] = feature_is_traversable(f) ? open + (1 << 2) : 6 << 2;
     }
-    // Any cell of the arrays. A column is read at its first asking: most searches stay in a
-    // few of them.
-    unsigned char at(const hex_pos& p) {
-        if (!column_read_[static_cast<std::size_t>(p.cell.x)])
-            read_column(p.cell.x);
-        return kinds_[cell_index(p.cell)];
+    // Any cell of the lattice, by its index and row. A row is read at its first asking: most
+    // searches stay in a few of them.
+    unsigned char at(int index, int row) {
+        if (!row_read_[static_cast<std::size_t>(row)])
+            read_row(row);
+        return kinds_[static_cast<std::size_t>(index)];
     }
 
 private:
@@ -91,61 +104,74 @@ private:
         return g;
     }
 
-    void read_column(int x) {
+    // A lattice row holds one storage row; its cells off the arrays stay unusable.
+    void read_row(int row) {
         static const std::array<unsigned char, cell_count> geometry = cell_geometry();
-        for (int y = 0; y < hex_array_size; ++y) {
-            const std::size_t i = cell_index(coord_def(x, y));
+        const auto first = static_cast<std::size_t>(row * lattice_width);
+        for (std::size_t i = first; i < first + lattice_width; ++i)
+            kinds_[i] = 0;
+        row_read_[static_cast<std::size_t>(row)] = true;
+        const int cube_y = row - lattice_y_offset;
+        const int y = hex_map_radius - cube_y;
+        if (y < 0 || y >= hex_array_size)
+            return;
+        // Storage column x holds cube x = x - 55 - cube_y / 2 (truncated).
+        const std::size_t column_0 = first + static_cast<std::size_t>(lattice_x_offset - hex_map_radius - cube_y / 2);
+        for (int x = 0; x < hex_array_size; ++x) {
             const auto f = static_cast<unsigned>(current_level.feature_grid[x][y]);
-            unsigned char k = geometry[i];
+            unsigned char k = geometry[cell_index(coord_def(x, y))];
             if (!map_mask_allows(coord_def(x, y), mask_))
                 k &= static_cast<unsigned char>(~usable);
-            kinds_[i] = static_cast<unsigned char>(k + (f < 256u ? feature_kind_[f] : 6 << 2));
+            kinds_[column_0 + static_cast<std::size_t>(x)] =
+                static_cast<unsigned char>(k + (f < 256u ? feature_kind_[f] : 6 << 2));
         }
-        column_read_[static_cast<std::size_t>(x)] = true;
     }
 
     int mask_;
     // The kind a feature gives: open with its cost, or the cost of rock.
     std::array<unsigned char, 256> feature_kind_{};
-    std::array<bool, hex_array_size> column_read_{};
-    std::array<unsigned char, cell_count> kinds_;
+    std::array<bool, lattice_rows> row_read_{};
+    std::array<unsigned char, lattice_cells> kinds_;
 };
 
 // From the node's cell along d: the first step onto any usable cell; then on over open ground
 // up to rock when it started on open ground, else on through rock until it breaks into open
-// ground; ending on the target's lattice at the latest. Only the start may lie outside the
-// bounds, so only its step can leave the arrays.
+// ground; ending on the target's lattice at the latest. The start lies in the arrays and every
+// later step starts on a usable cell, so no step leaves the search's lattice.
 jump_end jump(const hex_pos& from, const hex_vec& d, const hex_pos& to, cell_kinds& kinds) {
     jump_end end{from, 0};
-    hex_pos next = from + d;
-    if (!inside_array_margin(next, 0))
-        return end;
-    unsigned char k = kinds.at(next);
+    const int from_index = lattice_index(from);
+    const int from_row = lattice_row(from);
+    const int step = lattice_step(d);
+    int at = from_index + step;
+    int row = from_row + d.y;
+    unsigned char k = kinds.at(at, row);
     if (!(k & cell_kinds::usable))
         return end;
-    end.pos = next;
     end.cost = cell_kinds::step_cost(k);
     const int steps = steps_to_target_lattice(from, to, d);
     constexpr unsigned char open_and_usable = cell_kinds::open | cell_kinds::usable;
-    if (kinds.at(from) & cell_kinds::open) {
-        for (int s = 1; s < steps; ++s) {
-            next = end.pos + d;
-            k = kinds.at(next);
+    int taken = 1;
+    if (kinds.at(from_index, from_row) & cell_kinds::open) {
+        for (; taken < steps; ++taken) {
+            k = kinds.at(at + step, row + d.y);
             if ((k & open_and_usable) != open_and_usable)
                 break;
-            end.pos = next;
+            at += step;
+            row += d.y;
             end.cost += cell_kinds::step_cost(k);
         }
     } else {
-        for (int s = 1; s < steps && !(k & cell_kinds::open); ++s) {
-            next = end.pos + d;
-            k = kinds.at(next);
+        for (; taken < steps && !(k & cell_kinds::open); ++taken) {
+            k = kinds.at(at + step, row + d.y);
             if (!(k & cell_kinds::usable))
                 break;
-            end.pos = next;
+            at += step;
+            row += d.y;
             end.cost += cell_kinds::step_cost(k);
         }
     }
+    end.pos = from + d * taken;
     return end;
 }
 
