@@ -5,7 +5,7 @@
 #include "core/hex_region.h"
 #include "world/level_state.h"
 #include "world/map_markers.h"
-#include "levelgen/map_cell_colour.h"
+#include "levelgen/level_colours.h"
 
 std::string orientation_name(int orientation) {
     static const char* const names[] = {"north", "south", "east", "west", "northwest",
@@ -251,5 +251,5 @@ void map_lines::put_on_level(const hex_region& region) {
     for (int y = overlay->height - 1; y >= 0; --y)
         for (int x = overlay->width - 1; x >= 0; --x)
             if (const int colour = (*overlay)(x, y))
-                set_map_cell_colour(region.to_global(x, y).cell, colour);
+                set_cell_colour(region.to_global(x, y).cell, colour);
 }

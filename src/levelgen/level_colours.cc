@@ -79,7 +79,7 @@ void set_level_colours() {
 }
 
 void set_cell_colour(const coord_def& pos, int colour) {
-    if (colour == 0)
+    if (colour == 0 || !inside_array_margin(pos.x, pos.y, 0))
         return;
     current_level.colour_grid(pos) = static_cast<unsigned short>(colour);
     if (!coloured_cell_features)

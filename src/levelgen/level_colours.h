@@ -25,7 +25,8 @@ void set_pandemonium_colours();
 void set_level_colours(const level_colour_place& place);
 void set_level_colours();
 
-// Colours the cell for the feature now there; colour 0 changes nothing.
+// Colours the cell for the feature now there; colour 0 or a cell outside the arrays changes
+// nothing.
 void set_cell_colour(const coord_def& pos, int colour);
 // Records the feature under every coloured cell.
 void take_colour_snapshot();

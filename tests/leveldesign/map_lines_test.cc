@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/hex_region.h"
+#include "levelgen/level_colours.h"
 #include "world/level_state.h"
 #include "core/random.h"
 #include "map_lines_support.h"
@@ -153,8 +154,14 @@ TEST(map_lines, placing_a_map_hands_its_markers_and_colours_to_the_level) {
     ASSERT_EQ(map.run_transforms(), "");
     const coord_def cell = region.to_global(1, 0).cell;
     const unsigned short before = current_level.colour_grid(cell);
+    const dungeon_feature_type feature = current_level.feature_grid(cell);
     map.put_on_level(region);
     EXPECT_EQ(current_level.colour_grid(cell), 1);
+    // The colour belongs to the feature under it: once that changes, the snapshot takes it off.
+    current_level.feature_grid(cell) = static_cast<dungeon_feature_type>(feature + 1);
+    apply_colour_snapshot();
+    EXPECT_EQ(current_level.colour_grid(cell), 0);
+    current_level.feature_grid(cell) = feature;
     current_level.colour_grid(cell) = before;
     current_level.markers.clear();
 }
