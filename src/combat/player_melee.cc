@@ -22,6 +22,7 @@
 #include "player/hit_points.h"
 #include "player/hunger.h"
 #include "player/natural_claws.h"
+#include "player/player_elements.h"
 #include "player/player_slaying.h"
 #include "player/skills.h"
 #include "player/species_genus.h"
@@ -350,7 +351,8 @@ bool melee_attack::player_melee() {
         if (beogh_convert) {
             // TODO: beogh_convert_orc (monster, 1), with the god's followers.
         }
-        // TODO: acid_on_hands (5) for an acidic defender, with acid on the player.
+        if (monster_type_flag(monster.type, mf_acidic))
+            acid_on_weapon_or_hands(5);
     }
     if (did_hit && player_hit_effects(false))
         return true;

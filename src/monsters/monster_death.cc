@@ -2,8 +2,10 @@
 #include "monsters/monster_kill_experience.h"
 
 #include "core/game_state.h"
+#include "core/place.h"
 #include "core/random.h"
 #include "describe/tutorial.h"
+#include "items/item_kinds.h"
 #include "items/item_origin.h"
 #include "items/item_properties.h"
 #include "items/level_item_slots.h"
@@ -14,13 +16,19 @@
 #include "monsters/monster_enchantments.h"
 #include "monsters/monster_messages.h"
 #include "monsters/monster_name.h"
+#include "monsters/monster_placement.h"
 #include "monsters/monster_queries.h"
 #include "monsters/monster_slot.h"
 #include "monsters/monster_speech.h"
 #include "monsters/monster_surrender.h"
+#include "monsters/monster_transit.h"
+#include "names/mutation_type.h"
 #include "names/god_names.h"
 #include "monsters/monster_wounds.h"
+#include "player/hit_points.h"
+#include "player/magic_points.h"
 #include "player/net_search.h"
+#include "player/player_conditions.h"
 #include "player/player_resistances.h"
 #include "player/player_monster_visibility.h"
 #include "records/notes.h"
@@ -54,6 +62,70 @@ int slot_of(const monsters& monster) { return static_cast<int>(&monster - &curre
 bool by_player(int killer) { return killer == kill_you || killer == kill_you_missile || killer == kill_you_confused; }
 bool by_monster(int killer) { return killer == kill_mon || killer == kill_mon_missile; }
 bool leaves_the_record(int killer) { return killer != kill_vanish && killer != kill_dismissed; }
+
+// Whether a monster of this type would leave a corpse of its species (no weight, none).
+bool species_leaves_corpse(int type) {
+    const monster_type_record* record = monster_record(monster_type_species(type));
+    return record && record->weight != 0;
+}
+
+// Two draws in a fixed order: the kind of smoke, then how long it hangs.
+void leave_smoke(const monsters& monster) {
+    const int type = random_smoke_type();
+    const int lifetime = 1 + random2(3);
+    place_cloud(type, monster.x, monster.y, lifetime, monster.kill_category());
+}
+
+bool god_favours(int god) { return you.religion == god && you.penance[god] == 0; }
+
+// The god hands back magic for a kill, often more as piety rises.
+void power_returns(int hit_dice) {
+    if (you.penance[you.religion] != 0 || random2(you.piety) <= 29 || you.magic_points >= you.max_magic_points)
+        return;
+    mpr("You feel your power returning.");
+    gain_magic_points(random2(hit_dice / 2) + 1);
+}
+
+// A berserk player's melee kill may feed the rage: Trog's gift first, else the amulet's.
+void berserk_rage_grows() {
+    int growth = 0;
+    const bool trog = god_favours(GOD_TROG) && random2(1000) < you.piety;
+    if (trog)
+        growth = random2avg(10, 2) + 3;
+    else if (amulet_effect_active(AMU_RAGE, true) && one_chance_in(30))
+        growth = random2(4) + 2;
+    else
+        return;
+    you.duration[DURATION_BERSERK] += growth;
+    you.duration[DURATION_MIGHT] += growth;
+    speed_up_player(growth);
+    if (trog)
+        mpr("You feel the power of Trog in you as your rage grows.", MSGCH_GOD, GOD_TROG);
+    else
+        mpr("Your amulet glows a violent red.");
+}
+
+// What the player's kill gives back: health, magic and, while death is channelled, a spectral
+// servant raised from a natural victim.
+void player_kill_rewards(const monsters& monster, bool seen) {
+    const bool rewarded = !(monster.flags & MF_CREATED_FRIENDLY);
+    const int hit_dice = monster.hit_dice;
+    const bool heals = you.mutation[MUT_DEATH_STRENGTH] != 0 ||
+                       (rewarded && god_favours(GOD_MAKHLEB) && random2(you.piety) > 29);
+    if (heals && you.hp < you.hp_max) {
+        mpr("You feel a little better.");
+        heal_player(random2(hit_dice) + hit_dice);
+    }
+    if (rewarded && (you.religion == GOD_MAKHLEB || you.religion == GOD_VEHUMET))
+        power_returns(hit_dice);
+    if (you.duration[DURATION_DEATH_CHANNEL] <= 0 || monster.holiness() != MH_NATURAL ||
+        !species_leaves_corpse(monster.type))
+        return;
+    const int slot = summon_monster_near(MONS_SPECTRAL_THING, 0, beh_friendly, monster.x, monster.y, you.pet_target,
+                                         monster_type_species(monster.type), false, false, false);
+    if (slot >= 0 && seen)
+        mpr("A glowing mist starts to gather...");
+}
 
 const char* death_words(const monsters& monster) {
     return monster_type_is_undead_like(monster.type) ? " is destroyed!" : " dies!";
@@ -100,8 +172,7 @@ void announce_player_kill(const monsters& monster, bool seen) {
     }
     tutorial_event(tutorial_first_kill);
     god_reacts_to_player_kill(monster);
-    // TODO: the healing and power of Makhleb and Vehumet and the death channel's spectral
-    // thing, with the gods' powers and summoning.
+    player_kill_rewards(monster, seen);
 }
 
 // A kill by a monster: the loss of a friend, or a kill by the player's side.
@@ -116,23 +187,25 @@ void god_reacts_to_monster_kill(const monsters& monster, int killer, int killer_
     const int killer_holiness = by ? by->holiness() : MH_NATURAL;
     const bool gift = by && (by->flags & MF_GOD_GIFT);
     const int victim_holiness = monster.holiness();
+    bool reacted = false;
     if (killer_holiness == MH_UNDEAD) {
         if (victim_holiness == MH_NATURAL)
-            god_conduct(conduct_undead_slave_kill, level, &monster);
+            reacted |= god_conduct(conduct_undead_slave_kill, level, &monster);
     } else if (you.religion == GOD_VEHUMET || you.religion == GOD_MAKHLEB || gift) {
         if (victim_holiness == MH_NATURAL) {
-            god_conduct(conduct_ally_kill_living, level, &monster);
+            reacted |= god_conduct(conduct_ally_kill_living, level, &monster);
             if (monster_type_flag(monster.type, mf_evil))
-                god_conduct(conduct_ally_kill_marked, level, &monster);
+                reacted |= god_conduct(conduct_ally_kill_marked, level, &monster);
         } else if (victim_holiness == MH_DEMONIC) {
-            god_conduct(conduct_ally_kill_demon, level, &monster);
+            reacted |= god_conduct(conduct_ally_kill_demon, level, &monster);
         } else if (victim_holiness == MH_UNDEAD) {
-            god_conduct(conduct_ally_kill_undead, level, &monster);
+            reacted |= god_conduct(conduct_ally_kill_undead, level, &monster);
         }
     }
     if (victim_holiness == MH_HOLY)
-        god_conduct(conduct_ally_kill_holy, level, &monster);
-    // TODO: Vehumet's power returning after a reaction, with the gods' powers and summoning.
+        reacted |= god_conduct(conduct_ally_kill_holy, level, &monster);
+    if (reacted && you.religion == GOD_VEHUMET)
+        power_returns(level);
 }
 
 // The cloud a dissolving monster leaves on its cell belongs to the monster's own side.
@@ -197,6 +270,8 @@ bool die_by_type(monsters& monster, int killer, int killer_index, bool quiet, bo
             monster_text_message(monster, " disappears in a puff of smoke!");
         else if (!quiet)
             monster_text_message(monster, " falls from the air.", MSGCH_MONSTER_DAMAGE, 6);
+        if (monster.flags & mf_no_item_drop)
+            leave_smoke(monster);
         return true;
     }
     if (by_player(killer)) {
@@ -209,10 +284,29 @@ bool die_by_type(monsters& monster, int killer, int killer_index, bool quiet, bo
     } else {
         if (killer == kill_vanish && !quiet)
             monster_text_message(monster, " disappears in a puff of smoke!");
-        // TODO: the smoke cloud and the banished monster's copy in the Abyss.
+        if (killer == kill_vanish) {
+            leave_smoke(monster);
+            if (monster_kept_on_banishment(monster)) {
+                monster.flags |= MF_BANISHED;
+                monster_send_to_level(monster, level_id(LEVEL_ABYSS));
+            }
+        }
         monster_destroy_inventory(monster);
     }
     return true;
+}
+
+// A summoned body goes back where it came from instead of lying down.
+void summoned_corpse_vanishes(const monsters& monster, bool quiet) {
+    if (monster.type == MONS_SMALL_SIMULACRUM || monster.type == MONS_LARGE_SIMULACRUM) {
+        if (!quiet)
+            monster_text_message(monster, " vaporises!");
+        place_cloud(CLOUD_FREEZING_VAPOUR, monster.x, monster.y, 1 + random2(3), monster.kill_category());
+        return;
+    }
+    if (!quiet)
+        monster_text_message(monster, "'s corpse disappears in a puff of smoke!");
+    leave_smoke(monster);
 }
 
 int kill_category_of(int killer, bool by_ally) {
@@ -317,7 +411,8 @@ void kill_monster(monsters& monster, int killer, int killer_index, bool quiet) {
         killer = kill_you_confused;
     if (leaves_the_record(killer))
         note_the_death(monster);
-    // TODO: the berserk kill's growing rage (Trog and the amulet of rage), with the gods.
+    if (killer == kill_you && you.duration[DURATION_BERSERK] > 0)
+        berserk_rage_grows();
     if (you.previous_target == slot_of(monster))
         you.previous_target = NO_MONSTER;
     const bool by_ally = killed_by_player_side(killer, killer_index);
@@ -329,9 +424,10 @@ void kill_monster(monsters& monster, int killer, int killer_index, bool quiet) {
         zadir_parting_words(monster);
     if (leaves_the_record(killer)) {
         count_the_kill(monster, killer, by_ally, killer_index);
-        // TODO: a summoned monster's corpse vanishing with its message and cloud.
         if (!monster_has_enchantment(monster, ench_abjuration))
             place_monster_corpse(monster);
+        else if (species_leaves_corpse(monster.type))
+            summoned_corpse_vanishes(monster, quiet);
     }
     if (!(monster.flags & mf_no_item_drop))
         monster_drop_items(monster, by_player(killer) || by_ally);

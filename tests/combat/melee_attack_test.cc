@@ -7,6 +7,7 @@
 #include "../support/melee_level.h"
 #include "monsters/monster_messages.h"
 #include "options/option_values.h"
+#include "player/hit_points.h"
 #include "ui/message_state.h"
 #include "core/random.h"
 #include "items/item_kinds.h"
@@ -399,3 +400,32 @@ TEST_F(melee, swinging_an_unpractised_weapon_in_danger_amuses_the_chaos_god) {
 }
 
 }  // namespace
+
+// Striking an acidic monster bare-handed burns the hands; a weapon takes the acid instead.
+TEST_F(melee, hitting_an_acidic_monster_burns_bare_hands_and_spares_them_with_a_weapon) {
+    for (const bool armed : {false, true}) {
+        SCOPED_TRACE(armed);
+        messages.history.clear();
+        // A maximum that stays put when practice recomputes it.
+        you.base_hp2 = 5000 + 200;
+        you.hp = recalc_max_hit_points();
+        you.equipment[EQ_WEAPON] = -1;
+        if (armed) {
+            you.inventory[0] = item_record();
+            you.inventory[0].item_class = ICLASS_WEAPON;
+            you.inventory[0].kind = WPN_MACE;
+            you.inventory[0].quantity = 1;
+            you.equipment[EQ_WEAPON] = 0;
+        }
+        monsters& jelly = monster_beside_player(MONS_JELLY);
+        jelly.behaviour = BEH_SEEK;
+        jelly.hit_points = jelly.max_hit_points = 5000;
+        bool burned = false;
+        for (int i = 0; i < 30; ++i)
+            you_attack(0, true);
+        for (const std::string& line : printed_messages())
+            burned = burned || line == "Your hands burn!";
+        EXPECT_EQ(burned, !armed);
+        EXPECT_EQ(you.hp < you.hp_max, !armed);
+    }
+}
