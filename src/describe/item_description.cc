@@ -25,9 +25,6 @@ constexpr int light_grey = 7;
 constexpr int inscription_buffer_size = 79;
 constexpr int line_entered = 0;
 
-// A book or rod lists its spells under the description.
-bool lists_spells(const item_record& item) { return item_has_spell_list(item); }
-
 // Asks whether to inscribe and takes the line entered.
 void offer_inscription(item_record& item) {
     console_goto(1, console_cursor_y() + 2);
@@ -56,7 +53,7 @@ void describe_item_body(const item_record& item) {
     print_description(item_description_text(item, true, false));
     if (tutorial_active())
         item_tutorial_text(item);
-    if (lists_spells(item))
+    if (item_has_spell_list(item))
         show_spell_lines(item);
 }
 
@@ -76,7 +73,7 @@ bool choose_book_spell_to_describe(const item_record& item) {
 void show_item_description(item_record& item, bool allow_inscribe) {
     for (;;) {
         describe_item_body(item);
-        if (!lists_spells(item))
+        if (!item_has_spell_list(item))
             break;
         console_goto(1, console_cursor_y());
         console_set_colour(light_grey);

@@ -2,6 +2,8 @@
 
 #include "records/dump_items.h"
 
+#include "describe/item_description_text.h"
+
 namespace {
 
 constexpr std::size_t line_limit = 79;
@@ -51,4 +53,8 @@ std::string format_dump_description(const std::string& text) {
     }
     out += '\n';
     return out;
+}
+
+std::string dump_item_description(const item_record& item) {
+    return format_dump_description(item_description_text(item, false, true));
 }

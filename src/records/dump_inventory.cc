@@ -59,7 +59,7 @@ void append_pack_line(std::string& text, const item_record& item, bool show_pric
     if (item_origin_describable(item) && item_origin_dump_wanted(item, value))
         text += "\n   (" + describe_item_origin(item) + ")";
     if (item_has_known_specials(item))
-        text += format_dump_description(item_description_text(item, false, true));
+        text += dump_item_description(item);
     else
         text += "\n";
 }

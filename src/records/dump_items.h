@@ -18,6 +18,8 @@ bool item_origin_dump_wanted(const item_record& item, int value);
 // A description ("$" ends a line) laid out in lines of at most 78 columns, each indented by
 // three spaces; ends with "\n".
 std::string format_dump_description(const std::string& text);
+// The item's known specials as the dump lays them out: its description without the name.
+std::string dump_item_description(const item_record& item);
 
 // The school's short name, after a "/" when with_slash.
 std::string spell_school_piece(int school_bit, bool with_slash);

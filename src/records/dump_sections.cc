@@ -16,7 +16,7 @@
 #include "records/kill_listing.h"
 #include "records/notes.h"
 #include "records/score_entry.h"
-#include "religion/god_piety_line.h"
+#include "religion/god_queries.h"
 #include "travel/dungeon_overview.h"
 #include "ui/formatted_text.h"
 #include "ui/message.h"
@@ -31,18 +31,12 @@ const char* were(const dump_params& params) { return past(params) ? "were" : "ar
 // "You were " or "You are ".
 std::string you_were(const dump_params& params) { return std::string("You ") + were(params) + " "; }
 
-std::string counted(const char* format, const char* word, long count) {
-    char line[200];
-    std::snprintf(line, sizeof line, format, word, count);
-    return line;
-}
-
 // One line of visits to a special level type, or nothing when it was never visited.
 void append_special_visits(dump_params& params, int level_type, const char* format, const char* plural_tail) {
     const place_stats& stats = you.special_place_stats(level_type);
     if (stats.arrivals == 0)
         return;
-    params.text += counted(format, past(params) ? "" : "have ", stats.arrivals);
+    params.text += format_to_string(format, past(params) ? "" : "have ", stats.arrivals);
     if (stats.arrivals >= 2)
         params.text += "s";
     params.text += plural_tail;
@@ -91,7 +85,7 @@ void dump_religion(dump_params& params) {
     if (player_under_penance())
         params.text += god_name(you.religion) + " " + (past(params) ? "was" : "is") + " demanding penance.\n";
     else
-        params.text += god_piety_line() + "\n";
+        params.text += piety_description() + "\n";
 }
 
 void dump_burden(dump_params& params) {
@@ -132,22 +126,22 @@ void dump_visits(dump_params& params) {
     place_stats sum;
     for (const place_stats& branch : branches)
         sum += branch;
-    const long branch_count = static_cast<long>(branches.size());
-    params.text += counted("You %svisited %ld branch", have, branch_count);
+    const int branch_count = static_cast<int>(branches.size());
+    params.text += format_to_string("You %svisited %d branch", have, branch_count);
     if (branch_count >= 2)
         params.text += "es";
-    params.text += counted(" of the dungeon, and %s %ld of its levels.\n", saw, sum.new_levels);
+    params.text += format_to_string(" of the dungeon, and %s %d of its levels.\n", saw, sum.new_levels);
 
     const place_stats& pandemonium = you.special_place_stats(3);
     if (pandemonium.arrivals != 0) {
-        params.text += counted("You %svisited Pandemonium %ld time", have, pandemonium.arrivals);
+        params.text += format_to_string("You %svisited Pandemonium %d time", have, pandemonium.arrivals);
         if (pandemonium.arrivals >= 2)
             params.text += "s";
-        params.text += counted(", and %s %ld of its levels.\n", saw, pandemonium.new_levels);
+        params.text += format_to_string(", and %s %d of its levels.\n", saw, pandemonium.new_levels);
     }
-    append_special_visits(params, 2, "You %svisited the Abyss %ld time", ".\n");
-    append_special_visits(params, 1, "You %svisited %ld Labyrinth", ".\n");
-    append_special_visits(params, 4, "You %svisited %ld portal chamber", " (including bazaars).\n");
+    append_special_visits(params, 2, "You %svisited the Abyss %d time", ".\n");
+    append_special_visits(params, 1, "You %svisited %d Labyrinth", ".\n");
+    append_special_visits(params, 4, "You %svisited %d portal chamber", " (including bazaars).\n");
     params.text += "\n";
 }
 

@@ -5,6 +5,7 @@
 #include "items/identification.h"
 #include "records/dump_items.h"
 #include "save/file_writer.h"
+#include "travel/lua_item_text_hook.h"
 #include "travel/stash_search.h"
 #include "travel/stash_store.h"
 #include "travel/stash_texts.h"
@@ -38,18 +39,14 @@ void stash_record::write(std::string& out, int rx, int ry, const std::string& pl
         if (identify)
             stash_fully_identify(copy);
         std::string line = "  " + stash_item_name(copy).substr(0, longest_item_name);
-        const std::string annotation = trimmed_string(stash_lua_annotation(dump_hook, copy, false));
+        const std::string annotation = trimmed_string(lua_item_text_hook(dump_hook, copy, false));
         if (!annotation.empty())
             line += " " + annotation;
         if (!verified && (items.size() > 1 || i != 0))
             line += " (still there?)";
         out += line + "\n";
-        if (item_has_known_specials(copy)) {
-            const std::string text =
-                trimmed_string(format_dump_description(item_description_text(copy, false, true)));
-            if (!text.empty())
-                out += "    " + replace_all(text, "\n", "\n ") + "\n";
-        }
+        if (const std::string specials = stash_item_specials(copy); !specials.empty())
+            out += "    " + specials + "\n";
     }
     if (!verified && items.size() < 2)
         out += "  (unseen)\n";

@@ -4,11 +4,13 @@
 
 #include "describe/item_description_text.h"
 #include "items/identification.h"
+#include "items/item_predicates.h"
 #include "items/item_kinds.h"
 #include "lua/lua_state_manager.h"
 #include "lua/lua_text_pattern.h"
 #include "magic/rod_spells.h"
 #include "magic/spell_books.h"
+#include "names/feature_names.h"
 #include "records/dump_items.h"
 #include "travel/level_identity.h"
 #include "travel/lua_item_text_hook.h"
@@ -19,16 +21,9 @@
 namespace {
 
 constexpr const char* search_hook = "ch_stash_search_annotate_item";
-constexpr int feat_floor = 67;
 // list_book_spells' modes: a book's list as the examine screen shows it, a rod's as the evoke one.
 constexpr int book_list_mode = 2;
 constexpr int rod_list_mode = 0;
-
-bool lists_spells(const item_record& item) {
-    if (item.item_class == ICLASS_BOOK)
-        return item_kind_known(item) && item.kind != BOOK_MANUAL && item.kind != BOOK_DESTRUCTION;
-    return rod_spell_count(item, true) >= 2;
-}
 
 }  // namespace
 
@@ -38,13 +33,9 @@ bool stash_result_before(const stash_search_result& a, const stash_search_result
     return a.matches > b.matches;
 }
 
-std::string stash_lua_annotation(const char* hook, const item_record& item, bool exclusive) {
-    return lua_item_text_hook(hook, item, exclusive);
-}
-
 std::string stash_annotate_item(const char* hook, const item_record& item, bool exclusive) {
-    std::string text = stash_lua_annotation(hook, item, exclusive);
-    if (lists_spells(item)) {
+    std::string text = lua_item_text_hook(hook, item, exclusive);
+    if (item_has_spell_list(item)) {
         // The list marks the kind it shows known: a copy keeps the record as it was seen.
         const item_record copy = item;
         formatted_text list;
@@ -79,22 +70,21 @@ bool stash_search_pattern::matches(const std::string& text) const {
 
 bool stash_record::matches_search(const std::string& prefix, const base_pattern& pattern,
                                   stash_search_result& r) const {
-    if (!enabled || (items.empty() && feature == feat_floor))
+    if (!enabled || is_empty())
         return false;
     for (const item_record& item : items) {
         const std::string name = stash_item_name(item);
         const std::string annotation = stash_annotate_item(search_hook, item, false);
         const bool matched =
             pattern.matches(prefix + " " + annotation + name) ||
-            (item_has_known_specials(item) &&
-             pattern.matches(format_dump_description(item_description_text(item, false, true))));
+            (item_has_known_specials(item) && pattern.matches(dump_item_description(item)));
         if (!matched)
             continue;
         if (++r.count == 1)
             r.match = name;
         r.matches += item.quantity;
     }
-    if (r.matches == 0 && feature != feat_floor) {
+    if (r.matches == 0 && feature != feat::floor) {
         const std::string text = feature_text();
         if (!text.empty() && pattern.matches(text)) {
             r.match = text;
@@ -140,7 +130,7 @@ void level_stashes::get_matching(const base_pattern& pattern, std::vector<stash_
     const std::string prefix = "{" + short_name() + "}";
     for (const auto& [key, record] : stashes) {
         stash_search_result r;
-        if (record.enabled && record.matches_search(prefix, pattern, r)) {
+        if (record.matches_search(prefix, pattern, r)) {
             r.pos.id = place;
             results.push_back(std::move(r));
         }

@@ -33,8 +33,6 @@ bool stash_result_before(const stash_search_result& a, const stash_search_result
 // The text the user hook adds for the item, then the plain spell list of an identified book
 // or of a rod with two identified spells or more. exclusive lets the hook see that item only.
 std::string stash_annotate_item(const char* hook, const item_record& item, bool exclusive);
-// The hook's text alone; a failure is reported as "Lua error: %s" and gives the empty text.
-std::string stash_lua_annotation(const char* hook, const item_record& item, bool exclusive);
 
 // A search text as a pattern: a Lua expression when it holds one of the operators, else a
 // glob that ignores case. A Lua failure while matching is reported once, and from then on

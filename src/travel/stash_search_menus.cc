@@ -125,10 +125,10 @@ void show_stash_search_results(const std::vector<stash_search_result>& results) 
             }
             continue;
         }
-        redraw_everything();
         if (chosen.size() == 1)
-            start_interlevel_travel(
-                travel_target(static_cast<const stash_search_result*>(chosen.front()->data)->pos, false));
+            travel_to_result(*static_cast<const stash_search_result*>(chosen.front()->data));
+        else
+            redraw_everything();
         return;
     }
 }

@@ -31,15 +31,17 @@ std::string stash_record::summary() const {
     return text;
 }
 
+std::string stash_item_specials(const item_record& item) {
+    // An artefact whose properties are known is the only item with more to say.
+    if (!item_has_known_specials(item))
+        return "";
+    return replace_all(trimmed_string(dump_item_description(item)), "\n", "\n ");
+}
+
 std::string stash_record::feature_text() const {
     return feature == 67 ? "" : feature_description(feature, trap, 2, true);
 }
 
 std::string shop_info::item_description(const shop_info_item& entry) const {
-    const item_record listed = shop_item_as_listed(*this, entry.item);
-    // An artefact whose properties are known is the only item with more to say.
-    if (!item_is_artefact(listed) || (listed.flags & IFLAG_PROPS_KNOWN) == 0)
-        return "";
-    std::string text = format_dump_description(item_description_text(listed, false, true));
-    return replace_all(trimmed_string(text), "\n", "\n ");
+    return stash_item_specials(shop_item_as_listed(*this, entry.item));
 }

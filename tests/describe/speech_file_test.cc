@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/string_util.h"
+
 #include "../support/ranged_view_level.h"
 #include "../support/speech_fixture.h"
 #include "../support/speech_entry_variants.h"
@@ -53,12 +55,6 @@ const std::set<std::string> monster_tokens = {
     "possessive",  "imp_taunt",   "demon_taunt",   "says"};
 const std::set<std::string> special_lines = {"__YOU_RESIST", "__NOTHING_HAPPENS", "__MORE"};
 
-std::string lower(std::string s) {
-    for (char& c : s)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 // The talking weapons' entries belong to the evoking code, with words of their own.
 bool weapon_key(const std::string& key) {
     return key.find("singing sword") != std::string::npos || key.find("noisy weapon") != std::string::npos;
@@ -78,7 +74,7 @@ struct speech_file {
     std::vector<std::string> faults;
 
     const speech_entry* find(const std::string& key) const {
-        const auto it = index.find(lower(key));
+        const auto it = index.find(lowercase_copy(key));
         return it == index.end() ? nullptr : &entries[it->second];
     }
 };
@@ -185,7 +181,7 @@ nesting nesting_of(const speech_file& file, const std::string& key, std::map<std
         for (const std::string& name : names) {
             ++here.counted;
             if (file.find(name)) {
-                const nesting inner = nesting_of(file, lower(name), done, open, faults);
+                const nesting inner = nesting_of(file, lowercase_copy(name), done, open, faults);
                 here.depth = std::max(here.depth, inner.depth);
                 here.counted += inner.counted + inner.left;
                 here.left += inner.left;
@@ -206,9 +202,9 @@ void require(const speech_file& file, const std::string& key, std::size_t varian
              std::vector<std::string>& faults) {
     const speech_entry* entry = file.find(key);
     if (!entry)
-        faults.push_back("no entry " + lower(key));
+        faults.push_back("no entry " + lowercase_copy(key));
     else if (entry->variants.size() < variants)
-        faults.push_back("fewer than " + std::to_string(variants) + " variants in " + lower(key));
+        faults.push_back("fewer than " + std::to_string(variants) + " variants in " + lowercase_copy(key));
 }
 
 // Everything that can be told from the text alone.
@@ -219,7 +215,7 @@ std::vector<std::string> file_faults(const std::string& text) {
         if (!weapon_key(entry.key))
             check_lines(file, entry, faults);
         for (const std::string& token : monster_tokens)
-            if (entry.key == lower(token))
+            if (entry.key == lowercase_copy(token))
                 faults.push_back("entry " + entry.key + " hides a token");
     }
     for (int type = 0; type < NUM_MONSTERS; ++type) {
@@ -377,7 +373,7 @@ protected:
                 markers_in(variant, names);
                 for (const std::string& name : names)
                     if (file.find(name))
-                        pieces.insert(lower(name));
+                        pieces.insert(lowercase_copy(name));
             }
         std::vector<std::string> texts;
         for (const speech_entry& entry : file.entries)
