@@ -67,8 +67,7 @@ unsigned random_hell_school() {
 
 // Permanent and hostile, after the player, with nothing extra.
 void summon_hell_monster(int type) {
-    summon_monster_near(type, 0, beh_hostile, you.grid_pos.x, you.grid_pos.y, FOE_PLAYER, MONS_PROGRAM_BUG, false,
-                        false, false);
+    summon_near_player(type, 0, beh_hostile, FOE_PLAYER);
 }
 
 int branch_demon() {

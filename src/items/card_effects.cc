@@ -61,7 +61,10 @@
 #include "ui/message.h"
 #include "combat/bolt.h"
 #include "world/level_state.h"
+#include "names/trap_type.h"
 #include "world/monster.h"
+#include "world/monster_enchantment.h"
+#include "world/monster_type_ids.h"
 #include "world/monster_species.h"
 #include "world/player.h"
 #include "world/sight.h"
@@ -72,22 +75,10 @@ namespace {
 
 constexpr int spell_dig = 14;
 constexpr int spell_toxic_radiance = 36;
-constexpr int enchantment_fear = 3;
-constexpr int brand_vorpal = 10;
-constexpr int trap_teleport = 4;
 // The feature a found teleport trap shows.
 constexpr dungeon_feature_type magical_trap{76};
-constexpr int mons_dancing_weapon = 144;
 constexpr unsigned vanishes_when_killed = 0x400;
-constexpr int no_extra = 250;
 constexpr int fully_undead = 2;
-
-void cast(int spell, int power) { dispatch_spell(spell, power, false); }
-
-int summon_near(int type, int degree, bool hostile) {
-    return summon_monster_near(type, degree, hostile ? beh_hostile : beh_friendly, you.grid_pos.x, you.grid_pos.y,
-                               hostile ? FOE_PLAYER : you.pet_target, no_extra, false, false, false);
-}
 
 void card_portal(int level) {
     bool controlled = level == 2;
@@ -159,7 +150,7 @@ void card_warpwright(int power, int rarity) {
             if (one_chance_in(++count))
                 spot = cell;
         }
-    if (count == 0 || !place_trap_at(spot.x, spot.y, trap_teleport))
+    if (count == 0 || !place_trap_at(spot.x, spot.y, TRAP_TELEPORT))
         return;
     if (card_power_level(power, rarity) > 0)
         current_level.feature_grid(spot) = magical_trap;
@@ -270,7 +261,7 @@ void card_blade(int power, int level) {
     else if (level == 1)
         cast_sure_blade(random2(power / 4));
     else
-        brand_weapon(brand_vorpal, random2(power / 4));
+        brand_weapon(SPWPN_VORPAL, random2(power / 4));
 }
 
 void card_shadow(int power, int level) {
@@ -282,13 +273,12 @@ void card_shadow(int power, int level) {
 }
 
 void card_pentagram(int power, int level) {
-    summon_monster_near(random_demon_type(level), std::min(power / 50, 6), beh_friendly, you.grid_pos.x,
-                        you.grid_pos.y, FOE_PLAYER, no_extra, false, false, false);
+    summon_near_player(random_demon_type(level), std::min(power / 50, 6), beh_friendly, FOE_PLAYER);
 }
 
 void card_dance(int level) {
     const bool friendly = level > 0 || random2(4) < 3;
-    const int slot = summon_near(mons_dancing_weapon, level + 3, !friendly);
+    const int slot = summon_near_player(MONS_DANCING_WEAPON, level + 3, friendly ? beh_friendly : beh_hostile);
     if (slot >= 0 && slot < MAX_MONSTERS)
         current_level.mons[slot].flags |= vanishes_when_killed;
 }
@@ -309,7 +299,7 @@ void card_summon_monster(int level) {
         if (kept < 0 || monster_type_hit_dice(type) > monster_type_hit_dice(kept))
             kept = type;
     }
-    summon_near(kept, 3, level == 0 && one_chance_in(4));
+    summon_near_player(kept, 3, (level == 0 && one_chance_in(4)) ? beh_hostile : beh_friendly);
 }
 
 void card_potion(int power, int level) {
@@ -476,8 +466,8 @@ bool place_trowel_portal() {
 
 bool raise_statue() {
     if (coinflip()) {
-        static constexpr std::array<int, 3> statues{436, 437, 438};
-        const int slot = summon_near(statues[random2(3)], 0, true);
+        static constexpr std::array<int, 3> statues{MONS_ORANGE_CRYSTAL_STATUE, MONS_SILVER_STATUE, MONS_ICE_STATUE};
+        const int slot = summon_near_player(statues[random2(3)], 0, beh_hostile);
         if (slot < 0 || slot >= MAX_MONSTERS)
             return false;
         mpr("A menacing statue appears!");
@@ -528,7 +518,7 @@ bool act(int card, int power, int rarity) {
     case CARD_TOMB:
         entomb(power / 2);
         break;
-    case CARD_BANSHEE: mass_enchantment(enchantment_fear, power, FOE_PLAYER); break;
+    case CARD_BANSHEE: mass_enchantment(ench_fear, power, FOE_PLAYER); break;
     case CARD_DAMNATION: card_damnation(level()); break;
     case CARD_SOLITUDE: cast_dispersal(power / 4); break;
     case CARD_WARPWRIGHT: card_warpwright(power, rarity); break;
@@ -536,7 +526,7 @@ bool act(int card, int power, int rarity) {
         return card_damaging_bolt(card, power, level());
     case CARD_VENOM:
         if (coinflip()) {
-            cast(spell_toxic_radiance, random2(power / 4));
+            dispatch_spell(spell_toxic_radiance, random2(power / 4), false);
             return true;
         }
         return card_damaging_bolt(card, power, level());
@@ -563,7 +553,7 @@ bool act(int card, int power, int rarity) {
     case CARD_HELIX: card_helix(); break;
     case CARD_MAP: card_map(power); break;
     case CARD_DOWSING: card_dowsing(power, level()); break;
-    case CARD_SPADE: cast(spell_dig, random2(power / 4)); break;
+    case CARD_SPADE: dispatch_spell(spell_dig, random2(power / 4), false); break;
     case CARD_TROWEL: card_trowel(level()); break;
     case CARD_MINEFIELD: card_minefield(level()); break;
     case CARD_GENIE: card_genie(); break;

@@ -11,6 +11,7 @@
 #include "items/item_kinds.h"
 #include "items/item_name.h"
 #include "items/item_use_prompt.h"
+#include "items/lua_item_handle.h"
 #include "items/pack_items.h"
 #include "names/skill_names.h"
 #include "religion/god_reactions.h"
@@ -30,13 +31,6 @@ constexpr int white = 15;
 constexpr int light_grey = 7;
 
 const char* const deck_gone = "The deck of cards disappears in a puff of smoke.";
-
-int pack_slot_of(const item_record& deck) {
-    for (int slot = 0; slot < ENDOFPACK; ++slot)
-        if (&you.inventory[slot] == &deck)
-            return slot;
-    return -1;
-}
 
 int wielded_slot() { return you.equipment[EQ_WEAPON]; }
 
@@ -130,7 +124,7 @@ void show_stack_cards(const std::vector<int>& cards, int highlighted) {
 
 void deck_draw_card(item_record& deck) {
     mpr("You draw a card...");
-    const int slot = pack_slot_of(deck);
+    const int slot = pack_slot_of_handle(&deck);
     bool may_identify = slot >= 0 && !item_kind_known(deck);
     int piety = 0;
     bool failed = false;

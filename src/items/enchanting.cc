@@ -96,7 +96,7 @@ void fiery_explosion_on_player(const char* aux_source, int damage_sides) {
     beam.flavour = flav_fire;
     beam.damage = dice_spec{3, damage_sides};
     beam.explosion_radius = 2;
-    // As every blast: it engulfs the player at its centre instead of rolling to hit.
+    // An explosion: it engulfs the player at its centre instead of rolling to hit.
     beam.is_explosion = true;
     beam.glyph = '+';
     beam.colour = 4;

@@ -21,10 +21,6 @@ namespace {
 
 constexpr int spell_olgrebs_toxic_radiance = 36;
 constexpr int servant_summon_degree = 6;
-constexpr int no_extra = 250;
-
-// Every power casts without a failure roll.
-void cast_at_power(int spell, int power) { dispatch_spell(spell, power, false); }
 
 evocation_result staff_of_dispater() {
     if (you.duration[DURATION_DEATHS_DOOR] != 0 || you.hp <= 11 || !have_magic_for(5, true))
@@ -33,7 +29,7 @@ evocation_result staff_of_dispater() {
     lose_hit_points(5 + random2avg(19, 2), false, "Staff of Dispater");
     spend_magic_points(2 + random2avg(5, 2));
     use_nutrition(100, true);
-    cast_at_power(SPELL_HELLFIRE, 8 * evocations_level());
+    dispatch_spell(SPELL_HELLFIRE, 8 * evocations_level(), false);
     return {true, coinflip() ? 2 : 1, false};
 }
 
@@ -42,8 +38,7 @@ int asmodeus_servant_type() { return one_chance_in(4) ? MONS_FIEND : MONS_HELLIO
 
 void summon_asmodeus_servant() {
     const int type = asmodeus_servant_type();
-    const int slot = summon_monster_near(type, servant_summon_degree, beh_hostile, you.grid_pos.x, you.grid_pos.y,
-                                         FOE_PLAYER, no_extra, false, false, false);
+    const int slot = summon_near_player(type, servant_summon_degree, beh_hostile, FOE_PLAYER);
     if (slot < 0)
         return;
     mpr(type == MONS_FIEND ? "\"Your arrogance condemns you, mortal!\"" : "The Sceptre summons one of its servants.");
@@ -67,7 +62,7 @@ evocation_result sceptre_of_asmodeus() {
     if (roll == 1)
         summon_asmodeus_servant();
     else
-        cast_at_power(asmodeus_bolt(random2(240)), 8 * evocations_level());
+        dispatch_spell(asmodeus_bolt(random2(240)), 8 * evocations_level(), false);
     return {true, 1, false};
 }
 
@@ -77,9 +72,9 @@ evocation_result staff_of_olgreb() {
     spend_magic_points(4);
     use_nutrition(50, true);
     const int power = 8 * evocations_level() + 10;
-    cast_at_power(spell_olgrebs_toxic_radiance, power);
+    dispatch_spell(spell_olgrebs_toxic_radiance, power, false);
     if (evocations_level() >= random2(10))
-        cast_at_power(SPELL_VENOM_BOLT, power);
+        dispatch_spell(SPELL_VENOM_BOLT, power, false);
     return {true, 1, false};
 }
 

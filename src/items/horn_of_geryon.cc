@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int beast_summon_degree = 4;
-constexpr int no_extra = 250;
 
 void open_arch(const coord_def& cell) {
     map_marker* marker = current_level.markers.find(cell, MAT_ANY);
@@ -34,8 +33,7 @@ int sound_in_the_vestibule() {
 
 void call_a_beast() {
     mpr("You produce a hideous howling noise!");
-    const int slot = summon_monster_near(MONS_BEAST, beast_summon_degree, beh_hostile, you.grid_pos.x,
-                                         you.grid_pos.y, FOE_PLAYER, no_extra, false, false, false);
+    const int slot = summon_near_player(MONS_BEAST, beast_summon_degree, beh_hostile, FOE_PLAYER);
     if (slot >= 0 && slot < MAX_MONSTERS)
         current_level.mons[slot].flags |= MF_CREATED_FRIENDLY;
 }

@@ -61,8 +61,7 @@ bool identify_scroll(int slot, bool was_known) {
 }
 
 bool summon_abomination() {
-    const int slot = summon_monster_near(monster_abomination, 6, behaviour_friendly, you.grid_pos.x, you.grid_pos.y,
-                                         you.pet_target, 250, false, false, false);
+    const int slot = summon_near_player(monster_abomination, 6, behaviour_friendly, you.pet_target);
     if (slot >= 0)
         mpr("A horrible Thing appears!");
     return true;

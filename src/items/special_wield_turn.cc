@@ -24,7 +24,6 @@ namespace {
 constexpr int mace_lowest_plus = -4;
 constexpr int mace_highest_plus = 16;
 constexpr int shadow_summon_degree = 2;
-constexpr int no_extra = 250;
 
 // With chance 2/5, one step up or down on a coin flip.
 int varied(int plus) {
@@ -65,8 +64,7 @@ void shadow_turn() {
     if (random2(8) > player_necromancy_boost())
         return;
     god_conduct(conduct_necromancy, 1);
-    summon_monster_near(MONS_SHADOW, shadow_summon_degree, beh_friendly, you.grid_pos.x, you.grid_pos.y,
-                        you.pet_target, no_extra, false, false, false);
+    summon_near_player(MONS_SHADOW, shadow_summon_degree, beh_friendly, you.pet_target);
 }
 
 }  // namespace

@@ -31,7 +31,6 @@ constexpr std::array<int, 11> box_beasts = {
     MONS_YAK,       MONS_BUTTERFLY,    MONS_HELL_HOUND, MONS_BROWN_SNAKE, MONS_GIANT_LIZARD,
 };
 
-bool placed(int slot) { return slot >= 0 && slot < MAX_MONSTERS; }
 
 item_record& wielded_device() { return you.inventory[you.equipment[EQ_WEAPON]]; }
 
@@ -52,7 +51,7 @@ bool open_efreet_flask() {
     const bool friendly = random2(20) < evocations_level() / 3 + 10;
     const int slot = summon_monster_near(MONS_EFREET, permanent, friendly ? beh_friendly : beh_hostile,
                                          you.grid_pos.x, you.grid_pos.y, FOE_PLAYER, no_extra, false, false, true);
-    if (placed(slot))
+    if (summon_placed(slot))
         release_efreet(current_level.mons[slot]);
     else
         print_canned_message(MSG_NOTHING_HAPPENS);
@@ -66,10 +65,8 @@ bool open_box_of_beasts() {
         const int type = box_beasts[static_cast<std::size_t>(random2(static_cast<int>(box_beasts.size())))];
         const bool hostile = one_chance_in(evocations_level() + 5);
         const int degree = 2 + random2(4);
-        const int slot = summon_monster_near(type, degree, hostile ? beh_hostile : beh_friendly, you.grid_pos.x,
-                                             you.grid_pos.y, hostile ? FOE_PLAYER : you.pet_target, no_extra, false,
-                                             false, false);
-        if (!placed(slot))
+        const int slot = summon_near_player(type, degree, hostile ? beh_hostile : beh_friendly, hostile ? FOE_PLAYER : you.pet_target);
+        if (!summon_placed(slot))
             return false;
         mpr("...and something leaps out!");
         xom_react_to_interest(beast_interest);

@@ -22,13 +22,13 @@
 #include "ui/yes_no_prompt.h"
 #include "world/cloud.h"
 #include "world/monster.h"
+#include "world/monster_type_ids.h"
 #include "world/player.h"
 
 namespace {
 
 constexpr int player_owner = 0;
 constexpr int cloud_power = 20;
-constexpr int monster_abomination = 23;
 constexpr int abomination_summon_degree = 6;
 constexpr int fiery_damage_sides = 15;
 constexpr int max_tome_level = 25;
@@ -77,8 +77,7 @@ void explode_tome(int pack_slot) {
 }
 
 void summon_horror() {
-    const int slot = summon_monster_near(monster_abomination, abomination_summon_degree, beh_hostile, you.grid_pos.x,
-                                         you.grid_pos.y, FOE_PLAYER, 250, false, false, false);
+    const int slot = summon_near_player(MONS_SMALL_ABOMINATION, abomination_summon_degree, beh_hostile, FOE_PLAYER);
     if (slot >= 0) {
         mpr("A horrible Thing appears!");
         mpr("It doesn't look too friendly.");

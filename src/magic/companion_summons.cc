@@ -21,16 +21,9 @@
 namespace {
 
 constexpr int summon_degree = 3;
-constexpr int no_extra = MONS_PROGRAM_BUG;
 constexpr int most_butterflies = 16;
 constexpr int heavy_stick = 299;
 
-int summon_near_player(int type, int degree, int behaviour, int foe) {
-    return summon_monster_near(type, degree, behaviour, you.grid_pos.x, you.grid_pos.y, foe, no_extra, false, false,
-                               false);
-}
-
-bool placed(int slot) { return slot >= 0 && slot != NO_MONSTER; }
 
 int canine_type(int roll) {
     if (roll <= 9)
@@ -82,7 +75,7 @@ void feel_slithery() { mpr("Your " + your_hand(true) + " feel slithery!"); }
 
 void cast_summon_dragon(int power) {
     const bool hostile = random2(power) < 6;
-    if (!placed(summon_near_player(MONS_DRAGON, summon_degree, hostile ? beh_hostile : beh_friendly, FOE_PLAYER))) {
+    if (!summon_placed(summon_near_player(MONS_DRAGON, summon_degree, hostile ? beh_hostile : beh_friendly, FOE_PLAYER))) {
         mpr("Nothing happens.");
         return;
     }
@@ -91,7 +84,7 @@ void cast_summon_dragon(int power) {
 
 int cast_call_canine_familiar(int power) {
     const int slot = summon_near_player(canine_type(random2(power)), summon_degree, beh_friendly, you.pet_target);
-    return placed(slot) ? slot : -1;
+    return summon_placed(slot) ? slot : -1;
 }
 
 void cast_summon_butterflies(int power) {
@@ -114,7 +107,7 @@ void cast_sticks_to_snakes(int power) {
     if (wielded.item_class == ICLASS_MISSILE && wielded.kind == MI_ARROW) {
         count = std::min<int>(count, wielded.quantity);
         for (int i = 0; i < count; ++i)
-            if (placed(summon_near_player(arrow_snake_type(wielded, power), degree, behaviour, FOE_PLAYER)))
+            if (summon_placed(summon_near_player(arrow_snake_type(wielded, power), degree, behaviour, FOE_PLAYER)))
                 ++made;
     } else if (wielded.item_class == ICLASS_WEAPON && is_wooden_weapon(wielded.kind)) {
         summon_near_player(stick_snake_type(wielded, power), degree, behaviour, FOE_PLAYER);

@@ -65,8 +65,7 @@ void miscast_cloud_patch(int cloud_type, int cells) {
 }
 
 bool miscast_summon(int type, int summon_degree) {
-    return summon_monster_near(type, summon_degree, beh_hostile, you.grid_pos.x, you.grid_pos.y, FOE_PLAYER,
-                               MONS_PROGRAM_BUG, false, false, false) != -1;
+    return summon_near_player(type, summon_degree, beh_hostile, FOE_PLAYER) != -1;
 }
 
 void raise_contamination(int amount) {

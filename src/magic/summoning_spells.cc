@@ -23,17 +23,6 @@
 
 namespace {
 
-constexpr int no_extra = 250;  // the new monster derives from nothing
-
-bool placed(int slot) { return slot >= 0 && slot < MAX_MONSTERS; }
-
-// A summon near the player: friendly ones take the allies' target, hostile ones the player.
-int summon_near_player(int type, int degree, int behaviour, int extra = no_extra) {
-    const int foe = behaviour == beh_hostile ? FOE_PLAYER : you.pet_target;
-    return summon_monster_near(type, degree, behaviour, you.grid_pos.x, you.grid_pos.y, foe, extra, false,
-                               false, false);
-}
-
 int swarm_type() {
     switch (random2(14)) {
     case 0: case 1: return MONS_KILLER_BEE;
@@ -137,9 +126,8 @@ bool cast_summon_swarm(int power, bool force_hostile, bool god_gift) {
             behaviour = beh_god_gift;
         else if (!force_hostile && random2(power) >= 8)
             behaviour = beh_friendly;
-        const int slot = summon_monster_near(type, 3, behaviour, you.grid_pos.x, you.grid_pos.y, FOE_PLAYER,
-                                             no_extra, false, false, false);
-        any |= placed(slot);
+        const int slot = summon_near_player(type, 3, behaviour, FOE_PLAYER);
+        any |= summon_placed(slot);
     }
     return any;
 }
@@ -156,16 +144,15 @@ int cast_summon_creature(int power, int type, bool god_gift) {
             behaviour = beh_hostile;
         }
     }
-    const int slot = summon_monster_near(type, degree, behaviour, you.grid_pos.x, you.grid_pos.y, FOE_PLAYER,
-                                         no_extra, false, false, false);
-    return placed(slot) ? slot : -1;
+    const int slot = summon_near_player(type, degree, behaviour, FOE_PLAYER);
+    return summon_placed(slot) ? slot : -1;
 }
 
 void cast_summon_scorpions(int power) {
     const int count = diminishing_value(random2(power) / 10 + random2(power) / 10 + 1, 2, 2, 6, 8);
     for (int i = 0; i < count; ++i) {
         const bool friendly = random2(power) > 3;
-        if (placed(summon_near_player(MONS_SCORPION, 3, friendly ? beh_friendly : beh_hostile)))
+        if (summon_placed(summon_near_player(MONS_SCORPION, 3, friendly ? beh_friendly : beh_hostile)))
             mpr(friendly ? "A scorpion appears." : "A scorpion appears. It doesn't look very happy.");
     }
 }
@@ -199,7 +186,7 @@ void cast_summon_wraiths(int power) {
     for (int i = 0; i < count; ++i) {
         const int type = wraith_type();
         const bool friendly = random2(power) > 5;
-        if (placed(summon_near_player(type, 5, friendly ? beh_friendly : beh_hostile)))
+        if (summon_placed(summon_near_player(type, 5, friendly ? beh_friendly : beh_hostile)))
             mpr(friendly ? "An insubstantial figure forms in the air." : "You sense a hostile presence.");
     }
     if (you.undead_state == 0 && !spared_by_kikubaaqudgha())
@@ -212,7 +199,7 @@ void cast_summon_small_mammals(int power) {
     // The budget falls by at least one a draw, so cells that hold no more end the loop too.
     for (int made = 0; budget > 0 && made < count;) {
         const int c = random2(budget);
-        made += placed(summon_near_player(small_mammal_type(c), 3, beh_friendly));
+        made += summon_placed(summon_near_player(small_mammal_type(c), 3, beh_friendly));
         budget -= c + 1;
     }
 }
@@ -220,9 +207,8 @@ void cast_summon_small_mammals(int power) {
 void summon_berserker() {
     const int favour = you.piety + random2(30) - random2(30);
     const int degree = std::min(6, random2(favour) / 4 + 2);
-    const int slot = summon_monster_near(berserker_type(favour), degree, beh_god_gift, you.grid_pos.x,
-                                         you.grid_pos.y, FOE_PLAYER, no_extra, false, false, false);
-    if (!placed(slot))
+    const int slot = summon_near_player(berserker_type(favour), degree, beh_god_gift, FOE_PLAYER);
+    if (!summon_placed(slot))
         return;
     monsters& monster = current_level.mons[slot];
     monster.become_berserk(false);

@@ -24,8 +24,6 @@ namespace {
 
 constexpr int food_chunk = 21;
 
-bool placed(int slot) { return slot >= 0 && slot < MAX_MONSTERS; }
-
 bool can_dance(const item_record& weapon) {
     return weapon.item_class == ICLASS_WEAPON && !item_is_launcher(weapon) && !item_is_fixed_artefact(weapon);
 }
@@ -49,12 +47,10 @@ bool cast_dancing_weapon(int power, bool force_hostile) {
         item_slot = get_free_item_slot(50);
         if (item_slot != NO_ITEM) {
             hostile = item_is_cursed(*weapon) || force_hostile;
-            monster_slot = summon_monster_near(MONS_DANCING_WEAPON, degree, hostile ? beh_hostile : beh_friendly,
-                                               you.grid_pos.x, you.grid_pos.y,
-                                               hostile ? FOE_PLAYER : you.pet_target, 1, false, false, false);
+            monster_slot = summon_near_player(MONS_DANCING_WEAPON, degree, hostile ? beh_hostile : beh_friendly, hostile ? FOE_PLAYER : you.pet_target, 1);
         }
     }
-    if (!placed(monster_slot)) {
+    if (!summon_placed(monster_slot)) {
         if (!weapon)
             mpr("Your " + your_hand(true) + " twitch.");
         else
@@ -92,8 +88,7 @@ void cast_simulacrum(int power) {
     decrease_pack_item_quantity(you.equipment[EQ_WEAPON], count);
     int made = 0;
     for (int i = 0; i < count; ++i)
-        made += placed(summon_monster_near(MONS_SMALL_SIMULACRUM, 6, beh_friendly, you.grid_pos.x, you.grid_pos.y,
-                                           you.pet_target, kind, false, false, false));
+        made += summon_placed(summon_near_player(MONS_SMALL_SIMULACRUM, 6, beh_friendly, you.pet_target, kind));
     if (made == 0)
         mpr("You feel cold for a second.");
     else

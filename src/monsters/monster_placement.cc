@@ -353,3 +353,14 @@ int summon_monster_near(int type, int summon_degree, int behaviour, int x, int y
         monster_add_enchantment(monster, monster_enchantment(ench_invisible, 0, ench_source_other, 0));
     return slot;
 }
+
+int summon_near_player(int type, int summon_degree, int behaviour, int foe, int extra) {
+    return summon_monster_near(type, summon_degree, behaviour, you.grid_pos.x, you.grid_pos.y, foe, extra, false,
+                               false, false);
+}
+
+int summon_near_player(int type, int summon_degree, int behaviour) {
+    return summon_near_player(type, summon_degree, behaviour, behaviour == beh_hostile ? FOE_PLAYER : you.pet_target);
+}
+
+bool summon_placed(int slot) { return slot >= 0 && slot < MAX_MONSTERS; }

@@ -54,5 +54,11 @@ coord_def summon_spot_near(int type, int x, int y);
 // (x, y) is in view.
 int summon_monster_near(int type, int summon_degree, int behaviour, int x, int y, int foe, int extra, bool band,
                         bool exact, bool skip_aura);
+// The same beside the player, alone and derived from no other type unless extra names one.
+int summon_near_player(int type, int summon_degree, int behaviour, int foe, int extra = 250);
+// A hostile one aimed at the player, any other at the allies' target.
+int summon_near_player(int type, int summon_degree, int behaviour);
+// The slot a summon gave names a monster (-1 when none came).
+bool summon_placed(int slot);
 // A holy god's follower enrages an unholy monster; true also when it was hostile already.
 bool holy_aura_enrage(monsters& monster);

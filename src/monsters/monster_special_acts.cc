@@ -146,7 +146,6 @@ bool gaze(monsters& monster) {
         return false;
     monster_text_message(monster, "'s eyes glow " + odd_glow_word() + ".", MSGCH_WARN);
     const int demon = random_demon_type(coinflip() ? 1 : 0);
-    summon_monster_near(demon, 5, beh_hostile, you.grid_pos.x, you.grid_pos.y, FOE_PLAYER, MONS_PROGRAM_BUG, false,
-                        false, false);
+    summon_near_player(demon, 5, beh_hostile, FOE_PLAYER);
     return true;
 }

@@ -73,8 +73,7 @@ int make_orc_slaying_weapon() {
 
 // A dancing weapon sent to wield the item; without one the item is erased.
 bool send_dancing_weapon(int weapon) {
-    const int slot = summon_monster_near(MONS_DANCING_WEAPON, 0, beh_hostile, you.grid_pos.x, you.grid_pos.y,
-                                         FOE_PLAYER, unarmed_dancer, false, false, false);
+    const int slot = summon_near_player(MONS_DANCING_WEAPON, 0, beh_hostile, FOE_PLAYER, unarmed_dancer);
     if (slot == -1) {
         destroy_level_item(weapon, false);
         return false;

@@ -22,7 +22,6 @@ constexpr int greater_demons = 2;
 constexpr int hellion_shy_below_level = 12;
 constexpr int most_hostile_demon_draws = 100;
 constexpr int view_reach = 9;
-constexpr int no_extra = 250;
 
 bool hellion_turned_away(int type) {
     const int level = you.experience_level;
@@ -74,6 +73,5 @@ bool xom_monster_in_view() {
 }
 
 bool xom_summon_demon(int type, int summon_degree, int behaviour, int foe) {
-    return summon_monster_near(type, summon_degree, behaviour, you.grid_pos.x, you.grid_pos.y, foe, no_extra, false,
-                               false, false) != -1;
+    return summon_near_player(type, summon_degree, behaviour, foe) != -1;
 }
