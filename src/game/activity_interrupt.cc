@@ -13,7 +13,6 @@
 #include "options/colour_names.h"
 #include "lua/lua_state_manager.h"
 #include "world/monster.h"
-#include "world/monster_type_ids.h"
 #include "monsters/monster_queries.h"
 #include "options/option_values.h"
 #include "world/player.h"
@@ -87,7 +86,7 @@ void print_monster_stops_run(const monsters& mon, const std::string& context) {
         return;
     }
     std::string text = mon.name(2) + " comes into view.";
-    const std::string weapons = mon.type == MONS_DANCING_WEAPON ? "" : monster_weapon_phrase(mon);
+    const std::string weapons = monster_weapon_phrase(mon);
     if (!weapons.empty())
         text += " " + mon.pronoun(0) + " is" + weapons + ".";
     mpr_tagged(text, console_columns(), MSGCH_WARN);

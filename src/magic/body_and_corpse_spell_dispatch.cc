@@ -17,8 +17,6 @@
 
 namespace {
 
-int carried_out_unless(bool aborted) { return aborted ? SPELL_ABORTED : SPELL_CARRIED_OUT; }
-
 void detect_traps_spell(int power) {
     mpr(detect_traps(power) > 0 ? "You detect some traps!" : "You detect nothing.");
 }

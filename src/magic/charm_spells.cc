@@ -46,12 +46,6 @@ bool listed(const int (&list)[n], int type) {
     return std::find(std::begin(list), std::end(list), type) != std::end(list);
 }
 
-// The live monster on the cell, or null.
-monsters* live_monster_at(int x, int y) {
-    monsters* monster = monster_at(coord_def(x, y));
-    return monster && monster->is_alive() ? monster : nullptr;
-}
-
 void enchant(monsters& monster, int kind, int degree, int source) {
     monster_add_enchantment(monster, monster_enchantment(kind, degree, source, 0));
 }

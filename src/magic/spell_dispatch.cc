@@ -161,15 +161,13 @@ int summon_greater_demon(int power) {
         behaviour = beh_charmed;
         mpr("You don't feel so good about this...");
     }
-    summon_monster_near(random_demon_type(2), 5, behaviour, you.grid_pos.x, you.grid_pos.y, FOE_PLAYER,
-                        MONS_PROGRAM_BUG, false, false, false);
+    summon_near_player(random_demon_type(2), 5, behaviour, FOE_PLAYER);
     return SPELL_CARRIED_OUT;
 }
 
 int shadow_creatures() {
     mpr("Wisps of shadow whirl around you...");
-    const int made = summon_monster_near(RANDOM_MONSTER, 2, beh_friendly, you.grid_pos.x, you.grid_pos.y,
-                                         you.pet_target, MONS_PROGRAM_BUG, false, false, false);
+    const int made = summon_near_player(RANDOM_MONSTER, 2, beh_friendly, you.pet_target);
     if (made != -1 && made != NO_MONSTER)
         current_level.mons[made].flags |= monster_flag_vanishes;
     return SPELL_CARRIED_OUT;
@@ -215,8 +213,6 @@ int carry_out_in_dispatcher(int spell, int power) {
     }
 }
 
-int touch_result(int touched) { return touched == -1 ? SPELL_ABORTED : SPELL_CARRIED_OUT; }
-
 int imp_type() {
     if (one_chance_in(3))
         return MONS_WHITE_IMP;
@@ -244,9 +240,9 @@ int carry_out_against_monsters(int spell, int power, const target_result& target
     case 62: cast_summon_horrible_things(power); break;
     case 71: cast_vampiric_draining(power, target); break;
     case 72: cast_summon_wraiths(power); break;
-    case 75: return touch_result(cast_touch_spell(power, touch_burn));
-    case 76: return touch_result(cast_touch_spell(power, touch_freeze));
-    case 77: return cast_summon_elemental(power, 0, 2) == -1 ? SPELL_ABORTED : SPELL_CARRIED_OUT;
+    case 75: return carried_out_unless(cast_touch_spell(power, touch_burn) == -1);
+    case 76: return carried_out_unless(cast_touch_spell(power, touch_freeze) == -1);
+    case 77: return carried_out_unless(cast_summon_elemental(power, 0, 2) == -1);
     case 78: cast_refrigeration(power); break;
     case 80: cast_summon_creature(power, MONS_ICE_BEAST, false); break;
     case 82: cast_summon_creature(power, imp_type(), false); break;
@@ -260,7 +256,7 @@ int carry_out_against_monsters(int spell, int power, const target_result& target
     case 120: demonic_horde(power); break;
     // The cast command asked Crush's direction already: what the touch says is not asked again.
     case 127: cast_touch_spell(power, touch_crush); break;
-    case 163: return touch_result(cast_touch_spell(power, touch_arc));
+    case 163: return carried_out_unless(cast_touch_spell(power, touch_arc) == -1);
     case 164: cast_airstrike(power, target); break;
     case 201: cast_simulacrum(power); break;
     default: return -1;
@@ -321,8 +317,6 @@ int carry_out_self_enchantment(int spell, int power) {
 }
 
 constexpr int big_cloud_owner = 0;
-
-int carried_out_unless(bool cancelled) { return cancelled ? SPELL_ABORTED : SPELL_CARRIED_OUT; }
 
 // Clouds and conjurations, charms on monsters in view, translocations and strikes; -1 for any
 // other number.

@@ -12,6 +12,9 @@ enum spell_dispatch_result : int {
     SPELL_CARRIED_OUT = 2,
 };
 
+// Aborted when the spell's own routine reports that the player cancelled, else carried out.
+inline int carried_out_unless(bool cancelled) { return cancelled ? SPELL_ABORTED : SPELL_CARRIED_OUT; }
+
 // The spell's effect at the power, with the aim the caller filled. Numbers without an effect
 // print "Invalid spell!" and abort. Draws.
 int carry_out_spell(int spell, int power, bolt& beam, target_result& target);

@@ -49,11 +49,6 @@ constexpr int no_restriction = 0;
 constexpr int name_the_lower_case = 1;
 constexpr int projection_power_cap = 50;
 
-monsters* live_monster_at(int x, int y) {
-    monsters* monster = monster_at(coord_def(x, y));
-    return monster && monster->is_alive() ? monster : nullptr;
-}
-
 // " is unaffected." for a monster immune to magic, else " resists.".
 void report_withstood(const monsters& monster) {
     monster_text_message(monster, std::string(" ") + magic_immunity_word(monster) + ".");

@@ -14,6 +14,7 @@
 #include "magic/miscast.h"
 #include "magic/spell_schools.h"
 #include "monsters/monster_enchantments.h"
+#include "monsters/monster_type_weight.h"
 #include "monsters/monster_messages.h"
 #include "monsters/monster_name.h"
 #include "monsters/monster_placement.h"
@@ -64,10 +65,7 @@ bool by_monster(int killer) { return killer == kill_mon || killer == kill_mon_mi
 bool leaves_the_record(int killer) { return killer != kill_vanish && killer != kill_dismissed; }
 
 // Whether a monster of this type would leave a corpse of its species (no weight, none).
-bool species_leaves_corpse(int type) {
-    const monster_type_record* record = monster_record(monster_type_species(type));
-    return record && record->weight != 0;
-}
+bool species_leaves_corpse(int type) { return monster_type_weight(monster_type_species(type)) != 0; }
 
 // Two draws in a fixed order: the kind of smoke, then how long it hangs.
 void leave_smoke(const monsters& monster) {

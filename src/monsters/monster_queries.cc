@@ -51,6 +51,11 @@ monsters* monster_at(const coord_def& cell) {
     return &current_level.mons[index];
 }
 
+monsters* live_monster_at(int x, int y) {
+    monsters* monster = monster_at(coord_def(x, y));
+    return monster && monster->is_alive() ? monster : nullptr;
+}
+
 bool invalid_monster(const monsters* monster) { return monster == nullptr || monster->type == -1; }
 
 bool monster_is_alive(const monsters& monster) { return monster.type != -1 && monster.hit_points >= 1; }

@@ -9,6 +9,8 @@ class monsters;
 
 // The monster on the cell of the monster grid, or null.
 monsters* monster_at(const coord_def& cell);
+// The live monster on the cell, or null.
+monsters* live_monster_at(int x, int y);
 
 // The pointer is null or the slot is free.
 bool invalid_monster(const monsters* monster);

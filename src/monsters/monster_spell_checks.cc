@@ -3,7 +3,6 @@
 #include "core/number_helpers.h"
 #include "core/random.h"
 #include "magic/spell_monster_hints.h"
-#include "magic/spell_table.h"
 #include "monsters/monster_enchantments.h"
 #include "monsters/monster_queries.h"
 #include "monsters/monster_senses.h"
@@ -134,17 +133,6 @@ bool monster_spell_useless(const monsters& monster, int spell) {
 }
 
 bool spell_is_escape(const monsters&, int spell) { return spell == SPELL_TELEPORT_SELF || spell == SPELL_BLINK; }
-
-bool monster_has_spell_of_school(const monsters& monster, unsigned school_bits) {
-    for (int spell : monster.spells)
-        if (get_spell_def(spell) && spell_has_school(spell, school_bits))
-            return true;
-    return false;
-}
-
-bool spell_needs_target(int spell) { return spell_not_self_utility(spell) && !spell_is_summoning(spell); }
-
-bool spell_is_aimed(int spell) { return spell_aimed_at_foe(spell); }
 
 bool spell_is_summoning(int spell) {
     const spell_def* def = get_spell_def(spell);

@@ -28,9 +28,3 @@ bool spell_is_good_for_emergency(const monsters& monster, int spell);
 // Not useless now, and Invisibility, Haste, Lesser Healing or Animate Dead, or a summoning
 // one time in four. Draws.
 bool spell_is_good_out_of_combat(const monsters& monster, int spell);
-// A slot holds a spell of one of the schools.
-bool monster_has_spell_of_school(const monsters& monster, unsigned school_bits);
-// Neither a self-utility spell nor a summoning: it wants a target.
-bool spell_needs_target(int spell);
-// The spell is aimed at the foe.
-bool spell_is_aimed(int spell);

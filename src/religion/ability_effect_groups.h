@@ -12,9 +12,8 @@ bool aim_ability(bolt& beam);
 bool aim_and_zap(int zap, int power);
 // "You can't do that yet." while the breath timeout runs.
 bool breath_still_recovering();
-// The player's Invocations and Evocations levels.
+// The player's Invocations level (the Evocations level is items/evocation_result.h's).
 int invocations_level();
-int evocations_level();
 // Practice of Invocations after a god power.
 void practise_invocations(int times);
 // The refusal of a body that is hungry or worse, with the text given; true when refused.

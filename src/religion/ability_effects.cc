@@ -39,8 +39,6 @@ bool breath_still_recovering() {
 }
 
 int invocations_level() { return you.skills[SKILL_INVOCATIONS]; }
-int evocations_level() { return you.skills[SKILL_EVOCATIONS]; }
-
 void practise_invocations(int times) { exercise_skill(SKILL_INVOCATIONS, times); }
 
 bool refused_for_hunger(const char* text) {

@@ -5,6 +5,7 @@
 #include "core/game_state.h"
 #include "core/place.h"
 #include "core/random.h"
+#include "items/evocation_result.h"
 #include "items/item_kinds.h"
 #include "items/potion_effects.h"
 #include "magic/banishment.h"

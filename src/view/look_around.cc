@@ -59,6 +59,8 @@ bool feature_offers_more_info(int feature) {
 }
 
 std::string monster_weapon_phrase(const monsters& monster) {
+    if (monster.type == MONS_DANCING_WEAPON)
+        return "";
     const item_record* first_item = monster_item(monster, MSLOT_WEAPON);
     const item_record* second_item = monster_item(monster, MSLOT_ALT_WEAPON);
     std::string first = first_item ? item_name_a(*first_item) : "";
@@ -83,7 +85,7 @@ std::string monster_weapon_phrase(const monsters& monster) {
 
 std::string monster_description_with_equipment(const monsters& monster, bool full, int level) {
     std::string text = monster.name(level);
-    const std::string weapons = monster.type == MONS_DANCING_WEAPON ? "" : monster_weapon_phrase(monster);
+    const std::string weapons = monster_weapon_phrase(monster);
     if (!weapons.empty()) {
         if (full)
             text += ",";

@@ -11,10 +11,11 @@ struct monster_enchantment;
 bool feature_offers_more_info(int feature);
 
 // " wielding " and the weapons (two of a kind in words, the second weapon only for two-weapon
-// types or when the first slot is empty); empty when it holds none.
+// types or when the first slot is empty); empty when it holds none, and for a dancing weapon,
+// which is its weapon.
 std::string monster_weapon_phrase(const monsters& monster);
 
-// The name at the level, with the weapon phrase (none for a dancing weapon) and, when full,
+// The name at the level, with the weapon phrase and, when full,
 // the armour: "an orc, wielding a club, and wearing leather armour".
 std::string monster_description_with_equipment(const monsters& monster, bool full, int level);
 

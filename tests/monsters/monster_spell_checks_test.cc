@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "../support/monster_level.h"
-#include "magic/spell_schools.h"
 #include "monsters/monster_spell_sets.h"
 #include "world/monster_type_ids.h"
 
@@ -32,30 +31,6 @@ TEST_F(monster_spell_checks, only_spells_beyond_self_help_are_offensive) {
     EXPECT_TRUE(monster_has_offensive_spells(m));
     EXPECT_TRUE(spell_is_escape(m, SPELL_BLINK));
     EXPECT_FALSE(spell_is_escape(m, SPELL_HASTE));
-}
-
-TEST_F(monster_spell_checks, targets_aims_and_schools_follow_the_spell_table) {
-    const struct {
-        int spell;
-        bool needs_target, aimed;
-    } rows[] = {
-        {SPELL_MAGIC_DART, true, true},
-        {SPELL_HASTE, false, false},
-        {SPELL_SUMMON_SMALL_MAMMALS, false, false},
-        {SPELL_NO_SPELL, false, false},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.spell);
-        EXPECT_EQ(spell_needs_target(row.spell), row.needs_target);
-        EXPECT_EQ(spell_is_aimed(row.spell), row.aimed);
-    }
-    monsters& m = make(0, MONS_ORC, coord_def(60, 55));
-    m.spells.init(SPELL_NO_SPELL);
-    m.spells[3] = SPELL_MAGIC_DART;
-    EXPECT_TRUE(monster_has_spell_of_school(m, SCHOOL_CONJURATION | SCHOOL_SUMMONING));
-    EXPECT_FALSE(monster_has_spell_of_school(m, SCHOOL_SUMMONING));
-    m.spells[5] = SPELL_SUMMON_SMALL_MAMMALS;
-    EXPECT_TRUE(monster_has_spell_of_school(m, SCHOOL_SUMMONING));
 }
 
 TEST_F(monster_spell_checks, self_spells_are_useless_when_their_effect_is_there) {
