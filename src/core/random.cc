@@ -60,6 +60,46 @@ constinit saved_rng_stack saved_rng_states;
 
 } // namespace
 
+void rng_engine::seed(std::uint32_t seed) {
+    state_[0] = seed;
+    for (int i = 1; i < words; ++i)
+        state_[i] = 1812433253u * (state_[i - 1] ^ (state_[i - 1] >> 30)) + static_cast<std::uint32_t>(i);
+    next_ = words;
+}
+
+namespace {
+
+constexpr int shift = 397;
+constexpr std::uint32_t upper_bit = 0x80000000u;
+constexpr std::uint32_t lower_bits = 0x7fffffffu;
+constexpr std::uint32_t twist_matrix = 0x9908b0dfu;
+
+constexpr std::uint32_t twisted(std::uint32_t word, std::uint32_t next, std::uint32_t far) {
+    const std::uint32_t y = (word & upper_bit) | (next & lower_bits);
+    return far ^ (y >> 1) ^ ((0u - (y & 1u)) & twist_matrix);
+}
+
+} // namespace
+
+void rng_engine::regenerate() {
+    // Three runs, so that each loop reads only words it does not write in the same pass.
+    int i = 0;
+    for (; i < words - shift; ++i)
+        state_[i] = twisted(state_[i], state_[i + 1], state_[i + shift]);
+    for (; i < words - 1; ++i)
+        state_[i] = twisted(state_[i], state_[i + 1], state_[i + shift - words]);
+    state_[words - 1] = twisted(state_[words - 1], state_[0], state_[shift - 1]);
+    for (int k = 0; k < words; ++k) {
+        std::uint32_t y = state_[k];
+        y ^= y >> 11;
+        y ^= (y << 7) & 0x9d2c5680u;
+        y ^= (y << 15) & 0xefc60000u;
+        y ^= y >> 18;
+        tempered_[k] = y;
+    }
+    next_ = 0;
+}
+
 void seed_rng(unsigned seed) {
     if (rng_generator.started) {
         rng_generator.engine.seed(seed);

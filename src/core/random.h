@@ -4,15 +4,33 @@
 #include <concepts>
 #include <cstdint>
 #include <ctime>
-#include <random>
 #include <span>
 
 constexpr unsigned rng_default_seed = 5489;
 
-// MT19937 on 32-bit words (std::mt19937 keeps its words in uint_fast32_t, 64 bits here).
-using rng_engine = std::mersenne_twister_engine<std::uint32_t, 32, 624, 397, 31, 0x9908b0dfu, 11,
-                                                0xffffffffu, 7, 0x9d2c5680u, 15, 0xefc60000u, 18,
-                                                1812433253u>;
+// MT19937 on 32-bit words, the reference sequence. The 624-word block is regenerated and
+// tempered whole, in loops the compiler can vectorise, so that a draw is one load.
+class rng_engine {
+public:
+    static constexpr int words = 624;
+
+    explicit rng_engine(std::uint32_t seed) { this->seed(seed); }
+
+    void seed(std::uint32_t seed);
+
+    std::uint32_t operator()() {
+        if (next_ >= words)
+            regenerate();
+        return tempered_[next_++];
+    }
+
+private:
+    void regenerate();
+
+    std::uint32_t state_[words];
+    std::uint32_t tempered_[words];
+    int next_ = words;
+};
 
 // The generator's whole state. It is constant-initialised, so that static initialisers
 // elsewhere may already draw: the engine is started on the first seeding or draw, and a
@@ -57,11 +75,35 @@ public:
     rng_state_guard& operator=(const rng_state_guard&) = delete;
 };
 
+// random2's divisor for n, 0xFFFFFFFF / n + 1, as the multiplier ceil(2^64 / divisor), with
+// which one high multiplication divides any 32-bit value exactly; kept for the small n that
+// most draws use, in place of two hardware divisions.
+inline constexpr int random2_table_size = 512;
+
+struct random2_multipliers {
+    std::uint64_t of[random2_table_size] = {};
+
+    constexpr random2_multipliers() {
+        for (int n = 2; n < random2_table_size; ++n)
+            of[n] = UINT64_MAX / (0xFFFFFFFFu / static_cast<std::uint32_t>(n) + 1u) + 1u;
+    }
+};
+
+inline constexpr random2_multipliers random2_multiplier;
+
+// value / (0xFFFFFFFF / n + 1) for 2 <= n < random2_table_size.
+inline std::uint32_t random2_scaled(std::uint32_t value, int n) {
+    return static_cast<std::uint32_t>((static_cast<unsigned __int128>(random2_multiplier.of[n]) * value) >> 64);
+}
+
 // 0 to n - 1; 0 without drawing when n <= 1.
 inline int random2(int n) {
     if (n <= 1)
         return 0;
-    return static_cast<int>(random_int() / (0xFFFFFFFFu / static_cast<std::uint32_t>(n) + 1u));
+    const std::uint32_t value = random_int();
+    if (n < random2_table_size)
+        return static_cast<int>(random2_scaled(value, n));
+    return static_cast<int>(value / (0xFFFFFFFFu / static_cast<std::uint32_t>(n) + 1u));
 }
 
 inline bool one_chance_in(int n) { return random2(n) == 0; }

@@ -144,8 +144,30 @@ TEST(random_state_stack, restoring_an_unseeded_state_seeds_with_default_again) {
     rng_generator = saved;
 }
 
+// The multiplier table stands in for two divisions; it must agree with them for every value,
+// so each small n is checked at the edges of every quotient step it can reach and at a spread of values.
+TEST(random_draws, random2_multipliers_divide_exactly) {
+    std::mt19937 values(3);
+    for (int n = 2; n < random2_table_size; ++n) {
+        SCOPED_TRACE(n);
+        const std::uint32_t divisor = 0xFFFFFFFFu / static_cast<std::uint32_t>(n) + 1u;
+        for (std::uint64_t q = 0; q < static_cast<std::uint64_t>(n); ++q)
+            for (std::uint64_t v : {q * divisor, q * divisor + divisor - 1}) {
+                if (v > 0xFFFFFFFFu)
+                    continue;
+                const auto value = static_cast<std::uint32_t>(v);
+                ASSERT_EQ(random2_scaled(value, n), value / divisor) << value;
+            }
+        ASSERT_EQ(random2_scaled(0xFFFFFFFFu, n), 0xFFFFFFFFu / divisor);
+        for (int i = 0; i < 200; ++i) {
+            const auto value = static_cast<std::uint32_t>(values());
+            ASSERT_EQ(random2_scaled(value, n), value / divisor) << value;
+        }
+    }
+}
+
 TEST(random_draws, random2_follows_the_formula_and_stays_below_n) {
-    for (int n : {2, 3, 6, 7, 100, 1000000, 0x40000001, 0x7FFFFFFF}) {
+    for (int n : {2, 3, 6, 7, 100, 511, 512, 513, 1000000, 0x40000001, 0x7FFFFFFF}) {
         SCOPED_TRACE(n);
         seed_rng(static_cast<unsigned>(n));
         reference ref(static_cast<unsigned>(n));
