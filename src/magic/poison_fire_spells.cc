@@ -24,6 +24,7 @@
 #include "names/mutation_type.h"
 #include "names/skill_names.h"
 #include "names/species.h"
+#include "player/burden_update.h"
 #include "player/canned_messages.h"
 #include "player/damage.h"
 #include "player/death_type.h"
@@ -268,6 +269,8 @@ void cast_ignite_poison(int power) {
     const pack_fire burned = burn_pack();
     report_burned_pack(burned);
     if (burned.fire > 0) {
+        // What burned weighs nothing now.
+        update_burden();
         const int f = burned.fire / 4 + 1;
         place_cloud(CLOUD_FLAME, you.grid_pos.x, you.grid_pos.y, 1 + random2(f) + random2(f) + random2(f) + random2(f),
                     player_owner);

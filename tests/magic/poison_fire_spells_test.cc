@@ -6,6 +6,7 @@
 #include "../support/keys_when_asked.h"
 #include "../support/monster_inventory.h"
 #include "items/item_kinds.h"
+#include "player/burden_update.h"
 #include "spell_floor_level.h"
 #include "world/cloud.h"
 #include "world/monster_type_ids.h"
@@ -56,6 +57,20 @@ TEST_F(poison_fire_spells, burning_potions_in_the_pack_light_a_flame_on_the_cast
     const cloud_record* flame = cloud_on(start);
     ASSERT_NE(flame, nullptr);
     EXPECT_EQ(flame->type, CLOUD_FLAME);
+}
+
+TEST_F(poison_fire_spells, burnt_potions_weigh_nothing_after_the_spell) {
+    item_record potions = make_item(ICLASS_POTION, POT_POISON);
+    potions.quantity = 20;
+    put_in_pack(0, potions);
+    put_in_pack(1, make_item(ICLASS_POTION, POT_WATER));
+    update_burden();
+    const int with_poison = you.burden;
+    cast_ignite_poison(100);
+    const int after = you.burden;
+    update_burden();
+    EXPECT_LT(after, with_poison);
+    EXPECT_EQ(after, you.burden);
 }
 
 TEST_F(poison_fire_spells, clouds_in_view_catch_fire_by_kind) {
