@@ -2671,7 +2671,22 @@ int monster_type_shout(int type) {
     return kind == random_shout ? random2(shout_kinds) : kind;
 }
 
+namespace {
+
+// The class flags by type in one small table, read without the record lookup: they are asked
+// many times a monster turn.
+constexpr std::array<unsigned, NUM_MONSTERS> class_flags_by_type = [] {
+    std::array<unsigned, NUM_MONSTERS> flags{};
+    for (int type = 0; type < NUM_MONSTERS; ++type)
+        flags[type] = monster_records[monster_type_to_record[type]].class_flags;
+    return flags;
+}();
+
+}  // namespace
+
 bool monster_type_flag(int type, unsigned mask) {
+    if (type >= 0 && type < NUM_MONSTERS)
+        return (class_flags_by_type[type] & mask) != 0;
     const monster_type_record* record = monster_record(type);
     return record && (record->class_flags & mask) != 0;
 }
