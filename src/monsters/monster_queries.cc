@@ -217,8 +217,8 @@ int monster_foe_distance(const monsters& monster) {
 bool monster_outranks(const monsters& a, const monsters& b) {
     if (invalid_monster_type(a.type) || invalid_monster_type(b.type))
         return false;
-    const unsigned ga = static_cast<unsigned char>(monster_record(a.type)->glyph);
-    const unsigned gb = static_cast<unsigned char>(monster_record(b.type)->glyph);
+    const unsigned ga = monster_type_record_glyph(a.type);
+    const unsigned gb = monster_type_record_glyph(b.type);
     if (is_digit(ga) && is_digit(gb))
         return ga < gb;
     if (ga == '&' && is_digit(gb) && a.type != MONS_GERYON)

@@ -2673,22 +2673,34 @@ int monster_type_shout(int type) {
 
 namespace {
 
-// The class flags by type in one small table, read without the record lookup: they are asked
-// many times a monster turn.
-constexpr std::array<unsigned, NUM_MONSTERS> class_flags_by_type = [] {
-    std::array<unsigned, NUM_MONSTERS> flags{};
-    for (int type = 0; type < NUM_MONSTERS; ++type)
-        flags[type] = monster_records[monster_type_to_record[type]].class_flags;
-    return flags;
+// The class flags and the glyph of each type's record in one small table, read without the
+// record lookup: the monster turn asks them many times.
+struct type_summary {
+    unsigned class_flags = 0;
+    unsigned char glyph = 0;
+};
+
+constexpr std::array<type_summary, NUM_MONSTERS> summary_by_type = [] {
+    std::array<type_summary, NUM_MONSTERS> summaries{};
+    for (int type = 0; type < NUM_MONSTERS; ++type) {
+        const monster_type_record& record = monster_records[monster_type_to_record[type]];
+        summaries[type].class_flags = record.class_flags;
+        summaries[type].glyph = static_cast<unsigned char>(record.glyph);
+    }
+    return summaries;
 }();
 
 }  // namespace
 
 bool monster_type_flag(int type, unsigned mask) {
     if (type >= 0 && type < NUM_MONSTERS)
-        return (class_flags_by_type[type] & mask) != 0;
+        return (summary_by_type[type].class_flags & mask) != 0;
     const monster_type_record* record = monster_record(type);
     return record && (record->class_flags & mask) != 0;
+}
+
+unsigned monster_type_record_glyph(int type) {
+    return type >= 0 && type < NUM_MONSTERS ? summary_by_type[type].glyph : 0;
 }
 
 bool monster_type_is_unique(int type) { return monster_type_flag(type, mf_unique); }
