@@ -83,10 +83,11 @@ bool mover_able_to_swap(const monsters& mover) {
     return mover.type != -1 && !held_by_state(mover) && !monster_is_asleep(mover) && monster_can_push_past(mover);
 }
 
+// The rank, which most often refuses, is asked before the other's state.
 bool other_may_be_swapped(const monsters& mover, const monsters& other) {
     const int other_slot = monster_slot_of(other);
     return other.type != -1 && other_slot >= 0 && other_slot < MAX_MONSTERS && !monster_has_moved[other_slot] &&
-           !held_by_state(other) && monster_outranks(mover, other);
+           monster_outranks(mover, other) && !held_by_state(other);
 }
 
 bool wounded_steps_on(const monsters& monster, int trap_type) {
