@@ -23,7 +23,6 @@ struct behaviour_view {
     bool healthy;
     int intelligence;
     bool afraid;
-    bool immobile;
 };
 
 constexpr int max_state_passes = 16;
@@ -65,7 +64,6 @@ behaviour_view look(const monsters& monster) {
     view.healthy = monster.hit_points > monster.max_hit_points / 2;
     view.intelligence = monster_type_intelligence(monster.type);
     view.afraid = monster_has_enchantment(monster, ench_fear);
-    view.immobile = monster_is_immobile(monster);
     return view;
 }
 
@@ -164,7 +162,9 @@ void seek(monsters& monster, next_state& next, bool in_sight, const behaviour_vi
             return;
         }
         aim_at(monster, foe_cell(next.foe));
-        if (monster.hit_points <= monster.max_hit_points / 4 - 1 && view.intelligence < 3 && !view.immobile)
+        // Immobility is asked last: only the badly hurt and dim come so far.
+        if (monster.hit_points <= monster.max_hit_points / 4 - 1 && view.intelligence < 3 &&
+            !monster_is_immobile(monster))
             next.behaviour = BEH_FLEE;
         return;
     }

@@ -151,8 +151,6 @@ monster_enchantment* stored(monsters& monster, int kind) {
 
 }  // namespace
 
-bool monster_has_enchantment(const monsters& monster, int kind) { return monster.enchantments.count(kind) != 0; }
-
 bool monster_has_enchantment_in_range(const monsters& monster, int first, int last) {
     return monster_get_enchantment(monster, first, last).kind != ench_none;
 }

@@ -2,11 +2,14 @@
 // with their effects and messages.
 #pragma once
 
+#include "world/monster.h"
 #include "world/monster_enchantment.h"
 
-class monsters;
-
-bool monster_has_enchantment(const monsters& monster, int kind);
+// Asked many times a monster turn, mostly of monsters with no enchantment at all: inline, and
+// the empty test spares the walk of the map.
+inline bool monster_has_enchantment(const monsters& monster, int kind) {
+    return !monster.enchantments.empty() && monster.enchantments.count(kind) != 0;
+}
 // Any kind first..last; last 0 means first only.
 bool monster_has_enchantment_in_range(const monsters& monster, int first, int last);
 // A copy of the first present kind in first..last (last 0: first only), or the none record.

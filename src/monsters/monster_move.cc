@@ -41,6 +41,10 @@ constexpr int cloud_foul_pestilence = 9;
 constexpr int zombie_kinds[] = {MONS_SMALL_ZOMBIE, MONS_LARGE_ZOMBIE, MONS_SMALL_SIMULACRUM, MONS_LARGE_SIMULACRUM,
                                 MONS_SMALL_SKELETON, MONS_LARGE_SKELETON, MONS_SPECTRAL_THING};
 
+// The steps of the disc of radius 1 in the order the cells round a monster are checked.
+constexpr hex_vec near_steps[] = {hex_vec(-1, 0, 1), hex_vec(-1, 1, 0), hex_vec(0, -1, 1), hex_vec(0, 0, 0),
+                                  hex_vec(0, 1, -1), hex_vec(1, -1, 0), hex_vec(1, 0, -1)};
+
 // The seven cells round the monster, indexed by (x + 1, y + 1) of the direction. Only a
 // cloud or a trap makes a cell's check draw, so such cells are checked at once in the fixed
 // order and the rest when first asked; a door ahead, which the step may open or eat (and the
@@ -58,11 +62,17 @@ public:
         return known == 1;
     }
 
+    // The storage cell one step d away, from the monster's cell converted once.
+    coord_def cell_at(const hex_vec& d) const { return (here + d).cell; }
+    // The cell the monster's step leads to.
+    coord_def ahead() const { return cell_at(monster_move_step); }
+
     // Asked, and so set, only for a water dweller.
     bool deep_water_near = false;
 
 private:
     static constexpr signed char unchecked = -1;
+    const hex_pos here;
     monster_step_checker checker;
     signed char cell[3][3] = {};
 };
@@ -110,27 +120,25 @@ bool check_may_draw(const coord_def& cell) {
            (feature >= feat::trap_mechanical && feature <= feat::undiscovered_trap);
 }
 
-good_moves::good_moves(const monsters& monster, int lowest_feature) : checker(monster, lowest_feature) {
-    const hex_pos here(monster.pos());
-    const hex_pos step_cell = here + monster_move_step;
-    const bool all_at_once = !inside_array_margin(step_cell, 0) || is_door(feature_at(step_cell.cell));
+good_moves::good_moves(const monsters& monster, int lowest_feature)
+    : here(monster.pos()), checker(monster, lowest_feature) {
+    const coord_def step_cell = ahead();
+    const bool all_at_once = !inside_array_margin(step_cell.x, step_cell.y, 0) || is_door(feature_at(step_cell));
     // Only a water dweller's retreat asks for deep water near.
     const bool water_dweller = monster_habitat(monster.type) == feat::deep_water;
-    for (int x = -1; x <= 1; ++x)
-        for (int y = -1; y <= 1; ++y) {
-            const hex_vec d(x, y, -x - y);
-            if (d.z < -1 || d.z > 1)
-                continue;
-            const hex_pos there = here + d;
-            if (!inside_array_margin(there, 0))
-                continue;
-            if (water_dweller && feature_at(there.cell) == feat::deep_water)
-                deep_water_near = true;
-            if (all_at_once || check_may_draw(there.cell))
-                cell[x + 1][y + 1] = checker.can_move_to(d, false) ? 1 : 0;
-            else
-                cell[x + 1][y + 1] = unchecked;
-        }
+    // The cells round one inside the array's rim all lie in the array.
+    const bool interior = in_array_interior(here);
+    for (const hex_vec& d : near_steps) {
+        const coord_def there = cell_at(d);
+        if (!interior && !inside_array_margin(there.x, there.y, 0))
+            continue;
+        if (water_dweller && feature_at(there) == feat::deep_water)
+            deep_water_near = true;
+        if (all_at_once || check_may_draw(there))
+            cell[d.x + 1][d.y + 1] = checker.can_move_to(d, false) ? 1 : 0;
+        else
+            cell[d.x + 1][d.y + 1] = unchecked;
+    }
 }
 
 int item_use_for_doors(const monsters& monster) {
@@ -141,8 +149,8 @@ int item_use_for_doors(const monsters& monster) {
 }
 
 // True when the monster spent its action opening a door.
-bool open_door_ahead(monsters& monster) {
-    const coord_def cell = ahead(monster);
+bool open_door_ahead(monsters& monster, const good_moves& moves) {
+    const coord_def cell = moves.ahead();
     const int feature = feature_at(cell);
     const int intelligence = monster_type_intelligence(monster.type);
     const bool door = feature == feat::closed_door || (feature == feat::secret_door && intelligence >= 3);
@@ -152,8 +160,8 @@ bool open_door_ahead(monsters& monster) {
     return true;
 }
 
-void eat_door_ahead(monsters& monster) {
-    const coord_def cell = ahead(monster);
+void eat_door_ahead(monsters& monster, const good_moves& moves) {
+    const coord_def cell = moves.ahead();
     const int feature = feature_at(cell);
     if ((feature != feat::closed_door && feature != feat::open_door) || monster_type_item_use(monster.type) != 1)
         return;
@@ -163,27 +171,24 @@ void eat_door_ahead(monsters& monster) {
 
 void water_retreat(const monsters& monster, good_moves& moves) {
     if (monster_habitat(monster.type) != feat::deep_water || !moves.deep_water_near ||
-        feature_at(monster.pos()) == feat::deep_water || ahead(monster) != you.grid_pos)
+        feature_at(monster.pos()) == feat::deep_water || moves.ahead() != you.grid_pos)
         return;
     if (!one_chance_in(3) && monster.hit_points > monster.max_hit_points * 3 / 4)
         return;
-    const hex_pos here(monster.pos());
     int count = 0;
-    for (int x = -1; x <= 1; ++x)
-        for (int y = -1; y <= 1; ++y) {
-            const hex_vec d(x, y, -x - y);
-            if (d.z < -1 || d.z > 1 || !moves.at(d) || feature_at((here + d).cell) != feat::deep_water)
-                continue;
-            if (one_chance_in(++count))
-                monster_move_step = d;
-        }
+    for (const hex_vec& d : near_steps) {
+        if (!moves.at(d) || feature_at(moves.cell_at(d)) != feat::deep_water)
+            continue;
+        if (one_chance_in(++count))
+            monster_move_step = d;
+    }
 }
 
 int detour_score(const monsters& monster, good_moves& moves, const hex_vec& step, bool fleeing) {
     if (!moves.at(step))
         return fleeing ? -blocked_score : blocked_score;
     const coord_def target(monster.target_x, monster.target_y);
-    return hex_distance((hex_pos(monster.pos()) + step).cell, target);
+    return hex_distance(moves.cell_at(step), target);
 }
 
 // 60 degrees each way, then (unless fleeing) 120; the nearer to the target (the farther,
@@ -211,7 +216,7 @@ void detour(const monsters& monster, good_moves& moves) {
 }
 
 void dig(const monsters& monster, good_moves& moves) {
-    const coord_def cell = ahead(monster);
+    const coord_def cell = moves.ahead();
     if (monster.type != MONS_BORING_BEETLE || feature_at(cell) != feat::rock_wall || !moves.at(monster_move_step))
         return;
     current_level.feature_grid(cell) = feat::floor;
@@ -240,8 +245,8 @@ void leave_trail(const monsters& monster) {
 }
 
 // The good step: attack the player, hold for the stairs, fight or swap with whoever is ahead.
-void take_good_step(monsters& monster) {
-    const coord_def cell = ahead(monster);
+void take_good_step(monsters& monster, const good_moves& moves) {
+    const coord_def cell = moves.ahead();
     leave_trail(monster);
     if (cell == you.grid_pos) {
         if (!monster_is_friendly(monster) || monster_is_confused(monster))
@@ -284,15 +289,15 @@ void monster_move(monsters& monster) {
     if (monster_move_step == hex_zero)
         return;
     good_moves moves(monster, monster_lowest_passable_feature(monster));
-    if (open_door_ahead(monster))
+    if (open_door_ahead(monster, moves))
         return;
-    eat_door_ahead(monster);
+    eat_door_ahead(monster, moves);
     water_retreat(monster, moves);
     if (!moves.at(monster_move_step))
         detour(monster, moves);
     dig(monster, moves);
     if (moves.at(monster_move_step)) {
-        take_good_step(monster);
+        take_good_step(monster, moves);
     } else {
         monster_move_step = hex_zero;
         if (monster.behaviour == BEH_FLEE)

@@ -6,6 +6,7 @@
 #include "combat/bolt.h"
 #include "world/level_state.h"
 #include "core/random.h"
+#include "monsters/monster_enchantments.h"
 #include "world/monster.h"
 #include "world/monster_species.h"
 #include "monsters/monster_spell_checks.h"
@@ -19,7 +20,7 @@ constexpr int no_foe_distance = 30000;
 constexpr int zombie_kinds[] = {MONS_SMALL_ZOMBIE, MONS_LARGE_ZOMBIE, MONS_SMALL_SKELETON,
         MONS_LARGE_SKELETON, MONS_SMALL_SIMULACRUM, MONS_LARGE_SIMULACRUM, MONS_SPECTRAL_THING};
 
-bool has(const monsters& monster, int kind) { return monster.enchantments.count(kind) != 0; }
+bool has(const monsters& monster, int kind) { return monster_has_enchantment(monster, kind); }
 
 bool is_digit(unsigned glyph) { return glyph >= '0' && glyph <= '9'; }
 
@@ -216,8 +217,8 @@ int monster_foe_distance(const monsters& monster) {
 bool monster_outranks(const monsters& a, const monsters& b) {
     if (invalid_monster_type(a.type) || invalid_monster_type(b.type))
         return false;
-    const unsigned ga = static_cast<unsigned char>(monster_record(a.type)->glyph);
-    const unsigned gb = static_cast<unsigned char>(monster_record(b.type)->glyph);
+    const unsigned ga = monster_type_record_glyph(a.type);
+    const unsigned gb = monster_type_record_glyph(b.type);
     if (is_digit(ga) && is_digit(gb))
         return ga < gb;
     if (ga == '&' && is_digit(gb) && a.type != MONS_GERYON)

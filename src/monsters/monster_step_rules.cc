@@ -83,10 +83,11 @@ bool mover_able_to_swap(const monsters& mover) {
     return mover.type != -1 && !held_by_state(mover) && !monster_is_asleep(mover) && monster_can_push_past(mover);
 }
 
+// The rank, which most often refuses, is asked before the other's state.
 bool other_may_be_swapped(const monsters& mover, const monsters& other) {
     const int other_slot = monster_slot_of(other);
     return other.type != -1 && other_slot >= 0 && other_slot < MAX_MONSTERS && !monster_has_moved[other_slot] &&
-           !held_by_state(other) && monster_outranks(mover, other);
+           monster_outranks(mover, other) && !held_by_state(other);
 }
 
 bool wounded_steps_on(const monsters& monster, int trap_type) {
@@ -118,7 +119,7 @@ hex_vec monster_step_toward_target(const monsters& monster) {
 }
 
 monster_step_checker::monster_step_checker(const monsters& monster, int lowest_feature_)
-    : mover(monster), lowest_feature(lowest_feature_), slot(monster_slot_of(monster)),
+    : mover(monster), here(monster.pos()), lowest_feature(lowest_feature_), slot(monster_slot_of(monster)),
       habitat(monster_habitat(monster.type)),
       keeps_to_water(habitat == feat::deep_water && feature_at(monster.pos()) == feat::deep_water &&
                      monster.hit_points < monster.max_hit_points * 3 / 4) {}
@@ -165,7 +166,6 @@ bool monster_step_checker::ally_in_the_way(const coord_def& cell, const hex_vec&
 // gap between walls, so there is no going round it.
 bool monster_step_checker::trap_fills_a_gap(const coord_def& trap_cell) {
     const hex_pos trap(trap_cell);
-    const hex_pos here(mover.pos());
     int stage = 0;
     for (const hex_vec& offset : hex_ring(1, here - trap)) {
         const hex_vec delta = (trap + offset) - here;
@@ -193,7 +193,7 @@ bool monster_step_checker::trap_acceptable(const coord_def& cell, bool just_chec
 }
 
 bool monster_step_checker::can_move_to(const hex_vec& delta, bool just_check) {
-    const hex_pos target = hex_pos(mover.pos()) + delta;
+    const hex_pos target = here + delta;
     if (!fits_array(target))
         return false;
     const coord_def cell = target.cell;

@@ -29,6 +29,8 @@ private:
     bool trap_fills_a_gap(const coord_def& trap_cell);
 
     const monsters& mover;
+    // The mover's cell, converted once for the cells round it.
+    const hex_pos here;
     int lowest_feature;
     int slot;
     int habitat;

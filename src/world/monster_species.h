@@ -132,6 +132,8 @@ void init_monster_glyphs();
 
 // The display cache's glyph and colour; 0 outside 0-438.
 unsigned monster_type_glyph(int type);
+// The record's own glyph, which the options' overrides leave alone; 0 outside 0-438.
+unsigned monster_type_record_glyph(int type);
 unsigned monster_type_colour(int type);
 
 // Accessors of a type's record; a type without one (or outside the table) reads the fallback.

@@ -69,6 +69,18 @@ TEST(monster_species, display_cache_takes_the_options_overrides) {
     EXPECT_EQ(monster_type_colour(14), 12u);
 }
 
+// Who outranks whom reads the record's glyph, which an override of the display leaves alone.
+TEST(monster_species, the_record_glyph_ignores_the_display_overrides) {
+    current_options.mon_glyph_overrides.emplace_back(MONS_DRAGON, 'W', 9);
+    init_monster_glyphs();
+    EXPECT_EQ(monster_type_glyph(MONS_DRAGON), static_cast<unsigned>('W'));
+    EXPECT_EQ(monster_type_record_glyph(MONS_DRAGON), static_cast<unsigned>('D'));
+    EXPECT_EQ(monster_type_record_glyph(19), static_cast<unsigned>('B'));  // the fallback record's
+    EXPECT_EQ(monster_type_record_glyph(-1), 0u);
+    EXPECT_EQ(monster_type_record_glyph(NUM_MONSTERS), 0u);
+    reset_all_globals();
+}
+
 // The display cache is rebuilt after the options, so an override of the last game is gone.
 TEST(monster_species, resetting_every_global_drops_the_glyph_overrides) {
     current_options.mon_glyph_overrides.emplace_back(MONS_DRAGON, 'W', 9);
