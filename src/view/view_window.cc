@@ -269,8 +269,7 @@ view_cell apply_tint(view_cell cell, const coord_def& c, const view_pass& pass) 
     return cell;
 }
 
-view_cell grid_cell(const coord_def& s, const view_pass& pass) {
-    const coord_def c = view_to_grid(s).cell;
+view_cell grid_cell(const coord_def& c, const view_pass& pass) {
     const bool in_box = view_geometry.in_sight_box(c);
     if (tutorial_active() && in_bounds(c) && in_box && cell_in_sight(c))
         raise_tutorial_events(c);
@@ -287,8 +286,8 @@ struct gap_side {
     bool seen = false;
 };
 
-bool gap_side_of(const coord_def& s, gap_side& side) {
-    side.cell = view_to_grid(s).cell;
+bool gap_side_at(const coord_def& c, gap_side& side) {
+    side.cell = c;
     if (!in_array_interior(side.cell))
         return false;
     side.seen = cell_in_sight(side.cell);
@@ -319,12 +318,13 @@ view_cell copied_gap(const gap_side& side, const view_pass& pass) {
     return apply_tint(cell, side.cell, pass);
 }
 
-view_cell gap_cell(const coord_def& s, const view_pass& pass) {
+// The gap between the cells left_cell and the one east of it.
+view_cell gap_cell(const coord_def& left_cell, const view_pass& pass) {
     if (!current_options.hex_interpolate_walls)
         return {0, 0};
     gap_side left;
     gap_side right;
-    if (!gap_side_of(s - coord_def(1, 0), left) || !gap_side_of(s + coord_def(1, 0), right))
+    if (!gap_side_at(left_cell, left) || !gap_side_at(left_cell + coord_def(1, 0), right))
         return {0, 0};
     const bool left_partner = gap_partner(left.object);
     const bool right_partner = gap_partner(right.object);
@@ -342,9 +342,19 @@ void compose_view(const view_pass& pass) {
     const coord_def size = view_geometry.view_size;
     view_cell* out = view_geometry.screen_buffer.cells();
     for (int row = 0; row < size.y; ++row) {
+        // Cells and gaps alternate along a row, and the cells of a row lie in one level row,
+        // each one column east of the cell before: the cell at or left of the row's start is
+        // converted, the rest are counted on from it.
+        const coord_def start = origin + coord_def(0, row);
+        const bool starts_with_cell = view_is_cell(start);
+        coord_def cell = view_to_grid(starts_with_cell ? start : start - coord_def(1, 0)).cell;
         for (int col = 0; col < size.x; ++col) {
-            const coord_def s = origin + coord_def(col, row);
-            *out++ = view_is_cell(s) ? grid_cell(s, pass) : gap_cell(s, pass);
+            if ((col % 2 == 0) == starts_with_cell) {
+                *out++ = grid_cell(cell, pass);
+                continue;
+            }
+            *out++ = gap_cell(cell, pass);
+            ++cell.x;
         }
     }
 }
