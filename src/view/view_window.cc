@@ -112,11 +112,14 @@ void place_item(const coord_def& c, unsigned& entry, unsigned short& colour) {
 }
 
 void place_items() {
+    // Read once: the stores of the items' entries would otherwise make every cell read the
+    // player's cell again.
+    const sight_frame frame = sight_frame::now();
     for (int dx = -8; dx <= 8; ++dx) {
         for (int dy = -8; dy <= 8; ++dy) {
-            const coord_def c = you.grid_pos + coord_def(dx, dy);
+            const coord_def c = frame.player + coord_def(dx, dy);
             coord_def w;
-            if (!in_bounds(c) || current_level.item_grid(c) == NO_ITEM || !window_index(c, w) ||
+            if (!in_bounds(c) || current_level.item_grid(c) == NO_ITEM || !frame.window_index(c, w) ||
                 current_level.view_objects(w) == 0)
                 continue;
             place_item(c, current_level.view_objects(w), current_level.view_colours(w));
