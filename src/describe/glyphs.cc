@@ -9,6 +9,7 @@
 #include "describe/glyph_colours.h"
 #include "monsters/monster_enchantments.h"
 #include "monsters/monster_queries.h"
+#include "options/option_values.h"
 #include "player/player_monster_visibility.h"
 #include "world/level_state.h"
 
@@ -48,16 +49,18 @@ unsigned short monster_glyph_colour(const monsters& monster) {
     monster_colour_facts facts;
     facts.colour = monster.colour != 0 ? static_cast<unsigned>(monster.colour) : monster_type_colour(monster.type);
     facts.berserk = monster_has_enchantment(monster, ench_berserk);
-    facts.helpless = monster_is_helpless(monster);
-    facts.distracted = monster_is_distracted(monster);
+    // The facts behind the stab, may-stab and heap brands are read only with their brand on
+    // (and the brands are off unless asked for); they cost more than the rest of the colour.
+    facts.helpless = current_options.stab_brand && monster_is_helpless(monster);
+    facts.distracted = current_options.may_stab_brand && monster_is_distracted(monster);
     facts.invisible = monster_has_enchantment(monster, ench_invisible);
-    facts.backlit = monster_has_enchantment(monster, ench_backlight);
-    // Read only for a backlit invisible monster; asking the player's equipment for every
-    // monster in view on every redraw is costly.
+    facts.backlit = facts.invisible && monster_has_enchantment(monster, ench_backlight);
+    // Backlight and the player's sight of the invisible matter only for an invisible monster,
+    // and asking the player's equipment for every monster in view on every redraw is costly.
     facts.player_sees_invisible = facts.invisible && facts.backlit && player_sees_invisible();
     facts.friendly = monster_is_friendly(monster);
-    const bool in_bounds_cell = in_bounds(monster.x, monster.y);
-    facts.immobile_on_items = monster_is_immobile(monster) && in_bounds_cell &&
+    facts.immobile_on_items = current_options.heap_brand && monster_is_immobile(monster) &&
+                              in_bounds(monster.x, monster.y) &&
                               current_level.item_grid[monster.x][monster.y] != NO_ITEM;
     return monster_glyph_colour(facts);
 }

@@ -35,11 +35,28 @@ void rot_item(int index, int rot) {
     item.colour = skeleton_colour;
 }
 
+bool is_dry_fountain(int feature) {
+    return static_cast<unsigned>(feature - first_dry_fountain) <=
+           static_cast<unsigned>(last_dry_fountain - first_dry_fountain);
+}
+
+// Counted, without an early exit, so that the compiler tests several cells at once: most
+// columns hold no dry fountain, and walking a whole level cell by cell cost more than the
+// rest of the slow update.
+bool column_has_dry_fountain(const FixedArray1D<dungeon_feature_type, hex_array_size>& column) {
+    int found = 0;
+    for (const dungeon_feature_type feature : column)
+        found += is_dry_fountain(feature);
+    return found != 0;
+}
+
 void refill_fountains(int tries) {
     for (int x = 0; x < hex_array_size; ++x) {
+        if (!column_has_dry_fountain(current_level.feature_grid[x]))
+            continue;
         for (int y = 0; y < hex_array_size; ++y) {
             dungeon_feature_type& feature = current_level.feature_grid[x][y];
-            if (feature < first_dry_fountain || feature > last_dry_fountain)
+            if (!is_dry_fountain(feature))
                 continue;
             for (int t = 0; t < tries; ++t)
                 if (one_chance_in(100) && feature > refilled_fountain)

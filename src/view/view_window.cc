@@ -54,20 +54,36 @@ constexpr int mev_alert = 3;
 constexpr int holiness_natural = 1;
 constexpr int shadow_lantern_wield = 50;
 
-// The sight-window index of a storage cell, or false when it lies outside the window.
-bool window_index(const coord_def& c, coord_def& w) {
-    w = c - you.grid_pos + coord_def(window_centre, window_centre);
-    return w.x >= 0 && w.x < view_window_size && w.y >= 0 && w.y < view_window_size;
-}
+// The player's cell and the sight box, read once for a whole redraw: its cells ask them
+// hundreds of times, and nothing a redraw does moves either.
+struct sight_frame {
+    coord_def player;
+    coord_def box_min;
+    coord_def box_max;
 
-bool cell_in_sight(const coord_def& c) {
-    if (!view_geometry.in_sight_box(c))
-        return false;
-    if (c == you.grid_pos)
-        return true;
-    coord_def w;
-    return window_index(c, w) && current_level.view_objects(w) != 0;
-}
+    static sight_frame now() { return {you.grid_pos, view_geometry.sight_box_min, view_geometry.sight_box_max}; }
+
+    bool in_box(const coord_def& c) const {
+        return c.x >= box_min.x && c.x <= box_max.x && c.y >= box_min.y && c.y <= box_max.y;
+    }
+    // The sight-window index of a storage cell, or false when it lies outside the window.
+    bool window_index(const coord_def& c, coord_def& w) const {
+        w = c - player + coord_def(window_centre, window_centre);
+        return w.x >= 0 && w.x < view_window_size && w.y >= 0 && w.y < view_window_size;
+    }
+    bool in_sight(const coord_def& c) const {
+        if (!in_box(c))
+            return false;
+        if (c == player)
+            return true;
+        coord_def w;
+        return window_index(c, w) && current_level.view_objects(w) != 0;
+    }
+};
+
+bool window_index(const coord_def& c, coord_def& w) { return sight_frame::now().window_index(c, w); }
+
+bool cell_in_sight(const coord_def& c) { return sight_frame::now().in_sight(c); }
 
 // A secret door shows as the wall beside it.
 unsigned shown_object(unsigned entry, const coord_def& c) {
@@ -96,11 +112,14 @@ void place_item(const coord_def& c, unsigned& entry, unsigned short& colour) {
 }
 
 void place_items() {
+    // Read once: the stores of the items' entries would otherwise make every cell read the
+    // player's cell again.
+    const sight_frame frame = sight_frame::now();
     for (int dx = -8; dx <= 8; ++dx) {
         for (int dy = -8; dy <= 8; ++dy) {
-            const coord_def c = you.grid_pos + coord_def(dx, dy);
+            const coord_def c = frame.player + coord_def(dx, dy);
             coord_def w;
-            if (!in_bounds(c) || current_level.item_grid(c) == NO_ITEM || !window_index(c, w) ||
+            if (!in_bounds(c) || current_level.item_grid(c) == NO_ITEM || !frame.window_index(c, w) ||
                 current_level.view_objects(w) == 0)
                 continue;
             place_item(c, current_level.view_objects(w), current_level.view_colours(w));
@@ -182,6 +201,7 @@ void monsters_in_view(bool do_updates) {
 struct view_pass {
     bool remember = false;
     unsigned tint = 0;
+    sight_frame frame = sight_frame::now();
 };
 
 unsigned view_tint() {
@@ -244,12 +264,38 @@ void remember_under(const coord_def& c, const coord_def& w) {
     set_map_memory(c.x, c.y, static_cast<unsigned short>(object), colour);
 }
 
-view_cell sight_box_cell(const coord_def& c, const view_pass& pass) {
-    coord_def w;
-    window_index(c, w);
-    if (c == you.grid_pos)
+// What a redraw reads of a cell before drawing it: where it lies and what the sight window
+// shows there. Only the window and the geometry are read, which a redraw never changes, so
+// the gap east of the cell can use the same look.
+struct cell_look {
+    coord_def cell;
+    coord_def w;  // the sight-window index, set in the sight box
+    bool interior = false;
+    bool in_box = false;
+    bool seen = false;
+    unsigned entry = 0;  // the window entry as shown, set for interior cells in the box
+};
+
+cell_look look_at(const coord_def& c, const sight_frame& frame) {
+    cell_look look;
+    look.cell = c;
+    look.interior = in_array_interior(c);
+    look.in_box = frame.in_box(c);
+    if (!look.in_box)
+        return look;
+    look.seen = frame.in_sight(c);
+    frame.window_index(c, look.w);
+    if (look.interior)
+        look.entry = shown_object(current_level.view_objects(look.w), c);
+    return look;
+}
+
+view_cell sight_box_cell(const cell_look& look, const view_pass& pass) {
+    const coord_def& c = look.cell;
+    const coord_def& w = look.w;
+    if (c == pass.frame.player)
         return player_cell(c, w, pass);
-    const unsigned entry = shown_object(current_level.view_objects(w), c);
+    const unsigned entry = look.entry;
     unsigned glyph = 0;
     unsigned short colour = current_level.view_colours(w);
     display_object_glyph(c.x, c.y, entry, glyph, &colour, false);
@@ -269,15 +315,13 @@ view_cell apply_tint(view_cell cell, const coord_def& c, const view_pass& pass) 
     return cell;
 }
 
-view_cell grid_cell(const coord_def& s, const view_pass& pass) {
-    const coord_def c = view_to_grid(s).cell;
-    const bool in_box = view_geometry.in_sight_box(c);
-    if (tutorial_active() && in_bounds(c) && in_box && cell_in_sight(c))
-        raise_tutorial_events(c);
-    if (!in_array_interior(c))
+view_cell grid_cell(const cell_look& look, const view_pass& pass) {
+    if (tutorial_active() && in_bounds(look.cell) && look.seen)
+        raise_tutorial_events(look.cell);
+    if (!look.interior)
         return {0, 8};
-    const view_cell cell = in_box ? sight_box_cell(c, pass) : remembered_cell(c);
-    return apply_tint(cell, c, pass);
+    const view_cell cell = look.in_box ? sight_box_cell(look, pass) : remembered_cell(look.cell);
+    return apply_tint(cell, look.cell, pass);
 }
 
 // What one side of a gap holds: the object and whether the cell is in sight.
@@ -287,18 +331,13 @@ struct gap_side {
     bool seen = false;
 };
 
-bool gap_side_of(const coord_def& s, gap_side& side) {
-    side.cell = view_to_grid(s).cell;
-    if (!in_array_interior(side.cell))
+// The remembered object is read only here, once the cell itself has been drawn and remembered.
+bool gap_side_of(const cell_look& look, gap_side& side) {
+    side.cell = look.cell;
+    if (!look.interior)
         return false;
-    side.seen = cell_in_sight(side.cell);
-    if (side.seen) {
-        coord_def w;
-        window_index(side.cell, w);
-        side.object = shown_object(current_level.view_objects(w), side.cell);
-    } else {
-        side.object = map_memory_object(side.cell.x, side.cell.y);
-    }
+    side.seen = look.seen;
+    side.object = side.seen ? look.entry : map_memory_object(side.cell.x, side.cell.y);
     return side.object != 0 && side.object <= 210 && feature_is_solid(static_cast<int>(side.object));
 }
 
@@ -308,7 +347,7 @@ view_cell copied_gap(const gap_side& side, const view_pass& pass) {
     view_cell cell;
     if (side.seen) {
         coord_def w;
-        window_index(side.cell, w);
+        pass.frame.window_index(side.cell, w);
         unsigned glyph = 0;
         unsigned short colour = current_level.view_colours(w);
         display_object_glyph(side.cell.x, side.cell.y, side.object, glyph, &colour, false);
@@ -319,12 +358,14 @@ view_cell copied_gap(const gap_side& side, const view_pass& pass) {
     return apply_tint(cell, side.cell, pass);
 }
 
-view_cell gap_cell(const coord_def& s, const view_pass& pass) {
+// The gap between the cell of left_look and the one east of it.
+view_cell gap_cell(const cell_look& left_look, const view_pass& pass) {
     if (!current_options.hex_interpolate_walls)
         return {0, 0};
     gap_side left;
     gap_side right;
-    if (!gap_side_of(s - coord_def(1, 0), left) || !gap_side_of(s + coord_def(1, 0), right))
+    if (!gap_side_of(left_look, left) ||
+        !gap_side_of(look_at(left_look.cell + coord_def(1, 0), pass.frame), right))
         return {0, 0};
     const bool left_partner = gap_partner(left.object);
     const bool right_partner = gap_partner(right.object);
@@ -342,9 +383,24 @@ void compose_view(const view_pass& pass) {
     const coord_def size = view_geometry.view_size;
     view_cell* out = view_geometry.screen_buffer.cells();
     for (int row = 0; row < size.y; ++row) {
+        // Cells and gaps alternate along a row, and the cells of a row lie in one level row,
+        // each one column east of the cell before: the cell at or left of the row's start is
+        // converted, the rest are counted on from it.
+        const coord_def start = origin + coord_def(0, row);
+        const bool starts_with_cell = view_is_cell(start);
+        coord_def cell = view_to_grid(starts_with_cell ? start : start - coord_def(1, 0)).cell;
+        // The cell just drawn, or the one off the view's edge left of a leading gap.
+        cell_look last;
         for (int col = 0; col < size.x; ++col) {
-            const coord_def s = origin + coord_def(col, row);
-            *out++ = view_is_cell(s) ? grid_cell(s, pass) : gap_cell(s, pass);
+            if ((col % 2 == 0) == starts_with_cell) {
+                last = look_at(cell, pass.frame);
+                *out++ = grid_cell(last, pass);
+                continue;
+            }
+            if (col == 0)
+                last = look_at(cell, pass.frame);
+            *out++ = gap_cell(last, pass);
+            ++cell.x;
         }
     }
 }

@@ -4,8 +4,13 @@
 
 #include <string>
 
+#include "../support/global_reset.h"
+#include "../support/placed_monster.h"
 #include "core/game_state.h"
+#include "describe/glyph_colours.h"
+#include "options/option_values.h"
 #include "world/item_record.h"
+#include "world/monster_type_ids.h"
 #include "names/feature_display.h"
 
 namespace {
@@ -61,4 +66,38 @@ TEST(glyphs, stringize_uses_the_low_byte_or_the_hook) {
     game_state.glyph_translation_hook = [](unsigned glyph) { return "<" + std::to_string(glyph) + ">"; };
     EXPECT_EQ(stringize_glyph(0x2592), "<9618>");
     game_state.glyph_translation_hook = nullptr;
+}
+
+class monster_glyph : public clean_globals {};
+
+// A monster's view colour asks the facts behind the stab, may-stab and heap brands only with
+// the brand on, so each brand must still show with its own option and with no other.
+TEST_F(monster_glyph, each_brand_shows_with_its_own_option) {
+    monsters& sleeper = place_test_monster(0, MONS_GOBLIN, coord_def(40, 40), BEH_SLEEP);
+    sleeper.foe = FOE_PLAYER;
+    monsters& distracted = place_test_monster(1, MONS_GOBLIN, coord_def(42, 40), BEH_SEEK);
+    distracted.foe = 0;
+    monsters& plant = place_test_monster(2, MONS_OKLOB_PLANT, coord_def(44, 40), BEH_SEEK);
+    current_level.item_grid[44][40] = 0;
+    const unsigned short sleeper_colour = monster_glyph_colour(sleeper);
+    const unsigned short distracted_colour = monster_glyph_colour(distracted);
+    const unsigned short plant_colour = monster_glyph_colour(plant);
+    const struct {
+        int stab, may_stab, heap;
+        unsigned sleeper, distracted, plant;
+    } cases[] = {
+        {5, 0, 0, BRAND_STAB, 0, 0},
+        {0, 5, 0, 0, BRAND_MAY_STAB, 0},
+        {0, 0, 5, 0, 0, BRAND_HEAP},
+        {5, 5, 5, BRAND_STAB, BRAND_MAY_STAB, BRAND_HEAP},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.stab << c.may_stab << c.heap);
+        current_options.stab_brand = c.stab;
+        current_options.may_stab_brand = c.may_stab;
+        current_options.heap_brand = c.heap;
+        EXPECT_EQ(monster_glyph_colour(sleeper), sleeper_colour | c.sleeper);
+        EXPECT_EQ(monster_glyph_colour(distracted), distracted_colour | c.distracted);
+        EXPECT_EQ(monster_glyph_colour(plant), plant_colour | c.plant);
+    }
 }
