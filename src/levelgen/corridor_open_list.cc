@@ -1,6 +1,8 @@
 // The corridor search's open list.
 #include "levelgen/corridor_open_list.h"
 
+#include <algorithm>
+
 void corridor_open_list::put(std::size_t at, entry e) {
     heap_[at] = e;
     position_[static_cast<std::size_t>(e.id)] = at;
@@ -39,8 +41,9 @@ void corridor_open_list::adjust(std::size_t hole, std::size_t len, entry e) {
 }
 
 void corridor_open_list::push(int id, int key) {
+    // Ids mostly come one more each time: the table grows by halves, not by one.
     if (static_cast<std::size_t>(id) >= position_.size())
-        position_.resize(static_cast<std::size_t>(id) + 1);
+        position_.resize(std::max(static_cast<std::size_t>(id) + 1, position_.size() * 3 / 2));
     heap_.push_back(entry{key, id});
     sift_up(heap_.size() - 1, heap_.back());
 }
