@@ -1,6 +1,7 @@
 // Digging corridors between two cells.
 #include "levelgen/hex_corridors.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <memory>
@@ -44,9 +45,12 @@ int steps_to_target_lattice(const hex_pos& from, const hex_pos& to, const hex_ve
 // the arrays lands on the margin, which is never usable.
 constexpr int lattice_x_offset = 83;  // cube x -82 to 84 inside the arrays
 constexpr int lattice_y_offset = 57;  // cube y -56 to 55 inside the arrays
-constexpr int lattice_width = 169;
+// A row is read in pieces of chunk_width cells as the search first asks of them.
+constexpr int chunk_width = 16;
+constexpr int lattice_width = 176;  // 169 cells at the least, in whole chunks
 constexpr int lattice_rows = 114;
 constexpr int lattice_cells = lattice_width * lattice_rows;
+constexpr int lattice_chunks = lattice_cells / chunk_width;
 
 constexpr int lattice_row(const hex_pos& p) { return p.cube.y + lattice_y_offset; }
 constexpr int lattice_index(const hex_pos& p) { return lattice_row(p) * lattice_width + p.cube.x + lattice_x_offset; }
@@ -74,8 +78,8 @@ struct cell_node {
 
 // What the search knows of each cell, read into small tables as it goes: what a jump needs
 // (the grid and the mask do not change while it runs, and the jumps ask of the same cells
-// often) and the node that reached it. A row is read at its first asking: most searches stay
-// in a few of them, and every cell a search reaches was asked of by a jump first.
+// often) and the node that reached it. A piece of a row is read at its first asking: a search
+// stays in a small part of the level, and every cell it reaches was asked of by a jump first.
 class search_lattice {
 public:
     static constexpr unsigned char usable = 1;  // in bounds, and the mask allows it
@@ -88,13 +92,14 @@ public:
         for (int f = 0; f < 256; ++f)
             feature_kind_[static_cast<std::size_t>(f)] = feature_is_traversable(f) ? open + (1 << 2) : 6 << 2;
     }
-    // Any cell of the lattice, by its index and row.
-    unsigned char kind(int index, int row) {
-        if (!row_read_[static_cast<std::size_t>(row)])
-            read_row(row);
+    // Any cell of the lattice.
+    unsigned char kind(int index) {
+        const int chunk = index / chunk_width;
+        if (!chunk_read_[static_cast<std::size_t>(chunk)])
+            read_chunk(chunk);
         return kinds_[static_cast<std::size_t>(index)];
     }
-    // A cell of a row already read.
+    // A cell already asked of.
     cell_node& node_at(int index) { return nodes_[static_cast<std::size_t>(index)]; }
 
 private:
@@ -110,74 +115,71 @@ private:
         return g;
     }
 
-    // A lattice row holds one storage row; its cells off the arrays stay unusable.
-    void read_row(int row) {
+    // A lattice row holds one storage row; its cells off the arrays stay unusable, and no node
+    // ever reaches them, so only the cells in the arrays get an empty node.
+    void read_chunk(int chunk) {
         static const std::array<unsigned char, cell_count> geometry = cell_geometry();
-        const auto first = static_cast<std::size_t>(row * lattice_width);
-        for (std::size_t i = first; i < first + lattice_width; ++i) {
-            kinds_[i] = 0;
-            nodes_[i] = cell_node{-1, 0};
-        }
-        row_read_[static_cast<std::size_t>(row)] = true;
+        chunk_read_[static_cast<std::size_t>(chunk)] = true;
+        const int first = chunk * chunk_width;
+        std::fill_n(&kinds_[static_cast<std::size_t>(first)], chunk_width, static_cast<unsigned char>(0));
+        const int row = first / lattice_width;
         const int cube_y = row - lattice_y_offset;
         const int y = hex_map_radius - cube_y;
         if (y < 0 || y >= hex_array_size)
             return;
         // Storage column x holds cube x = x - 55 - cube_y / 2 (truncated).
-        unsigned char* kinds = &kinds_[first + static_cast<std::size_t>(lattice_x_offset - hex_map_radius - cube_y / 2)];
-        // Without a mask every cell in bounds is usable; with one, the mask is read too.
-        const unsigned char forbidden = mask_ == 0 ? 0 : usable;
-        for (int x = 0; x < hex_array_size; ++x) {
+        const int column_0 = row * lattice_width + lattice_x_offset - hex_map_radius - cube_y / 2;
+        const int x_first = std::max(first - column_0, 0);
+        const int x_end = std::min(first + chunk_width - column_0, static_cast<int>(hex_array_size));
+        for (int x = x_first; x < x_end; ++x) {
+            const auto at = static_cast<std::size_t>(column_0 + x);
             const auto f = static_cast<unsigned>(current_level.feature_grid[x][y]);
-            unsigned char k = geometry[cell_index(coord_def(x, y))];
-            if (forbidden && (level_build_mask[x][y] & mask_) != 0)
-                k &= static_cast<unsigned char>(~usable);
-            kinds[x] = static_cast<unsigned char>(k + (f < 256u ? feature_kind_[f] : 6 << 2));
+            // A mask of 0 meets no cell's bits, as map_mask_allows has it.
+            const bool masked = (level_build_mask[x][y] & mask_) != 0;
+            const unsigned char k = geometry[cell_index(coord_def(x, y))] & static_cast<unsigned char>(~(masked ? usable : 0));
+            kinds_[at] = static_cast<unsigned char>(k + (f < 256u ? feature_kind_[f] : 6 << 2));
+            nodes_[at] = cell_node{-1, 0};
         }
     }
 
     int mask_;
     // The kind a feature gives: open with its cost, or the cost of rock.
     std::array<unsigned char, 256> feature_kind_{};
-    std::array<bool, lattice_rows> row_read_{};
+    std::array<bool, lattice_chunks> chunk_read_{};
     std::array<unsigned char, lattice_cells> kinds_;
-    // Left unset until its row is read.
+    // Left unset until its cell is read.
     std::unique_ptr<cell_node[]> nodes_ = std::make_unique_for_overwrite<cell_node[]>(lattice_cells);
 };
 
-// From a cell (its lattice index and row) along d: the first step onto any usable cell; then
+// From a cell (its lattice index too) along d: the first step onto any usable cell; then
 // on over open ground up to rock when it started on open ground, else on through rock until it
 // breaks into open ground; ending on the target's lattice at the latest. The start lies in the
 // arrays and every later step starts on a usable cell, so no step leaves the search's lattice.
-jump_end jump(const hex_pos& from, int from_index, int from_row, const hex_vec& d, const hex_pos& to,
-              search_lattice& lattice) {
+jump_end jump(const hex_pos& from, int from_index, const hex_vec& d, const hex_pos& to, search_lattice& lattice) {
     jump_end end{0, from_index, 0};
     const int step = lattice_step(d);
     int at = from_index + step;
-    int row = from_row + d.y;
-    unsigned char k = lattice.kind(at, row);
+    unsigned char k = lattice.kind(at);
     if (!(k & search_lattice::usable))
         return end;
     end.cost = search_lattice::step_cost(k);
     const int steps = steps_to_target_lattice(from, to, d);
     constexpr unsigned char open_and_usable = search_lattice::open | search_lattice::usable;
     int taken = 1;
-    if (lattice.kind(from_index, from_row) & search_lattice::open) {
+    if (lattice.kind(from_index) & search_lattice::open) {
         for (; taken < steps; ++taken) {
-            k = lattice.kind(at + step, row + d.y);
+            k = lattice.kind(at + step);
             if ((k & open_and_usable) != open_and_usable)
                 break;
             at += step;
-            row += d.y;
             end.cost += search_lattice::step_cost(k);
         }
     } else {
         for (; taken < steps && !(k & search_lattice::open); ++taken) {
-            k = lattice.kind(at + step, row + d.y);
+            k = lattice.kind(at + step);
             if (!(k & search_lattice::usable))
                 break;
             at += step;
-            row += d.y;
             end.cost += search_lattice::step_cost(k);
         }
     }
@@ -192,9 +194,9 @@ public:
 
     // The path from the target back to the start, or empty when none was found.
     std::vector<hex_pos> run(const hex_pos& from) {
-        // The start's row is read before its node is kept there.
+        // The start is read before its node is kept there.
         const int from_index = lattice_index(from);
-        lattice_.kind(from_index, lattice_row(from));
+        lattice_.kind(from_index);
         const int start = make_node(from, from_index, 0, -1);
         open_.push(start, nodes_[start].f);
         for (int expansions = 0; !open_.empty();) {
@@ -205,9 +207,8 @@ public:
                 return path_to(n);
             const hex_pos pos = nodes_[n].pos;
             const int index = nodes_[n].index;
-            const int row = lattice_row(pos);
             for (const hex_vec& d : hex_neighbour_steps)
-                consider(n, d, jump(pos, index, row, d, to_, lattice_));
+                consider(n, d, jump(pos, index, d, to_, lattice_));
             if (++expansions >= hex_pathfind_expansion_limit)
                 break;
         }
