@@ -94,9 +94,10 @@ public:
     }
     // Any cell of the lattice.
     unsigned char kind(int index) {
-        const int chunk = index / chunk_width;
-        if (!chunk_read_[static_cast<std::size_t>(chunk)])
-            read_chunk(chunk);
+        // Indices are never negative: a shift, not a division.
+        const unsigned chunk = static_cast<unsigned>(index) / static_cast<unsigned>(chunk_width);
+        if (!chunk_read_[chunk])
+            read_chunk(static_cast<int>(chunk));
         return kinds_[static_cast<std::size_t>(index)];
     }
     // A cell already asked of.
