@@ -74,15 +74,17 @@ void labyrinth_maze(benchmark::State& s) {
 
 }  // namespace
 
-BENCHMARK(pillar_hall)->Iterations(levels_per_run)->Unit(benchmark::kMicrosecond);
-BENCHMARK(winding_tunnels)->Iterations(levels_per_run)->Unit(benchmark::kMicrosecond);
-BENCHMARK(tunnels_then_scattered_rooms)->Iterations(levels_per_run)->Unit(benchmark::kMicrosecond);
-BENCHMARK(simulated_caves)->Iterations(levels_per_run)->Unit(benchmark::kMicrosecond);
-BENCHMARK(hexagonal_room_field)->Iterations(levels_per_run)->Unit(benchmark::kMicrosecond);
-BENCHMARK(burst_caves)->Iterations(levels_per_run)->Unit(benchmark::kMicrosecond);
-BENCHMARK(tunnel_lines)->Iterations(levels_per_run)->Unit(benchmark::kMicrosecond);
-BENCHMARK(random_room_chains)->Iterations(levels_per_run)->Unit(benchmark::kMicrosecond);
-BENCHMARK(big_room)->Iterations(levels_per_run)->Unit(benchmark::kMicrosecond);
-BENCHMARK(octagonal_pools)->Iterations(levels_per_run)->Unit(benchmark::kMicrosecond);
-BENCHMARK(lakes_river_and_pool)->Iterations(levels_per_run)->Unit(benchmark::kMicrosecond);
-BENCHMARK(labyrinth_maze)->Iterations(levels_per_run)->Unit(benchmark::kMicrosecond);
+#define LAYOUT_BENCH(b) BENCHMARK(b)->Iterations(levels_per_run)->Unit(benchmark::kMicrosecond)
+
+LAYOUT_BENCH(pillar_hall);
+LAYOUT_BENCH(winding_tunnels);
+LAYOUT_BENCH(tunnels_then_scattered_rooms);
+LAYOUT_BENCH(simulated_caves);
+LAYOUT_BENCH(hexagonal_room_field);
+LAYOUT_BENCH(burst_caves);
+LAYOUT_BENCH(tunnel_lines);
+LAYOUT_BENCH(random_room_chains);
+LAYOUT_BENCH(big_room);
+LAYOUT_BENCH(octagonal_pools);
+LAYOUT_BENCH(lakes_river_and_pool);
+LAYOUT_BENCH(labyrinth_maze);
