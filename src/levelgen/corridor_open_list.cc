@@ -103,16 +103,20 @@ void corridor_open_list::rebuild(std::size_t changed) {
         on_line = line > 0;
         line = on_line ? (line - 1) / 2 : 0;
     };
+    // A parent off the line that sank before the rebuild still sinks when visited; only the
+    // line's parents are asked again.
     for (std::size_t i = 0; i < count || on_line;) {
         std::size_t parent = line;
+        bool ask = true;
         if (i < count && (!on_line || ties_[i] >= line)) {
             parent = ties_[i++];
-            if (on_line && parent == line)
+            ask = on_line && parent == line;
+            if (ask)
                 up_the_line();
         } else {
             up_the_line();
         }
-        if (sinks(parent, len))
+        if (!ask || sinks(parent, len))
             adjust(parent, len, heap_[parent]);
     }
 }
