@@ -27,11 +27,16 @@ void corridor_open_list::sift_up(std::size_t hole, entry e) {
 void corridor_open_list::adjust(std::size_t hole, std::size_t len, entry e) {
     for (;;) {
         const std::size_t left = 2 * hole + 1;
-        if (left >= len)
+        if (left + 1 >= len) {
+            // A lone left child is the last entry, a leaf.
+            if (left < len && !(heap_[left].key > e.key)) {
+                put(hole, heap_[left]);
+                hole = left;
+            }
             break;
+        }
         // The right child unless its key is the larger, chosen without a branch.
-        const std::size_t right = left + 1 < len ? left + 1 : left;
-        const std::size_t child = left + (right != left && !(heap_[right].key > heap_[left].key));
+        const std::size_t child = left + !(heap_[left + 1].key > heap_[left].key);
         if (heap_[child].key > e.key)
             break;
         put(hole, heap_[child]);
