@@ -12,6 +12,8 @@ std::vector<los_bit_set> los_block_masks;
 los_bit_set los_dead;
 los_bit_set los_smoke;
 bool los_rays_built = false;
+std::vector<hex_vec> turned_ray_cells;
+std::vector<int> ray_start_index;
 std::vector<std::vector<ray_cell_ref>> ray_cell_index;
 
 namespace {
@@ -137,6 +139,23 @@ void build_masks(const std::vector<int>& starts, const std::vector<int>& node_of
     los_smoke.assign(words, 0);
 }
 
+// Each ray turned into each sextant and walked as far as its own cells reach.
+void build_turned_cells() {
+    turned_ray_cells.clear();
+    turned_ray_cells.reserve(6 * ray_cells.size());
+    for (int sextant = 0; sextant < 6; ++sextant)
+        for (std::size_t r = 0; r < precomputed_rays.size(); ++r) {
+            hex_ray ray = precomputed_rays[r];
+            hex_rotate(ray.direction, sextant);
+            hex_rotate(ray.offset, sextant);
+            ray.pos = level_centre;
+            for (int i = 0; i < ray_lengths[r]; ++i) {
+                ray.advance();
+                turned_ray_cells.push_back(ray.pos - level_centre);
+            }
+        }
+}
+
 }  // namespace
 
 std::vector<hex_vec> sextant_ray_directions() {
@@ -195,6 +214,8 @@ void precompute_rays() {
     build_rays();
     build_cell_index();
     const std::vector<int> starts = ray_start_indices();
+    ray_start_index = starts;
+    build_turned_cells();
     build_masks(starts, build_nodes(starts));
     los_rays_built = true;
 }

@@ -25,6 +25,11 @@ extern std::vector<los_bit_set> los_block_masks;  // los_mask_count sets, x oute
 extern los_bit_set los_dead;
 extern los_bit_set los_smoke;
 extern bool los_rays_built;
+// The cells of every ray turned into each sextant, as the turned ray walks them from the
+// centre: sextant after sextant, each laid out ray after ray as ray_cells. At a vertex a turned
+// ray may leave the turned cells of ray_cells, so these are walked, not turned.
+extern std::vector<hex_vec> turned_ray_cells;
+extern std::vector<int> ray_start_index;  // of each ray's first cell in ray_cells
 
 // One visit of a ray to a cell: ray index and the cell's index along the ray.
 struct ray_cell_ref {
@@ -41,6 +46,11 @@ const std::vector<ray_cell_ref>& rays_through(const hex_vec& cell);
 // The same visits by their index along the ray, those of one index in the order above, so that
 // a search for the shortest ray may stop at the first that serves.
 const std::vector<ray_cell_ref>& rays_through_by_length(const hex_vec& cell);
+
+// The first of the ray's cells turned into the sextant.
+inline const hex_vec* turned_cells_of_ray(int ray, int sextant) {
+    return turned_ray_cells.data() + sextant * ray_cells.size() + ray_start_index[ray];
+}
 
 // Builds the set when los_rays_built is false; otherwise nothing.
 void precompute_rays();
