@@ -12,8 +12,6 @@ std::vector<los_bit_set> los_block_masks;
 los_bit_set los_dead;
 los_bit_set los_smoke;
 bool los_rays_built = false;
-std::vector<hex_vec> turned_ray_cells;
-std::vector<int> ray_start_index;
 std::vector<std::vector<ray_cell_ref>> ray_cell_index;
 
 namespace {
@@ -139,6 +137,11 @@ void build_masks(const std::vector<int>& starts, const std::vector<int>& node_of
     los_smoke.assign(words, 0);
 }
 
+// Built with the set and, like it, kept until exit: sextant after sextant, each laid out ray
+// after ray as ray_cells; and where each ray's cells start.
+std::vector<hex_vec> turned_ray_cells;
+std::vector<int> ray_start_index;
+
 // Each ray turned into each sextant and walked as far as its own cells reach.
 void build_turned_cells() {
     turned_ray_cells.clear();
@@ -201,6 +204,11 @@ const std::vector<ray_cell_ref>& visits_in(const std::vector<std::vector<ray_cel
 }
 
 }  // namespace
+
+const hex_vec* turned_cells_of_ray(int ray, int sextant) {
+    return turned_ray_cells.data() + static_cast<std::size_t>(sextant) * ray_cells.size() +
+           static_cast<std::size_t>(ray_start_index[static_cast<std::size_t>(ray)]);
+}
 
 const std::vector<ray_cell_ref>& rays_through(const hex_vec& cell) { return visits_in(ray_cell_index, cell); }
 

@@ -25,11 +25,6 @@ extern std::vector<los_bit_set> los_block_masks;  // los_mask_count sets, x oute
 extern los_bit_set los_dead;
 extern los_bit_set los_smoke;
 extern bool los_rays_built;
-// The cells of every ray turned into each sextant, as the turned ray walks them from the
-// centre: sextant after sextant, each laid out ray after ray as ray_cells. At a vertex a turned
-// ray may leave the turned cells of ray_cells, so these are walked, not turned.
-extern std::vector<hex_vec> turned_ray_cells;
-extern std::vector<int> ray_start_index;  // of each ray's first cell in ray_cells
 
 // One visit of a ray to a cell: ray index and the cell's index along the ray.
 struct ray_cell_ref {
@@ -47,10 +42,10 @@ const std::vector<ray_cell_ref>& rays_through(const hex_vec& cell);
 // a search for the shortest ray may stop at the first that serves.
 const std::vector<ray_cell_ref>& rays_through_by_length(const hex_vec& cell);
 
-// The first of the ray's cells turned into the sextant.
-inline const hex_vec* turned_cells_of_ray(int ray, int sextant) {
-    return turned_ray_cells.data() + sextant * ray_cells.size() + ray_start_index[ray];
-}
+// The ray's cells when it is turned into the sextant, as many as ray_cells holds for it, as
+// the turned ray walks them from the centre. At a vertex a turned ray may leave the turned cells
+// of ray_cells, so these were walked once when the set was built, not turned.
+const hex_vec* turned_cells_of_ray(int ray, int sextant);
 
 // Builds the set when los_rays_built is false; otherwise nothing.
 void precompute_rays();
