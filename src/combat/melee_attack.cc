@@ -100,7 +100,10 @@ bool melee_attack::run() {
         return false;
     }
     attacker->react_to_attack(defender);
-    to_hit = compute_to_hit(true);
+    // Each of a monster's blows works out its own to-hit before anything reads it; here only
+    // the draw that a glowing defender costs is due.
+    if (!attacker_monster || defender->is_glowing())
+        to_hit = compute_to_hit(true);
     attacker->change_hunger(3, true);
     const int anger = weapon_properties ? (*weapon_properties)[ARTP_ANGRY] : 0;
     if (anger >= 1 && one_chance_in(anger + 1))

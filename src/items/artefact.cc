@@ -405,6 +405,13 @@ bool artefact_jewellery_conflict(const item_record& item, const artefact_propert
     }
 }
 
+// Every field of the item that generate_artefact_properties reads: its sort and seed (flags and
+// special), and what the roll and the unrandom table look at.
+bool same_properties_source(const item_record& a, const item_record& b) {
+    return a.item_class == b.item_class && a.kind == b.kind && a.plus == b.plus && a.plus2 == b.plus2 &&
+           a.special == b.special && a.colour == b.colour && a.flags == b.flags;
+}
+
 bool artefact_seed_is_bad(const item_record& item) {
     artefact_properties props;
     generate_artefact_properties(item, props);
@@ -600,6 +607,15 @@ int artefact_property(const item_record& item, int which) {
     artefact_properties properties;
     generate_artefact_properties(item, properties);
     return properties[which];
+}
+
+const artefact_properties& remembered_artefact_properties(artefact_memo& memo, const item_record& item) {
+    if (!memo.filled || !same_properties_source(memo.item, item)) {
+        generate_artefact_properties(item, memo.properties);
+        memo.item = item;
+        memo.filled = true;
+    }
+    return memo.properties;
 }
 
 int count_artefact_properties(const artefact_properties& properties) {

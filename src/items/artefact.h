@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <type_traits>
 
+#include "world/artefact_memo.h"
 #include "world/item_record.h"
 
 enum artefact_property_type : int {
@@ -42,6 +44,7 @@ enum artefact_property_type : int {
 constexpr int NUM_ARTEFACT_PROPERTIES = 30;
 
 using artefact_properties = std::array<int, NUM_ARTEFACT_PROPERTIES>;
+static_assert(std::is_same_v<decltype(artefact_memo::properties), artefact_properties>);
 
 // The special numbers of the fixed artefact weapons.
 enum fixed_artefact_type : int {
@@ -130,4 +133,7 @@ bool make_item_random_artefact(item_record& item);
 // The same set on every call for one item; the game's random sequence is left untouched.
 void generate_artefact_properties(const item_record& item, artefact_properties& properties);
 int artefact_property(const item_record& item, int which);
+// The item's properties: the memo's when it holds them for an item alike in every field that
+// the working-out reads, else worked out and kept in the memo.
+const artefact_properties& remembered_artefact_properties(artefact_memo& memo, const item_record& item);
 int count_artefact_properties(const artefact_properties& properties);

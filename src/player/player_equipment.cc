@@ -14,6 +14,8 @@ const item_record* player_equipped_item(int slot) {
 const item_record* player_shield() { return player_equipped_item(EQ_SHIELD); }
 
 int sum_artefact_property(int property, bool count_unidentified) {
+    if (property < 0 || property >= NUM_ARTEFACT_PROPERTIES)
+        return 0;
     int sum = 0;
     for (int slot = EQ_WEAPON; slot <= EQ_AMULET; ++slot) {
         const item_record* item = player_equipped_item(slot);
@@ -22,7 +24,7 @@ int sum_artefact_property(int property, bool count_unidentified) {
         if (!item_is_random_artefact(*item) && !item_is_fixed_artefact(*item))
             continue;
         if (count_unidentified || (item->flags & IFLAG_PROPS_KNOWN))
-            sum += artefact_property(*item, property);
+            sum += remembered_artefact_properties(you.artefact_memos[slot], *item)[property];
     }
     return sum;
 }

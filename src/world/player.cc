@@ -109,6 +109,7 @@ void player::reset() {
         branch_info[b] = place_stats(0, b);
     for (int t = 0; t < NUM_SPECIAL_LEVEL_STATS; ++t)
         non_branch_info[t] = place_stats(t + 1, -1);
+    artefact_memos = {};
 }
 
 bool player_in_branch(int branch) { return you.level_type == 0 && you.branch == branch; }

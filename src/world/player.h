@@ -1,6 +1,7 @@
 // The player character record and its one global object.
 #pragma once
 
+#include <array>
 #include <cstring>
 #include <ctime>
 #include <deque>
@@ -10,6 +11,7 @@
 
 #include "core/fixed_array.h"
 #include "core/hex_geometry.h"
+#include "world/artefact_memo.h"
 #include "world/item_record.h"
 #include "world/actor.h"
 #include "world/player_activity.h"
@@ -293,6 +295,8 @@ public:
     place_stats global_info;
     FixedArray1D<place_stats, NUM_BRANCH_STATS> branch_info;
     FixedArray1D<place_stats, NUM_SPECIAL_LEVEL_STATS> non_branch_info;
+    // The artefact properties last worked out for the item in each equipment slot; not saved.
+    std::array<artefact_memo, NUM_EQUIP> artefact_memos;
 };
 
 extern player you;

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../support/item_builder.h"
@@ -105,6 +106,36 @@ TEST_F(artefacts, properties_repeat_and_leave_the_game_sequence_alone) {
 }
 
 // Seeded sets: the roll's order of draws decides every value.
+// The memo answers for the item it was filled from, and a change of any field that the roll
+// reads (the seed, the plusses, the sort) works the properties out again.
+TEST_F(artefacts, a_memo_answers_its_item_and_works_out_a_changed_one) {
+    const item_record sword = random_artefact(ICLASS_WEAPON, WPN_LONG_SWORD, 5, 4);
+    const auto changes = std::to_array<std::pair<const char*, void (*)(item_record&)>>({
+        {"seed", [](item_record& item) { item.special += 1; }},
+        {"plus", [](item_record& item) { item.plus += 9; }},
+        {"plus2", [](item_record& item) { item.plus2 += 9; }},
+        {"sort", [](item_record& item) { item.flags ^= IFLAG_RANDART | IFLAG_UNRANDART; }},
+    });
+    artefact_properties expected;
+    generate_artefact_properties(sword, expected);
+    artefact_memo memo;
+    EXPECT_EQ(remembered_artefact_properties(memo, sword), expected);
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        item_record changed = sword;
+        change(changed);
+        artefact_properties changed_expected;
+        generate_artefact_properties(changed, changed_expected);
+        ASSERT_NE(changed_expected, expected);
+        seed_rng(7);
+        const std::vector<std::uint32_t> draws = next_draws(3);
+        seed_rng(7);
+        EXPECT_EQ(remembered_artefact_properties(memo, changed), changed_expected);
+        EXPECT_EQ(remembered_artefact_properties(memo, sword), expected);
+        EXPECT_EQ(next_draws(3), draws);
+    }
+}
+
 TEST_F(artefacts, a_seed_rolls_its_exact_set) {
     struct roll_case {
         const char* name;

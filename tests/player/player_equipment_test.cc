@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/item_builder.h"
+#include "items/artefact.h"
 #include "items/item_kinds.h"
 #include "player_fixture.h"
 #include "world/player.h"
@@ -34,6 +35,37 @@ TEST_F(worn_egos, armour_count_takes_the_six_armour_slots_only) {
     EXPECT_EQ(count_worn_ego(WORN_ARMOUR, SPARM_FIRE_RESISTANCE), 3);
     you.equipment[EQ_BOOTS] = -1;
     EXPECT_EQ(count_worn_armour_ego(SPARM_FIRE_RESISTANCE), 2);
+}
+
+// The sum follows the item in the slot: a wielded artefact changed in place, or swapped for
+// another, counts with its own properties at once.
+TEST_F(worn_egos, artefact_sums_follow_the_wielded_item) {
+    item_record first = make_item(ICLASS_WEAPON, WPN_LONG_SWORD, {.plus = 5, .plus2 = 4});
+    ASSERT_TRUE(make_item_random_artefact(first));
+    item_record second = first;
+    second.special += 1;
+    artefact_properties first_set;
+    artefact_properties second_set;
+    generate_artefact_properties(first, first_set);
+    generate_artefact_properties(second, second_set);
+    ASSERT_NE(first_set, second_set);
+    you.inventory[0] = first;
+    you.inventory[1] = second;
+    you.equipment[EQ_WEAPON] = 0;
+    const auto sums = [] {
+        artefact_properties sum;
+        for (int p = 0; p < NUM_ARTEFACT_PROPERTIES; ++p)
+            sum[p] = sum_artefact_property(p, true);
+        return sum;
+    };
+    EXPECT_EQ(sums(), first_set);
+    you.inventory[0].special = second.special;
+    EXPECT_EQ(sums(), second_set);
+    you.inventory[0].special = first.special;
+    EXPECT_EQ(sums(), first_set);
+    you.equipment[EQ_WEAPON] = 1;
+    EXPECT_EQ(sums(), second_set);
+    EXPECT_EQ(sum_artefact_property(NUM_ARTEFACT_PROPERTIES, true), 0);
 }
 
 }  // namespace
