@@ -24,6 +24,9 @@ void rock_level() {
     current_level.markers.clear();
 }
 
+// Each run lays out this many levels, one an iteration, on the seeds from 1 on.
+constexpr int levels_per_run = 100;
+
 // Each iteration lays out a fresh level on the next seed; the reset is not timed.
 template <typename Build>
 void bench_layout(benchmark::State& state, Build build) {
@@ -71,15 +74,17 @@ void labyrinth_maze(benchmark::State& s) {
 
 }  // namespace
 
-BENCHMARK(pillar_hall)->Unit(benchmark::kMicrosecond);
-BENCHMARK(winding_tunnels)->Unit(benchmark::kMicrosecond);
-BENCHMARK(tunnels_then_scattered_rooms)->Unit(benchmark::kMicrosecond);
-BENCHMARK(simulated_caves)->Unit(benchmark::kMicrosecond);
-BENCHMARK(hexagonal_room_field)->Unit(benchmark::kMicrosecond);
-BENCHMARK(burst_caves)->Unit(benchmark::kMicrosecond);
-BENCHMARK(tunnel_lines)->Unit(benchmark::kMicrosecond);
-BENCHMARK(random_room_chains)->Unit(benchmark::kMicrosecond);
-BENCHMARK(big_room)->Unit(benchmark::kMicrosecond);
-BENCHMARK(octagonal_pools)->Unit(benchmark::kMicrosecond);
-BENCHMARK(lakes_river_and_pool)->Unit(benchmark::kMicrosecond);
-BENCHMARK(labyrinth_maze)->Unit(benchmark::kMicrosecond);
+#define LAYOUT_BENCH(b) BENCHMARK(b)->Iterations(levels_per_run)->Unit(benchmark::kMicrosecond)
+
+LAYOUT_BENCH(pillar_hall);
+LAYOUT_BENCH(winding_tunnels);
+LAYOUT_BENCH(tunnels_then_scattered_rooms);
+LAYOUT_BENCH(simulated_caves);
+LAYOUT_BENCH(hexagonal_room_field);
+LAYOUT_BENCH(burst_caves);
+LAYOUT_BENCH(tunnel_lines);
+LAYOUT_BENCH(random_room_chains);
+LAYOUT_BENCH(big_room);
+LAYOUT_BENCH(octagonal_pools);
+LAYOUT_BENCH(lakes_river_and_pool);
+LAYOUT_BENCH(labyrinth_maze);

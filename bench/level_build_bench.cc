@@ -1,5 +1,7 @@
 // Building a whole level of each branch and each special level type, tries included: time per level, median and worst over seeds.
 #include <algorithm>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -13,10 +15,15 @@
 
 namespace {
 
-// Each iteration builds the level of the place on the next seed; every repetition starts on new
-// seeds, so the repetitions' median and maximum are over many seeds.
+// Each repetition builds this many levels, one an iteration, on seeds of its own.
+constexpr int levels_per_repetition = 16;
+
+// Each iteration builds the level of the place on the next seed. Repetition r of a place starts
+// on seed 1 + levels_per_repetition * r, so the repetitions' median and maximum are over the
+// same seeds in every run, whatever else the run holds.
 void bench_place(benchmark::State& state, int branch, int depth, int level_type) {
-    static unsigned seed = 1;
+    static std::map<std::pair<int, int>, unsigned> repetitions;  // by branch and level type
+    unsigned seed = 1 + levels_per_repetition * repetitions[{branch, level_type}]++;
     you.branch = branch;
     you.depth = absolute_depth(branch, depth);
     you.level_type = level_type;
@@ -48,6 +55,7 @@ BENCHMARK(branch_level)
     ->ArgName("branch")
     ->DenseRange(0, 18)
     ->Arg(21)
+    ->Iterations(levels_per_repetition)
     ->Repetitions(8)
     ->ReportAggregatesOnly(true)
     ->ComputeStatistics("max", worst)
@@ -58,6 +66,7 @@ BENCHMARK(special_level)
     ->Arg(LEVEL_ABYSS)
     ->Arg(LEVEL_LABYRINTH)
     ->Arg(LEVEL_PORTAL_VAULT)
+    ->Iterations(levels_per_repetition)
     ->Repetitions(8)
     ->ReportAggregatesOnly(true)
     ->ComputeStatistics("max", worst)

@@ -58,6 +58,9 @@ void open_level() {
             current_level.feature_grid[x][y] = feat::floor;
 }
 
+// Each run places the map this many times, one an iteration, on the seeds from 1 on.
+constexpr int levels_per_run = 100;
+
 // Each iteration places the map on a fresh level (laid out untimed) on the next seed.
 template <typename Lay, typename Place>
 void bench_placement(benchmark::State& state, bool minivault, Lay lay, Place place) {
@@ -91,5 +94,5 @@ void BM_floating_vault_with_level_round_it(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_minivault_on_open_level)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_floating_vault_with_level_round_it)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_minivault_on_open_level)->Iterations(levels_per_run)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_floating_vault_with_level_round_it)->Iterations(levels_per_run)->Unit(benchmark::kMillisecond);

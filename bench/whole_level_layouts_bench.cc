@@ -1,5 +1,6 @@
 // The whole-level layouts (city, plain kinds, open lakes, the Shoals, a special room): time per level, median and worst over seeds.
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,11 +28,16 @@ void empty_level() {
         item.reset();
 }
 
-// Each iteration lays out a fresh level on the next seed; the reset is not timed. Every
-// repetition starts on new seeds, so the repetitions' median and maximum are over many seeds.
+// Each repetition lays out this many levels, one an iteration, on seeds of its own.
+constexpr int levels_per_repetition = 16;
+
+// Each iteration lays out a fresh level on the next seed; the reset is not timed. Repetition r
+// of a layout (instance: its argument, if any) starts on seed 1 + levels_per_repetition * r, so
+// the repetitions' median and maximum are over the same seeds in every run.
 template <typename Build>
-void bench_level(benchmark::State& state, Build build) {
-    static unsigned seed = 1;
+void bench_level(benchmark::State& state, Build build, int instance = 0) {
+    static std::map<int, unsigned> repetitions;
+    unsigned seed = 1 + levels_per_repetition * repetitions[instance]++;
     for (auto _ : state) {
         state.PauseTiming();
         empty_level();
@@ -51,7 +57,7 @@ shoals_maps placing_maps() {
 
 void city(benchmark::State& s) { bench_level(s, [] { city_builder(20); }); }
 void plain_kind(benchmark::State& s) {
-    bench_level(s, [&] { layout_by_kind(10, static_cast<int>(s.range(0))); });
+    bench_level(s, [&] { layout_by_kind(10, static_cast<int>(s.range(0))); }, static_cast<int>(s.range(0)));
 }
 void open_lakes(benchmark::State& s) { bench_level(s, [] { open_lakes_builder(); }); }
 void shoals_upper(benchmark::State& s) {
@@ -61,17 +67,20 @@ void shoals_bottom(benchmark::State& s) {
     bench_level(s, [] { shoals_builder(14, shoals_place{5, 5}, placing_maps()); });
 }
 void special_room_on_rock(benchmark::State& s) {
-    bench_level(s, [&] {
-        special_room room;
-        special_room_builder(static_cast<int>(s.range(0)), room);
-    });
+    bench_level(
+        s,
+        [&] {
+            special_room room;
+            special_room_builder(static_cast<int>(s.range(0)), room);
+        },
+        static_cast<int>(s.range(0)));
 }
 
 double worst(const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); }
 
 }  // namespace
 
-#define LEVEL_BENCH(b) BENCHMARK(b)->Repetitions(8)->ReportAggregatesOnly(true)->ComputeStatistics("max", worst)->Unit(benchmark::kMicrosecond)
+#define LEVEL_BENCH(b) BENCHMARK(b)->Iterations(levels_per_repetition)->Repetitions(8)->ReportAggregatesOnly(true)->ComputeStatistics("max", worst)->Unit(benchmark::kMicrosecond)
 
 LEVEL_BENCH(city);
 LEVEL_BENCH(plain_kind)->ArgName("kind")->DenseRange(1, 6)->Arg(-5)->Arg(-6);

@@ -1,6 +1,7 @@
 #include "combat/bolt.h"
 
 #include <initializer_list>
+#include <string_view>
 #include <utility>
 
 #include "core/game_state.h"
@@ -12,6 +13,9 @@
 #include "world/monster.h"
 #include "world/player.h"
 #include "world/terrain_features.h"
+
+// Names are matched as views: the lengths first, in place of measuring the literal at every test.
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -169,7 +173,7 @@ int bolt_range_cost_on_hit(const bolt& beam) {
         const bool stops = f == flav_backlight || f == flav_sleep || (f >= flav_slow && f <= flav_enslave_demon);
         return stops && f != flav_digging ? bolt_stop : 0;
     }
-    if (beam.name == "hellfire" || beam.flavour == flav_electricity)
+    if (beam.name == "hellfire"sv || beam.flavour == flav_electricity)
         return 0;
     if (beam.is_explosion || beam.is_big_cloud || beam.flavour == flav_acid)
         return bolt_stop;
@@ -183,8 +187,8 @@ bool bolt_stops_at(bolt& beam, int x, int y) {
         ++beam.foe_count;
         return true;
     }
-    if (beam.is_explosion || beam.is_big_cloud || beam.name == "blast of poison" || beam.name == "foul vapour" ||
-        beam.name == "ball of vapour")
+    if (beam.is_explosion || beam.is_big_cloud || beam.name == "blast of poison"sv || beam.name == "foul vapour"sv ||
+        beam.name == "ball of vapour"sv)
         return true;
     return beam.aimed_at_spot && x == beam.target_x && y == beam.target_y;
 }
@@ -198,7 +202,7 @@ bool bolt_reaches_player_cell(const bolt& beam, int x, int y) {
 bool bolt_is_fire_bolt(const bolt& beam) {
     if (!bolt_is_fiery(beam))
         return false;
-    return beam.name == "bolt of fire" || beam.name == "bolt of magma" ||
+    return beam.name == "bolt of fire"sv || beam.name == "bolt of magma"sv ||
            (beam.name.find("hellfire") != std::string::npos && beam.in_explosion_phase);
 }
 

@@ -2,10 +2,15 @@
 // their clouds.
 #include "combat/explosion.h"
 
+#include <string_view>
+
 #include "combat/bolt.h"
 #include "core/random.h"
 #include "magic/cloud_spreading.h"
 #include "world/cloud.h"
+
+// Names are matched as views: the lengths first, in place of measuring the literal at every test.
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -29,19 +34,19 @@ int cloud_burst_colour(int flavour) {
 }
 
 bool bursts_by_name(const bolt& beam) {
-    return beam.name == "orb of electricity" || beam.name == "metal orb" || beam.name == "great blast of cold" ||
-           beam.name == "ball of vapour";
+    return beam.name == "orb of electricity"sv || beam.name == "metal orb"sv || beam.name == "great blast of cold"sv ||
+           beam.name == "ball of vapour"sv;
 }
 
 // The vapour bolts spread their cloud from the end cell; false for any other bolt.
 bool spread_vapour(const bolt& beam, int x, int y) {
     const int owner = bolt_cloud_owner(beam);
-    if (beam.name == "blast of poison") {
+    if (beam.name == "blast of poison"sv) {
         spread_cloud(CLOUD_POISON_GASES, owner, x, y, 0, 7 + random2(5));
-    } else if (beam.name == "foul vapour") {
+    } else if (beam.name == "foul vapour"sv) {
         const int type = beam.flavour == flav_miasma ? CLOUD_FOUL_PESTILENCE : CLOUD_NOXIOUS_FUMES;
         spread_cloud(type, owner, x, y, 0, 9);
-    } else if (beam.name == "freezing blast") {
+    } else if (beam.name == "freezing blast"sv) {
         spread_cloud(CLOUD_FREEZING_VAPOUR, owner, x, y, random_range(10, 15), 9);
     } else {
         return false;

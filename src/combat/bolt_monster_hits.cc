@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "combat/bolt.h"
 #include "combat/bolt_tracer.h"
@@ -27,6 +28,9 @@
 #include "world/monster_species.h"
 #include "world/player.h"
 #include "world/sight.h"
+
+// Names are matched as views: the lengths first, in place of measuring the literal at every test.
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -279,7 +283,7 @@ bool is_poisoned_missile(const bolt& beam) {
 void after_surviving_hit(bolt& beam, monsters& monster, int damage_done) {
     if (bolt_thrown_by_player(beam) && in_player_view(monster))
         print_monster_wounds(monster);
-    if (beam.name == "sticky flame")
+    if (beam.name == "sticky flame"sv)
         sticky_flame_monster(monster_slot_of(monster), bolt_cloud_owner(beam),
                              std::min(random2(damage_done) / 2 + 1, max_sticky_levels));
     if (is_poisoned_missile(beam))
@@ -335,7 +339,7 @@ int damage_reaches(bolt& beam, monsters& monster) {
 int bolt_affect_monster(bolt& beam, monsters& monster) {
     if (beam.flavour == flav_digging)
         return 0;
-    if (beam.name == "great blast of fire" && monster.type == mons_fire_vortex)
+    if (beam.name == "great blast of fire"sv && monster.type == mons_fire_vortex)
         return 0;
     if (!beam.is_tracer && (beam.flavour == flav_disintegrate || beam.flavour == flav_wall_breaker) &&
         is_statue(monster))
@@ -349,7 +353,7 @@ int bolt_affect_monster(bolt& beam, monsters& monster) {
 
 int bolt_damage_monster(monsters& monster, bolt& beam, int damage, bool with_effects) {
     damage = by_flavour(monster, beam, with_effects, damage);
-    if (beam.name == "hellfire" && beam.flavour != flav_lava)
+    if (beam.name == "hellfire"sv && beam.flavour != flav_lava)
         damage = hellfire(monster, with_effects, damage);
     return damage;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "combat/bolt.h"
 #include "combat/bolt_tracer.h"
@@ -33,6 +34,9 @@
 #include "ui/message.h"
 #include "world/item_record.h"
 #include "world/player.h"
+
+// Names are matched as views: the lengths first, in place of measuring the literal at every test.
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -247,15 +251,15 @@ void named_missile_effects(bolt& beam, int damage) {
         player_caught_in_net();
     if (has_word(beam, "curare") && random2(100) < 90 - 3 * ac)
         curare_apnoea(bolt_agent_index(beam), 1 + random2(3));
-    if (beam.name == "sticky flame" && !resists_sticky_flame())
+    if (beam.name == "sticky flame"sv && !resists_sticky_flame())
         you.duration[DURATION_LIQUID_FLAMES] += random2avg(7, 3) + 1;
 }
 
 void element_effects(const bolt& beam) {
     const int strength = exposure_strength(beam);
-    if (beam.flavour == flav_lava || beam.name == "hellfire")
+    if (beam.flavour == flav_lava || beam.name == "hellfire"sv)
         expose_player_to_element(element_hellfire, strength);
-    else if (beam.flavour == flav_fire && beam.name != "ball of steam")
+    else if (beam.flavour == flav_fire && beam.name != "ball of steam"sv)
         expose_player_to_element(element_fire, strength);
     else if (beam.flavour == flav_cold)
         expose_player_to_element(element_cold, strength);

@@ -1,5 +1,7 @@
 #include "combat/bolt_terrain.h"
 
+#include <string_view>
+
 #include "combat/bolt.h"
 #include "combat/bolt_flight.h"
 #include "core/random.h"
@@ -14,6 +16,9 @@
 #include "world/level_state.h"
 #include "world/player.h"
 #include "world/sight.h"
+
+// Names are matched as views: the lengths first, in place of measuring the literal at every test.
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -96,7 +101,7 @@ int disintegrate_wall(bolt& beam, int x, int y) {
 
 // The class of floor item the bolt's element destroys; 100 for none.
 int class_at_risk(const bolt& beam) {
-    if (beam.flavour == flav_fire || beam.flavour == flav_lava || beam.name == "hellfire")
+    if (beam.flavour == flav_fire || beam.flavour == flav_lava || beam.name == "hellfire"sv)
         return ICLASS_SCROLL;
     if (beam.flavour == flav_cold)
         return ICLASS_POTION;

@@ -1,6 +1,8 @@
 // The corridor search's open list.
 #include "levelgen/corridor_open_list.h"
 
+#include <algorithm>
+
 void corridor_open_list::put(std::size_t at, entry e) {
     heap_[at] = e;
     position_[static_cast<std::size_t>(e.id)] = at;
@@ -25,11 +27,16 @@ void corridor_open_list::sift_up(std::size_t hole, entry e) {
 void corridor_open_list::adjust(std::size_t hole, std::size_t len, entry e) {
     for (;;) {
         const std::size_t left = 2 * hole + 1;
-        if (left >= len)
+        if (left + 1 >= len) {
+            // A lone left child is the last entry, a leaf.
+            if (left < len && !(heap_[left].key > e.key)) {
+                put(hole, heap_[left]);
+                hole = left;
+            }
             break;
+        }
         // The right child unless its key is the larger, chosen without a branch.
-        const std::size_t right = left + 1 < len ? left + 1 : left;
-        const std::size_t child = left + (right != left && !(heap_[right].key > heap_[left].key));
+        const std::size_t child = left + !(heap_[left + 1].key > heap_[left].key);
         if (heap_[child].key > e.key)
             break;
         put(hole, heap_[child]);
@@ -39,8 +46,9 @@ void corridor_open_list::adjust(std::size_t hole, std::size_t len, entry e) {
 }
 
 void corridor_open_list::push(int id, int key) {
+    // Ids mostly come one more each time: the table grows by halves, not by one.
     if (static_cast<std::size_t>(id) >= position_.size())
-        position_.resize(static_cast<std::size_t>(id) + 1);
+        position_.resize(std::max(static_cast<std::size_t>(id) + 1, position_.size() * 3 / 2));
     heap_.push_back(entry{key, id});
     sift_up(heap_.size() - 1, heap_.back());
 }
@@ -100,16 +108,20 @@ void corridor_open_list::rebuild(std::size_t changed) {
         on_line = line > 0;
         line = on_line ? (line - 1) / 2 : 0;
     };
+    // A parent off the line that sank before the rebuild still sinks when visited; only the
+    // line's parents are asked again.
     for (std::size_t i = 0; i < count || on_line;) {
         std::size_t parent = line;
+        bool ask = true;
         if (i < count && (!on_line || ties_[i] >= line)) {
             parent = ties_[i++];
-            if (on_line && parent == line)
+            ask = on_line && parent == line;
+            if (ask)
                 up_the_line();
         } else {
             up_the_line();
         }
-        if (sinks(parent, len))
+        if (!ask || sinks(parent, len))
             adjust(parent, len, heap_[parent]);
     }
 }

@@ -1,8 +1,10 @@
 // Digging corridors between two cells.
 #include "levelgen/hex_corridors.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
+#include <memory>
 #include <vector>
 
 #include "world/level_state.h"
@@ -16,14 +18,6 @@
 namespace {
 
 constexpr int line_step_limit = 10000;
-
-struct hex_path_node {
-    hex_pos pos;
-    int f = 0;
-    int g = 0;
-    int h = 0;
-    int parent = -1;  // the node's index; -1 for the start
-};
 
 bool is_open(const hex_pos& p) { return feature_is_traversable(current_level.feature_grid(p)); }
 
@@ -51,16 +45,22 @@ int steps_to_target_lattice(const hex_pos& from, const hex_pos& to, const hex_ve
 // the arrays lands on the margin, which is never usable.
 constexpr int lattice_x_offset = 83;  // cube x -82 to 84 inside the arrays
 constexpr int lattice_y_offset = 57;  // cube y -56 to 55 inside the arrays
-constexpr int lattice_width = 169;
+// A row is read in pieces of chunk_width cells as the search first asks of them.
+constexpr int chunk_width = 16;
+constexpr int lattice_width = 176;  // 169 cells at the least, in whole chunks
 constexpr int lattice_rows = 114;
 constexpr int lattice_cells = lattice_width * lattice_rows;
+constexpr int lattice_chunks = lattice_cells / chunk_width;
 
 constexpr int lattice_row(const hex_pos& p) { return p.cube.y + lattice_y_offset; }
 constexpr int lattice_index(const hex_pos& p) { return lattice_row(p) * lattice_width + p.cube.x + lattice_x_offset; }
 constexpr int lattice_step(const hex_vec& d) { return d.y * lattice_width + d.x; }
 
+// Where a jump from a node's cell along a direction ends: the steps taken (0 when the first
+// cell cannot be used), the lattice cell it ends on and the cost of the steps.
 struct jump_end {
-    hex_pos pos;
+    int taken = 0;
+    int index = 0;
     int cost = 0;
 };
 
@@ -69,9 +69,18 @@ constexpr std::size_t cell_index(const coord_def& c) {
 }
 constexpr std::size_t cell_count = static_cast<std::size_t>(hex_array_size * hex_array_size);
 
-// What a jump needs to know of each cell, read into one small table as the search goes:
-// the grid and the mask do not change while it runs, and the jumps ask of the same cells often.
-class cell_kinds {
+// The node that reached a cell, -1 none, with its g kept beside it, so that a jump that
+// improves on nothing reads no node.
+struct cell_node {
+    int node;
+    int g;
+};
+
+// What the search knows of each cell, read into small tables as it goes: what a jump needs
+// (the grid and the mask do not change while it runs, and the jumps ask of the same cells
+// often) and the node that reached it. A piece of a row is read at its first asking: a search
+// stays in a small part of the level, and every cell it reaches was asked of by a jump first.
+class search_lattice {
 public:
     static constexpr unsigned char usable = 1;  // in bounds, and the mask allows it
     static constexpr unsigned char open = 2;
@@ -79,17 +88,20 @@ public:
     // rock, and 2 more outside the hexagon 6 inside the map's rim.
     static int step_cost(unsigned char kind) { return kind >> 2; }
 
-    explicit cell_kinds(int mask) : mask_(mask) {
+    explicit search_lattice(int mask) : mask_(mask) {
         for (int f = 0; f < 256; ++f)
             feature_kind_[static_cast<std::size_t>(f)] = feature_is_traversable(f) ? open + (1 << 2) : 6 << 2;
     }
-    // Any cell of the lattice, by its index and row. A row is read at its first asking: most
-    // searches stay in a few of them.
-    unsigned char at(int index, int row) {
-        if (!row_read_[static_cast<std::size_t>(row)])
-            read_row(row);
+    // Any cell of the lattice.
+    unsigned char kind(int index) {
+        // Indices are never negative: a shift, not a division.
+        const unsigned chunk = static_cast<unsigned>(index) / static_cast<unsigned>(chunk_width);
+        if (!chunk_read_[chunk])
+            read_chunk(static_cast<int>(chunk));
         return kinds_[static_cast<std::size_t>(index)];
     }
+    // A cell already asked of.
+    cell_node& node_at(int index) { return nodes_[static_cast<std::size_t>(index)]; }
 
 private:
     // The part that depends on the cell alone: usable when in bounds, and the outer cost.
@@ -104,93 +116,100 @@ private:
         return g;
     }
 
-    // A lattice row holds one storage row; its cells off the arrays stay unusable.
-    void read_row(int row) {
+    // A lattice row holds one storage row; its cells off the arrays stay unusable, and no node
+    // ever reaches them, so only the cells in the arrays get an empty node.
+    void read_chunk(int chunk) {
         static const std::array<unsigned char, cell_count> geometry = cell_geometry();
-        const auto first = static_cast<std::size_t>(row * lattice_width);
-        for (std::size_t i = first; i < first + lattice_width; ++i)
-            kinds_[i] = 0;
-        row_read_[static_cast<std::size_t>(row)] = true;
+        chunk_read_[static_cast<std::size_t>(chunk)] = true;
+        const int first = chunk * chunk_width;
+        std::fill_n(&kinds_[static_cast<std::size_t>(first)], chunk_width, static_cast<unsigned char>(0));
+        const int row = first / lattice_width;
         const int cube_y = row - lattice_y_offset;
         const int y = hex_map_radius - cube_y;
         if (y < 0 || y >= hex_array_size)
             return;
         // Storage column x holds cube x = x - 55 - cube_y / 2 (truncated).
-        const std::size_t column_0 = first + static_cast<std::size_t>(lattice_x_offset - hex_map_radius - cube_y / 2);
-        for (int x = 0; x < hex_array_size; ++x) {
+        const int column_0 = row * lattice_width + lattice_x_offset - hex_map_radius - cube_y / 2;
+        const int x_first = std::max(first - column_0, 0);
+        const int x_end = std::min(first + chunk_width - column_0, static_cast<int>(hex_array_size));
+        for (int x = x_first; x < x_end; ++x) {
+            const auto at = static_cast<std::size_t>(column_0 + x);
             const auto f = static_cast<unsigned>(current_level.feature_grid[x][y]);
-            unsigned char k = geometry[cell_index(coord_def(x, y))];
-            if (!map_mask_allows(coord_def(x, y), mask_))
-                k &= static_cast<unsigned char>(~usable);
-            kinds_[column_0 + static_cast<std::size_t>(x)] =
-                static_cast<unsigned char>(k + (f < 256u ? feature_kind_[f] : 6 << 2));
+            // A mask of 0 meets no cell's bits, as map_mask_allows has it.
+            const bool masked = (level_build_mask[x][y] & mask_) != 0;
+            const unsigned char k = geometry[cell_index(coord_def(x, y))] & static_cast<unsigned char>(~(masked ? usable : 0));
+            kinds_[at] = static_cast<unsigned char>(k + (f < 256u ? feature_kind_[f] : 6 << 2));
+            nodes_[at] = cell_node{-1, 0};
         }
     }
 
     int mask_;
     // The kind a feature gives: open with its cost, or the cost of rock.
     std::array<unsigned char, 256> feature_kind_{};
-    std::array<bool, lattice_rows> row_read_{};
+    std::array<bool, lattice_chunks> chunk_read_{};
     std::array<unsigned char, lattice_cells> kinds_;
+    // Left unset until its cell is read.
+    std::unique_ptr<cell_node[]> nodes_ = std::make_unique_for_overwrite<cell_node[]>(lattice_cells);
 };
 
-// From the node's cell along d: the first step onto any usable cell; then on over open ground
-// up to rock when it started on open ground, else on through rock until it breaks into open
-// ground; ending on the target's lattice at the latest. The start lies in the arrays and every
-// later step starts on a usable cell, so no step leaves the search's lattice.
-jump_end jump(const hex_pos& from, const hex_vec& d, const hex_pos& to, cell_kinds& kinds) {
-    jump_end end{from, 0};
-    const int from_index = lattice_index(from);
-    const int from_row = lattice_row(from);
+// From a cell (its lattice index too) along d: the first step onto any usable cell; then
+// on over open ground up to rock when it started on open ground, else on through rock until it
+// breaks into open ground; ending on the target's lattice at the latest. The start lies in the
+// arrays and every later step starts on a usable cell, so no step leaves the search's lattice.
+jump_end jump(const hex_pos& from, int from_index, const hex_vec& d, const hex_pos& to, search_lattice& lattice) {
+    jump_end end{0, from_index, 0};
     const int step = lattice_step(d);
     int at = from_index + step;
-    int row = from_row + d.y;
-    unsigned char k = kinds.at(at, row);
-    if (!(k & cell_kinds::usable))
+    unsigned char k = lattice.kind(at);
+    if (!(k & search_lattice::usable))
         return end;
-    end.cost = cell_kinds::step_cost(k);
+    end.cost = search_lattice::step_cost(k);
     const int steps = steps_to_target_lattice(from, to, d);
-    constexpr unsigned char open_and_usable = cell_kinds::open | cell_kinds::usable;
+    constexpr unsigned char open_and_usable = search_lattice::open | search_lattice::usable;
     int taken = 1;
-    if (kinds.at(from_index, from_row) & cell_kinds::open) {
+    if (lattice.kind(from_index) & search_lattice::open) {
         for (; taken < steps; ++taken) {
-            k = kinds.at(at + step, row + d.y);
+            k = lattice.kind(at + step);
             if ((k & open_and_usable) != open_and_usable)
                 break;
             at += step;
-            row += d.y;
-            end.cost += cell_kinds::step_cost(k);
+            end.cost += search_lattice::step_cost(k);
         }
     } else {
-        for (; taken < steps && !(k & cell_kinds::open); ++taken) {
-            k = kinds.at(at + step, row + d.y);
-            if (!(k & cell_kinds::usable))
+        for (; taken < steps && !(k & search_lattice::open); ++taken) {
+            k = lattice.kind(at + step);
+            if (!(k & search_lattice::usable))
                 break;
             at += step;
-            row += d.y;
-            end.cost += cell_kinds::step_cost(k);
+            end.cost += search_lattice::step_cost(k);
         }
     }
-    end.pos = from + d * taken;
+    end.taken = taken;
+    end.index = at;
     return end;
 }
 
 class hex_path_search {
 public:
-    hex_path_search(const hex_pos& to, int mask) : to_(to), kinds_(mask) {}
+    hex_path_search(const hex_pos& to, int mask) : to_(to), lattice_(mask) {}
 
     // The path from the target back to the start, or empty when none was found.
     std::vector<hex_pos> run(const hex_pos& from) {
-        const int start = make_node(from, 0, -1);
+        // The start is read before its node is kept there.
+        const int from_index = lattice_index(from);
+        lattice_.kind(from_index);
+        const int start = make_node(from, from_index, 0, -1);
         open_.push(start, nodes_[start].f);
         for (int expansions = 0; !open_.empty();) {
             const int n = open_.pop();
             // A closed node is never improved on nor reached again.
-            at_cell(nodes_[n].pos).g = closed_g;
+            lattice_.node_at(nodes_[n].index).g = closed_g;
             if (nodes_[n].pos == to_)
                 return path_to(n);
+            const hex_pos pos = nodes_[n].pos;
+            const int index = nodes_[n].index;
             for (const hex_vec& d : hex_neighbour_steps)
-                consider(n, jump(nodes_[n].pos, d, to_, kinds_));
+                consider(n, d, jump(pos, index, d, to_, lattice_));
             if (++expansions >= hex_pathfind_expansion_limit)
                 break;
         }
@@ -198,36 +217,39 @@ public:
     }
 
 private:
+    struct path_node {
+        hex_pos pos;
+        int index = 0;  // in the lattice
+        int f = 0;
+        int g = 0;
+        int h = 0;
+        int parent = -1;  // the node's index; -1 for the start
+    };
+    static constexpr int closed_g = INT_MIN;
+
     // Its index; the caller pushes it onto the open list.
-    int make_node(const hex_pos& pos, int g, int parent) {
-        hex_path_node& n = nodes_.emplace_back();
+    int make_node(const hex_pos& pos, int index, int g, int parent) {
+        path_node& n = nodes_.emplace_back();
         n.pos = pos;
+        n.index = index;
         n.g = g;
         n.h = 2 * pos.distance(to_);
         n.f = g + n.h;
         n.parent = parent;
-        const int index = static_cast<int>(nodes_.size()) - 1;
-        at_cell(pos) = cell_node{index, g};
-        return index;
+        const int id = static_cast<int>(nodes_.size()) - 1;
+        lattice_.node_at(index) = cell_node{id, g};
+        return id;
     }
 
     // Each cell is reached by one node at most, open or closed: a lookup by cell, not a scan.
-    // The node's g is kept beside it, so a jump that improves on nothing reads no node.
-    struct cell_node {
-        int node = -1;
-        int g = 0;
-    };
-    static constexpr int closed_g = INT_MIN;
-    cell_node& at_cell(const hex_pos& pos) { return node_at_cell_[cell_index(pos.cell)]; }
-
-    void consider(int parent, const jump_end& end) {
-        if (end.pos == nodes_[parent].pos)
+    void consider(int parent, const hex_vec& d, const jump_end& end) {
+        if (end.taken == 0)
             return;
         const int g = nodes_[parent].g + end.cost;
-        cell_node& known = at_cell(end.pos);
+        cell_node& known = lattice_.node_at(end.index);
         if (known.node >= 0) {
             if (known.g > g) {
-                hex_path_node& k = nodes_[known.node];
+                path_node& k = nodes_[known.node];
                 known.g = g;
                 k.g = g;
                 k.f = g + k.h;
@@ -236,7 +258,7 @@ private:
             }
             return;
         }
-        const int n = make_node(end.pos, g, parent);
+        const int n = make_node(nodes_[parent].pos + d * end.taken, end.index, g, parent);
         open_.push(n, nodes_[n].f);
     }
 
@@ -248,10 +270,9 @@ private:
     }
 
     hex_pos to_;
-    cell_kinds kinds_;
-    std::vector<hex_path_node> nodes_;
+    search_lattice lattice_;
+    std::vector<path_node> nodes_;
     corridor_open_list open_;
-    std::vector<cell_node> node_at_cell_ = std::vector<cell_node>(cell_count);
 };
 
 // The path runs from the target back to the start; each leg lies on one straight line.

@@ -151,7 +151,7 @@ wand_aim aim_for_wand(const monsters& monster, int kind) {
 void fill_wand_bolt(const monsters& monster, const item_record& wand, int spell, bolt& beam) {
     const int power = monster.hit_dice + wand_power_bonus;
     beam.power = power;
-    copy_spell_row_fields(beam, monster_spell_bolt(spell, power));
+    copy_spell_row(beam, spell, power);
     beam.source_x = monster.x;
     beam.source_y = monster.y;
     beam.source_monster = monster_slot_of(monster);

@@ -1,6 +1,7 @@
 #include "monsters/monster_spell_bolt.h"
 
 #include <array>
+#include <cstddef>
 #include <iterator>
 
 #include "combat/bolt_flight.h"
@@ -116,26 +117,25 @@ constexpr std::array<spell_bolt_row, 44> spell_bolt_rows{{
     {SPELL_MIASMA, "foul vapour", 8, 8, glyph_star, 8, flav_miasma, 3, per(24, 5), per(20, 17), kill_mon, beam, false},
 }};
 
-const spell_bolt_row* find_row(int spell) {
-    for (const spell_bolt_row& row : spell_bolt_rows)
-        if (row.spell == spell)
-            return &row;
-    return nullptr;
-}
+// The defaults a spell without a row keeps.
+constexpr spell_bolt_row default_row{SPELL_NO_SPELL, "****", 8, 8, -1, default_colour, -1, 1, no_sides, no_to_hit, kill_misc,
+                                     false, false};
 
-bolt default_spell_bolt() {
-    bolt beam;
-    beam.name = "****";
-    beam.colour = default_colour;
-    beam.range = beam.max_range = 8;
-    beam.to_hit = -1;
-    beam.damage = dice_spec(1, 0);
-    beam.power = keep_power;
-    beam.glyph = -1;
-    beam.flavour = -1;
-    beam.thrower = kill_misc;
-    beam.is_beam = beam.is_explosion = false;
-    return beam;
+// The row index of every spell number, -1 for none: a lookup in place of a scan of the table
+// at every cast and trace.
+constexpr int spell_numbers = SPELL_NO_SPELL + 1;
+constexpr std::array<signed char, spell_numbers> row_index_of_spell = [] {
+    std::array<signed char, spell_numbers> index{};
+    index.fill(-1);
+    for (std::size_t i = spell_bolt_rows.size(); i-- > 0;)
+        index[static_cast<std::size_t>(spell_bolt_rows[i].spell)] = static_cast<signed char>(i);
+    return index;
+}();
+
+const spell_bolt_row& row_of(int spell) {
+    if (spell < 0 || spell >= spell_numbers || row_index_of_spell[static_cast<std::size_t>(spell)] < 0)
+        return default_row;
+    return spell_bolt_rows[static_cast<std::size_t>(row_index_of_spell[static_cast<std::size_t>(spell)])];
 }
 
 // Hellfire Burst, Smiting and Brain Feed strike without a flight; glyph carries which.
@@ -181,39 +181,27 @@ int breath_of_colour(int colour_species) {
 }  // namespace
 
 bolt monster_spell_bolt(int spell, int power) {
-    bolt beam = default_spell_bolt();
-    const spell_bolt_row* row = find_row(spell);
-    if (!row)
-        return beam;
-    beam.name = row->name;
-    beam.range = row->range;
-    beam.max_range = row->max_range == range_drawn ? random2(power) / 10 + 7 : row->max_range;
-    beam.glyph = row->glyph;
-    beam.colour = row->colour == colour_random ? random_colour() : row->colour;
-    beam.flavour = row->flavour;
-    beam.damage = dice_spec(row->dice, row->sides.of(power));
-    beam.to_hit = row->to_hit.of(power);
-    beam.thrower = row->thrower;
-    beam.is_beam = row->is_beam;
-    beam.is_explosion = row->is_explosion;
-    beam.power = row->power;
+    bolt beam;
+    beam.power = keep_power;
+    copy_spell_row(beam, spell, power);
     return beam;
 }
 
-void copy_spell_row_fields(bolt& beam, const bolt& row) {
-    beam.colour = row.colour;
-    beam.range = row.range;
-    beam.max_range = row.max_range;
-    beam.to_hit = row.to_hit;
-    beam.damage = row.damage;
-    if (row.power != keep_power)
-        beam.power = row.power;
-    beam.glyph = row.glyph;
-    beam.flavour = row.flavour;
-    beam.thrower = row.thrower;
+void copy_spell_row(bolt& beam, int spell, int power) {
+    const spell_bolt_row& row = row_of(spell);
     beam.name = row.name;
+    beam.range = row.range;
+    beam.max_range = row.max_range == range_drawn ? random2(power) / 10 + 7 : row.max_range;
+    beam.glyph = row.glyph;
+    beam.colour = row.colour == colour_random ? random_colour() : row.colour;
+    beam.flavour = row.flavour;
+    beam.damage = dice_spec(row.dice, row.sides.of(power));
+    beam.to_hit = row.to_hit.of(power);
+    beam.thrower = row.thrower;
     beam.is_beam = row.is_beam;
     beam.is_explosion = row.is_explosion;
+    if (row.power != keep_power)
+        beam.power = row.power;
 }
 
 void select_monster_spell_bolt(monsters& monster, bolt& beam, int spell) {
@@ -225,7 +213,7 @@ void select_monster_spell_bolt(monsters& monster, bolt& beam, int spell) {
     }
     if (spell_has_no_bolt(spell))
         return;
-    copy_spell_row_fields(beam, monster_spell_bolt(spell, 12 * monster.hit_dice));
+    copy_spell_row(beam, spell, 12 * monster.hit_dice);
     beam.source_x = monster.x;
     beam.source_y = monster.y;
     beam.is_tracer = false;

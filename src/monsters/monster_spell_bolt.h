@@ -10,9 +10,11 @@ class monsters;
 // glyph, flavour -1, colour 1000, thrower kill_misc) with the spell's row applied; a spell
 // without a row gives the defaults. Dig draws its maximum range, Quicksilver Bolt its colour.
 bolt monster_spell_bolt(int spell, int power);
-// The row's name, ranges, damage, to-hit, glyph, colour, flavour, killer kind and beam and
-// explosion flags onto the bolt, and its power unless the row keeps the caster's.
-void copy_spell_row_fields(bolt& beam, const bolt& row);
+// What copying monster_spell_bolt (spell, power) would bring, without building it: the row's
+// (or the defaults') name, ranges, damage, to-hit, glyph, colour, flavour, killer kind and beam
+// and explosion flags onto the bolt, and its power unless the row keeps the caster's. Draws as
+// monster_spell_bolt does.
+void copy_spell_row(bolt& beam, int spell, int power);
 // Fills the bolt for the monster's cast: power 4 x hit dice (Teleport Self 2000) and the
 // monster as source; a direct effect writes only its kind into glyph; a spell without a bolt
 // stops there; the others take the row for power 12 x hit dice, start at the monster's cell

@@ -90,19 +90,19 @@ int cells_within_radius(const std::vector<sight_cell>& cells) {
     return n;
 }
 
-// Walks the rotated ray itself: at a vertex it may leave the recorded cells, so the cells
-// it really crosses before the target are tested, and it must land on the target.
-bool ray_reaches(const feature_grid_type& features, hex_ray ray, const hex_pos& target, int l,
-                 bool ignore_solid) {
+// The turned ray's own cells before the target are tested (at a vertex they may leave the
+// turned cells of the unturned ray), and it must land on the target. The cells were walked from
+// the centre once; a walk from the source meets the same cells moved by the source.
+bool ray_reaches(const feature_grid_type& features, const hex_vec* cells, const hex_pos& source,
+                 const hex_pos& target, int l, bool ignore_solid) {
     for (int i = 0; i < l; ++i) {
-        ray.advance();
-        if (!inside_array_margin(ray.pos, 0))
+        const hex_pos p = source + cells[i];
+        if (!inside_array_margin(p, 0))
             return false;
-        if (!ignore_solid && feature_is_solid(features(ray.pos)))
+        if (!ignore_solid && feature_is_solid(features(p)))
             return false;
     }
-    ray.advance();
-    return ray.pos == target;
+    return source + cells[l] == target;
 }
 
 // A precomputed ray turned into the sextant and started from the source.
@@ -163,21 +163,21 @@ bool find_hex_ray(const feature_grid_type& features, const hex_pos& source, cons
             for (const ray_cell_ref& visit : rays_through_by_length(w)) {
                 if (visit.index >= best)
                     break;
-                const hex_ray candidate = rotated_ray(visit.ray, sextant, source);
-                if (!ray_reaches(features, candidate, target, visit.index, ignore_solid))
+                if (!ray_reaches(features, turned_cells_of_ray(visit.ray, sextant), source, target, visit.index,
+                                 ignore_solid))
                     continue;
                 best = visit.index;
-                ray = candidate;
+                ray = rotated_ray(visit.ray, sextant, source);
                 break;
             }
             continue;
         }
         // The rays through w, in the order a scan of every ray cell would meet them.
         for (const ray_cell_ref& visit : rays_through(w)) {
-            const hex_ray candidate = rotated_ray(visit.ray, sextant, source);
-            if (!ray_reaches(features, candidate, target, visit.index, ignore_solid))
+            if (!ray_reaches(features, turned_cells_of_ray(visit.ray, sextant), source, target, visit.index,
+                             ignore_solid))
                 continue;
-            ray = candidate;
+            ray = rotated_ray(visit.ray, sextant, source);
             return true;
         }
     }

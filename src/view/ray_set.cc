@@ -137,6 +137,28 @@ void build_masks(const std::vector<int>& starts, const std::vector<int>& node_of
     los_smoke.assign(words, 0);
 }
 
+// Built with the set and, like it, kept until exit: sextant after sextant, each laid out ray
+// after ray as ray_cells; and where each ray's cells start.
+std::vector<hex_vec> turned_ray_cells;
+std::vector<int> ray_start_index;
+
+// Each ray turned into each sextant and walked as far as its own cells reach.
+void build_turned_cells() {
+    turned_ray_cells.clear();
+    turned_ray_cells.reserve(6 * ray_cells.size());
+    for (int sextant = 0; sextant < 6; ++sextant)
+        for (std::size_t r = 0; r < precomputed_rays.size(); ++r) {
+            hex_ray ray = precomputed_rays[r];
+            hex_rotate(ray.direction, sextant);
+            hex_rotate(ray.offset, sextant);
+            ray.pos = level_centre;
+            for (int i = 0; i < ray_lengths[r]; ++i) {
+                ray.advance();
+                turned_ray_cells.push_back(ray.pos - level_centre);
+            }
+        }
+}
+
 }  // namespace
 
 std::vector<hex_vec> sextant_ray_directions() {
@@ -183,6 +205,11 @@ const std::vector<ray_cell_ref>& visits_in(const std::vector<std::vector<ray_cel
 
 }  // namespace
 
+const hex_vec* turned_cells_of_ray(int ray, int sextant) {
+    return turned_ray_cells.data() + static_cast<std::size_t>(sextant) * ray_cells.size() +
+           static_cast<std::size_t>(ray_start_index[static_cast<std::size_t>(ray)]);
+}
+
 const std::vector<ray_cell_ref>& rays_through(const hex_vec& cell) { return visits_in(ray_cell_index, cell); }
 
 const std::vector<ray_cell_ref>& rays_through_by_length(const hex_vec& cell) {
@@ -195,6 +222,8 @@ void precompute_rays() {
     build_rays();
     build_cell_index();
     const std::vector<int> starts = ray_start_indices();
+    ray_start_index = starts;
+    build_turned_cells();
     build_masks(starts, build_nodes(starts));
     los_rays_built = true;
 }

@@ -42,6 +42,11 @@ const std::vector<ray_cell_ref>& rays_through(const hex_vec& cell);
 // a search for the shortest ray may stop at the first that serves.
 const std::vector<ray_cell_ref>& rays_through_by_length(const hex_vec& cell);
 
+// The ray's cells when it is turned into the sextant, as many as ray_cells holds for it, as
+// the turned ray walks them from the centre. At a vertex a turned ray may leave the turned cells
+// of ray_cells, so these were walked once when the set was built, not turned.
+const hex_vec* turned_cells_of_ray(int ray, int sextant);
+
 // Builds the set when los_rays_built is false; otherwise nothing.
 void precompute_rays();
 

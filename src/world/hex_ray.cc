@@ -39,25 +39,78 @@ bool normalise(hex_ray& ray) {
     }
 }
 
+// What a move by unit direction i, taking scale from the offset, does to the three border
+// products (e, nw, sw) of the offset, in units of the scale: the dot products of the unit
+// directions are 2 with themselves and -1 with the other two of the first three.
+constexpr int border_change[6][3] = {
+    {-2, 1, 1}, {1, -2, 1}, {1, 1, -2}, {2, -1, -1}, {-1, 2, -1}, {-1, -1, 2},
+};
+
+// normalise on the border products kept up to date by hand instead of three dot products per
+// move, and pos moved once by the sum of the moves: the same scan, the same moves, the same
+// end, since the cell of pos depends on its cube alone.
+void normalise_from(hex_ray& ray, int e, int nw, int sw) {
+    const int scale = ray.scale;
+    hex_vec moves;
+    for (;;) {
+        int i = 0;
+        if (e > scale)
+            i = 0;
+        else if (nw > scale)
+            i = 1;
+        else if (sw > scale)
+            i = 2;
+        else if (-e > scale)
+            i = 3;
+        else if (-nw > scale)
+            i = 4;
+        else if (-sw > scale)
+            i = 5;
+        else
+            break;
+        e += border_change[i][0] * scale;
+        nw += border_change[i][1] * scale;
+        sw += border_change[i][2] * scale;
+        moves += unit_directions[i];
+    }
+    ray.offset -= moves * scale;
+    ray.pos += moves;
+}
+
+// The least k >= 1 with along + k * rate > scale, or 0 when no k is (rate <= 0 and the
+// border is not passed at once).
+int sub_steps_to_cross(int along, int rate, int scale) {
+    if (along + rate > scale)
+        return 1;
+    return rate > 0 ? (scale - along) / rate + 1 : 0;
+}
+
+// The least positive of the two, 0 when neither is.
+int least_positive(int a, int b) {
+    if (a == 0)
+        return b;
+    return b == 0 || a < b ? a : b;
+}
+
 // Adds step to the offset until the point leaves its cell, then moves to the new cell. The
 // number of sub-steps is found by one division per border instead of a normalisation per
 // sub-step: before the first crossing no border is exceeded, so normalise would have left the
-// ray alone at every earlier sub-step, and the cell the ray lands on is the same.
+// ray alone at every earlier sub-step, and the cell the ray lands on is the same. The six
+// border products are three and their negatives, so each pair is read from one product.
 void step_to_next_cell(hex_ray& ray, const hex_vec& step) {
-    const std::array<int, 6> offset_along = along_units(ray.offset);
-    const std::array<int, 6> step_along = along_units(step);
-    int sub_steps = 0;
-    for (int i = 0; i < 6; ++i) {
-        const int along = offset_along[i];
-        const int rate = step_along[i];
-        int needed = 0;
-        if (along + rate > ray.scale)
-            needed = 1;
-        else if (rate > 0)
-            needed = (ray.scale - along) / rate + 1;  // the least k with along + k * rate > scale
-        if (needed > 0 && (sub_steps == 0 || needed < sub_steps))
-            sub_steps = needed;
-    }
+    const int e = ray.offset.dot(hex_dir_east);
+    const int nw = ray.offset.dot(hex_dir_northwest);
+    const int sw = ray.offset.dot(hex_dir_southwest);
+    const int rate_e = step.dot(hex_dir_east);
+    const int rate_nw = step.dot(hex_dir_northwest);
+    const int rate_sw = step.dot(hex_dir_southwest);
+    const int scale = ray.scale;
+    int sub_steps = sub_steps_to_cross(e, rate_e, scale);
+    sub_steps = least_positive(sub_steps, sub_steps_to_cross(nw, rate_nw, scale));
+    sub_steps = least_positive(sub_steps, sub_steps_to_cross(sw, rate_sw, scale));
+    sub_steps = least_positive(sub_steps, sub_steps_to_cross(-e, -rate_e, scale));
+    sub_steps = least_positive(sub_steps, sub_steps_to_cross(-nw, -rate_nw, scale));
+    sub_steps = least_positive(sub_steps, sub_steps_to_cross(-sw, -rate_sw, scale));
     if (sub_steps == 0) {  // no border is ever crossed: walk as before
         do
             ray.offset += step;
@@ -65,7 +118,7 @@ void step_to_next_cell(hex_ray& ray, const hex_vec& step) {
         return;
     }
     ray.offset += step * sub_steps;
-    normalise(ray);
+    normalise_from(ray, e + rate_e * sub_steps, nw + rate_nw * sub_steps, sw + rate_sw * sub_steps);
 }
 
 bool solid_at(const feature_grid_type& features, const hex_pos& p) {
