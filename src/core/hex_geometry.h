@@ -144,10 +144,15 @@ constexpr void hex_rotate(hex_vec& v, int n) {
     n %= 6;
     if (n < 0)
         n += 6;
-    for (; n > 1; n -= 2)
-        v = hex_vec(v.z, v.x, v.y);
-    if (n == 1)
-        v = hex_vec(-v.y, -v.z, -v.x);
+    // A sixth turn is (-y, -z, -x); each case is that applied n times.
+    switch (n) {
+    case 1: v = hex_vec(-v.y, -v.z, -v.x); break;
+    case 2: v = hex_vec(v.z, v.x, v.y); break;
+    case 3: v = hex_vec(-v.x, -v.y, -v.z); break;
+    case 4: v = hex_vec(v.y, v.z, v.x); break;
+    case 5: v = hex_vec(-v.z, -v.x, -v.y); break;
+    default: break;
+    }
 }
 
 constexpr hex_vec hex_vec::rotated(int n) const {

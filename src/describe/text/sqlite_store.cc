@@ -118,6 +118,8 @@ int sqlite_store::open(const std::string& name) {
         error_code = kept_code;
         return error_code;
     }
+    if (unsynced)
+        sqlite3_exec(db, "PRAGMA journal_mode=MEMORY; PRAGMA synchronous=OFF;", nullptr, nullptr, nullptr);
     set_error(sqlite3_exec(db, create_table_sql, nullptr, nullptr, nullptr));
     sqlite3_exec(db, "BEGIN;", nullptr, nullptr, nullptr);
     return error_code;
@@ -178,6 +180,19 @@ int sqlite_store::insert(const std::string& key, const std::string& value) {
 
 sqlite_store* store_open(const std::string& file_name, int, int) {
     auto* store = new sqlite_store(file_name, true);
+    if (!store->is_open()) {
+        delete store;
+        return nullptr;
+    }
+    return store;
+}
+
+sqlite_store* store_open_unsynced(const std::string& file_name) {
+    if (file_name.empty())
+        return nullptr;
+    auto* store = new sqlite_store(file_name, false);
+    store->unsynced = true;
+    store->open();
     if (!store->is_open()) {
         delete store;
         return nullptr;

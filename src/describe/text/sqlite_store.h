@@ -66,6 +66,9 @@ public:
     sqlite3_stmt* insert_stmt = nullptr;
     sqlite3_stmt* select_stmt = nullptr;
     std::string file_name;
+    // Opens with the journal in memory and no syncs: for a fresh file that is put in place
+    // only when whole, and synced once by its builder.
+    bool unsynced = false;
 
 private:
     int prepare(sqlite3_stmt*& statement, const char* sql);
@@ -80,6 +83,8 @@ constexpr int store_replace = 1;
 // An open store, or null when it cannot be opened (an empty name included); flags and mode
 // are ignored.
 sqlite_store* store_open(const std::string& file_name, int flags, int mode);
+// As store_open, unsynced: for building a fresh file that replaces another when whole.
+sqlite_store* store_open_unsynced(const std::string& file_name);
 // Commits, closes and frees; null is ignored.
 void store_close(sqlite_store* store);
 // An owning datum of the value under the key; length 0 when absent or on any failure.

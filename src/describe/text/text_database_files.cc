@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -29,7 +30,7 @@ void build_database_from_file(const std::string& text_path, const std::string& b
     std::FILE* file = std::fopen(text_path.c_str(), "r");
     if (!file)
         end_program(1, true, "Unable to open input file: %s", text_path.c_str());
-    sqlite_store* store = store_open(base, store_read_write_create, database_mode);
+    sqlite_store* store = store_open_unsynced(base);
     if (!store) {
         std::fclose(file);
         end_program(1, true, "Unable to open DB: %s", base.c_str());
@@ -54,14 +55,25 @@ std::string make_build_file(const std::string& base) {
     return name;
 }
 
+// The built file's bytes on disk before it takes the database's name.
+bool sync_file(const std::string& name) {
+    const int fd = ::open(name.c_str(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    const bool synced = fsync(fd) == 0;
+    close(fd);
+    return synced;
+}
+
 // Each text in its own transaction into a fresh file, which replaces base.db only when whole:
-// a build cut short leaves the old database, and the stale times bring the build back.
+// a build cut short leaves the old database, and the stale times bring the build back. The
+// build itself neither journals to disk nor syncs; the whole file is synced once at the end.
 void build_database(const std::vector<std::string>& texts, const std::string& base) {
     const file_lock lock(base + ".lk", "wb");
     const std::string building = make_build_file(base);
     for (const std::string& text : texts)
         build_database_from_file(text, building);
-    if (std::rename(building.c_str(), (base + ".db").c_str()) != 0) {
+    if (!sync_file(building) || std::rename(building.c_str(), (base + ".db").c_str()) != 0) {
         std::remove(building.c_str());
         end_program(1, true, "Unable to open DB: %s", base.c_str());
     }

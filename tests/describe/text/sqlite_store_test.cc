@@ -54,6 +54,21 @@ TEST_F(sqlite_store_test, the_first_value_stays_and_a_reopened_store_keeps_it) {
     store_close(store);
 }
 
+// A build store keeps no journal beside its file and leaves what it stored for a plain open.
+TEST_F(sqlite_store_test, an_unsynced_build_store_keeps_its_pairs_and_no_journal) {
+    EXPECT_EQ(store_open_unsynced(""), nullptr);
+    sqlite_store* store = store_open_unsynced(dir.path + "built");
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(put(store, "orc", "green"), 0);
+    EXPECT_FALSE(file_exists(dir.path + "built.db-journal"));
+    store_close(store);
+
+    store = open("built");
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(get(store, "orc"), "green");
+    store_close(store);
+}
+
 TEST_F(sqlite_store_test, the_table_is_made_with_its_own_text) {
     store_close(open("schema"));
     sqlite3* db = nullptr;
