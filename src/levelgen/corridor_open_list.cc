@@ -23,8 +23,9 @@ void corridor_open_list::sift_up(std::size_t hole, entry e) {
 // The standard library's __adjust_heap sends the hole to a leaf by the better child (the
 // right one on a tie) and lets e rise back while its parent's key is larger. When the subtrees
 // below hole are heaps, as at every call here, e comes to rest just below the last child on
-// that way whose key is not larger than its own: so the walk stops there.
-void corridor_open_list::adjust(std::size_t hole, std::size_t len, entry e) {
+// that way whose key is not larger than its own: so the walk stops there. A rebuild adjusts
+// many short walks, so the call is kept out of them.
+[[gnu::always_inline]] inline void corridor_open_list::adjust(std::size_t hole, std::size_t len, entry e) {
     for (;;) {
         const std::size_t left = 2 * hole + 1;
         if (left + 1 >= len) {

@@ -40,6 +40,15 @@ int steps_to_target_lattice(const hex_pos& from, const hex_pos& to, const hex_ve
     return s < sz ? s : sz;
 }
 
+// The steps for each of the six directions, in the order of hex_neighbour_steps: a node's six
+// jumps share its offset to the target, and with the directions fixed the products fold away.
+std::array<int, 6> steps_to_target_lattice(const hex_pos& from, const hex_pos& to) {
+    std::array<int, 6> steps{};
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        steps[i] = steps_to_target_lattice(from, to, hex_neighbour_steps[i]);
+    return steps;
+}
+
 // A search reads its cells on the cube lattice, row by cube y, with a margin of one cell round
 // the level arrays: a step along a direction is then one fixed change of index, and a step off
 // the arrays lands on the margin, which is never usable.
@@ -152,11 +161,12 @@ private:
     std::unique_ptr<cell_node[]> nodes_ = std::make_unique_for_overwrite<cell_node[]>(lattice_cells);
 };
 
-// From a cell (its lattice index too) along d: the first step onto any usable cell; then
-// on over open ground up to rock when it started on open ground, else on through rock until it
-// breaks into open ground; ending on the target's lattice at the latest. The start lies in the
-// arrays and every later step starts on a usable cell, so no step leaves the search's lattice.
-jump_end jump(const hex_pos& from, int from_index, const hex_vec& d, const hex_pos& to, search_lattice& lattice) {
+// From a cell (its lattice index, and whether it is open) along d: the first step onto any
+// usable cell; then on over open ground up to rock when it started on open ground, else on
+// through rock until it breaks into open ground; ending on the target's lattice at the latest,
+// steps away. The start lies in the arrays and every later step starts on a usable cell, so no
+// step leaves the search's lattice.
+jump_end jump(int from_index, bool from_open, const hex_vec& d, int steps, search_lattice& lattice) {
     jump_end end{0, from_index, 0};
     const int step = lattice_step(d);
     int at = from_index + step;
@@ -164,10 +174,9 @@ jump_end jump(const hex_pos& from, int from_index, const hex_vec& d, const hex_p
     if (!(k & search_lattice::usable))
         return end;
     end.cost = search_lattice::step_cost(k);
-    const int steps = steps_to_target_lattice(from, to, d);
     constexpr unsigned char open_and_usable = search_lattice::open | search_lattice::usable;
     int taken = 1;
-    if (lattice.kind(from_index) & search_lattice::open) {
+    if (from_open) {
         for (; taken < steps; ++taken) {
             k = lattice.kind(at + step);
             if ((k & open_and_usable) != open_and_usable)
@@ -191,7 +200,8 @@ jump_end jump(const hex_pos& from, int from_index, const hex_vec& d, const hex_p
 
 class hex_path_search {
 public:
-    hex_path_search(const hex_pos& to, int mask) : to_(to), lattice_(mask) {}
+    // Most searches make a few hundred nodes: room for them from the start, not by doublings.
+    hex_path_search(const hex_pos& to, int mask) : to_(to), lattice_(mask) { nodes_.reserve(initial_nodes); }
 
     // The path from the target back to the start, or empty when none was found.
     std::vector<hex_pos> run(const hex_pos& from) {
@@ -208,8 +218,13 @@ public:
                 return path_to(n);
             const hex_pos pos = nodes_[n].pos;
             const int index = nodes_[n].index;
-            for (const hex_vec& d : hex_neighbour_steps)
-                consider(n, d, jump(pos, index, d, to_, lattice_));
+            // The six jumps start from the same cell: whether it is open is asked once.
+            const bool open = (lattice_.kind(index) & search_lattice::open) != 0;
+            const std::array<int, 6> steps = steps_to_target_lattice(pos, to_);
+            for (std::size_t i = 0; i < steps.size(); ++i) {
+                const hex_vec& d = hex_neighbour_steps[i];
+                consider(n, d, jump(index, open, d, steps[i], lattice_));
+            }
             if (++expansions >= hex_pathfind_expansion_limit)
                 break;
         }
@@ -226,16 +241,12 @@ private:
         int parent = -1;  // the node's index; -1 for the start
     };
     static constexpr int closed_g = INT_MIN;
+    static constexpr std::size_t initial_nodes = 1024;
 
     // Its index; the caller pushes it onto the open list.
     int make_node(const hex_pos& pos, int index, int g, int parent) {
-        path_node& n = nodes_.emplace_back();
-        n.pos = pos;
-        n.index = index;
-        n.g = g;
-        n.h = 2 * pos.distance(to_);
-        n.f = g + n.h;
-        n.parent = parent;
+        const int h = 2 * pos.distance(to_);
+        nodes_.push_back(path_node{pos, index, g + h, g, h, parent});
         const int id = static_cast<int>(nodes_.size()) - 1;
         lattice_.node_at(index) = cell_node{id, g};
         return id;
