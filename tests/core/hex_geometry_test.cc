@@ -222,6 +222,32 @@ TEST(hex_geometry, step_toward_always_closes_in) {
     }
 }
 
+// The step as the rule states it: v turned into sextant 0, the nearer of north-east and east
+// (a coin on a tie), turned back.
+hex_vec step_in_sextant_zero(const hex_vec& v) {
+    const int k = hex_sextant_of(v);
+    const hex_vec w = v.rotated(-k);
+    hex_vec step = hex_dir_east;
+    if (w.y > w.x || (w.y == w.x && coinflip()))
+        step = hex_dir_northeast;
+    return step.rotated(k);
+}
+
+TEST(hex_geometry, step_toward_is_the_step_of_the_turned_vector_with_the_same_draws) {
+    for (int x = -8; x <= 8; ++x)
+        for (int y = -8; y <= 8; ++y) {
+            const hex_vec v(x, y);
+            if (v == hex_zero)
+                continue;
+            seed_rng(static_cast<unsigned>(100 + 17 * x + y));
+            const hex_vec expected = step_in_sextant_zero(v);
+            const std::uint32_t next_expected = random_int();
+            seed_rng(static_cast<unsigned>(100 + 17 * x + y));
+            EXPECT_EQ(hex_step_toward(v), expected) << v;
+            EXPECT_EQ(random_int(), next_expected) << v;
+        }
+}
+
 TEST(hex_geometry, straight_lines_lie_on_the_axes) {
     seed_rng(3);
     EXPECT_TRUE(hex_is_straight(hex_zero));
