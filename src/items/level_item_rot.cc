@@ -24,15 +24,10 @@ void rot_item(int index, int rot) {
         item.special -= rot;
         return;
     }
-    const bool gone = item.item_class == ICLASS_FOOD || item.kind == CORPSE_SKELETON
-                      || !monster_type_has_skeleton(item.plus);
-    if (gone) {
+    if (item.item_class == ICLASS_FOOD || item.kind == CORPSE_SKELETON)
         destroy_level_item(index, false);
-        return;
-    }
-    item.kind = CORPSE_SKELETON;
-    item.special = skeleton_rot_count;
-    item.colour = skeleton_colour;
+    else
+        rot_corpse_to_skeleton(index);
 }
 
 bool is_dry_fountain(int feature) {
@@ -66,6 +61,17 @@ void refill_fountains(int tries) {
 }
 
 }  // namespace
+
+void rot_corpse_to_skeleton(int index) {
+    item_record& corpse = current_level.items[index];
+    if (!monster_type_has_skeleton(corpse.plus)) {
+        destroy_level_item(index, false);
+        return;
+    }
+    corpse.kind = CORPSE_SKELETON;
+    corpse.special = skeleton_rot_count;
+    corpse.colour = skeleton_colour;
+}
 
 bool item_rots(const item_record& item) {
     if (item.item_class == ICLASS_CORPSE)

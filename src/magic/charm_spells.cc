@@ -6,7 +6,7 @@
 
 #include "core/random.h"
 #include "items/item_kinds.h"
-#include "items/level_item_removal.h"
+#include "items/level_item_rot.h"
 #include "items/potion_effects.h"
 #include "magic/spell_targeting.h"
 #include "magic/stat_loss.h"
@@ -35,8 +35,6 @@ constexpr int undead_that_rot[] = {13, 25, 37, 38, 47, 51, 60, 156, 311, 356, 36
 static_assert(std::size(tameable_types) == 25);
 static_assert(std::size(undead_that_rot) == 15);
 
-constexpr int skeleton_rot_count = 200;
-constexpr int skeleton_colour = 7;
 constexpr int clever_enough = 3;
 constexpr int player_owner = 0;
 constexpr int name_the_capitalised = 0;
@@ -155,14 +153,7 @@ int rot_corpse_at(int x, int y, int power, int) {
     const int index = first_corpse_at(x, y);
     if (index == NO_ITEM)
         return 0;
-    item_record& corpse = current_level.items[index];
-    if (monster_type_has_skeleton(corpse.plus)) {
-        corpse.kind = CORPSE_SKELETON;
-        corpse.special = skeleton_rot_count;
-        corpse.colour = skeleton_colour;
-    } else {
-        destroy_level_item(index, false);
-    }
+    rot_corpse_to_skeleton(index);
     place_cloud(CLOUD_FOUL_PESTILENCE, x, y, pestilence_lifetime(power), player_owner);
     return 1;
 }

@@ -10,6 +10,7 @@
 #include "items/butchering.h"
 #include "items/item_kinds.h"
 #include "items/level_item_removal.h"
+#include "items/level_item_rot.h"
 #include "items/pack_items.h"
 #include "monsters/monster_placement.h"
 #include "monsters/monster_stats.h"
@@ -34,8 +35,6 @@ constexpr int large_size = 2;
 constexpr int small_abomination = 23;
 constexpr int large_abomination = 49;
 constexpr int rotting_below = 100;
-constexpr int skeleton_rot_count = 200;
-constexpr int skeleton_colour = 7;
 constexpr int corpse_magic_radius = 6;
 constexpr int all_rotten_colour = 6;
 constexpr int partly_rotten_colour = 4;
@@ -117,13 +116,7 @@ void rot_first_corpse(const coord_def& cell) {
         item_record& corpse = current_level.items[i];
         if (corpse.item_class != ICLASS_CORPSE || corpse.kind != CORPSE_BODY)
             continue;
-        if (monster_type_has_skeleton(corpse.plus)) {
-            corpse.kind = CORPSE_SKELETON;
-            corpse.special = skeleton_rot_count;
-            corpse.colour = skeleton_colour;
-        } else {
-            destroy_level_item(i, false);
-        }
+        rot_corpse_to_skeleton(i);
         place_cloud(CLOUD_FOUL_PESTILENCE, cell.x, cell.y, 4 + random2avg(16, 3), KC_YOU);
         return;
     }
