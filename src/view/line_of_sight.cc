@@ -105,15 +105,6 @@ bool ray_reaches(const feature_grid_type& features, const hex_vec* cells, const 
     return source + cells[l] == target;
 }
 
-// A precomputed ray turned into the sextant and started from the source.
-hex_ray rotated_ray(int index, int sextant, const hex_pos& source) {
-    hex_ray ray = precomputed_rays[index];
-    hex_rotate(ray.direction, sextant);
-    hex_rotate(ray.offset, sextant);
-    ray.pos = source;
-    return ray;
-}
-
 hex_ray direct_ray(const hex_pos& source, const hex_vec& v) {
     hex_ray ray;
     ray.pos = source;
@@ -167,7 +158,7 @@ bool find_hex_ray(const feature_grid_type& features, const hex_pos& source, cons
                                  ignore_solid))
                     continue;
                 best = visit.index;
-                ray = rotated_ray(visit.ray, sextant, source);
+                ray = turned_ray(visit.ray, sextant, source);
                 break;
             }
             continue;
@@ -177,7 +168,7 @@ bool find_hex_ray(const feature_grid_type& features, const hex_pos& source, cons
             if (!ray_reaches(features, turned_cells_of_ray(visit.ray, sextant), source, target, visit.index,
                              ignore_solid))
                 continue;
-            ray = rotated_ray(visit.ray, sextant, source);
+            ray = turned_ray(visit.ray, sextant, source);
             return true;
         }
     }

@@ -148,10 +148,7 @@ void build_turned_cells() {
     turned_ray_cells.reserve(6 * ray_cells.size());
     for (int sextant = 0; sextant < 6; ++sextant)
         for (std::size_t r = 0; r < precomputed_rays.size(); ++r) {
-            hex_ray ray = precomputed_rays[r];
-            hex_rotate(ray.direction, sextant);
-            hex_rotate(ray.offset, sextant);
-            ray.pos = level_centre;
+            hex_ray ray = turned_ray(static_cast<int>(r), sextant, level_centre);
             for (int i = 0; i < ray_lengths[r]; ++i) {
                 ray.advance();
                 turned_ray_cells.push_back(ray.pos - level_centre);
@@ -204,6 +201,14 @@ const std::vector<ray_cell_ref>& visits_in(const std::vector<std::vector<ray_cel
 }
 
 }  // namespace
+
+hex_ray turned_ray(int ray, int sextant, const hex_pos& start) {
+    hex_ray turned = precomputed_rays[static_cast<std::size_t>(ray)];
+    hex_rotate(turned.direction, sextant);
+    hex_rotate(turned.offset, sextant);
+    turned.pos = start;
+    return turned;
+}
 
 const hex_vec* turned_cells_of_ray(int ray, int sextant) {
     return turned_ray_cells.data() + static_cast<std::size_t>(sextant) * ray_cells.size() +

@@ -42,6 +42,9 @@ const std::vector<ray_cell_ref>& rays_through(const hex_vec& cell);
 // a search for the shortest ray may stop at the first that serves.
 const std::vector<ray_cell_ref>& rays_through_by_length(const hex_vec& cell);
 
+// The precomputed ray turned into the sextant and started from start.
+hex_ray turned_ray(int ray, int sextant, const hex_pos& start);
+
 // The ray's cells when it is turned into the sextant, as many as ray_cells holds for it, as
 // the turned ray walks them from the centre. At a vertex a turned ray may leave the turned cells
 // of ray_cells, so these were walked once when the set was built, not turned.
