@@ -222,7 +222,7 @@ TEST(hex_geometry, step_toward_always_closes_in) {
     }
 }
 
-// The step as the rule states it: v turned into sextant 0, the nearer of north-east and east
+// The step worked out the long way: v turned into sextant 0, the nearer of north-east and east
 // (a coin on a tie), turned back.
 hex_vec step_in_sextant_zero(const hex_vec& v) {
     const int k = hex_sextant_of(v);
