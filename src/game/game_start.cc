@@ -77,7 +77,9 @@ void empty_level_slots() {
 
 // The character: a new one from character creation, or the saved game of the chosen name.
 bool choose_character() {
-    if (create_character())
+    const bool created = create_character();
+    load_game_data();
+    if (created)
         return true;
     restore_game();
     return false;
@@ -134,6 +136,13 @@ bool restored_name_is_usable(const char* name) {
     return check_player_name(text, false, false) && text == read_back;
 }
 
+// Nothing on the character screens reads these, so the first screen does not wait for them.
+void load_game_data() {
+    init_dungeon_lua();
+    load_all_level_maps();
+    open_text_databases();
+}
+
 void prepare_game_session() {
     check_game_dirs(current_options);
     // Before any save file is read, the saved-character list included.
@@ -149,9 +158,6 @@ void prepare_game_session() {
     create_message_streams();
     empty_level_slots();
     allocate_save_buffer(save_buffer_size);
-    init_dungeon_lua();
-    load_all_level_maps();
-    open_text_databases();
     start_console();
     console_clear();
 }

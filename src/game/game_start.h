@@ -5,9 +5,11 @@
 // True for a new character, false for a restored game.
 bool start_game_session();
 
-// The steps before the character: directories, preferences, seeding, tables, the
-// level-design maps, the databases and the console.
+// The steps before the character: directories, preferences, seeding, tables and the console.
 void prepare_game_session();
+// Once the character is chosen, before a saved game is read: the level-design interpreter
+// and maps, and the text databases.
+void load_game_data();
 // The steps after the character: macros, preludes, the level, the status panel, the
 // user's start hook, the second options reading and the first view.
 void finish_game_session(bool new_game);

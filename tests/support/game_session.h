@@ -113,6 +113,9 @@ inline void start_fixture_game(unsigned seed, const std::string& game_dir,
         parse_command_line(argc, argv.data(), false);
     }
     prepare_game_session();
+    // The game loads these once the character is chosen; here before the seed, so that the
+    // draws the tests see start from it.
+    load_game_data();
     seed_rng(seed);
     make_fixture_character();
     finish_game_session(true);
@@ -128,6 +131,9 @@ inline void start_fixture_game(unsigned seed, const std::string& game_dir,
 inline void restore_fixture_game(const std::string& game_dir, unsigned seed = 31) {
     start_program_state(game_dir);
     prepare_game_session();
+    // The game loads these once the character is chosen; here before the seed, so that the
+    // draws the tests see start from it.
+    load_game_data();
     seed_rng(seed);
     std::strcpy(you.player_name, "Tester");
     restore_game();
@@ -145,6 +151,9 @@ inline void start_created_game(headless_host& host, unsigned seed, const std::st
                                          << "name = Tester\n";
     start_program_state(game_dir);
     prepare_game_session();
+    // The game loads these once the character is chosen; here before the seed, so that the
+    // draws the tests see start from it.
+    load_game_data();
     seed_rng(seed);
     host.push_text(keys);
     EXPECT_TRUE(create_character());
