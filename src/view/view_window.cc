@@ -28,6 +28,7 @@
 #include "view/monster_shouts.h"
 #include "view/monsters_in_view.h"
 #include "view/ray_set.h"
+#include "view/sight_memo.h"
 #include "world/sight.h"
 #include "view/view_conversions.h"
 #include "view/view_drawing.h"
@@ -452,7 +453,7 @@ void draw_view_window(bool draw, bool do_updates) {
     if (!(view_geometry.last_player_pos == player))
         view_follow_player(view_geometry, player, false);
     precompute_rays();
-    calc_line_of_sight(current_level.view_objects, current_level.feature_grid, player);
+    view_sight_memo.calc(current_level.view_objects, current_level.feature_grid, player);
     current_level.view_colours.init(7);
     under_objects.init(0);
     place_items();
