@@ -19,7 +19,8 @@ bool cloud_hides(int cloud) { return cloud < MAX_CLOUDS && cloud_is_opaque(cloud
 
 }  // namespace
 
-sight_memo::box sight_memo::box_round(const hex_pos& centre, int radius) {
+sight_memo::box sight_memo::box_round(const hex_pos& centre, int los) {
+    const int radius = std::clamp(los, 0, max_radius);
     const int columns = radius + (radius + 1) / 2;
     box b;
     b.x0 = std::max(centre.cell.x - columns, 0);
@@ -67,11 +68,6 @@ void sight_memo::keep_inputs(const feature_grid_type& features, const hex_pos& c
 }
 
 void sight_memo::calc(sight_window& window, const feature_grid_type& features, const hex_pos& centre) {
-    if (los_radius > max_radius || los_radius < 0) {
-        valid = false;
-        calc_line_of_sight(window, features, centre);
-        return;
-    }
     if (inputs_match(features, centre)) {
         window = result;
         return;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "view/line_of_sight.h"
+#include "view/ray_set.h"
 
 class sight_memo {
 public:
@@ -18,9 +19,9 @@ public:
     void clear() { valid = false; }
 
 private:
-    // The storage box that holds every cell within the radius of the centre, clipped to the
-    // arrays; a cube offset of length r moves a storage cell at most r + (r + 1) / 2
-    // columns and r rows.
+    // The storage box that holds every cell within the radius of the centre (and no sight
+    // cell lies beyond the ray set's reach), clipped to the arrays; a cube offset of length r
+    // moves a storage cell at most r + (r + 1) / 2 columns and r rows.
     struct box {
         int x0 = 0;
         int x1 = -1;
@@ -37,7 +38,7 @@ private:
     bool inputs_match(const feature_grid_type& features, const hex_pos& centre) const;
     void keep_inputs(const feature_grid_type& features, const hex_pos& centre);
 
-    static constexpr int max_radius = 9;
+    static constexpr int max_radius = ray_set_reach;
     static constexpr int max_columns = 2 * (max_radius + (max_radius + 1) / 2) + 1;
     static constexpr int max_rows = 2 * max_radius + 1;
 
