@@ -284,10 +284,11 @@ cell_look look_at(const coord_def& c, const sight_frame& frame) {
     look.in_box = frame.in_box(c);
     if (!look.in_box)
         return look;
-    look.seen = frame.in_sight(c);
-    frame.window_index(c, look.w);
+    // The window entry is read once, for the sight and the entry both.
+    const unsigned object = frame.window_index(c, look.w) ? current_level.view_objects(look.w) : 0;
+    look.seen = c == frame.player || object != 0;
     if (look.interior)
-        look.entry = shown_object(current_level.view_objects(look.w), c);
+        look.entry = shown_object(object, c);
     return look;
 }
 
