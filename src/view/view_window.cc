@@ -1,5 +1,6 @@
 #include "view/view_window.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/global_resets.h"
@@ -112,18 +113,24 @@ void place_item(const coord_def& c, unsigned& entry, unsigned short& colour) {
     }
 }
 
+// The items of the cells within 8 columns and rows of the player that the window shows.
 void place_items() {
     // Read once: the stores of the items' entries would otherwise make every cell read the
     // player's cell again.
-    const sight_frame frame = sight_frame::now();
-    for (int dx = -8; dx <= 8; ++dx) {
-        for (int dy = -8; dy <= 8; ++dy) {
-            const coord_def c = frame.player + coord_def(dx, dy);
-            coord_def w;
-            if (!in_bounds(c) || current_level.item_grid(c) == NO_ITEM || !frame.window_index(c, w) ||
-                current_level.view_objects(w) == 0)
+    const coord_def player = you.grid_pos;
+    // The offsets whose cells lie in bounds (2 to 109 both ways), so the inner loop only
+    // asks the item grid.
+    const auto first_offset = [](int at) { return std::max(-8, 2 - at); };
+    const auto last_offset = [](int at) { return std::min(8, hex_array_size - 3 - at); };
+    for (int dx = first_offset(player.x); dx <= last_offset(player.x); ++dx) {
+        const int x = player.x + dx;
+        for (int dy = first_offset(player.y); dy <= last_offset(player.y); ++dy) {
+            const int y = player.y + dy;
+            if (current_level.item_grid[x][y] == NO_ITEM)
                 continue;
-            place_item(c, current_level.view_objects(w), current_level.view_colours(w));
+            const coord_def w(dx + window_centre, dy + window_centre);
+            if (current_level.view_objects(w) != 0)
+                place_item(coord_def(x, y), current_level.view_objects(w), current_level.view_colours(w));
         }
     }
 }
