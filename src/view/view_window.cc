@@ -172,7 +172,7 @@ bool shows_when_unseen(const monsters& monster) {
 }
 
 // The monster's glyph into the sight window; true when the player sees it.
-bool place_monster_glyph(const monsters& monster, const coord_def& w) {
+bool place_monster_glyph(const monsters& monster, const coord_def& w, bool mimic) {
     if (!player_monster_visible(monster)) {
         if (shows_when_unseen(monster)) {
             save_under(w);
@@ -181,7 +181,7 @@ bool place_monster_glyph(const monsters& monster, const coord_def& w) {
         }
         return false;
     }
-    if (!monster_type_is_mimic(monster.type))
+    if (!mimic)
         save_under(w);
     current_level.view_objects(w) = static_cast<unsigned>(DISPLAY_MONSTER_BASE + monster.type);
     current_level.view_colours(w) = monster_glyph_colour(monster);
@@ -196,10 +196,12 @@ void monsters_in_view(bool do_updates) {
             continue;
         if (do_updates)
             let_notice(monster);
-        if (!place_monster_glyph(monster, w))
+        // Asked once for both uses: nothing is saved from under a mimic, and none is counted.
+        const bool mimic = monster_type_is_mimic(monster.type);
+        if (!place_monster_glyph(monster, w, mimic))
             continue;
         if (!monster_is_submerged(monster) && !monster_is_friendly(monster) &&
-            !monster_type_flag(monster.type, mf_inanimate) && !monster_type_is_mimic(monster.type))
+            !monster_type_flag(monster.type, mf_inanimate) && !mimic)
             monsters_seen_set.insert(i);
         orc_reaction_on_sight(monster, false);
     }
