@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "../support/sight_windows.h"
 #include "core/hex_region.h"
 #include "world/cloud.h"
 #include "world/terrain_features.h"
@@ -12,14 +13,6 @@ namespace {
 
 constexpr dungeon_feature_type rock_wall{1};
 constexpr dungeon_feature_type floor_feature{67};
-
-bool same_window(const sight_window& a, const sight_window& b) {
-    for (int x = 0; x < view_window_size; ++x)
-        for (int y = 0; y < view_window_size; ++y)
-            if (a[x][y] != b[x][y])
-                return false;
-    return true;
-}
 
 // A floor level with a few walls about the centre, clear of clouds; the memo is asked after
 // every change and must give what a fresh trace gives.
