@@ -21,7 +21,7 @@
 #include "ui/message.h"
 #include "world/sight.h"
 
-std::set<int> monsters_seen_set;
+monster_slot_set monsters_seen_set;
 
 void reset_monsters_seen_set() { monsters_seen_set.clear(); }
 

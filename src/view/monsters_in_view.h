@@ -3,16 +3,31 @@
 // of its god.
 #pragma once
 
-#include <set>
+#include <bitset>
+#include <cstddef>
+
+#include "world/level_state.h"
 
 class monsters;
+
+// A set of monster slots: one bit a slot, as the view adds to it for every monster it places.
+class monster_slot_set {
+public:
+    void insert(int slot) { slots.set(static_cast<std::size_t>(slot)); }
+    std::size_t count(int slot) const { return slots.test(static_cast<std::size_t>(slot)) ? 1 : 0; }
+    bool empty() const { return slots.none(); }
+    void clear() { slots.reset(); }
+
+private:
+    std::bitset<MAX_MONSTERS> slots;
+};
 
 // Monster flags this unit keeps.
 constexpr unsigned MF_WAS_IN_VIEW = 0x1000;
 constexpr unsigned MF_ORC_REACTION_TRIED = 0x800;
 
 // Slots of the monsters placed as visible by view redraws since the last check.
-extern std::set<int> monsters_seen_set;
+extern monster_slot_set monsters_seen_set;
 void reset_monsters_seen_set();
 
 // For each live monster in view that the player sees (or that the view placed) and that is

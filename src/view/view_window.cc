@@ -1,5 +1,6 @@
 #include "view/view_window.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/global_resets.h"
@@ -28,6 +29,7 @@
 #include "view/monster_shouts.h"
 #include "view/monsters_in_view.h"
 #include "view/ray_set.h"
+#include "view/sight_memo.h"
 #include "world/sight.h"
 #include "view/view_conversions.h"
 #include "view/view_drawing.h"
@@ -111,18 +113,24 @@ void place_item(const coord_def& c, unsigned& entry, unsigned short& colour) {
     }
 }
 
+// The items of the cells within 8 columns and rows of the player that the window shows.
 void place_items() {
     // Read once: the stores of the items' entries would otherwise make every cell read the
     // player's cell again.
-    const sight_frame frame = sight_frame::now();
-    for (int dx = -8; dx <= 8; ++dx) {
-        for (int dy = -8; dy <= 8; ++dy) {
-            const coord_def c = frame.player + coord_def(dx, dy);
-            coord_def w;
-            if (!in_bounds(c) || current_level.item_grid(c) == NO_ITEM || !frame.window_index(c, w) ||
-                current_level.view_objects(w) == 0)
+    const coord_def player = you.grid_pos;
+    // The offsets whose cells lie in bounds (2 to 109 both ways), so the inner loop only
+    // asks the item grid.
+    const auto first_offset = [](int at) { return std::max(-8, 2 - at); };
+    const auto last_offset = [](int at) { return std::min(8, hex_array_size - 3 - at); };
+    for (int dx = first_offset(player.x); dx <= last_offset(player.x); ++dx) {
+        const int x = player.x + dx;
+        for (int dy = first_offset(player.y); dy <= last_offset(player.y); ++dy) {
+            const int y = player.y + dy;
+            if (current_level.item_grid[x][y] == NO_ITEM)
                 continue;
-            place_item(c, current_level.view_objects(w), current_level.view_colours(w));
+            const coord_def w(dx + window_centre, dy + window_centre);
+            if (current_level.view_objects(w) != 0)
+                place_item(coord_def(x, y), current_level.view_objects(w), current_level.view_colours(w));
         }
     }
 }
@@ -164,7 +172,7 @@ bool shows_when_unseen(const monsters& monster) {
 }
 
 // The monster's glyph into the sight window; true when the player sees it.
-bool place_monster_glyph(const monsters& monster, const coord_def& w) {
+bool place_monster_glyph(const monsters& monster, const coord_def& w, bool mimic) {
     if (!player_monster_visible(monster)) {
         if (shows_when_unseen(monster)) {
             save_under(w);
@@ -173,7 +181,7 @@ bool place_monster_glyph(const monsters& monster, const coord_def& w) {
         }
         return false;
     }
-    if (!monster_type_is_mimic(monster.type))
+    if (!mimic)
         save_under(w);
     current_level.view_objects(w) = static_cast<unsigned>(DISPLAY_MONSTER_BASE + monster.type);
     current_level.view_colours(w) = monster_glyph_colour(monster);
@@ -188,10 +196,12 @@ void monsters_in_view(bool do_updates) {
             continue;
         if (do_updates)
             let_notice(monster);
-        if (!place_monster_glyph(monster, w))
+        // Asked once for both uses: nothing is saved from under a mimic, and none is counted.
+        const bool mimic = monster_type_is_mimic(monster.type);
+        if (!place_monster_glyph(monster, w, mimic))
             continue;
         if (!monster_is_submerged(monster) && !monster_is_friendly(monster) &&
-            !monster_type_flag(monster.type, mf_inanimate) && !monster_type_is_mimic(monster.type))
+            !monster_type_flag(monster.type, mf_inanimate) && !mimic)
             monsters_seen_set.insert(i);
         orc_reaction_on_sight(monster, false);
     }
@@ -283,10 +293,11 @@ cell_look look_at(const coord_def& c, const sight_frame& frame) {
     look.in_box = frame.in_box(c);
     if (!look.in_box)
         return look;
-    look.seen = frame.in_sight(c);
-    frame.window_index(c, look.w);
+    // The window entry is read once, for the sight and the entry both.
+    const unsigned object = frame.window_index(c, look.w) ? current_level.view_objects(look.w) : 0;
+    look.seen = c == frame.player || object != 0;
     if (look.interior)
-        look.entry = shown_object(current_level.view_objects(look.w), c);
+        look.entry = shown_object(object, c);
     return look;
 }
 
@@ -452,7 +463,7 @@ void draw_view_window(bool draw, bool do_updates) {
     if (!(view_geometry.last_player_pos == player))
         view_follow_player(view_geometry, player, false);
     precompute_rays();
-    calc_line_of_sight(current_level.view_objects, current_level.feature_grid, player);
+    view_sight_memo.calc(current_level.view_objects, current_level.feature_grid, player);
     current_level.view_colours.init(7);
     under_objects.init(0);
     place_items();

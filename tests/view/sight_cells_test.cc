@@ -13,6 +13,7 @@
 
 #include "../support/level_render.h"
 #include "../support/seeded_levels.h"
+#include "../support/sight_windows.h"
 #include "view/line_of_sight.h"
 #include "view/ray_set.h"
 #include "world/cloud.h"
@@ -111,14 +112,6 @@ constexpr int centre_stride = 139;
 #endif
 
 constexpr int cell_count = hex_array_size * hex_array_size;
-
-bool same_window(const sight_window& a, const sight_window& b) {
-    for (int x = 0; x < view_window_size; ++x)
-        for (int y = 0; y < view_window_size; ++y)
-            if (a[x][y] != b[x][y])
-                return false;
-    return true;
-}
 
 std::string difference(const sight_window& got, const sight_window& expected, const hex_pos& centre) {
     std::ostringstream out;

@@ -67,26 +67,45 @@ void place_host_cursor() {
         console.host->set_cursor_position(console.cursor_x, console.cursor_y);
 }
 
+// Marks the cell at column x of the cursor's row as to be sent; a dirty cell of another row
+// is sent first.
+void mark_dirty(int x) {
+    if (console.dirty_row != -1 && console.dirty_row != console.cursor_y)
+        console_flush();
+    if (console.dirty_row == -1) {
+        console.dirty_row = console.cursor_y;
+        console.dirty_first = console.dirty_last = x;
+    } else {
+        console.dirty_first = std::min(console.dirty_first, x);
+        console.dirty_last = std::max(console.dirty_last, x);
+    }
+}
+
 // Stores one character at the cursor unless the cell already shows it.
 void store_char(std::uint16_t ch) {
     const console_cell cell{ch, static_cast<std::uint16_t>(console.attribute)};
     console_cell& target = back_cell(console.cursor_x, console.cursor_y);
     if (target != cell) {
-        if (console.dirty_row != -1 && console.dirty_row != console.cursor_y)
-            console_flush();
         target = cell;
-        if (console.dirty_row == -1) {
-            console.dirty_row = console.cursor_y;
-            console.dirty_first = console.dirty_last = console.cursor_x;
-        } else {
-            console.dirty_first = std::min(console.dirty_first, console.cursor_x);
-            console.dirty_last = std::max(console.dirty_last, console.cursor_x);
-        }
+        mark_dirty(console.cursor_x);
         if (!console.buffering)
             console_flush();
     }
     if (console.cursor_x < console.columns - 1)
         ++console.cursor_x;
+}
+
+// Stores count cells from the cursor on, as store_char would one by one while buffering:
+// only the cells that change are marked dirty, and the cursor stops at the last column.
+void store_cells(const console_cell* cells, int count) {
+    console_cell* target = &back_cell(console.cursor_x, console.cursor_y);
+    for (int i = 0; i < count; ++i) {
+        if (target[i] == cells[i])
+            continue;
+        target[i] = cells[i];
+        mark_dirty(console.cursor_x + i);
+    }
+    console.cursor_x = std::min(console.cursor_x + count, console.columns - 1);
 }
 
 // Sends back-buffer cells of rows y0..y1-1, columns x0..x1-1: one write when the rows
@@ -309,6 +328,14 @@ void console_put_cell_rect(int x1, int y1, int x2, int y2, const console_cell* c
             continue;
         console_goto(x1, row);
         const console_cell* source = cells + static_cast<std::size_t>(row - y1) * width;
+        if (console.buffering) {
+            // The cells left of the screen are left out; those right of it end the row.
+            const int skipped = std::max(1 - x1, 0);
+            const int shown = std::min(x2, console.columns) - std::max(x1, 1) + 1;
+            if (shown > 0)
+                store_cells(source + skipped, shown);
+            continue;
+        }
         for (int i = 0; i < width; ++i) {
             const int x = x1 + i;
             if (x < 1)
