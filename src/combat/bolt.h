@@ -113,6 +113,12 @@ struct bolt {
     // ray holds a line the player chose; the flight follows it.
     bool chose_ray = false;
     hex_ray ray;
+    // The line the last tracer started on, kept for a flight between the same two cells; a
+    // real flight forgets it, since it may change the walls the line was found among.
+    bool has_traced_ray = false;
+    hex_ray traced_ray;
+    coord_def traced_source;
+    coord_def traced_target;
 
     hex_pos source_hex() const { return hex_pos(coord_def(source_x, source_y)); }
     hex_pos target_hex() const { return hex_pos(coord_def(target_x, target_y)); }

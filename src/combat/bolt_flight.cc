@@ -211,13 +211,26 @@ void beam_message_once(int channel, const char* format, ...) {
         mpr(text.data(), channel);
 }
 
-void fire_bolt(bolt& beam, const item_record* item) {
+namespace {
+
+bool traced_between_same_cells(const bolt& beam) {
+    return beam.has_traced_ray && beam.traced_source == beam.source() && beam.traced_target == beam.target();
+}
+
+// The flight from the ray it starts on; a tracer keeps that ray for a later flight.
+void fly_from(bolt& beam, const item_record* item, const hex_ray& start) {
     beam_message_cache.clear();
     cursor_guard hidden(false);
     beam.aimed_at_feet = beam.source() == beam.target();
     beam.msg_generated = false;
+    beam.has_traced_ray = beam.is_tracer;
+    if (beam.is_tracer) {
+        beam.traced_ray = start;
+        beam.traced_source = beam.source();
+        beam.traced_target = beam.target();
+    }
     flight f;
-    f.ray = starting_ray(beam);
+    f.ray = start;
     f.countdown = hex_distance(beam.source(), beam.target());
     if (!beam.aimed_at_feet)
         f.ray.advance();
@@ -237,6 +250,14 @@ void fire_bolt(bolt& beam, const item_record* item) {
         beam.target_y = aimed.y;
     }
     nothing_happened_check(beam);
+}
+
+}  // namespace
+
+void fire_bolt(bolt& beam, const item_record* item) { fly_from(beam, item, starting_ray(beam)); }
+
+void fire_bolt_after_tracer(bolt& beam, const item_record* item) {
+    fly_from(beam, item, traced_between_same_cells(beam) && !beam.chose_ray ? beam.traced_ray : starting_ray(beam));
 }
 
 void fire_tracer(const monsters& monster, bolt& beam) {

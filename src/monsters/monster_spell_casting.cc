@@ -256,6 +256,9 @@ bool monster_try_spells(monsters& monster, bolt& beam) {
 }
 
 bool monster_cast_spells(monsters& monster, bolt& beam) {
+    // Only the tracers of this choice lead the bolt: nothing between them and the cast
+    // changes the level's features.
+    beam.has_traced_ray = false;
     const bool in_view = monster_near_foe(monster, FOE_PLAYER);
     const int breath = draconian_breath_spell(monster);
     if (!may_cast(monster, breath))
