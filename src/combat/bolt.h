@@ -113,8 +113,12 @@ struct bolt {
     // ray holds a line the player chose; the flight follows it.
     bool chose_ray = false;
     hex_ray ray;
-    // The line the last tracer started on, kept for a flight between the same two cells; a
-    // real flight forgets it, since it may change the walls the line was found among.
+    // The line the last tracer started on, from traced_source to traced_target; a real flight
+    // forgets it, since it may change the walls the line was found among. While
+    // follow_traced_ray is set, tracers and flights between the same cells start on it in place
+    // of searching the rays again: whoever sets it vouches that no feature of the level changes
+    // meanwhile.
+    bool follow_traced_ray = false;
     bool has_traced_ray = false;
     hex_ray traced_ray;
     coord_def traced_source;

@@ -70,14 +70,31 @@ struct flight {
     bool stop = false;
 };
 
+bool traced_between_same_cells(const bolt& beam) {
+    return beam.has_traced_ray && beam.traced_source == beam.source() && beam.traced_target == beam.target();
+}
+
 hex_ray starting_ray(const bolt& beam) {
     if (beam.chose_ray)
         return beam.ray;
+    if (beam.follow_traced_ray && traced_between_same_cells(beam))
+        return beam.traced_ray;
     hex_ray ray;
     ray.pos = beam.source_hex();
     if (game_state.find_hex_ray_hook)
         game_state.find_hex_ray_hook(beam.source_hex(), beam.target_hex(), true, ray, true, false);
     return ray;
+}
+
+// A tracer keeps the line it starts on; a real flight forgets any, as it may change the walls
+// the line was found among.
+void keep_traced_ray(bolt& beam, const hex_ray& start) {
+    beam.has_traced_ray = beam.is_tracer;
+    if (!beam.is_tracer)
+        return;
+    beam.traced_ray = start;
+    beam.traced_source = beam.source();
+    beam.traced_target = beam.target();
 }
 
 int flight_range(const bolt& beam) {
@@ -211,26 +228,14 @@ void beam_message_once(int channel, const char* format, ...) {
         mpr(text.data(), channel);
 }
 
-namespace {
-
-bool traced_between_same_cells(const bolt& beam) {
-    return beam.has_traced_ray && beam.traced_source == beam.source() && beam.traced_target == beam.target();
-}
-
-// The flight from the ray it starts on; a tracer keeps that ray for a later flight.
-void fly_from(bolt& beam, const item_record* item, const hex_ray& start) {
+void fire_bolt(bolt& beam, const item_record* item) {
     beam_message_cache.clear();
     cursor_guard hidden(false);
     beam.aimed_at_feet = beam.source() == beam.target();
     beam.msg_generated = false;
-    beam.has_traced_ray = beam.is_tracer;
-    if (beam.is_tracer) {
-        beam.traced_ray = start;
-        beam.traced_source = beam.source();
-        beam.traced_target = beam.target();
-    }
     flight f;
-    f.ray = start;
+    f.ray = starting_ray(beam);
+    keep_traced_ray(beam, f.ray);
     f.countdown = hex_distance(beam.source(), beam.target());
     if (!beam.aimed_at_feet)
         f.ray.advance();
@@ -250,14 +255,6 @@ void fly_from(bolt& beam, const item_record* item, const hex_ray& start) {
         beam.target_y = aimed.y;
     }
     nothing_happened_check(beam);
-}
-
-}  // namespace
-
-void fire_bolt(bolt& beam, const item_record* item) { fly_from(beam, item, starting_ray(beam)); }
-
-void fire_bolt_after_tracer(bolt& beam, const item_record* item) {
-    fly_from(beam, item, traced_between_same_cells(beam) && !beam.chose_ray ? beam.traced_ray : starting_ray(beam));
 }
 
 void fire_tracer(const monsters& monster, bolt& beam) {

@@ -16,10 +16,6 @@ extern std::set<std::string> beam_message_cache;
 // the end cell in the target (a tracer keeps its own), obvious_effect, msg_generated and a
 // tracer's counts. A tracer draws, prints and changes nothing.
 void fire_bolt(bolt& beam, const item_record* item);
-// fire_bolt along the line its last tracer started on when that tracer went between the same
-// two cells, else as fire_bolt. The caller vouches that no feature of the level changed since
-// the tracer, so the line is the one the flight would find.
-void fire_bolt_after_tracer(bolt& beam, const item_record* item);
 // The bolt traced from the monster's cell with its senses and attitude; counts are zeroed
 // first, and is_tracer is clear again afterwards.
 void fire_tracer(const monsters& monster, bolt& beam);

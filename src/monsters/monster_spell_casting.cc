@@ -230,6 +230,27 @@ bool announce_by_type(monsters& monster) {
     return true;
 }
 
+// For a choice and its cast, the bolt's tracers and its flight start on the line an earlier
+// tracer of the choice found between the same cells: nothing from the choice to the cast's
+// flight changes the level's features. No line from before the choice is followed, nor one
+// after the cast.
+class following_traced_line {
+public:
+    explicit following_traced_line(bolt& beam) : beam(beam) {
+        beam.has_traced_ray = false;
+        beam.follow_traced_ray = true;
+    }
+    ~following_traced_line() {
+        beam.follow_traced_ray = false;
+        beam.has_traced_ray = false;
+    }
+    following_traced_line(const following_traced_line&) = delete;
+    following_traced_line& operator=(const following_traced_line&) = delete;
+
+private:
+    bolt& beam;
+};
+
 // Spoken magic, which silence stops.
 bool announce_by_voice(monsters& monster) {
     if (in_silence_radius(monster.x, monster.y))
@@ -256,9 +277,7 @@ bool monster_try_spells(monsters& monster, bolt& beam) {
 }
 
 bool monster_cast_spells(monsters& monster, bolt& beam) {
-    // Only the tracers of this choice lead the bolt: nothing between them and the cast
-    // changes the level's features.
-    beam.has_traced_ray = false;
+    const following_traced_line line(beam);
     const bool in_view = monster_near_foe(monster, FOE_PLAYER);
     const int breath = draconian_breath_spell(monster);
     if (!may_cast(monster, breath))

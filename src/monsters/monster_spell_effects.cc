@@ -125,6 +125,6 @@ void monster_cast_nonbeam(monsters& monster, bolt& beam, int spell) {
     case spell_berserker_rage: monster.become_berserk(true); break;
     case SPELL_SYMBOL_OF_TORMENT: cast_torment(monster, near_player); break;
     case SPELL_CANTRIP: monster_cantrip(monster); break;
-    default: fire_bolt_after_tracer(beam, nullptr); break;
+    default: fire_bolt(beam, nullptr); break;
     }
 }

@@ -8,9 +8,7 @@ struct bolt;
 class monsters;
 
 // Fills the bolt for the spell again, then carries the spell out. Direct effects reach the
-// player only from a caster in view; a spell with no effect of its own fires the bolt, along
-// the line of the bolt's last tracer between the same cells: the caller vouches that no
-// feature of the level changed since that tracer.
+// player only from a caster in view; a spell with no effect of its own fires the bolt.
 void monster_cast_nonbeam(monsters& monster, bolt& beam, int spell);
 // Wears down the summoning of the caster's enemies on the square rings of radius 1 to 4, the
 // power shrinking with each creature and each ring; in a test only counts the creatures it
