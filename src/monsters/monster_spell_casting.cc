@@ -102,13 +102,7 @@ int emergency_choice(const monsters& monster, const spell_slots& slots, bool in_
 bool strike_useless_spells(const monsters& monster, spell_slots& slots) {
     if (slots[4] == spell_dig)
         slots[4] = SPELL_NO_SPELL;
-    bool any_left = false;
-    for (int& spell : slots) {
-        if (monster_spell_useless(monster, spell))
-            spell = SPELL_NO_SPELL;
-        any_left = any_left || spell != SPELL_NO_SPELL;
-    }
-    return any_left;
+    return strike_useless_slots(monster, slots);
 }
 
 // A spell with an effect on others needs a foe the caster can make out; against the unseen
