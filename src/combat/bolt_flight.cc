@@ -71,14 +71,14 @@ struct flight {
 };
 
 bool traced_between_same_cells(const bolt& beam) {
-    return beam.has_traced_ray && beam.traced_source == beam.source() && beam.traced_target == beam.target();
+    return beam.traced && beam.traced->source == beam.source() && beam.traced->target == beam.target();
 }
 
 hex_ray starting_ray(const bolt& beam) {
     if (beam.chose_ray)
         return beam.ray;
     if (beam.follow_traced_ray && traced_between_same_cells(beam))
-        return beam.traced_ray;
+        return beam.traced->ray;
     hex_ray ray;
     ray.pos = beam.source_hex();
     if (game_state.find_hex_ray_hook)
@@ -89,12 +89,10 @@ hex_ray starting_ray(const bolt& beam) {
 // A tracer keeps the line it starts on; a real flight forgets any, as it may change the walls
 // the line was found among.
 void keep_traced_ray(bolt& beam, const hex_ray& start) {
-    beam.has_traced_ray = beam.is_tracer;
-    if (!beam.is_tracer)
-        return;
-    beam.traced_ray = start;
-    beam.traced_source = beam.source();
-    beam.traced_target = beam.target();
+    if (beam.is_tracer)
+        beam.traced = traced_line{start, beam.source(), beam.target()};
+    else
+        beam.traced.reset();
 }
 
 int flight_range(const bolt& beam) {

@@ -231,12 +231,12 @@ bool announce_by_type(monsters& monster) {
 class following_traced_line {
 public:
     explicit following_traced_line(bolt& beam) : beam(beam) {
-        beam.has_traced_ray = false;
+        beam.traced.reset();
         beam.follow_traced_ray = true;
     }
     ~following_traced_line() {
         beam.follow_traced_ray = false;
-        beam.has_traced_ray = false;
+        beam.traced.reset();
     }
     following_traced_line(const following_traced_line&) = delete;
     following_traced_line& operator=(const following_traced_line&) = delete;
