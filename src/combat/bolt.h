@@ -66,7 +66,7 @@ constexpr int bolt_stop = 1000;
 // source_monster of an ally nobody can name.
 constexpr int bolt_anonymous_ally = -1999;
 
-// The line a tracer started on and the cells it went between.
+// The line a tracer flew on, on the first cell of its flight, and the cells it went between.
 struct traced_line {
     hex_ray ray;
     coord_def source;
@@ -121,7 +121,7 @@ struct bolt {
     // ray holds a line the player chose; the flight follows it.
     bool chose_ray = false;
     hex_ray ray;
-    // The line the last tracer started on; a real flight forgets it, since it may change the
+    // The line the last tracer flew on; a real flight forgets it, since it may change the
     // walls the line was found among. While follow_traced_ray is set, tracers and flights
     // between the same cells start on it in place of searching the rays again: whoever sets it
     // vouches that no feature of the level changes meanwhile. Empty until a tracer flies, so a

@@ -77,8 +77,6 @@ bool traced_between_same_cells(const bolt& beam) {
 hex_ray starting_ray(const bolt& beam) {
     if (beam.chose_ray)
         return beam.ray;
-    if (beam.follow_traced_ray && traced_between_same_cells(beam))
-        return beam.traced->ray;
     hex_ray ray;
     ray.pos = beam.source_hex();
     if (game_state.find_hex_ray_hook)
@@ -86,11 +84,23 @@ hex_ray starting_ray(const bolt& beam) {
     return ray;
 }
 
-// A tracer keeps the line it starts on; a real flight forgets any, as it may change the walls
+// The ray on the flight's first cell: the source itself when aimed at the feet, else the next
+// cell along the line. A followed tracer's line is kept on that cell already, which spares the
+// step as well as the search.
+hex_ray first_cell_ray(const bolt& beam) {
+    if (!beam.chose_ray && beam.follow_traced_ray && traced_between_same_cells(beam))
+        return beam.traced->ray;
+    hex_ray ray = starting_ray(beam);
+    if (!beam.aimed_at_feet)
+        ray.advance();
+    return ray;
+}
+
+// A tracer keeps the line it flies on; a real flight forgets any, as it may change the walls
 // the line was found among.
-void keep_traced_ray(bolt& beam, const hex_ray& start) {
+void keep_traced_ray(bolt& beam, const hex_ray& first_cell) {
     if (beam.is_tracer)
-        beam.traced = traced_line{start, beam.source(), beam.target()};
+        beam.traced = traced_line{first_cell, beam.source(), beam.target()};
     else
         beam.traced.reset();
 }
@@ -232,11 +242,9 @@ void fire_bolt(bolt& beam, const item_record* item) {
     beam.aimed_at_feet = beam.source() == beam.target();
     beam.msg_generated = false;
     flight f;
-    f.ray = starting_ray(beam);
+    f.ray = first_cell_ray(beam);
     keep_traced_ray(beam, f.ray);
     f.countdown = hex_distance(beam.source(), beam.target());
-    if (!beam.aimed_at_feet)
-        f.ray.advance();
     f.range = flight_range(beam);
     const bool buffering = beam.is_tracer ? false : console_set_buffering(false);
     while (fly_one_cell(beam, f)) {

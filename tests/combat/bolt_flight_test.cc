@@ -185,7 +185,8 @@ TEST_F(bolt_flight, a_tracer_keeps_its_line_and_a_real_flight_forgets_it) {
     ASSERT_TRUE(beam.traced.has_value());
     EXPECT_EQ(beam.traced->source, east(4));
     EXPECT_EQ(beam.traced->target, you.grid_pos);
-    EXPECT_EQ(beam.traced->ray.pos.cell, east(4));
+    // Kept on the first cell of the flight, one step toward the player.
+    EXPECT_EQ(beam.traced->ray.pos.cell, east(3));
     // A real flight may change walls, so no later flight may take the old line.
     beam.follow_traced_ray = true;
     fire_bolt(beam, nullptr);
