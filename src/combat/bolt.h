@@ -2,6 +2,7 @@
 // predicates and set-up operations that the flight and its effects share.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/hex_geometry.h"
@@ -65,6 +66,13 @@ constexpr int bolt_stop = 1000;
 // source_monster of an ally nobody can name.
 constexpr int bolt_anonymous_ally = -1999;
 
+// The line a tracer flew on, on the first cell of its flight, and the cells it went between.
+struct traced_line {
+    hex_ray ray;
+    coord_def source;
+    coord_def target;
+};
+
 struct bolt {
     int range = 0;
     // When above range, a real flight rolls between the two and a tracer takes max_range.
@@ -113,6 +121,13 @@ struct bolt {
     // ray holds a line the player chose; the flight follows it.
     bool chose_ray = false;
     hex_ray ray;
+    // The line the last tracer flew on; a real flight forgets it, since it may change the
+    // walls the line was found among. While follow_traced_ray is set, tracers and flights
+    // between the same cells start on it in place of searching the rays again: whoever sets it
+    // vouches that no feature of the level changes meanwhile. Empty until a tracer flies, so a
+    // new bolt sets up no line.
+    bool follow_traced_ray = false;
+    std::optional<traced_line> traced;
 
     hex_pos source_hex() const { return hex_pos(coord_def(source_x, source_y)); }
     hex_pos target_hex() const { return hex_pos(coord_def(target_x, target_y)); }

@@ -70,6 +70,10 @@ struct flight {
     bool stop = false;
 };
 
+bool traced_between_same_cells(const bolt& beam) {
+    return beam.traced && beam.traced->source == beam.source() && beam.traced->target == beam.target();
+}
+
 hex_ray starting_ray(const bolt& beam) {
     if (beam.chose_ray)
         return beam.ray;
@@ -78,6 +82,27 @@ hex_ray starting_ray(const bolt& beam) {
     if (game_state.find_hex_ray_hook)
         game_state.find_hex_ray_hook(beam.source_hex(), beam.target_hex(), true, ray, true, false);
     return ray;
+}
+
+// The ray on the flight's first cell: the source itself when aimed at the feet, else the next
+// cell along the line. A followed tracer's line is kept on that cell already, which spares the
+// step as well as the search.
+hex_ray first_cell_ray(const bolt& beam) {
+    if (!beam.chose_ray && beam.follow_traced_ray && traced_between_same_cells(beam))
+        return beam.traced->ray;
+    hex_ray ray = starting_ray(beam);
+    if (!beam.aimed_at_feet)
+        ray.advance();
+    return ray;
+}
+
+// A tracer keeps the line it flies on; a real flight forgets any, as it may change the walls
+// the line was found among.
+void keep_traced_ray(bolt& beam, const hex_ray& first_cell) {
+    if (beam.is_tracer)
+        beam.traced = traced_line{first_cell, beam.source(), beam.target()};
+    else
+        beam.traced.reset();
 }
 
 int flight_range(const bolt& beam) {
@@ -217,10 +242,9 @@ void fire_bolt(bolt& beam, const item_record* item) {
     beam.aimed_at_feet = beam.source() == beam.target();
     beam.msg_generated = false;
     flight f;
-    f.ray = starting_ray(beam);
+    f.ray = first_cell_ray(beam);
+    keep_traced_ray(beam, f.ray);
     f.countdown = hex_distance(beam.source(), beam.target());
-    if (!beam.aimed_at_feet)
-        f.ray.advance();
     f.range = flight_range(beam);
     const bool buffering = beam.is_tracer ? false : console_set_buffering(false);
     while (fly_one_cell(beam, f)) {

@@ -81,6 +81,27 @@ int burned_more(monsters& monster, bool fx, int damage) {
     return say(fx, monster, icy_type(monster.type) ? " melts!" : " is burned terribly!", damage * 12 / 10);
 }
 
+// Each rule reads the resistance once: working it out walks the monster's kind and its gear.
+int cold_rule(monsters& monster, bool fx, int damage, int resistance) {
+    if (resistance >= 2)
+        return say(fx, monster, " appears unharmed.", 0);
+    if (resistance == 1)
+        return say(fx, monster, " resists.", damage / 3);
+    return resistance < 0 ? say(fx, monster, " is frozen!", damage * 15 / 10) : damage;
+}
+
+int ice_rule(monsters& monster, bool fx, int damage, int resistance) {
+    if (resistance >= 1)
+        return say(fx, monster, " partially resists.", damage / 2);
+    return resistance < 0 ? say(fx, monster, " is frozen!", damage * 13 / 10) : damage;
+}
+
+int lava_rule(monsters& monster, bool fx, int damage, int resistance) {
+    if (resistance >= 1)
+        return say(fx, monster, " partially resists.", damage / 2);
+    return resistance < 0 ? burned_more(monster, fx, damage) : damage;
+}
+
 int negative_energy(monsters& monster, bolt& beam, bool fx, int damage) {
     if (monster_res_negative_energy(monster) >= 1)
         return say(fx, monster, " appears unharmed.", 0);
@@ -143,12 +164,7 @@ int by_flavour(monsters& monster, bolt& beam, bool fx, int damage) {
     switch (beam.flavour) {
     case flav_fire:
     case flav_steam: return fire_rule(monster, fx, damage, monster_res_fire(monster));
-    case flav_cold:
-        if (monster_res_cold(monster) >= 2)
-            return say(fx, monster, " appears unharmed.", 0);
-        if (monster_res_cold(monster) == 1)
-            return say(fx, monster, " resists.", damage / 3);
-        return monster_res_cold(monster) < 0 ? say(fx, monster, " is frozen!", damage * 15 / 10) : damage;
+    case flav_cold: return cold_rule(monster, fx, damage, monster_res_cold(monster));
     case flav_electricity:
         return monster_res_elec(monster) > 0 ? say(fx, monster, " appears unharmed.", 0) : damage;
     case flav_poison:
@@ -162,14 +178,8 @@ int by_flavour(monsters& monster, bolt& beam, bool fx, int damage) {
     case flav_miasma: return miasma(monster, beam, fx, damage);
     case flav_poison_arrow: return poison_arrow(monster, beam, fx, damage);
     case flav_holy: return holy(monster, fx, damage);
-    case flav_ice:
-        if (monster_res_cold(monster) >= 1)
-            return say(fx, monster, " partially resists.", damage / 2);
-        return monster_res_cold(monster) < 0 ? say(fx, monster, " is frozen!", damage * 13 / 10) : damage;
-    case flav_lava:
-        if (monster_res_fire(monster) >= 1)
-            return say(fx, monster, " partially resists.", damage / 2);
-        return monster_res_fire(monster) < 0 ? burned_more(monster, fx, damage) : damage;
+    case flav_ice: return ice_rule(monster, fx, damage, monster_res_cold(monster));
+    case flav_lava: return lava_rule(monster, fx, damage, monster_res_fire(monster));
     default: return damage;
     }
 }

@@ -1,5 +1,7 @@
 #include "monsters/monster_messages.h"
 
+#include <string>
+
 #include "player/player_surroundings.h"
 #include "world/monster.h"
 #include "world/player.h"
@@ -7,12 +9,17 @@
 #include "ui/message.h"
 #include "ui/message_channel.h"
 
-bool monster_text_message(const monsters& monster, const std::string& text, int channel, int param,
+bool monster_text_message(const monsters& monster, std::string_view text, int channel, int param,
                           int description_level) {
     // A spell is announced even when its caster cannot be made out.
     if (channel == MSGCH_MONSTER_SPELL ? !monster_near_foe(monster, FOE_PLAYER) : !monster.perceptible_to_player())
         return false;
-    mpr(monster.name(description_level) + text, channel, param);
+    // The player could make it out, whether or not the message layer takes it now.
+    if (!message_reaches_player(channel))
+        return true;
+    std::string line = monster.name(description_level);
+    line += text;
+    mpr(line, channel, param);
     return true;
 }
 

@@ -9,14 +9,28 @@
 
 namespace {
 
+// The text of the key held in the buffer followed by tail; the buffer is left as it was.
+std::string lookup_with_tail(std::string& key, const std::string& tail) {
+    const std::size_t length = key.size();
+    key += tail;
+    std::string text = lookup_speech_text(key);
+    key.resize(length);
+    return text;
+}
+
 // "default " + size of the words (in index order, the first index slowest) + key: the first
-// non-empty text; chosen holds the words picked so far, each with its blank.
+// non-empty text. chosen holds "default " and the words picked so far, each with its blank,
+// and is left as it was; one buffer serves every key of the search.
 std::string first_default_key(const std::vector<std::string>& words, const std::string& key, std::size_t size,
-                              std::size_t from, const std::string& chosen) {
+                              std::size_t from, std::string& chosen) {
     if (size == 0)
-        return lookup_speech_text("default " + chosen + key);
+        return lookup_with_tail(chosen, key);
     for (std::size_t i = from; i + size <= words.size(); ++i) {
-        std::string text = first_default_key(words, key, size - 1, i + 1, chosen + words[i] + " ");
+        const std::size_t length = chosen.size();
+        chosen += words[i];
+        chosen += ' ';
+        std::string text = first_default_key(words, key, size - 1, i + 1, chosen);
+        chosen.resize(length);
         if (!text.empty())
             return text;
     }
@@ -26,32 +40,36 @@ std::string first_default_key(const std::vector<std::string>& words, const std::
 std::string joined_prefix(const std::vector<std::string>& words, bool skip_silenced) {
     std::string prefix;
     for (const std::string& word : words)
-        if (!skip_silenced || word != "silenced")
-            prefix += word + " ";
+        if (!skip_silenced || word != "silenced") {
+            prefix += word;
+            prefix += ' ';
+        }
     return prefix;
 }
 
 }  // namespace
 
-std::string lookup_prefixed_speech(std::vector<std::string> words, const std::string& key,
+std::string lookup_prefixed_speech(const std::vector<std::string>& words, const std::string& key,
                                    const monsters& monster, bool ignore_silence) {
     bool silenced = false;
     if (!ignore_silence)
         for (const std::string& word : words)
             silenced = silenced || word == "silenced";
-    std::string text = lookup_speech_text(joined_prefix(words, ignore_silence) + key);
+    std::string prefixed = joined_prefix(words, ignore_silence);
+    std::string text = lookup_with_tail(prefixed, key);
     if (!text.empty())
         return text;
     // Triples, pairs, single words, then the bare "default " key.
+    std::string chosen = "default ";
     for (std::size_t size = 3; size > 0; --size) {
-        text = first_default_key(words, key, size, 0, "");
+        text = first_default_key(words, key, size, 0, chosen);
         if (!text.empty())
             return text;
     }
-    text = first_default_key(words, key, 0, 0, "");
+    text = first_default_key(words, key, 0, 0, chosen);
     // The second run has ignore_silence set, so the search ends there.
     if (text.empty() && silenced)
-        return lookup_prefixed_speech(std::move(words), key, monster, true);
+        return lookup_prefixed_speech(words, key, monster, true);
     return text;
 }
 

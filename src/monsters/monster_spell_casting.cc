@@ -102,13 +102,7 @@ int emergency_choice(const monsters& monster, const spell_slots& slots, bool in_
 bool strike_useless_spells(const monsters& monster, spell_slots& slots) {
     if (slots[4] == spell_dig)
         slots[4] = SPELL_NO_SPELL;
-    bool any_left = false;
-    for (int& spell : slots) {
-        if (monster_spell_useless(monster, spell))
-            spell = SPELL_NO_SPELL;
-        any_left = any_left || spell != SPELL_NO_SPELL;
-    }
-    return any_left;
+    return strike_useless_slots(monster, slots);
 }
 
 // A spell with an effect on others needs a foe the caster can make out; against the unseen
@@ -230,6 +224,27 @@ bool announce_by_type(monsters& monster) {
     return true;
 }
 
+// For a choice and its cast, the bolt's tracers and its flight start on the line an earlier
+// tracer of the choice found between the same cells: nothing from the choice to the cast's
+// flight changes the level's features. No line from before the choice is followed, nor one
+// after the cast.
+class following_traced_line {
+public:
+    explicit following_traced_line(bolt& beam) : beam(beam) {
+        beam.traced.reset();
+        beam.follow_traced_ray = true;
+    }
+    ~following_traced_line() {
+        beam.follow_traced_ray = false;
+        beam.traced.reset();
+    }
+    following_traced_line(const following_traced_line&) = delete;
+    following_traced_line& operator=(const following_traced_line&) = delete;
+
+private:
+    bolt& beam;
+};
+
 // Spoken magic, which silence stops.
 bool announce_by_voice(monsters& monster) {
     if (in_silence_radius(monster.x, monster.y))
@@ -256,6 +271,7 @@ bool monster_try_spells(monsters& monster, bolt& beam) {
 }
 
 bool monster_cast_spells(monsters& monster, bolt& beam) {
+    const following_traced_line line(beam);
     const bool in_view = monster_near_foe(monster, FOE_PLAYER);
     const int breath = draconian_breath_spell(monster);
     if (!may_cast(monster, breath))

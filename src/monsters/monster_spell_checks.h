@@ -18,6 +18,9 @@ bool monster_should_go_berserk(const monsters& monster, bool check_spells);
 // Whether casting the spell now would do nothing; a clever caster also judges its foe's magic
 // resistance. Draws.
 bool monster_spell_useless(const monsters& monster, int spell);
+// monster_spell_useless for each slot in order, a useless one set to 250; the foe's magic
+// resistance is worked out once for all of them. True when a spell is left.
+bool strike_useless_slots(const monsters& monster, int (&slots)[6]);
 // Teleport Self or Blink.
 bool spell_is_escape(const monsters& monster, int spell);
 // A spell of the Summoning school; false for a number without a spell.

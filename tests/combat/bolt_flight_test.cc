@@ -178,6 +178,21 @@ TEST_F(bolt_flight, a_tracer_counts_and_changes_nothing) {
     EXPECT_EQ(beam.source_monster, 0);
 }
 
+TEST_F(bolt_flight, a_tracer_keeps_its_line_and_a_real_flight_forgets_it) {
+    monsters& orc = make(0, mons_orc, east(4), BEH_SEEK);
+    bolt beam = monster_bolt(0, flav_magic, "force bolt", dice_spec(0, 0));
+    fire_tracer(orc, beam);
+    ASSERT_TRUE(beam.traced.has_value());
+    EXPECT_EQ(beam.traced->source, east(4));
+    EXPECT_EQ(beam.traced->target, you.grid_pos);
+    // Kept on the first cell of the flight, one step toward the player.
+    EXPECT_EQ(beam.traced->ray.pos.cell, east(3));
+    // A real flight may change walls, so no later flight may take the old line.
+    beam.follow_traced_ray = true;
+    fire_bolt(beam, nullptr);
+    EXPECT_FALSE(beam.traced.has_value());
+}
+
 TEST_F(bolt_flight, a_tracer_of_a_friend_counts_the_player_as_a_friend) {
     monsters& ally = make(0, mons_orc, east(3), BEH_SEEK);
     ally.attitude = ATT_FRIENDLY;

@@ -168,6 +168,17 @@ TEST_F(monster_spell_casting, an_invisible_caster_is_still_announced_but_not_its
     EXPECT_TRUE(only_message_is(m.name(0) + " prays."));
 }
 
+TEST_F(monster_spell_casting, a_message_dropped_unread_still_counts_as_made_out) {
+    monsters& m = make(0, MONS_ORC_PRIEST, coord_def(58, 55));
+    messages.muted = true;
+    EXPECT_TRUE(monster_text_message(m, " waves."));
+    EXPECT_TRUE(monster_text_message(m, " prays.", MSGCH_MONSTER_SPELL));
+    monster_add_enchantment(m, monster_enchantment(ench_invisible, 0, ench_source_other, 0));
+    EXPECT_FALSE(monster_text_message(m, " waves."));
+    messages.muted = false;
+    EXPECT_EQ(messages.history.total(), 0);
+}
+
 TEST_F(monster_spell_casting, a_caster_of_ten_hit_dice_casts_in_about_sixty_one_of_two_hundred_actions) {
     monsters& m = caster(MONS_WIZARD, coord_def(58, 55),
                          {SPELL_SUMMON_DEMON, SPELL_SUMMON_DEMON, SPELL_SUMMON_DEMON, SPELL_SUMMON_DEMON,

@@ -143,7 +143,8 @@ std::string expand_text_entry(sqlite_store* store, const std::string& key, const
         return "TOO MUCH RECURSION";
     }
     std::string stored = fetch_text(store, lowercase_copy(key + suffix));
-    if (stored.empty())
+    // Without a suffix the bare key is the one just asked.
+    if (stored.empty() && !suffix.empty())
         stored = fetch_text(store, lowercase_copy(key));
     if (stored.empty())
         return "";
