@@ -14,9 +14,6 @@ bool monster_text_message(const monsters& monster, std::string_view text, int ch
     // A spell is announced even when its caster cannot be made out.
     if (channel == MSGCH_MONSTER_SPELL ? !monster_near_foe(monster, FOE_PLAYER) : !monster.perceptible_to_player())
         return false;
-    // The player could make it out, whether or not the message layer takes it now.
-    if (!message_reaches_player(channel))
-        return true;
     std::string line = monster.name(description_level);
     line += text;
     mpr(line, channel, param);

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "core/random.h"
-#include "describe/text/text_database_files.h"
 #include "monsters/monster_enchantments.h"
 #include "monsters/monster_name.h"
 #include "monsters/monster_queries.h"
@@ -114,9 +113,6 @@ bool monster_may_speak(const monsters& monster) {
 
 bool say_monster_line(monsters& monster) {
     if (!monster_may_speak(monster))
-        return false;
-    // Without the database every key gives the empty text and draws nothing: no line.
-    if (!speech_database(SPEECH_SPEAK))
         return false;
     const std::string text = chosen_monster_speech(monster);
     if (text.empty() || text == speech_none)

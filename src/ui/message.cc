@@ -101,12 +101,6 @@ void mpr(const std::string& text, int channel, int param) {
         mpr_line(line, channel, param);
 }
 
-bool message_reaches_player(int channel) {
-    if (!game_state.console_ready)
-        return channel == MSGCH_WARN;
-    return !messages.muted;
-}
-
 void mpr_vfmt(int channel, int param, const char* format, va_list args) {
     char buffer[message_format_buffer];
     std::vsnprintf(buffer, sizeof buffer, format, args);

@@ -13,10 +13,6 @@ class formatted_text;
 // Before the console is up only warnings get out, to the error stream. Otherwise
 // the text is cut into lines that fit the window, each printed with mpr_line.
 void mpr(const std::string& text, int channel = MSGCH_PLAIN, int param = 0);
-// False when mpr would drop any message on the channel unread, with no effect: before the
-// console is up (but for warnings) and while messages are muted. Text for such a message need
-// not be built.
-bool message_reaches_player(int channel);
 
 // Formats into a 200-byte buffer (at most 199 characters).
 constexpr int message_format_buffer = 200;
