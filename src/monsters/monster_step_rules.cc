@@ -166,9 +166,13 @@ bool monster_step_checker::ally_in_the_way(const coord_def& cell, const hex_vec&
         return !(delta == hex_zero || same_side);
     if (!same_side)
         return false;
+    // Both halves draw nothing; the other's, which most often refuses, goes first, so the
+    // mover's is worked out only when some ally could be swapped.
+    if (!slot_may_be_swapped(mover, other))
+        return true;
     if (able_to_swap < 0)
         able_to_swap = mover_able_to_swap(mover) ? 1 : 0;
-    return !(able_to_swap == 1 && slot_may_be_swapped(mover, other));
+    return able_to_swap != 1;
 }
 
 // Enterable, then not, then enterable again on the walk round the trap: the trap sits in a
