@@ -1,7 +1,6 @@
 #include "monsters/monster_queries.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "combat/bolt.h"
 #include "world/level_state.h"
@@ -23,6 +22,18 @@ constexpr int zombie_kinds[] = {MONS_SMALL_ZOMBIE, MONS_LARGE_ZOMBIE, MONS_SMALL
 bool has(const monsters& monster, int kind) { return monster_has_enchantment(monster, kind); }
 
 bool is_digit(unsigned glyph) { return glyph >= '0' && glyph <= '9'; }
+
+// The glyphs of the kinds that never push past, "#(BCDGZwz". The glyph is taken as a char, so
+// a wide glyph matches by its low byte and one whose low byte is 0 refuses, as a search of
+// that string would.
+bool glyph_refuses_pushing(unsigned glyph) {
+    if (glyph == 0)
+        return false;
+    switch (static_cast<char>(glyph)) {
+    case '\0': case '#': case '(': case 'B': case 'C': case 'D': case 'G': case 'Z': case 'w': case 'z': return true;
+    default: return false;
+    }
+}
 
 // Tiamat's colour picks the draconian she stands for; 0 for any other colour.
 int tiamat_colour_species(int colour) {
@@ -85,18 +96,15 @@ int monster_effective_attitude(const monsters& monster) {
     return has(monster, ench_charm) ? ATT_FRIENDLY : monster.attitude;
 }
 
-bool monsters_aligned(int a, int b) {
-    if (a == NO_MONSTER || b == NO_MONSTER)
-        return true;
-    auto attitude = [](int index) {
-        if (index == FOE_PLAYER)
-            return static_cast<int>(ATT_FRIENDLY);
-        if (index < 0 || index >= MAX_MONSTERS)
-            return -1;
-        return monster_effective_attitude(current_level.mons[index]);
-    };
-    return attitude(a) == attitude(b);
+int monster_side(int index) {
+    if (index == FOE_PLAYER)
+        return ATT_FRIENDLY;
+    if (index < 0 || index >= MAX_MONSTERS)
+        return -1;
+    return monster_effective_attitude(current_level.mons[index]);
 }
+
+bool monsters_aligned(int a, int b) { return a == NO_MONSTER || b == NO_MONSTER || monster_side(a) == monster_side(b); }
 
 bool monster_is_summoned(const monsters& monster) { return has(monster, ench_abjuration); }
 
@@ -237,10 +245,8 @@ bool monster_can_push_past(const monsters& monster) {
     if (invalid_monster_type(type) || type == MONS_EFREET || type == MONS_FIRE_ELEMENTAL ||
             type == MONS_ROTTING_DEVIL || type == MONS_CURSE_TOE)
         return false;
-    if (monster_has_smite_spells(monster))
-        return false;
-    const unsigned glyph = monster_type_glyph(type);
-    return glyph == 0 || std::strchr("#(BCDGZwz", static_cast<int>(glyph)) == nullptr;
+    // The glyph, a table read, is asked before the spells, a walk of the slots.
+    return !glyph_refuses_pushing(monster_type_glyph(type)) && !monster_has_smite_spells(monster);
 }
 
 void scale_hit_points(monsters& monster, int num, int den) {

@@ -29,7 +29,10 @@ bool monster_is_friendly(const monsters& monster);
 bool smart_ally(const monsters& monster);
 // 1 when charmed, else the attitude.
 int monster_effective_attitude(const monsters& monster);
-// True when either index is 201; the player (202) counts as friendly.
+// What monsters_aligned compares for an index: the player (202) friendly, a slot its effective
+// attitude, anything else -1.
+int monster_side(int index);
+// True when either index is 201, else when both sides match.
 bool monsters_aligned(int a, int b);
 bool monster_is_summoned(const monsters& monster);
 // Zombies, skeletons, simulacra and the spectral thing, which take their base type from number.

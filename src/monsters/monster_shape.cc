@@ -42,21 +42,17 @@ int draconian_like_shape(int type) {
     return flies ? MON_SHAPE_QUADRUPED_WINGED : MON_SHAPE_QUADRUPED;
 }
 
-// The letters that name one shape whatever the type.
+// The letters that name one shape whatever the type; -1 for any other glyph. A switch, as
+// the shape is asked of every monster in view every turn.
 int letter_shape(unsigned glyph) {
-    if (glyph_in(glyph, "CEKLMORTVenou"))
-        return MON_SHAPE_HUMANOID;
-    if (glyph_in(glyph, "Sw"))
-        return MON_SHAPE_SNAKE;
-    if (glyph_in(glyph, "Ihjlr"))
-        return MON_SHAPE_QUADRUPED;
-    if (glyph_in(glyph, "Ba"))
-        return MON_SHAPE_INSECT;
-    if (glyph_in(glyph, "FU"))
-        return MON_SHAPE_QUADRUPED_TAILLESS;
-    if (glyph_in(glyph, "ky"))
-        return MON_SHAPE_INSECT_WINGED;
     switch (glyph) {
+    case 'C': case 'E': case 'K': case 'L': case 'M': case 'O': case 'R': case 'T': case 'V':
+    case 'e': case 'n': case 'o': case 'u': return MON_SHAPE_HUMANOID;
+    case 'S': case 'w': return MON_SHAPE_SNAKE;
+    case 'I': case 'h': case 'j': case 'l': case 'r': return MON_SHAPE_QUADRUPED;
+    case 'B': case 'a': return MON_SHAPE_INSECT;
+    case 'F': case 'U': return MON_SHAPE_QUADRUPED_TAILLESS;
+    case 'k': case 'y': return MON_SHAPE_INSECT_WINGED;
     case 'A': return MON_SHAPE_HUMANOID_WINGED;
     case 'G': return MON_SHAPE_ORB;
     case 'H': return MON_SHAPE_QUADRUPED_WINGED;

@@ -83,11 +83,17 @@ bool mover_able_to_swap(const monsters& mover) {
     return mover.type != -1 && !held_by_state(mover) && !monster_is_asleep(mover) && monster_can_push_past(mover);
 }
 
-// The rank, which most often refuses, is asked before the other's state.
+// The other in a slot of the level. The rank, which most often refuses, is asked before the
+// other's state.
+bool slot_may_be_swapped(const monsters& mover, int other_slot) {
+    const monsters& other = current_level.mons[other_slot];
+    return other.type != -1 && !monster_has_moved[other_slot] && monster_outranks(mover, other) &&
+           !held_by_state(other);
+}
+
 bool other_may_be_swapped(const monsters& mover, const monsters& other) {
     const int other_slot = monster_slot_of(other);
-    return other.type != -1 && other_slot >= 0 && other_slot < MAX_MONSTERS && !monster_has_moved[other_slot] &&
-           monster_outranks(mover, other) && !held_by_state(other);
+    return other_slot >= 0 && other_slot < MAX_MONSTERS && slot_may_be_swapped(mover, other_slot);
 }
 
 bool wounded_steps_on(const monsters& monster, int trap_type) {
@@ -152,14 +158,21 @@ bool monster_step_checker::ally_in_the_way(const coord_def& cell, const hex_vec&
     const int other = current_level.monster_grid(cell);
     if (other == NO_MONSTER || other >= MAX_MONSTERS)
         return false;
-    const bool same_side = monsters_aligned(slot, other);
+    // monsters_aligned(slot, other), with the mover's side looked up once.
+    if (side == unknown_side)
+        side = monster_side(slot);
+    const bool same_side = side == monster_side(other);
     if (just_check)
         return !(delta == hex_zero || same_side);
     if (!same_side)
         return false;
+    // Both halves draw nothing; the other's, which most often refuses, goes first, so the
+    // mover's is worked out only when some ally could be swapped.
+    if (!slot_may_be_swapped(mover, other))
+        return true;
     if (able_to_swap < 0)
         able_to_swap = mover_able_to_swap(mover) ? 1 : 0;
-    return !(able_to_swap == 1 && other_may_be_swapped(mover, current_level.mons[other]));
+    return able_to_swap != 1;
 }
 
 // Enterable, then not, then enterable again on the walk round the trap: the trap sits in a

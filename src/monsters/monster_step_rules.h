@@ -38,6 +38,9 @@ private:
     bool keeps_to_water;
     // The mover's own half of monster_may_swap; -1 until first asked.
     int able_to_swap = -1;
+    // The mover's monster_side, which no check changes; unknown_side until first asked.
+    static constexpr int unknown_side = -2;
+    int side = unknown_side;
 };
 // Whether the monster steps onto the trap on the cell; smart allies walk round known
 // mechanical traps when a passage round them exists.
