@@ -26,6 +26,12 @@ void corridor_open_list::put(std::size_t at, int key, int id) {
     position_[static_cast<std::size_t>(id)] = at;
 }
 
+void corridor_open_list::swap_ids(std::size_t a, std::size_t b) {
+    const int id = ids_[a];
+    put(a, keys_[a], ids_[b]);
+    put(b, keys_[b], id);
+}
+
 // Up from hole while the parent's key is larger, as __push_heap does.
 std::size_t corridor_open_list::sift_up(std::size_t hole, int key, int id) {
     while (hole > 0) {
@@ -88,7 +94,7 @@ void corridor_open_list::push(int id, int key) {
         const std::size_t room = std::max<std::size_t>(64, ids_.size() * 3 / 2);
         ids_.resize(room);
         keys_.resize(2 * room + 2, INT_MAX);
-        sinking_.resize(room + 8);  // whole words of eight past the last
+        sinking_.resize(2 * room + 2);  // as far as the keys: clear past the last entry
     }
     // The keys from last up to where the entry rests change: their parents' marks with them;
     // last is a leaf.
@@ -119,8 +125,16 @@ void corridor_open_list::rekey(int id, int key) {
 // The run of equal keys from top down its parents' chosen children, to the first entry that
 // does not sink, turned end for end. Adjusting its parents from the lowest to top, as
 // std::make_heap does, sends each one's entry to the run's end and lifts the rest below it
-// by one: together they reverse the run. No key moves.
+// by one: together they reverse the run. No key moves. Most runs are two or three long, and
+// their ends trade places without a branch on which.
 void corridor_open_list::turn_run_round(std::size_t top) {
+    const std::size_t second = chosen_child(top);
+    const std::size_t third = chosen_child(second);
+    const bool second_sinks = sinking_[second];
+    if (!(second_sinks & sinking_[third])) {
+        swap_ids(top, second_sinks ? third : second);
+        return;
+    }
     std::array<std::size_t, 64> run;  // deeper than any list
     std::size_t count = 0;
     for (std::size_t at = top;; at = chosen_child(at)) {
@@ -128,11 +142,8 @@ void corridor_open_list::turn_run_round(std::size_t top) {
         if (!sinking_[at])
             break;
     }
-    for (std::size_t i = 0, j = count - 1; i < j; ++i, --j) {
-        const int upper = ids_[run[i]];
-        put(run[i], keys_[run[i]], ids_[run[j]]);
-        put(run[j], keys_[run[j]], upper);
-    }
+    for (std::size_t i = 0, j = count - 1; i < j; ++i, --j)
+        swap_ids(run[i], run[j]);
 }
 
 // std::make_heap: every parent adjusted, from the last to the first, so the subtrees below
@@ -152,18 +163,24 @@ void corridor_open_list::rebuild(std::size_t changed) {
         if (at == 0)
             break;
     }
+    // The runs' tops are gathered first: a run's lower parents are turned with its top, and
+    // which parents are tops falls anywhere, so it is not asked by a branch. The top's own
+    // parent stands in for that of the first position, whose chosen child it never is.
+    tops_.resize(parents);
+    std::size_t tops = 0;
     for (std::size_t first = 0; first < parents; first += 8) {
         std::uint64_t eight = 0;
         std::memcpy(&eight, &sinking_[first], sizeof eight);
         // A mark is 0 or 1: one bit a byte.
         for (; eight != 0; eight &= eight - 1) {
             const std::size_t at = first + byte_of_lowest_bit(eight);
-            // A run's lower parents are turned with its top.
-            const bool below_run = at > 0 && sinking_[parent_of(at)] && chosen_child(parent_of(at)) == at;
-            if (!below_run)
-                turn_run_round(at);
+            const std::size_t up = at > 0 ? parent_of(at) : 0;
+            tops_[tops] = at;
+            tops += !(sinking_[up] & (chosen_child(up) == at));
         }
     }
+    for (std::size_t i = 0; i < tops; ++i)
+        turn_run_round(tops_[i]);
     for (std::size_t at = line_low;; at = parent_of(at)) {
         if (sinks(at))
             mark_up(adjust(at, keys_[at], ids_[at]), at);

@@ -26,6 +26,8 @@ public:
 
 private:
     void put(std::size_t at, int key, int id);
+    // Of two entries of one key.
+    void swap_ids(std::size_t a, std::size_t b);
     // The entry is taken by value: its old place is overwritten on the way. Both give the
     // position it comes to rest at.
     std::size_t sift_up(std::size_t hole, int key, int id);
@@ -49,4 +51,5 @@ private:
     // moves anything (its smaller child's key is not larger), else 0. A rebuild finds its runs
     // of equal keys by these, eight at a time.
     std::vector<unsigned char> sinking_;
+    std::vector<std::size_t> tops_;  // a rebuild's runs; kept to reuse its memory
 };
