@@ -12,10 +12,20 @@ namespace {
 
 constexpr std::size_t parent_of(std::size_t at) { return (at - 1) / 2; }
 
-// Which of eight bytes read as one word holds its lowest set bit.
-std::size_t byte_of_lowest_bit(std::uint64_t eight) {
-    const auto from_low = static_cast<std::size_t>(std::countr_zero(eight)) / 8;
-    return std::endian::native == std::endian::little ? from_low : 7 - from_low;
+// The marks of eight positions, each 0 or 1, from the first at marks, as the low bits of a
+// word, the first lowest.
+std::uint64_t eight_marks(const unsigned char* marks) {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::uint64_t bytes = 0;
+        std::memcpy(&bytes, marks, sizeof bytes);
+        // Byte i's bit lands on bit 56 + i; no two products meet.
+        return (bytes * 0x0102040810204080u) >> 56;
+    } else {
+        std::uint64_t bits = 0;
+        for (int i = 0; i < 8; ++i)
+            bits |= std::uint64_t{marks[i]} << i;
+        return bits;
+    }
 }
 
 }  // namespace
@@ -168,12 +178,12 @@ void corridor_open_list::rebuild(std::size_t changed) {
     // parent stands in for that of the first position, whose chosen child it never is.
     tops_.resize(parents);
     std::size_t tops = 0;
-    for (std::size_t first = 0; first < parents; first += 8) {
-        std::uint64_t eight = 0;
-        std::memcpy(&eight, &sinking_[first], sizeof eight);
-        // A mark is 0 or 1: one bit a byte.
-        for (; eight != 0; eight &= eight - 1) {
-            const std::size_t at = first + byte_of_lowest_bit(eight);
+    for (std::size_t first = 0; first < parents; first += 64) {
+        std::uint64_t marks = 0;
+        for (std::size_t eighth = 0; eighth < 64 && first + eighth < parents; eighth += 8)
+            marks |= eight_marks(&sinking_[first + eighth]) << eighth;
+        for (; marks != 0; marks &= marks - 1) {
+            const std::size_t at = first + static_cast<std::size_t>(std::countr_zero(marks));
             const std::size_t up = at > 0 ? parent_of(at) : 0;
             tops_[tops] = at;
             tops += !(sinking_[up] & (chosen_child(up) == at));
