@@ -174,8 +174,8 @@ void corridor_open_list::rebuild(std::size_t changed) {
             break;
     }
     // The runs' tops are gathered first: a run's lower parents are turned with its top, and
-    // which parents are tops falls anywhere, so it is not asked by a branch. The top's own
-    // parent stands in for that of the first position, whose chosen child it never is.
+    // which parents are tops falls anywhere, so it is not asked by a branch. The first
+    // position, which has no parent, is asked of itself: it is never its own chosen child.
     tops_.resize(parents);
     std::size_t tops = 0;
     for (std::size_t first = 0; first < parents; first += 64) {
