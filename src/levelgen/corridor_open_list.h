@@ -7,13 +7,15 @@
 // Ids with integer keys, the smallest key on top. Among equal keys the order is the one that
 // std::push_heap, std::pop_heap and std::make_heap (libstdc++, comparing keys with >) give, so
 // a search on it takes its nodes in the same order as one on those operations; but an entry's
-// position is known, and an entry that sinks stops where the standard operations would bring
-// it back to, instead of going down to a leaf and rising again.
+// position is known, an entry that sinks stops where the standard operations would bring it
+// back to, instead of going down to a leaf and rising again, and a rebuild turns each run of
+// equal keys round in one go where the standard one moves it a parent at a time.
 class corridor_open_list {
 public:
-    bool empty() const { return heap_.empty(); }
-    std::size_t size() const { return heap_.size(); }
-    // Ids are small non-negative integers, each in the list at most once.
+    bool empty() const { return count_ == 0; }
+    std::size_t size() const { return count_; }
+    // Ids are small non-negative integers, each in the list at most once; keys are below
+    // INT_MAX, which fills the places past the last entry.
     void push(int id, int key);
     // The id on top, removed; the list must not be empty.
     int pop();
@@ -23,18 +25,31 @@ public:
     std::vector<int> ids_in_order() const;
 
 private:
-    struct entry {
-        int key;
-        int id;
-    };
-    void put(std::size_t at, entry e);
-    // The moved entry is taken by value: its old place is overwritten on the way.
-    void sift_up(std::size_t hole, entry e);
-    void adjust(std::size_t hole, std::size_t len, entry e);
+    void put(std::size_t at, int key, int id);
+    // Of two entries of one key.
+    void swap_ids(std::size_t a, std::size_t b);
+    // The entry is taken by value: its old place is overwritten on the way. Both give the
+    // position it comes to rest at.
+    std::size_t sift_up(std::size_t hole, int key, int id);
+    std::size_t adjust(std::size_t hole, int key, int id);
     void rebuild(std::size_t changed);
-    bool sinks(std::size_t parent, std::size_t len) const;
+    // The child that adjusting a parent takes: the right one unless its key is the larger.
+    std::size_t chosen_child(std::size_t parent) const;
+    bool sinks(std::size_t parent) const;
+    // Brings the sinking mark of a position up to date, and of those from low up to high, an
+    // ancestor of low or low itself.
+    void mark(std::size_t at);
+    void mark_up(std::size_t low, std::size_t high);
+    void turn_run_round(std::size_t top);
 
-    std::vector<entry> heap_;
+    std::size_t count_ = 0;
+    // By position; the keys reach past every child of the last entry.
+    std::vector<int> keys_;
+    std::vector<int> ids_;
     std::vector<std::size_t> position_;  // by id
-    std::vector<std::size_t> ties_;      // a rebuild's parents that sink; kept to reuse its memory
+    // A mark for each position, kept up to date as keys move: 1 when adjusting it as a parent
+    // moves anything (its smaller child's key is not larger), else 0. A rebuild finds its runs
+    // of equal keys by these, eight at a time.
+    std::vector<unsigned char> sinking_;
+    std::vector<std::size_t> tops_;  // a rebuild's runs; kept to reuse its memory
 };

@@ -59,7 +59,6 @@ constexpr int chunk_width = 16;
 constexpr int lattice_width = 176;  // 169 cells at the least, in whole chunks
 constexpr int lattice_rows = 114;
 constexpr int lattice_cells = lattice_width * lattice_rows;
-constexpr int lattice_chunks = lattice_cells / chunk_width;
 
 constexpr int lattice_row(const hex_pos& p) { return p.cube.y + lattice_y_offset; }
 constexpr int lattice_index(const hex_pos& p) { return lattice_row(p) * lattice_width + p.cube.x + lattice_x_offset; }
@@ -96,17 +95,21 @@ public:
     // The rest of a kind is the cost of stepping onto the cell: 1 on open ground and 6 through
     // rock, and 2 more outside the hexagon 6 inside the map's rim.
     static int step_cost(unsigned char kind) { return kind >> 2; }
+    // Above every kind: a cell whose piece of its row is not read yet.
+    static constexpr unsigned char unread = 0x80;
 
     explicit search_lattice(int mask) : mask_(mask) {
         for (int f = 0; f < 256; ++f)
             feature_kind_[static_cast<std::size_t>(f)] = feature_is_traversable(f) ? open + (1 << 2) : 6 << 2;
+        kinds_.fill(unread);
     }
     // Any cell of the lattice.
     unsigned char kind(int index) {
+        const unsigned char k = kinds_[static_cast<std::size_t>(index)];
+        if (!(k & unread))
+            return k;
         // Indices are never negative: a shift, not a division.
-        const unsigned chunk = static_cast<unsigned>(index) / static_cast<unsigned>(chunk_width);
-        if (!chunk_read_[chunk])
-            read_chunk(static_cast<int>(chunk));
+        read_chunk(static_cast<int>(static_cast<unsigned>(index) / static_cast<unsigned>(chunk_width)));
         return kinds_[static_cast<std::size_t>(index)];
     }
     // A cell already asked of.
@@ -129,7 +132,6 @@ private:
     // ever reaches them, so only the cells in the arrays get an empty node.
     void read_chunk(int chunk) {
         static const std::array<unsigned char, cell_count> geometry = cell_geometry();
-        chunk_read_[static_cast<std::size_t>(chunk)] = true;
         const int first = chunk * chunk_width;
         std::fill_n(&kinds_[static_cast<std::size_t>(first)], chunk_width, static_cast<unsigned char>(0));
         const int row = first / lattice_width;
@@ -155,7 +157,6 @@ private:
     int mask_;
     // The kind a feature gives: open with its cost, or the cost of rock.
     std::array<unsigned char, 256> feature_kind_{};
-    std::array<bool, lattice_chunks> chunk_read_{};
     std::array<unsigned char, lattice_cells> kinds_;
     // Left unset until its cell is read.
     std::unique_ptr<cell_node[]> nodes_ = std::make_unique_for_overwrite<cell_node[]>(lattice_cells);

@@ -71,3 +71,32 @@ TEST(corridor_open_list, moves_its_entries_as_the_standard_heap_operations_do) {
         }
     }
 }
+
+// A raised key sinks where a lowered one rises: the rebuild's line must carry it down through
+// runs of equal keys below it. Long runs build up when the list only grows between changes.
+TEST(corridor_open_list, a_rebuild_after_a_raised_key_moves_entries_as_make_heap_does) {
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        std::mt19937 rng(seed);
+        standard_heap reference;
+        corridor_open_list list;
+        int next_id = 0;
+        for (int step = 0; step < 400; ++step) {
+            const int key = static_cast<int>(rng() % 2);
+            reference.push(next_id, key);
+            list.push(next_id++, key);
+            if (step % 5 == 4) {
+                const int id = static_cast<int>(rng() % static_cast<unsigned>(next_id));
+                if (std::find(reference.ids.begin(), reference.ids.end(), id) == reference.ids.end())
+                    continue;
+                const int raised = reference.keys[static_cast<std::size_t>(id)] + 1 + static_cast<int>(rng() % 2);
+                reference.rekey(id, raised);
+                list.rekey(id, raised);
+                ASSERT_EQ(list.ids_in_order(), reference.ids) << "step " << step;
+            }
+            if (step % 7 == 6) {
+                ASSERT_EQ(list.pop(), reference.pop()) << "step " << step;
+            }
+        }
+    }
+}
