@@ -89,10 +89,7 @@ int monsters::damage_type(int attack) {
     return get_monster_attack(*this, attack).type == claw_attack ? claw_damage : unarmed_damage;
 }
 
-int monsters::damage_brand(int attack) {
-    const item_record* item = weapon(attack);
-    return item && !item_is_launcher(*item) ? weapon_brand(*item) : 0;
-}
+int monsters::damage_brand(int attack) { return monster_held_item_brand(weapon(attack)); }
 
 item_record* monsters::weapon(int attack) {
     if (attack > 1)
