@@ -169,6 +169,7 @@ private:
     void monster_vs_monster();
     void one_monster_blow(const monster_attack_record& attack);
     bool deal_blow_damage(int amount);
+    int blow_damage_type();
     bool blow_hits_defender();
 };
 

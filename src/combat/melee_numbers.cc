@@ -6,6 +6,7 @@
 #include "core/random.h"
 #include "items/item_kinds.h"
 #include "items/item_properties.h"
+#include "monsters/monster_attack.h"
 #include "monsters/monster_enchantments.h"
 #include "names/god_names.h"
 #include "names/mutation_type.h"
@@ -314,8 +315,10 @@ void melee_attack::set_final_attack_delay() {
 }
 
 void melee_attack::load_monster_attack_weapon(const monster_attack_record& attack) {
-    weapon = attack.type == 1 ? attacker->weapon(attack_number) : nullptr;
-    damage_brand = attacker->damage_brand(attack_number);
+    // The held item is looked up once for both.
+    item_record* held = attacker_monster->weapon(attack_number);
+    weapon = attack.type == 1 ? held : nullptr;
+    damage_brand = monster_held_item_brand(held);
 }
 
 int melee_attack::monster_weapon_delay() const {

@@ -60,6 +60,15 @@ bool melee_attack::deal_blow_damage(int amount) {
     return defender_dead;
 }
 
+// Only a hydra's heads read the damage type. Asking for it fetches the monster's attack again,
+// which draws when the flavour is random, so it is skipped only where that draws nothing.
+int melee_attack::blow_damage_type() {
+    const bool hydra_defender = defender_monster && defender_monster->type == MONS_HYDRA;
+    if (!hydra_defender && !monster_attack_draws(*attacker_monster, attack_number))
+        return 0;
+    return attacker->damage_type(attack_number);
+}
+
 void melee_attack::one_monster_blow(const monster_attack_record& attack) {
     damage_done = 0;
     load_monster_attack_weapon(attack);
@@ -89,7 +98,7 @@ void melee_attack::one_monster_blow(const monster_attack_record& attack) {
     }
     announce_monster_hit(attack);
     defender_armour_practice();
-    if (hydra_decapitation(damage_done, attacker->damage_type(attack_number)))
+    if (hydra_decapitation(damage_done, blow_damage_type()))
         return;
     special_damage = 0;
     special_damage_message.clear();

@@ -73,7 +73,7 @@ int count_occurrences(const std::string& s, const std::string& sub) {
     return count;
 }
 
-bool ends_with(const std::string& s, const std::string& suffix) {
+bool ends_with(const std::string& s, std::string_view suffix) {
     return suffix.size() <= s.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 

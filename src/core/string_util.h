@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Removes leading and trailing spaces, tabs, line feeds and carriage returns; returns s.
@@ -21,7 +22,8 @@ std::string replace_any_of(std::string s, const std::string& chars, const std::s
 
 // Non-overlapping occurrences, counted left to right; 0 for an empty sub.
 int count_occurrences(const std::string& s, const std::string& sub);
-bool ends_with(const std::string& s, const std::string& suffix);
+// A view, so that a literal suffix builds no string.
+bool ends_with(const std::string& s, std::string_view suffix);
 // list is null-terminated (or null): 1 + the index of the first entry s ends with, else 0.
 int ends_with_any(const std::string& s, const char* const* list);
 

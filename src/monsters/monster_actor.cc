@@ -12,6 +12,7 @@
 #include "items/item_properties.h"
 #include "monsters/monster_attack.h"
 #include "monsters/monster_death.h"
+#include "monsters/monster_enchantments.h"
 #include "monsters/monster_habitat.h"
 #include "monsters/monster_name.h"
 #include "monsters/monster_queries.h"
@@ -35,7 +36,7 @@ constexpr int claw_damage = 0x7000;
 constexpr int claw_attack = 7;
 constexpr int msgch_sound = 9;
 
-bool has(const monsters& monster, int kind) { return monster.enchantments.count(kind) != 0; }
+bool has(const monsters& monster, int kind) { return monster_has_enchantment(monster, kind); }
 
 int cell_feature(const monsters& monster) {
     return static_cast<int>(current_level.feature_grid[monster.x][monster.y]);
@@ -89,10 +90,7 @@ int monsters::damage_type(int attack) {
     return get_monster_attack(*this, attack).type == claw_attack ? claw_damage : unarmed_damage;
 }
 
-int monsters::damage_brand(int attack) {
-    const item_record* item = weapon(attack);
-    return item && !item_is_launcher(*item) ? weapon_brand(*item) : 0;
-}
+int monsters::damage_brand(int attack) { return monster_held_item_brand(weapon(attack)); }
 
 item_record* monsters::weapon(int attack) {
     if (attack > 1)

@@ -1,6 +1,7 @@
 #include "monsters/monster_attack.h"
 
 #include "core/random.h"
+#include "items/item_properties.h"
 #include "world/monster.h"
 #include "monsters/monster_queries.h"
 #include "world/monster_type_ids.h"
@@ -22,21 +23,39 @@ void weaken_for_zombie(monster_attack_record& attack, int type) {
     attack.damage -= (damage > 1) + (damage > 4) + (damage > 11) + (damage > 14);
 }
 
+bool is_ghost_kind(int type) { return type == MONS_PLAYER_GHOST || type == MONS_PANDEMONIUM_LORD; }
+
+// Outside 0-3, and every attack of a hydra, counts as 0.
+int attack_slot(const monsters& monster, int n) { return n < 0 || n > 3 || monster.type == MONS_HYDRA ? 0 : n; }
+
+// The attack as the type table holds it: a zombie's is its base type's.
+const monster_attack_record& table_attack(const monsters& monster, int slot, bool zombie) {
+    return monster_record_or_fallback(zombie ? monster.number : monster.type).attacks[slot];
+}
+
 }  // namespace
 
 monster_attack_record get_monster_attack(const monsters& monster, int n) {
-    if (n < 0 || n > 3 || monster.type == MONS_HYDRA)
-        n = 0;
-    if (monster.type == MONS_PLAYER_GHOST || monster.type == MONS_PANDEMONIUM_LORD) {
+    n = attack_slot(monster, n);
+    if (is_ghost_kind(monster.type)) {
         if (n != 0)
             return {};
         return {monster.ghost ? monster.ghost->values[GVAL_DAMAGE] : 0, 1, 0};
     }
     const bool zombie = monster_is_zombie_kind(monster);
-    monster_attack_record attack = monster_record_or_fallback(zombie ? monster.number : monster.type).attacks[n];
+    monster_attack_record attack = table_attack(monster, n, zombie);
     if (attack.flavour == random_flavour)
         attack.flavour = random_flavours[random2(6)];
     if (zombie)
         weaken_for_zombie(attack, monster.type);
     return attack;
+}
+
+bool monster_attack_draws(const monsters& monster, int n) {
+    return !is_ghost_kind(monster.type) &&
+           table_attack(monster, attack_slot(monster, n), monster_is_zombie_kind(monster)).flavour == random_flavour;
+}
+
+int monster_held_item_brand(const item_record* item) {
+    return item && !item_is_launcher(*item) ? weapon_brand(*item) : 0;
 }

@@ -4,7 +4,12 @@
 #include "world/monster_species.h"
 
 class monsters;
+struct item_record;
 
 // Attack n (outside 0-3, and every attack of a hydra, counts as 0). A random flavour is drawn
 // at each call.
 monster_attack_record get_monster_attack(const monsters& monster, int n);
+// Whether get_monster_attack draws for attack n: its flavour is the random one.
+bool monster_attack_draws(const monsters& monster, int n);
+// The brand a monster's blow with the held item carries: none for a launcher or no item.
+int monster_held_item_brand(const item_record* item);

@@ -16,9 +16,6 @@ namespace {
 
 constexpr int no_foe_distance = 30000;
 
-constexpr int zombie_kinds[] = {MONS_SMALL_ZOMBIE, MONS_LARGE_ZOMBIE, MONS_SMALL_SKELETON,
-        MONS_LARGE_SKELETON, MONS_SMALL_SIMULACRUM, MONS_LARGE_SIMULACRUM, MONS_SPECTRAL_THING};
-
 bool has(const monsters& monster, int kind) { return monster_has_enchantment(monster, kind); }
 
 bool is_digit(unsigned glyph) { return glyph >= '0' && glyph <= '9'; }
@@ -108,8 +105,18 @@ bool monsters_aligned(int a, int b) { return a == NO_MONSTER || b == NO_MONSTER 
 
 bool monster_is_summoned(const monsters& monster) { return has(monster, ench_abjuration); }
 
+// A switch rather than a search: every monster attack asks it.
 bool monster_type_is_zombie_kind(int type) {
-    return std::find(std::begin(zombie_kinds), std::end(zombie_kinds), type) != std::end(zombie_kinds);
+    switch (type) {
+    case MONS_SMALL_ZOMBIE:
+    case MONS_LARGE_ZOMBIE:
+    case MONS_SMALL_SKELETON:
+    case MONS_LARGE_SKELETON:
+    case MONS_SMALL_SIMULACRUM:
+    case MONS_LARGE_SIMULACRUM:
+    case MONS_SPECTRAL_THING: return true;
+    default: return false;
+    }
 }
 
 bool monster_is_zombie_kind(const monsters& monster) { return monster_type_is_zombie_kind(monster.type); }

@@ -114,7 +114,7 @@ private:
 
 // A default record is a free slot (type -1). Copies are member by member, the ghost record
 // deeply; assigning a monster to itself does nothing.
-class monsters : public actor {
+class monsters final : public actor {
 public:
     int type = -1;  // monster type 0 to 438; -1 a free slot, 400 a player ghost
     int hit_points = 0;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "../support/monster_level.h"
+#include "core/random.h"
 #include "monsters/monster_attack.h"
 #include "monsters/monster_enchantments.h"
 #include "monsters/monster_ghost.h"
@@ -86,6 +89,40 @@ TEST_F(monster_record, attacks_of_hydras_and_zombies) {
     const monster_attack_record sting = get_monster_attack(ant_zombie, 0);
     EXPECT_EQ(sting.damage, 6);  // 8: -1, -1
     EXPECT_EQ(sting.type, 2);
+}
+
+namespace {
+
+// Whether fetching an attack moves the generator, seen by the next output against a reseeded one.
+bool fetch_draws(const monsters& monster, int n) {
+    seed_rng(7);
+    get_monster_attack(monster, n);
+    const std::uint32_t after = random_int();
+    seed_rng(7);
+    return after != random_int();
+}
+
+}  // namespace
+
+TEST_F(monster_record, an_attack_draws_exactly_when_its_stored_flavour_is_random) {
+    struct attack_case {
+        int type;
+        int number;
+        int attack;
+    };
+    const attack_case cases[] = {
+        {MONS_KILLER_KLOWN, 250, 0}, {MONS_KILLER_KLOWN, 250, 2}, {MONS_KILLER_KLOWN, 250, 3},
+        {MONS_ORC, 250, 0},          {MONS_HYDRA, 7, 3},          {MONS_LARGE_ZOMBIE, MONS_KILLER_KLOWN, 1},
+        {MONS_SMALL_ZOMBIE, MONS_ORC, 0}, {MONS_PANDEMONIUM_LORD, 250, 0},
+    };
+    for (const attack_case& c : cases) {
+        const monsters& m = make(0, c.type, coord_def(57, 55), c.number);
+        SCOPED_TRACE(testing::Message() << "type " << c.type << " attack " << c.attack);
+        EXPECT_EQ(monster_attack_draws(m, c.attack), fetch_draws(m, c.attack));
+    }
+    EXPECT_TRUE(monster_attack_draws(make(0, MONS_KILLER_KLOWN), 0));
+    EXPECT_TRUE(monster_attack_draws(make(0, MONS_LARGE_ZOMBIE, coord_def(57, 55), MONS_KILLER_KLOWN), 0));
+    EXPECT_FALSE(monster_attack_draws(make(0, MONS_ORC), 0));
 }
 
 TEST_F(monster_record, speed_and_energy_are_kept_in_range) {
