@@ -26,12 +26,11 @@ void dig(const hex_pos& p) {
         current_level.feature_grid(p) = feat::floor;
 }
 
-// Steps from from along d to the first cell with a cube component, in an axis where d is not
+// Steps along d, from a cell diff short of the target, to the first cell with a cube component, in an axis where d is not
 // zero, that differs from the target's by a multiple of 8: 1 to 8. After s steps the
 // difference in an axis is (from - to) + s * step with step 1, -1 or 0; the residues are
 // taken with & 7, and the 0 of an axis where d is zero counts as 8.
-int steps_to_target_lattice(const hex_pos& from, const hex_pos& to, const hex_vec& d) {
-    const hex_vec diff = to.cube - from.cube;
+int steps_to_target_lattice(const hex_vec& diff, const hex_vec& d) {
     const auto first = [](int v) { return ((v - 1) & 7) + 1; };
     const int sx = first(diff.x * d.x);
     const int sy = first(diff.y * d.y);
@@ -42,10 +41,10 @@ int steps_to_target_lattice(const hex_pos& from, const hex_pos& to, const hex_ve
 
 // The steps for each of the six directions, in the order of hex_neighbour_steps: a node's six
 // jumps share its offset to the target, and with the directions fixed the products fold away.
-std::array<int, 6> steps_to_target_lattice(const hex_pos& from, const hex_pos& to) {
+std::array<int, 6> steps_to_target_lattice(const hex_vec& diff) {
     std::array<int, 6> steps{};
     for (std::size_t i = 0; i < steps.size(); ++i)
-        steps[i] = steps_to_target_lattice(from, to, hex_neighbour_steps[i]);
+        steps[i] = steps_to_target_lattice(diff, hex_neighbour_steps[i]);
     return steps;
 }
 
@@ -63,6 +62,13 @@ constexpr int lattice_cells = lattice_width * lattice_rows;
 constexpr int lattice_row(const hex_pos& p) { return p.cube.y + lattice_y_offset; }
 constexpr int lattice_index(const hex_pos& p) { return lattice_row(p) * lattice_width + p.cube.x + lattice_x_offset; }
 constexpr int lattice_step(const hex_vec& d) { return d.y * lattice_width + d.x; }
+// The cube of a lattice cell: a node keeps its index alone. Indices are never negative.
+constexpr hex_vec lattice_cube(int index) {
+    const auto i = static_cast<unsigned>(index);
+    const int x = static_cast<int>(i % lattice_width) - lattice_x_offset;
+    const int y = static_cast<int>(i / lattice_width) - lattice_y_offset;
+    return hex_vec(x, y, -x - y);
+}
 
 // Where a jump from a node's cell along a direction ends: the steps taken (0 when the first
 // cell cannot be used), the lattice cell it ends on and the cost of the steps.
@@ -209,23 +215,23 @@ public:
         // The start is read before its node is kept there.
         const int from_index = lattice_index(from);
         lattice_.kind(from_index);
-        const int start = make_node(from, from_index, 0, -1);
-        open_.push(start, nodes_[start].f);
+        const int start = make_node(from_index, 0, -1);
+        open_.push(start, nodes_[start].f());
         for (int expansions = 0; !open_.empty();) {
             const int n = open_.pop();
-            // A closed node is never improved on nor reached again.
-            lattice_.node_at(nodes_[n].index).g = closed_g;
-            if (nodes_[n].pos == to_)
-                return path_to(n);
-            const hex_pos pos = nodes_[n].pos;
             const int index = nodes_[n].index;
+            // A closed node is never improved on nor reached again.
+            lattice_.node_at(index).g = closed_g;
+            const hex_vec to_target = to_.cube - lattice_cube(index);
+            if (to_target == hex_vec())
+                return path_to(n);
             // The six jumps start from the same cell: whether it is open is asked once.
             const bool open = (lattice_.kind(index) & search_lattice::open) != 0;
-            const std::array<int, 6> steps = steps_to_target_lattice(pos, to_);
-            for (std::size_t i = 0; i < steps.size(); ++i) {
-                const hex_vec& d = hex_neighbour_steps[i];
-                consider(n, d, jump(index, open, d, steps[i], lattice_));
-            }
+            const std::array<int, 6> steps = steps_to_target_lattice(to_target);
+            // Closed, the node keeps its g while the jumps add nodes: it is read once.
+            const int g = nodes_[n].g;
+            for (std::size_t i = 0; i < steps.size(); ++i)
+                consider(n, g, jump(index, open, hex_neighbour_steps[i], steps[i], lattice_));
             if (++expansions >= hex_pathfind_expansion_limit)
                 break;
         }
@@ -233,51 +239,53 @@ public:
     }
 
 private:
+    // Small, as every node is written once and read at each improvement: the cell is its
+    // lattice index, and f is g + h.
     struct path_node {
-        hex_pos pos;
         int index = 0;  // in the lattice
-        int f = 0;
         int g = 0;
         int h = 0;
         int parent = -1;  // the node's index; -1 for the start
+        int f() const { return g + h; }
     };
     static constexpr int closed_g = INT_MIN;
     static constexpr std::size_t initial_nodes = 1024;
 
     // Its index; the caller pushes it onto the open list.
-    int make_node(const hex_pos& pos, int index, int g, int parent) {
-        const int h = 2 * pos.distance(to_);
-        nodes_.push_back(path_node{pos, index, g + h, g, h, parent});
+    int make_node(int index, int g, int parent) {
+        const int h = 2 * (to_.cube - lattice_cube(index)).length();
+        nodes_.push_back(path_node{index, g, h, parent});
         const int id = static_cast<int>(nodes_.size()) - 1;
         lattice_.node_at(index) = cell_node{id, g};
         return id;
     }
 
     // Each cell is reached by one node at most, open or closed: a lookup by cell, not a scan.
-    void consider(int parent, const hex_vec& d, const jump_end& end) {
+    void consider(int parent, int parent_g, const jump_end& end) {
         if (end.taken == 0)
             return;
-        const int g = nodes_[parent].g + end.cost;
+        const int g = parent_g + end.cost;
         cell_node& known = lattice_.node_at(end.index);
         if (known.node >= 0) {
             if (known.g > g) {
                 path_node& k = nodes_[known.node];
                 known.g = g;
                 k.g = g;
-                k.f = g + k.h;
                 k.parent = parent;
-                open_.rekey(known.node, k.f);
+                open_.rekey(known.node, k.f());
             }
             return;
         }
-        const int n = make_node(nodes_[parent].pos + d * end.taken, end.index, g, parent);
-        open_.push(n, nodes_[n].f);
+        const int n = make_node(end.index, g, parent);
+        open_.push(n, nodes_[n].f());
     }
 
     std::vector<hex_pos> path_to(int n) const {
         std::vector<hex_pos> path;
-        for (; n >= 0; n = nodes_[n].parent)
-            path.push_back(nodes_[n].pos);
+        for (; n >= 0; n = nodes_[n].parent) {
+            const hex_vec cube = lattice_cube(nodes_[n].index);
+            path.push_back(hex_pos(cube.x, cube.y, cube.z));
+        }
         return path;
     }
 
