@@ -78,11 +78,6 @@ struct jump_end {
     int cost = 0;
 };
 
-constexpr std::size_t cell_index(const coord_def& c) {
-    return static_cast<std::size_t>(c.x * hex_array_size + c.y);
-}
-constexpr std::size_t cell_count = static_cast<std::size_t>(hex_array_size * hex_array_size);
-
 // The node that reached a cell, -1 none, with its g kept beside it, so that a jump that
 // improves on nothing reads no node.
 struct cell_node {
@@ -122,14 +117,15 @@ public:
     cell_node& node_at(int index) { return nodes_[static_cast<std::size_t>(index)]; }
 
 private:
-    // The part that depends on the cell alone: usable when in bounds, and the outer cost.
-    static std::array<unsigned char, cell_count> cell_geometry() {
-        std::array<unsigned char, cell_count> g{};
+    // The part that depends on the cell alone: usable when in bounds, and the outer cost; by
+    // lattice index, as a chunk is written.
+    static std::array<unsigned char, lattice_cells> cell_geometry() {
+        std::array<unsigned char, lattice_cells> g{};
         for (int x = 0; x < hex_array_size; ++x)
             for (int y = 0; y < hex_array_size; ++y) {
                 const hex_pos p(x, y);
-                g[cell_index(p.cell)] = static_cast<unsigned char>((in_bounds(p) ? usable : 0) +
-                                                                   (in_map_hexagon(p, 6, 0) ? 0 : 2 << 2));
+                g[static_cast<std::size_t>(lattice_index(p))] =
+                    static_cast<unsigned char>((in_bounds(p) ? usable : 0) + (in_map_hexagon(p, 6, 0) ? 0 : 2 << 2));
             }
         return g;
     }
@@ -137,7 +133,7 @@ private:
     // A lattice row holds one storage row; its cells off the arrays stay unusable, and no node
     // ever reaches them, so only the cells in the arrays get an empty node.
     void read_chunk(int chunk) {
-        static const std::array<unsigned char, cell_count> geometry = cell_geometry();
+        static const std::array<unsigned char, lattice_cells> geometry = cell_geometry();
         const int first = chunk * chunk_width;
         std::fill_n(&kinds_[static_cast<std::size_t>(first)], chunk_width, static_cast<unsigned char>(0));
         const int row = first / lattice_width;
@@ -154,7 +150,7 @@ private:
             const auto f = static_cast<unsigned>(current_level.feature_grid[x][y]);
             // A mask of 0 meets no cell's bits, as map_mask_allows has it.
             const bool masked = (level_build_mask[x][y] & mask_) != 0;
-            const unsigned char k = geometry[cell_index(coord_def(x, y))] & static_cast<unsigned char>(~(masked ? usable : 0));
+            const unsigned char k = geometry[at] & static_cast<unsigned char>(~(masked ? usable : 0));
             kinds_[at] = static_cast<unsigned char>(k + (f < 256u ? feature_kind_[f] : 6 << 2));
             nodes_[at] = cell_node{-1, 0};
         }
