@@ -1,6 +1,5 @@
 #include "world/hex_ray.h"
 
-#include <array>
 #include <cstdlib>
 
 #include "world/level_state.h"
@@ -14,31 +13,6 @@ constexpr hex_vec unit_directions[6] = {
     -hex_dir_east, -hex_dir_northwest, -hex_dir_southwest,
 };
 
-// The dot products of v with the six unit directions, in their scan order: three products,
-// the other three being their negatives.
-std::array<int, 6> along_units(const hex_vec& v) {
-    const int e = v.dot(hex_dir_east);
-    const int nw = v.dot(hex_dir_northwest);
-    const int sw = v.dot(hex_dir_southwest);
-    return {e, nw, sw, -e, -nw, -sw};
-}
-
-// Moves pos while the exact point lies beyond a border; a point on a border stays.
-bool normalise(hex_ray& ray) {
-    bool moved = false;
-    for (;;) {
-        const std::array<int, 6> along = along_units(ray.offset);
-        int i = 0;
-        while (i < 6 && along[i] <= ray.scale)
-            ++i;
-        if (i == 6)
-            return moved;
-        ray.offset -= unit_directions[i] * ray.scale;
-        ray.pos += unit_directions[i];
-        moved = true;
-    }
-}
-
 // What a move by unit direction i, taking scale from the offset, does to the three border
 // products (e, nw, sw) of the offset, in units of the scale: the dot products of the unit
 // directions are 2 with themselves and -1 with the other two of the first three.
@@ -46,12 +20,14 @@ constexpr int border_change[6][3] = {
     {-2, 1, 1}, {1, -2, 1}, {1, 1, -2}, {2, -1, -1}, {-1, 2, -1}, {-1, -1, 2},
 };
 
-// normalise on the border products kept up to date by hand instead of three dot products per
-// move, and pos moved once by the sum of the moves: the same scan, the same moves, the same
-// end, since the cell of pos depends on its cube alone.
-void normalise_from(hex_ray& ray, int e, int nw, int sw) {
+// Moves pos while the exact point lies beyond a border (a point on a border stays), scanning
+// the directions in order; e, nw and sw are the offset's border products, kept up to date by
+// hand instead of three dot products per move, and pos is moved once by the sum of the moves,
+// since the cell of pos depends on its cube alone. True when it moved.
+bool normalise_from(hex_ray& ray, int e, int nw, int sw) {
     const int scale = ray.scale;
     hex_vec moves;
+    bool moved = false;
     for (;;) {
         int i = 0;
         if (e > scale)
@@ -72,9 +48,16 @@ void normalise_from(hex_ray& ray, int e, int nw, int sw) {
         nw += border_change[i][1] * scale;
         sw += border_change[i][2] * scale;
         moves += unit_directions[i];
+        moved = true;
     }
     ray.offset -= moves * scale;
     ray.pos += moves;
+    return moved;
+}
+
+bool normalise(hex_ray& ray) {
+    return normalise_from(ray, ray.offset.dot(hex_dir_east), ray.offset.dot(hex_dir_northwest),
+                          ray.offset.dot(hex_dir_southwest));
 }
 
 // The least k >= 1 with along + k * rate > scale, or 0 when no k is (rate <= 0 and the
