@@ -323,8 +323,7 @@ bool poison_monster(monsters& monster, int source, int levels, bool force, bool 
     const monster_enchantment before = monster_get_enchantment(monster, ench_poison, 0);
     monster_add_enchantment(monster, monster_enchantment(ench_poison, levels, source, 0));
     const bool rose = monster_get_enchantment(monster, ench_poison, 0).degree > before.degree;
-    // The text is made only for a monster the player can make out.
-    if (verbose && rose && monster.perceptible_to_player())
+    if (verbose && rose)
         monster_text_message(monster, before.kind == ench_poison ? " looks even sicker." : " is poisoned.");
     if (source == ench_source_player)
         god_conduct(conduct_poison, 5 + random2(3), &monster);
