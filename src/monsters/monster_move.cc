@@ -38,8 +38,6 @@ constexpr int mev_cornered = 7;
 constexpr int blocked_score = 1000000;
 constexpr int cloud_flame = 1;
 constexpr int cloud_foul_pestilence = 9;
-constexpr int zombie_kinds[] = {MONS_SMALL_ZOMBIE, MONS_LARGE_ZOMBIE, MONS_SMALL_SIMULACRUM, MONS_LARGE_SIMULACRUM,
-                                MONS_SMALL_SKELETON, MONS_LARGE_SKELETON, MONS_SPECTRAL_THING};
 
 // The steps of the disc of radius 1 in the order the cells round a monster are checked.
 constexpr hex_vec near_steps[] = {hex_vec(-1, 0, 1), hex_vec(-1, 1, 0), hex_vec(0, -1, 1), hex_vec(0, 0, 0),
@@ -141,11 +139,9 @@ good_moves::good_moves(const monsters& monster, int lowest_feature)
     }
 }
 
+// A zombie kind opens doors as its base type would.
 int item_use_for_doors(const monsters& monster) {
-    for (int kind : zombie_kinds)
-        if (monster.type == kind)
-            return monster_type_item_use(monster.number);
-    return monster_type_item_use(monster.type);
+    return monster_type_item_use(monster_is_zombie_kind(monster) ? monster.number : monster.type);
 }
 
 // True when the monster spent its action opening a door.
