@@ -178,26 +178,29 @@ int sqlite_store::insert(const std::string& key, const std::string& value) {
 
 // ---- the key-value interface ----
 
+namespace {
+
+// The store when it is open; otherwise it is freed and the result is null.
+sqlite_store* open_or_freed(sqlite_store* store) {
+    if (store->is_open())
+        return store;
+    delete store;
+    return nullptr;
+}
+
+}  // namespace
+
 sqlite_store* store_open(const std::string& file_name, int, int) {
-    auto* store = new sqlite_store(file_name, true);
-    if (!store->is_open()) {
-        delete store;
-        return nullptr;
-    }
-    return store;
+    return open_or_freed(new sqlite_store(file_name, true));
 }
 
 sqlite_store* store_open_unsynced(const std::string& file_name) {
-    if (file_name.empty())
-        return nullptr;
     auto* store = new sqlite_store(file_name, false);
     store->unsynced = true;
-    store->open();
-    if (!store->is_open()) {
-        delete store;
-        return nullptr;
-    }
-    return store;
+    // An empty name opens nothing, as with store_open.
+    if (!file_name.empty())
+        store->open();
+    return open_or_freed(store);
 }
 
 void store_close(sqlite_store* store) { delete store; }
