@@ -26,10 +26,10 @@ void dig(const hex_pos& p) {
         current_level.feature_grid(p) = feat::floor;
 }
 
-// Steps along d, from a cell diff short of the target, to the first cell with a cube component, in an axis where d is not
-// zero, that differs from the target's by a multiple of 8: 1 to 8. After s steps the
-// difference in an axis is (from - to) + s * step with step 1, -1 or 0; the residues are
-// taken with & 7, and the 0 of an axis where d is zero counts as 8.
+// Steps along d, from a cell diff short of the target, to the first cell with a cube
+// component, in an axis where d is not zero, that differs from the target's by a multiple of
+// 8: 1 to 8. After s steps the difference in an axis is (from - to) + s * step with step 1,
+// -1 or 0; the residues are taken with & 7, and the 0 of an axis where d is zero counts as 8.
 int steps_to_target_lattice(const hex_vec& diff, const hex_vec& d) {
     const auto first = [](int v) { return ((v - 1) & 7) + 1; };
     const int sx = first(diff.x * d.x);
