@@ -1,4 +1,4 @@
-// The world turn and the monsters' pass under load: a world turn with 200 monsters about the
+// The world turn and the monsters' pass under load: a world turn with 200 monsters packed round the
 // player, the view redrawn and the spawning check made, plain, for a worshipper with the slow
 // update every turn, for one of the chaos god and for one whose god is angry, and the
 // worshipper's turn without the view's drawing; a wanderer arriving by the stairs on its own;
@@ -82,6 +82,25 @@ void scatter_piles_in_view() {
     }
 }
 
+// Neither the monsters' blows nor hunger kill, and regeneration works every turn.
+void recover_after_turn() {
+    you.hp = 10000;
+    you.nutrition = 6000;
+    you.magic_points = 0;
+    messages.history.clear();
+}
+
+// Plain turns, untimed, until the monsters stand packed round the player, where they stay; a
+// benchmark that started among the scattered monsters would time their gathering for as many
+// turns as it ran, so its figure would hang on how fast the machine is.
+__attribute__((noinline)) void gather_round_the_player() {
+    constexpr int gathering_turns = 2000;
+    for (int turn = 0; turn < gathering_turns; ++turn) {
+        run_world_turn();
+        recover_after_turn();
+    }
+}
+
 void prepare_turn_with_200_monsters() {
     build_level();
     you.grid_pos = coord_def(55, 55);
@@ -91,14 +110,7 @@ void prepare_turn_with_200_monsters() {
     you.hp_max = 20000;
     you.max_magic_points = 20;
     current_options.show_more_prompts = false;
-}
-
-// Neither the monsters' blows nor hunger kill, and regeneration works every turn.
-void recover_after_turn() {
-    you.hp = 10000;
-    you.nutrition = 6000;
-    you.magic_points = 0;
-    messages.history.clear();
+    gather_round_the_player();
 }
 
 void world_turn_with_200_monsters(benchmark::State& state) {
