@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "combat/bolt.h"
 #include "core/random.h"
@@ -61,7 +62,8 @@ struct trail_row {
     int spread;  // turns = base + random2 (spread)
 };
 
-bool named(const bolt& beam, const char* name) { return beam.name == name; }
+// Matched as a view: the lengths first, in place of measuring the literal at every cell.
+bool named(const bolt& beam, std::string_view name) { return beam.name == name; }
 
 // The clouds a bolt leaves on a cell of its flight, each row tested on its own, in this order.
 constexpr std::array<trail_row, 9> trail_rows{{

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <iterator>
+#include <string_view>
 
 #include "combat/bolt_flight.h"
 #include "core/random.h"
@@ -47,7 +48,8 @@ constexpr power_term no_sides = fixed(0);
 
 struct spell_bolt_row {
     int spell;
-    const char* name;
+    // A view, so that copying the name into a bolt never measures it.
+    std::string_view name;
     int range;
     int max_range;
     int glyph;
