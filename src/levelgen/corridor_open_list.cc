@@ -12,18 +12,19 @@ namespace {
 
 constexpr std::size_t parent_of(std::size_t at) { return (at - 1) / 2; }
 
-// The marks of eight positions, each 0 or 1, from the first at marks, as the low bits of a
-// word, the first lowest.
+// Whether each of eight positions sinks, from the first at marks (each 0, 1 or 2), as the low
+// bits of a word, the first lowest.
 std::uint64_t eight_marks(const unsigned char* marks) {
     if constexpr (std::endian::native == std::endian::little) {
         std::uint64_t bytes = 0;
         std::memcpy(&bytes, marks, sizeof bytes);
+        bytes = (bytes | bytes >> 1) & 0x0101010101010101u;
         // Byte i's bit lands on bit 56 + i; no two products meet.
         return (bytes * 0x0102040810204080u) >> 56;
     } else {
         std::uint64_t bits = 0;
         for (int i = 0; i < 8; ++i)
-            bits |= std::uint64_t{marks[i]} << i;
+            bits |= std::uint64_t{marks[i] != 0} << i;
         return bits;
     }
 }
@@ -37,9 +38,12 @@ void corridor_open_list::put(std::size_t at, int key, int id) {
 }
 
 void corridor_open_list::swap_ids(std::size_t a, std::size_t b) {
-    const int id = ids_[a];
-    put(a, keys_[a], ids_[b]);
-    put(b, keys_[b], id);
+    const int id_a = ids_[a];
+    const int id_b = ids_[b];
+    ids_[a] = id_b;
+    ids_[b] = id_a;
+    position_[static_cast<std::size_t>(id_b)] = a;
+    position_[static_cast<std::size_t>(id_a)] = b;
 }
 
 // Up from hole while the parent's key is larger, as __push_heap does.
@@ -84,7 +88,8 @@ bool corridor_open_list::sinks(std::size_t parent) const {
 
 // A leaf has INT_MAX for both children, so its mark is always clear.
 void corridor_open_list::mark(std::size_t at) {
-    sinking_[at] = std::min(keys_[2 * at + 1], keys_[2 * at + 2]) <= keys_[at];
+    const std::size_t child = chosen_child(at);
+    sinking_[at] = keys_[child] <= keys_[at] ? static_cast<unsigned char>(child - 2 * at) : 0;
 }
 
 void corridor_open_list::mark_up(std::size_t low, std::size_t high) {
@@ -138,16 +143,16 @@ void corridor_open_list::rekey(int id, int key) {
 // by one: together they reverse the run. No key moves. Most runs are two or three long, and
 // their ends trade places without a branch on which.
 void corridor_open_list::turn_run_round(std::size_t top) {
-    const std::size_t second = chosen_child(top);
-    const std::size_t third = chosen_child(second);
-    const bool second_sinks = sinking_[second];
-    if (!(second_sinks & sinking_[third])) {
+    const std::size_t second = sunk_to(top);
+    const std::size_t third = sunk_to(second);
+    const bool second_sinks = sinking_[second] != 0;
+    if (!(second_sinks & (sinking_[third] != 0))) {
         swap_ids(top, second_sinks ? third : second);
         return;
     }
     std::array<std::size_t, 64> run;  // deeper than any list
     std::size_t count = 0;
-    for (std::size_t at = top;; at = chosen_child(at)) {
+    for (std::size_t at = top;; at = sunk_to(at)) {
         run[count++] = at;
         if (!sinking_[at])
             break;
@@ -185,8 +190,10 @@ void corridor_open_list::rebuild(std::size_t changed) {
         for (; marks != 0; marks &= marks - 1) {
             const std::size_t at = first + static_cast<std::size_t>(std::countr_zero(marks));
             const std::size_t up = at > 0 ? parent_of(at) : 0;
+            // The mark a parent has when it sinks to at: 1 from a left child, 2 from a right one.
+            const unsigned char sinks_to_at = at > 0 ? static_cast<unsigned char>(2 - (at & 1)) : 3;
             tops_[tops] = at;
-            tops += !(sinking_[up] & (chosen_child(up) == at));
+            tops += sinking_[up] != sinks_to_at;
         }
     }
     for (std::size_t i = 0; i < tops; ++i)

@@ -36,6 +36,8 @@ private:
     // The child that adjusting a parent takes: the right one unless its key is the larger.
     std::size_t chosen_child(std::size_t parent) const;
     bool sinks(std::size_t parent) const;
+    // The child a marked position sinks to; 2 * at for a clear mark, read only for its mark.
+    std::size_t sunk_to(std::size_t at) const { return 2 * at + sinking_[at]; }
     // Brings the sinking mark of a position up to date, and of those from low up to high, an
     // ancestor of low or low itself.
     void mark(std::size_t at);
@@ -47,9 +49,10 @@ private:
     std::vector<int> keys_;
     std::vector<int> ids_;
     std::vector<std::size_t> position_;  // by id
-    // A mark for each position, kept up to date as keys move: 1 when adjusting it as a parent
-    // moves anything (its smaller child's key is not larger), else 0. A rebuild finds its runs
-    // of equal keys by these, eight at a time.
+    // A mark for each position, kept up to date as keys move: when adjusting it as a parent
+    // moves anything (its chosen child's key is not larger), which child that is, 1 the left
+    // and 2 the right, else 0. A rebuild finds its runs of equal keys by these, eight at a
+    // time, and follows them down without reading a key.
     std::vector<unsigned char> sinking_;
     std::vector<std::size_t> tops_;  // a rebuild's runs; kept to reuse its memory
 };

@@ -26,25 +26,24 @@ void dig(const hex_pos& p) {
         current_level.feature_grid(p) = feat::floor;
 }
 
-// Steps along d, from a cell diff short of the target, to the first cell with a cube
-// component, in an axis where d is not zero, that differs from the target's by a multiple of
-// 8: 1 to 8. After s steps the difference in an axis is (from - to) + s * step with step 1,
-// -1 or 0; the residues are taken with & 7, and the 0 of an axis where d is zero counts as 8.
-int steps_to_target_lattice(const hex_vec& diff, const hex_vec& d) {
-    const auto first = [](int v) { return ((v - 1) & 7) + 1; };
-    const int sx = first(diff.x * d.x);
-    const int sy = first(diff.y * d.y);
-    const int sz = first(diff.z * d.z);
-    const int s = sx < sy ? sx : sy;
-    return s < sz ? s : sz;
-}
-
-// The steps for each of the six directions, in the order of hex_neighbour_steps: a node's six
-// jumps share its offset to the target, and with the directions fixed the products fold away.
+// For each of the six directions d, in the order of hex_neighbour_steps, the steps along d from
+// a cell diff short of the target to the first cell with a cube component, in an axis where d
+// is not zero, that differs from the target's by a multiple of 8: 1 to 8. After s steps the
+// difference in an axis is (from - to) + s * step with step 1, -1 or 0; the residues are taken
+// with & 7, and the 0 of an axis where d is zero counts as 8, which never wins. A node's six
+// jumps share its offset, and each direction steps one axis each way: six residues serve all.
 std::array<int, 6> steps_to_target_lattice(const hex_vec& diff) {
+    const auto first = [](int v) { return ((v - 1) & 7) + 1; };
+    const std::array<int, 3> forward = {first(diff.x), first(diff.y), first(diff.z)};
+    const std::array<int, 3> back = {first(-diff.x), first(-diff.y), first(-diff.z)};
+    const auto along = [&](int step, std::size_t axis) {
+        return step > 0 ? forward[axis] : step < 0 ? back[axis] : 8;
+    };
     std::array<int, 6> steps{};
-    for (std::size_t i = 0; i < steps.size(); ++i)
-        steps[i] = steps_to_target_lattice(diff, hex_neighbour_steps[i]);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const hex_vec& d = hex_neighbour_steps[i];
+        steps[i] = std::min({along(d.x, 0), along(d.y, 1), along(d.z, 2)});
+    }
     return steps;
 }
 
