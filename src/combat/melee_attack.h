@@ -171,6 +171,8 @@ private:
     bool deal_blow_damage(int amount);
     int blow_damage_type();
     bool blow_hits_defender();
+    // The defender is alive and still on the cell where the blows began.
+    bool defender_stays(const coord_def& start) const;
 };
 
 // maybe_random: random2 (n) for a real attack, n / 2 for the average.

@@ -151,11 +151,11 @@ int melee_attack::monster_to_hit() {
     t += water_attack ? 23 : 18;
     if (weapon && weapon->item_class == ICLASS_WEAPON)
         t += weapon->plus + item_table_property(*weapon, 1);
-    if (attacker->is_confused())
+    if (monster.is_confused())
         t -= 5;
     if (defender->is_glowing())
         t += 2 + random2(8);
-    if (defender->is_invisible() && !attacker->sees_invisible())
+    if (defender->is_invisible() && !monster.sees_invisible())
         t = t * 65 / 100;
     return t;
 }

@@ -46,6 +46,13 @@ bool melee_attack::monster_attack_opening() {
     return did_hit;
 }
 
+// A monster defender is asked through its own type, which the compiler calls directly.
+bool melee_attack::defender_stays(const coord_def& start) const {
+    if (defender_monster)
+        return defender_monster->is_alive() && defender_monster->position() == start;
+    return defender->is_alive() && defender->position() == start;
+}
+
 bool melee_attack::blow_hits_defender() {
     const int evasion = defender->evasion_against(attacker);
     return attacker == defender || melee_hit_test(to_hit, evasion);
@@ -120,7 +127,7 @@ void melee_attack::monster_attack_blows() {
     const coord_def start = defender->position();
     monster_swap_weapons(*attacker_monster);
     for (attack_number = 0; attack_number < blows; ++attack_number) {
-        if (defender_dead || !defender->is_alive() || defender->position() != start)
+        if (defender_dead || !defender_stays(start))
             break;
         if (attack_number > 0 && attacker == defender)
             break;
