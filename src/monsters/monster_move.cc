@@ -43,36 +43,61 @@ constexpr int cloud_foul_pestilence = 9;
 constexpr hex_vec near_steps[] = {hex_vec(-1, 0, 1), hex_vec(-1, 1, 0), hex_vec(0, -1, 1), hex_vec(0, 0, 0),
                                   hex_vec(0, 1, -1), hex_vec(1, -1, 0), hex_vec(1, 0, -1)};
 
-// The seven cells round the monster, indexed by (x + 1, y + 1) of the direction. Only a
-// cloud or a trap makes a cell's check draw, so such cells are checked at once in the fixed
-// order and the rest when first asked; a door ahead, which the step may open or eat (and the
-// eater grows), has every cell checked at once.
+// The unit steps counter-clockwise from east: the next place is a sixth of a turn on.
+constexpr hex_vec unit_steps[6] = {hex_vec(1, 0, -1), hex_vec(0, 1, -1), hex_vec(-1, 1, 0),
+                                   hex_vec(-1, 0, 1), hex_vec(0, -1, 1), hex_vec(1, -1, 0)};
+
+// The cells round the monster by slot 3 (x + 1) + y + 1 of the step: slots 1 to 7 are the
+// disc of radius 1 in the order its cells are checked, 0 and 8 the two corners of the box,
+// two steps away. Only a cloud or a trap makes a cell's check draw, so such cells are checked
+// at once in the fixed order and the rest when first asked; a door ahead, which the step may
+// open or eat (and the eater grows), has every cell checked at once.
 class good_moves {
 public:
     good_moves(const monsters& monster, int lowest_feature);
 
-    bool at(const hex_vec& d) {
-        if (d.x < -1 || d.x > 1 || d.y < -1 || d.y > 1)
-            return false;
-        signed char& known = cell[d.x + 1][d.y + 1];
-        if (known == unchecked)
-            known = checker.can_move_to(d, false) ? 1 : 0;
-        return known == 1;
-    }
+    bool at(const hex_vec& d) { return in_box(d) && at_slot(slot_of(d), d); }
+    // at for unit_steps[place].
+    bool at_place(int place) { return at_slot(slot_by_place[place], unit_steps[place]); }
 
-    // The storage cell one step d away, from the monster's cell converted once.
-    coord_def cell_at(const hex_vec& d) const { return (here + d).cell; }
+    // The storage cell one step d away; those of the box round the monster are worked out once.
+    coord_def cell_at(const hex_vec& d) const { return in_box(d) ? cells[slot_of(d)] : (here + d).cell; }
     // The cell the monster's step leads to.
     coord_def ahead() const { return cell_at(monster_move_step); }
+    // The hexagonal distance to the target from the cell one step d away.
+    int distance_after(const hex_vec& d, const hex_pos& target) const {
+        return (here.cube + d - target.cube).length();
+    }
+    // The place of d among unit_steps; -1 for any other step.
+    static int place_of(const hex_vec& d) { return in_box(d) ? place_by_slot[slot_of(d)] : -1; }
 
     // Asked, and so set, only for a water dweller.
     bool deep_water_near = false;
+    // The step leads to a door in the array, as it did when the cells were looked at.
+    bool door_ahead = false;
 
 private:
     static constexpr signed char unchecked = -1;
+    static constexpr int first_near_slot = 1;
+    static constexpr int last_near_slot = 7;
+    static constexpr int slot_by_place[6] = {7, 5, 2, 1, 3, 6};
+    static constexpr int place_by_slot[9] = {-1, 3, 2, 4, -1, 1, 5, 0, -1};
+    static bool in_box(const hex_vec& d) { return d.x >= -1 && d.x <= 1 && d.y >= -1 && d.y <= 1; }
+    static int slot_of(const hex_vec& d) { return 3 * d.x + d.y + 4; }
+    static hex_vec step_of(int slot) { return hex_vec(slot / 3 - 1, slot % 3 - 1); }
+
+    bool at_slot(int slot, const hex_vec& d) {
+        signed char& known = state[slot];
+        if (known == unchecked)
+            known = checker.can_move_to_cell(cells[slot], d, false) ? 1 : 0;
+        return known == 1;
+    }
+
     const hex_pos here;
     monster_step_checker checker;
-    signed char cell[3][3] = {};
+    // 1 enterable, 0 not (the corners never), or unchecked.
+    signed char state[9] = {};
+    coord_def cells[9];
 };
 
 coord_def ahead(const monsters& monster) { return (hex_pos(monster.pos()) + monster_move_step).cell; }
@@ -84,8 +109,10 @@ bool sees_monster(const monsters& monster) {
 }
 
 void rage_noise(monsters& monster) {
+    if (!monster_has_enchantment(monster, ench_berserk))
+        return;
     const int loudness = shout_loudness(monster_type_shout(monster.type));
-    if (!monster_has_enchantment(monster, ench_berserk) || loudness <= 0)
+    if (loudness <= 0)
         return;
     if (sees_monster(monster)) {
         if (one_chance_in(10))
@@ -120,22 +147,26 @@ bool check_may_draw(const coord_def& cell) {
 
 good_moves::good_moves(const monsters& monster, int lowest_feature)
     : here(monster.pos()), checker(monster, lowest_feature) {
+    for (int slot = 0; slot < 9; ++slot)
+        cells[slot] = (here + step_of(slot)).cell;
     const coord_def step_cell = ahead();
-    const bool all_at_once = !inside_array_margin(step_cell.x, step_cell.y, 0) || is_door(feature_at(step_cell));
+    const bool step_in_array = inside_array_margin(step_cell.x, step_cell.y, 0);
+    door_ahead = step_in_array && is_door(feature_at(step_cell));
+    const bool all_at_once = !step_in_array || door_ahead;
     // Only a water dweller's retreat asks for deep water near.
     const bool water_dweller = monster_habitat(monster.type) == feat::deep_water;
     // The cells round one inside the array's rim all lie in the array.
     const bool interior = in_array_interior(here);
-    for (const hex_vec& d : near_steps) {
-        const coord_def there = cell_at(d);
+    for (int slot = first_near_slot; slot <= last_near_slot; ++slot) {
+        const coord_def there = cells[slot];
         if (!interior && !inside_array_margin(there.x, there.y, 0))
             continue;
         if (water_dweller && feature_at(there) == feat::deep_water)
             deep_water_near = true;
         if (all_at_once || check_may_draw(there))
-            cell[d.x + 1][d.y + 1] = checker.can_move_to(d, false) ? 1 : 0;
+            state[slot] = checker.can_move_to_cell(there, step_of(slot), false) ? 1 : 0;
         else
-            cell[d.x + 1][d.y + 1] = unchecked;
+            state[slot] = unchecked;
     }
 }
 
@@ -146,6 +177,8 @@ int item_use_for_doors(const monsters& monster) {
 
 // True when the monster spent its action opening a door.
 bool open_door_ahead(monsters& monster, const good_moves& moves) {
+    if (!moves.door_ahead)
+        return false;
     const coord_def cell = moves.ahead();
     const int feature = feature_at(cell);
     const int intelligence = monster_type_intelligence(monster.type);
@@ -157,6 +190,8 @@ bool open_door_ahead(monsters& monster, const good_moves& moves) {
 }
 
 void eat_door_ahead(monsters& monster, const good_moves& moves) {
+    if (!moves.door_ahead)
+        return;
     const coord_def cell = moves.ahead();
     const int feature = feature_at(cell);
     if ((feature != feat::closed_door && feature != feat::open_door) || monster_type_item_use(monster.type) != 1)
@@ -180,40 +215,55 @@ void water_retreat(const monsters& monster, good_moves& moves) {
     }
 }
 
-int detour_score(const monsters& monster, good_moves& moves, const hex_vec& step, bool fleeing) {
-    if (!moves.at(step))
+inline int detour_score(good_moves& moves, int place, const hex_pos& target, bool fleeing) {
+    if (!moves.at_place(place))
         return fleeing ? -blocked_score : blocked_score;
-    const coord_def target(monster.target_x, monster.target_y);
-    return hex_distance(moves.cell_at(step), target);
+    return moves.distance_after(unit_steps[place], target);
+}
+
+// One pair of detours, k sixths of a turn each way from the step at place, taken in the order
+// a coin decides; true when one was taken. A step that is no unit step turns to none of the
+// cells round the monster, so both of its detours are blocked.
+template <int k>
+bool detour_by(good_moves& moves, int place, const hex_pos& target, int here, bool fleeing) {
+    const bool coin = coinflip();
+    if (place < 0)
+        return false;
+    const int left = place + k < 6 ? place + k : place + k - 6;
+    const int right = place >= k ? place - k : place - k + 6;
+    const int first = coin ? right : left;
+    const int second = coin ? left : right;
+    const int a = detour_score(moves, first, target, fleeing);
+    const int b = detour_score(moves, second, target, fleeing);
+    if (a == b && (a == blocked_score || a == -blocked_score))
+        return false;
+    if (!fleeing ? (a <= b && a <= here) : (a >= b && a >= here)) {
+        monster_move_step = unit_steps[first];
+        return true;
+    }
+    if (!fleeing ? (b <= a && b <= here) : (b >= a && b >= here)) {
+        monster_move_step = unit_steps[second];
+        return true;
+    }
+    return false;
 }
 
 // 60 degrees each way, then (unless fleeing) 120; the nearer to the target (the farther,
 // fleeing) of the two wins when it is no worse than standing here.
 void detour(const monsters& monster, good_moves& moves) {
     const bool fleeing = monster.behaviour == BEH_FLEE;
-    const int here = hex_distance(monster.pos(), coord_def(monster.target_x, monster.target_y));
-    for (int k = 1; k <= (fleeing ? 1 : 2); ++k) {
-        const bool coin = coinflip();
-        const hex_vec first = monster_move_step.rotated(coin ? -k : k);
-        const hex_vec second = monster_move_step.rotated(coin ? k : -k);
-        const int a = detour_score(monster, moves, first, fleeing);
-        const int b = detour_score(monster, moves, second, fleeing);
-        if (a == b && (a == blocked_score || a == -blocked_score))
-            continue;
-        if (!fleeing ? (a <= b && a <= here) : (a >= b && a >= here)) {
-            monster_move_step = first;
-            return;
-        }
-        if (!fleeing ? (b <= a && b <= here) : (b >= a && b >= here)) {
-            monster_move_step = second;
-            return;
-        }
-    }
+    const hex_pos target(coord_def(monster.target_x, monster.target_y));
+    const int here = moves.distance_after(hex_zero, target);
+    const int place = good_moves::place_of(monster_move_step);
+    if (!detour_by<1>(moves, place, target, here, fleeing) && !fleeing)
+        detour_by<2>(moves, place, target, here, fleeing);
 }
 
 void dig(const monsters& monster, good_moves& moves) {
+    if (monster.type != MONS_BORING_BEETLE)
+        return;
     const coord_def cell = moves.ahead();
-    if (monster.type != MONS_BORING_BEETLE || feature_at(cell) != feat::rock_wall || !moves.at(monster_move_step))
+    if (feature_at(cell) != feat::rock_wall || !moves.at(monster_move_step))
         return;
     current_level.feature_grid(cell) = feat::floor;
     mark_terrain_changed(cell);

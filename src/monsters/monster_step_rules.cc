@@ -85,7 +85,7 @@ bool mover_able_to_swap(const monsters& mover) {
 
 // The other in a slot of the level. The rank, which most often refuses, is asked before the
 // other's state.
-bool slot_may_be_swapped(const monsters& mover, int other_slot) {
+inline bool slot_may_be_swapped(const monsters& mover, int other_slot) {
     const monsters& other = current_level.mons[other_slot];
     return other.type != -1 && !monster_has_moved[other_slot] && monster_outranks(mover, other) &&
            !held_by_state(other);
@@ -125,10 +125,19 @@ hex_vec monster_step_toward_target(const monsters& monster) {
 }
 
 monster_step_checker::monster_step_checker(const monsters& monster, int lowest_feature_)
-    : mover(monster), here(monster.pos()), lowest_feature(lowest_feature_), slot(monster_slot_of(monster)),
-      habitat(monster_habitat(monster.type)),
+    : mover(monster), here(monster.pos()), lowest_feature(lowest_feature_), habitat(monster_habitat(monster.type)),
       keeps_to_water(habitat == feat::deep_water && feature_at(monster.pos()) == feat::deep_water &&
-                     monster.hit_points < monster.max_hit_points * 3 / 4) {}
+                     monster.hit_points < monster.max_hit_points * 3 / 4),
+      plain_walker(habitat == feat::floor && monster.type != MONS_BORING_BEETLE &&
+                   monster.type != MONS_WANDERING_MUSHROOM && monster.type != MONS_WATER_ELEMENTAL &&
+                   monster.type != MONS_FIRE_ELEMENTAL) {}
+
+// terrain_acceptable and not kind_refuses, of which open floor passes a plain walker at once.
+bool monster_step_checker::terrain_and_kind_allow(const coord_def& cell, int feature) const {
+    if (plain_walker && feature >= feat::floor && feature >= lowest_feature)
+        return true;
+    return terrain_acceptable(cell, feature) && !kind_refuses(cell, feature);
+}
 
 bool monster_step_checker::terrain_acceptable(const coord_def& cell, int feature) const {
     if (mover.type == MONS_BORING_BEETLE && feature == feat::rock_wall)
@@ -158,10 +167,13 @@ bool monster_step_checker::ally_in_the_way(const coord_def& cell, const hex_vec&
     const int other = current_level.monster_grid(cell);
     if (other == NO_MONSTER || other >= MAX_MONSTERS)
         return false;
-    // monsters_aligned(slot, other), with the mover's side looked up once.
+    // monsters_aligned(slot, other), with the mover's side looked up once. A side is the
+    // attitude unless a charm changes it, so the other's enchantments are searched only when
+    // it has some.
     if (side == unknown_side)
-        side = monster_side(slot);
-    const bool same_side = side == monster_side(other);
+        side = monster_side(monster_slot_of(mover));
+    const monsters& ally = current_level.mons[other];
+    const bool same_side = side == (ally.enchantments.empty() ? ally.attitude : monster_side(other));
     if (just_check)
         return !(delta == hex_zero || same_side);
     if (!same_side)
@@ -205,19 +217,23 @@ bool monster_step_checker::trap_acceptable(const coord_def& cell, bool just_chec
     return wounded_steps_on(mover, type);
 }
 
-bool monster_step_checker::can_move_to(const hex_vec& delta, bool just_check) {
-    const hex_pos target = here + delta;
-    if (!fits_array(target))
+bool monster_step_checker::can_move_to_cell(const coord_def& cell, const hex_vec& delta, bool just_check) {
+    if (!inside_array_margin(cell.x, cell.y, 0))
         return false;
-    const coord_def cell = target.cell;
     const int feature = feature_at(cell);
-    if (!terrain_acceptable(cell, feature) || kind_refuses(cell, feature))
+    if (!terrain_and_kind_allow(cell, feature))
         return false;
     if (ally_in_the_way(cell, delta, just_check))
         return false;
     // Only a trap's own features hide a trap; the table is searched for no other cell.
-    if ((feature_is_trap(feature) || feature == feat::undiscovered_trap) && find_trap_at(cell.x, cell.y) >= 0 &&
-        !trap_acceptable(cell, just_check))
+    const bool trap_feature = feature_is_trap(feature) || feature == feat::undiscovered_trap;
+    if (!trap_feature && current_level.cloud_grid(cell) == NO_CLOUD)
+        return true;
+    return trap_and_cloud_acceptable(cell, trap_feature, just_check);
+}
+
+bool monster_step_checker::trap_and_cloud_acceptable(const coord_def& cell, bool trap_feature, bool just_check) {
+    if (trap_feature && find_trap_at(cell.x, cell.y) >= 0 && !trap_acceptable(cell, just_check))
         return false;
     return cloud_acceptable(mover, cell);
 }

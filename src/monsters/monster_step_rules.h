@@ -19,23 +19,30 @@ bool monster_can_move_to(const monsters& monster, int lowest_feature, const hex_
 class monster_step_checker {
 public:
     monster_step_checker(const monsters& monster, int lowest_feature);
-    bool can_move_to(const hex_vec& delta, bool just_check);
+    bool can_move_to(const hex_vec& delta, bool just_check) {
+        return can_move_to_cell((here + delta).cell, delta, just_check);
+    }
+    // can_move_to for the storage cell that lies delta from the mover, worked out by the caller.
+    bool can_move_to_cell(const coord_def& cell, const hex_vec& delta, bool just_check);
     bool trap_acceptable(const coord_def& cell, bool just_check);
 
 private:
+    bool terrain_and_kind_allow(const coord_def& cell, int feature) const;
     bool terrain_acceptable(const coord_def& cell, int feature) const;
     bool kind_refuses(const coord_def& cell, int feature) const;
     bool ally_in_the_way(const coord_def& cell, const hex_vec& delta, bool just_check);
+    bool trap_and_cloud_acceptable(const coord_def& cell, bool trap_feature, bool just_check);
     bool trap_fills_a_gap(const coord_def& trap_cell);
 
     const monsters& mover;
     // The mover's cell, converted once for the cells round it.
     const hex_pos here;
     int lowest_feature;
-    int slot;
     int habitat;
     // A water creature in deep water below three quarters of its hit points keeps to it.
     bool keeps_to_water;
+    // A floor dweller of a kind with no terrain or cell rules of its own.
+    bool plain_walker;
     // The mover's own half of monster_may_swap; -1 until first asked.
     int able_to_swap = -1;
     // The mover's monster_side, which no check changes; unknown_side until first asked.

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "../support/headless_console.h"
 #include "../support/monster_level.h"
 #include "../support/printed_messages.h"
+#include "monsters/monster_enchantments.h"
 #include "monsters/monster_step_rules.h"
 #include "monsters/monster_teleport.h"
 #include "monsters/monster_turn.h"
@@ -211,6 +214,63 @@ TEST_F(monster_move_test, a_fire_elemental_leaves_flame_behind_it) {
     EXPECT_EQ(current_level.cloud_table[cloud].owner, elemental.kill_category());
     EXPECT_EQ(current_level.cloud_count, 1);
     clear_all_clouds();
+}
+
+}  // namespace
+
+namespace {
+
+// An ally in the way blocks unless the mover outranks it; a charm changes a side, so a
+// charmed one is a foe to fight (or a foe charmed an ally); just looking, any ally passes.
+TEST_F(monster_move_test, who_stands_in_the_way_decides_the_step) {
+    const struct {
+        bool mover_charmed, other_charmed;
+        int other_hit_dice;
+        bool just_check, enterable;
+    } rows[] = {
+        {false, false, 8, false, false},  // an ally of the kind, as strong: blocks
+        {false, false, 2, false, true},   // weaker: swapped
+        {false, true, 8, false, true},    // charmed: a foe
+        {true, false, 8, false, true},
+        {true, true, 8, false, false},
+        {false, false, 8, true, true},
+        {false, true, 8, true, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.mover_charmed << row.other_charmed << row.other_hit_dice
+                                        << row.just_check);
+        clear_level(feat_floor);
+        const coord_def start(30, 30);
+        monsters& mover = walker(0, MONS_ORC, start, at(start, hex_dir_east, 4));
+        monsters& other = walker(1, MONS_ORC, at(start, hex_dir_east), start);
+        mover.hit_dice = 5;
+        other.hit_dice = row.other_hit_dice;
+        for (const auto& [m, charmed] : {std::pair{&mover, row.mover_charmed}, std::pair{&other, row.other_charmed}})
+            if (charmed)
+                monster_add_enchantment(*m, monster_enchantment(ench_charm, 0, ench_source_other, 50));
+        EXPECT_EQ(monster_can_move_to(mover, feat::floor, hex_dir_east, row.just_check), row.enterable);
+    }
+}
+
+// Boxed in by allies of its kind on the step and both sixths beside it, the monster stays:
+// the cells a third of a turn off lead farther from the target than where it stands.
+TEST_F(monster_move_test, a_crowd_of_its_kind_holds_a_monster_in_place) {
+    const coord_def start(30, 30);
+    const coord_def target = at(start, hex_dir_east, 4);
+    for (unsigned seed = 1; seed <= 6; ++seed) {
+        SCOPED_TRACE(seed);
+        seed_rng(seed);
+        clear_level(feat_floor);
+        monsters& m = walker(0, MONS_ORC, start, target);
+        int slot = 1;
+        for (const hex_vec& d : {hex_dir_east, hex_dir_east.rotated(1), hex_dir_east.rotated(-1)}) {
+            monsters& ally = walker(slot++, MONS_ORC, at(start, d), target);
+            ally.hit_dice = m.hit_dice;
+        }
+        move(m);
+        EXPECT_EQ(m.pos(), start);
+        EXPECT_EQ(monster_move_step, hex_zero);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 
 #include "../support/monster_level.h"
 #include "core/random.h"
@@ -283,6 +284,23 @@ TEST_F(monster_record, ranks_within_a_band) {
         b.type = c.b;
         b.hit_dice = c.b_hd;
         EXPECT_EQ(monster_outranks(a, b), c.expected);
+    }
+}
+
+// Within one kind the hit dice alone rank, except under a digit glyph or without a record:
+// every kind, the skeletal warrior, the gnoll and the bees among them.
+TEST_F(monster_record, one_kind_ranks_by_hit_dice_alone) {
+    for (int type = -1; type <= NUM_MONSTERS; ++type) {
+        SCOPED_TRACE(type);
+        const unsigned glyph = monster_type_record_glyph(type);
+        const bool ranks = !invalid_monster_type(type) && !(glyph >= '0' && glyph <= '9');
+        monsters a, b;
+        a.type = b.type = type;
+        for (const auto& [a_hd, b_hd] : {std::pair{5, 3}, std::pair{3, 5}, std::pair{4, 4}}) {
+            a.hit_dice = a_hd;
+            b.hit_dice = b_hd;
+            EXPECT_EQ(monster_outranks(a, b), ranks && a_hd > b_hd);
+        }
     }
 }
 
