@@ -213,6 +213,7 @@ struct view_pass {
     // Read once: drawing never starts a tutorial, so a redraw that begins without one
     // needs no further look.
     bool tutorial = tutorial_active();
+    bool interpolate = current_options.hex_interpolate_walls;
     unsigned tint = 0;
     sight_frame frame = sight_frame::now();
 };
@@ -288,7 +289,7 @@ struct cell_look {
 
 // Fills look in place: a redraw looks at every cell, and a look returned by value costs a
 // copy each time.
-void look_at(const coord_def& c, const sight_frame& frame, cell_look& look) {
+inline void look_at(const coord_def& c, const sight_frame& frame, cell_look& look) {
     look.cell = c;
     look.interior = in_array_interior(c);
     look.in_box = frame.in_box(c);
@@ -373,8 +374,6 @@ view_cell copied_gap(const gap_side& side, const view_pass& pass) {
 
 // The gap between the cell of left_look and the one east of it.
 view_cell gap_cell(const cell_look& left_look, const view_pass& pass) {
-    if (!current_options.hex_interpolate_walls)
-        return {0, 0};
     gap_side left;
     if (!gap_side_of(left_look, left))
         return {0, 0};
@@ -411,6 +410,12 @@ void compose_view(const view_pass& pass) {
             if ((col % 2 == 0) == starts_with_cell) {
                 look_at(cell, pass.frame, last);
                 *out++ = grid_cell(last, pass);
+                continue;
+            }
+            // Without interpolation a gap is blank and needs no look.
+            if (!pass.interpolate) {
+                *out++ = {0, 0};
+                ++cell.x;
                 continue;
             }
             if (col == 0)
