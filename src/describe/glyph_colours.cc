@@ -41,7 +41,7 @@ const feature_display& display_of(int index) {
 
 }  // namespace
 
-unsigned short finalise_colour(unsigned colour) {
+unsigned short finalise_marked_colour(unsigned colour) {
     unsigned f = colour & 0xFF;
     if ((f & 0x7F) > 31)
         f = static_cast<unsigned>(resolve_element_colour(static_cast<int>(colour & 0xFF)));

@@ -10,9 +10,16 @@ constexpr unsigned BRAND_MAY_STAB = 0x800;
 constexpr unsigned BRAND_STAIR_ITEM = 0x1000;
 constexpr unsigned BRAND_TRAP_ITEM = 0x2000;
 
+// finalise_colour for a colour with an element or a brand bit.
+unsigned short finalise_marked_colour(unsigned colour);
 // Element colours resolved (a random roll for most), then the brand's attribute from the
 // options; more than one brand bit gives no attribute. The low 8 bits of an attribute.
-unsigned short finalise_colour(unsigned colour);
+inline unsigned short finalise_colour(unsigned colour) {
+    // Most map cells are a plain colour, which stays as it is; only the rest pay a call.
+    if ((colour & 0xFF00) == 0 && (colour & 0x7F) <= 31)
+        return static_cast<unsigned short>(colour & 0xFF);
+    return finalise_marked_colour(colour);
+}
 
 // em for a staircase or gate whose destination travel does not know yet, except upward
 // ones on the first level and anything in the Vestibule of Hell; else plain.

@@ -74,22 +74,24 @@ void display_object_glyph(int x, int y, unsigned index, unsigned& glyph, unsigne
     }
     const feature_display& fd = feature_display_table[static_cast<int>(index)];
     glyph = static_cast<unsigned>(magic ? fd.magic_symbol : fd.symbol);
+    // Worked on in a local, stored once: the view asks this of every cell it draws.
+    unsigned short shown = colour ? *colour : 0;
     if (colour) {
-        const unsigned brand = *colour & 0xFF00;
+        const unsigned brand = shown & 0xFF00;
         const unsigned level_colour = index <= 210 ? current_level.colour_grid[x][y] : 0;
         if (level_colour != 0) {
-            *colour = static_cast<unsigned short>(brand | level_colour);
+            shown = static_cast<unsigned short>(brand | level_colour);
         } else if (fd.colour != 0) {
-            *colour = static_cast<unsigned short>(brand | fd.colour);
+            shown = static_cast<unsigned short>(brand | fd.colour);
             if (fd.em_colour != 0 && fd.em_colour != fd.colour)
-                *colour = static_cast<unsigned short>(
-                    stair_emphasis(x, y, static_cast<int>(index), *colour, fd.em_colour | brand));
+                shown = static_cast<unsigned short>(
+                    stair_emphasis(x, y, static_cast<int>(index), shown, fd.em_colour | brand));
         }
     }
     if ((x != 0 || y != 0) && (fd.flags & DISPLAY_NOTABLE))
         seen_notable_feature(static_cast<int>(index), x, y);
     if (colour)
-        *colour = finalise_colour(*colour);
+        *colour = finalise_colour(shown);
 }
 
 void get_feature_glyph(unsigned index, unsigned& glyph, unsigned short& colour) {

@@ -210,6 +210,10 @@ void monsters_in_view(bool do_updates) {
 // The drawing state of one redraw.
 struct view_pass {
     bool remember = false;
+    // Read once: drawing never starts a tutorial, so a redraw that begins without one
+    // needs no further look.
+    bool tutorial = tutorial_active();
+    bool interpolate = current_options.hex_interpolate_walls;
     unsigned tint = 0;
     sight_frame frame = sight_frame::now();
 };
@@ -245,10 +249,7 @@ view_cell remembered_cell(const coord_def& c) {
 }
 
 void remember_seen(const coord_def& c, unsigned object, unsigned short colour) {
-    set_map_memory(c.x, c.y, static_cast<unsigned short>(object), colour);
-    mark_map_seen(c.x, c.y);
-    set_map_detected_monster(c.x, c.y, false);
-    set_map_detected_item(c.x, c.y, false);
+    remember_seen_cell(c.x, c.y, static_cast<unsigned short>(object), colour);
 }
 
 view_cell player_cell(const coord_def& c, const coord_def& w, const view_pass& pass) {
@@ -286,19 +287,21 @@ struct cell_look {
     unsigned entry = 0;  // the window entry as shown, set for interior cells in the box
 };
 
-cell_look look_at(const coord_def& c, const sight_frame& frame) {
-    cell_look look;
+// Fills look in place: a redraw looks at every cell, and a look returned by value costs a
+// copy each time.
+inline void look_at(const coord_def& c, const sight_frame& frame, cell_look& look) {
     look.cell = c;
     look.interior = in_array_interior(c);
     look.in_box = frame.in_box(c);
+    look.seen = false;
+    look.entry = 0;
     if (!look.in_box)
-        return look;
+        return;
     // The window entry is read once, for the sight and the entry both.
     const unsigned object = frame.window_index(c, look.w) ? current_level.view_objects(look.w) : 0;
     look.seen = c == frame.player || object != 0;
     if (look.interior)
         look.entry = shown_object(object, c);
-    return look;
 }
 
 view_cell sight_box_cell(const cell_look& look, const view_pass& pass) {
@@ -327,7 +330,7 @@ view_cell apply_tint(view_cell cell, const coord_def& c, const view_pass& pass) 
 }
 
 view_cell grid_cell(const cell_look& look, const view_pass& pass) {
-    if (tutorial_active() && in_bounds(look.cell) && look.seen)
+    if (pass.tutorial && tutorial_active() && in_bounds(look.cell) && look.seen)
         raise_tutorial_events(look.cell);
     if (!look.interior)
         return {0, 8};
@@ -371,12 +374,13 @@ view_cell copied_gap(const gap_side& side, const view_pass& pass) {
 
 // The gap between the cell of left_look and the one east of it.
 view_cell gap_cell(const cell_look& left_look, const view_pass& pass) {
-    if (!current_options.hex_interpolate_walls)
-        return {0, 0};
     gap_side left;
+    if (!gap_side_of(left_look, left))
+        return {0, 0};
+    cell_look right_look;
+    look_at(left_look.cell + coord_def(1, 0), pass.frame, right_look);
     gap_side right;
-    if (!gap_side_of(left_look, left) ||
-        !gap_side_of(look_at(left_look.cell + coord_def(1, 0), pass.frame), right))
+    if (!gap_side_of(right_look, right))
         return {0, 0};
     const bool left_partner = gap_partner(left.object);
     const bool right_partner = gap_partner(right.object);
@@ -404,12 +408,18 @@ void compose_view(const view_pass& pass) {
         cell_look last;
         for (int col = 0; col < size.x; ++col) {
             if ((col % 2 == 0) == starts_with_cell) {
-                last = look_at(cell, pass.frame);
+                look_at(cell, pass.frame, last);
                 *out++ = grid_cell(last, pass);
                 continue;
             }
+            // Without interpolation a gap is blank and needs no look.
+            if (!pass.interpolate) {
+                *out++ = {0, 0};
+                ++cell.x;
+                continue;
+            }
             if (col == 0)
-                last = look_at(cell, pass.frame);
+                look_at(cell, pass.frame, last);
             *out++ = gap_cell(last, pass);
             ++cell.x;
         }

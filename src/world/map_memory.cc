@@ -60,6 +60,14 @@ void mark_map_seen(int x, int y) {
     set_flag(x, y, MAP_SEEN, true);
 }
 
+void remember_seen_cell(int x, int y, unsigned short object, unsigned short colour) {
+    map_memory_cell& cell = at(x, y);
+    cell.object = object;
+    cell.colour = colour;
+    cell.flags = static_cast<unsigned short>((cell.flags & ~(MAP_CHANGED | MAP_DETECTED_MONSTER | MAP_DETECTED_ITEM)) |
+                                             MAP_SEEN);
+}
+
 void mark_map_magic_mapped(int x, int y) {
     set_flag(x, y, MAP_CHANGED, false);
     set_flag(x, y, MAP_MAGIC_MAPPED, true);

@@ -32,6 +32,9 @@ unsigned short map_memory_colour(int x, int y);
 
 // Both clear the changed bit.
 void mark_map_seen(int x, int y);
+// A cell seen showing object in colour: remembered so, marked seen, the changed and
+// detected bits cleared.
+void remember_seen_cell(int x, int y, unsigned short object, unsigned short colour);
 void mark_map_magic_mapped(int x, int y);
 void mark_terrain_changed(const coord_def& cell);
 

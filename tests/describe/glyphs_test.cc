@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "../support/global_reset.h"
 #include "../support/placed_monster.h"
 #include "core/game_state.h"
+#include "core/random.h"
 #include "describe/glyph_colours.h"
 #include "options/option_values.h"
 #include "world/item_record.h"
@@ -66,6 +68,33 @@ TEST(glyphs, stringize_uses_the_low_byte_or_the_hook) {
     game_state.glyph_translation_hook = [](unsigned glyph) { return "<" + std::to_string(glyph) + ">"; };
     EXPECT_EQ(stringize_glyph(0x2592), "<9618>");
     game_state.glyph_translation_hook = nullptr;
+}
+
+class colour_finishing : public clean_globals {};
+
+// The inline path for plain colours gives what the full path gives, and draws as it does, for
+// every low byte with each brand bit alone, none and two together.
+TEST_F(colour_finishing, plain_colours_finish_as_the_full_path_finishes_them) {
+    current_options.friend_brand = 0x100;
+    current_options.heap_brand = 0x200;
+    current_options.stab_brand = 0x400;
+    current_options.may_stab_brand = 0x800;
+    current_options.stair_item_brand = 0x1000;
+    current_options.trap_item_brand = 0x2000;
+    const unsigned brands[] = {0, BRAND_FRIEND, BRAND_HEAP, BRAND_STAB, BRAND_MAY_STAB, BRAND_STAIR_ITEM,
+                               BRAND_TRAP_ITEM, BRAND_FRIEND | BRAND_HEAP};
+    for (const unsigned brand : brands)
+        for (unsigned low = 0; low < 256; ++low) {
+            const unsigned colour = brand | low;
+            SCOPED_TRACE(testing::Message() << "colour " << colour);
+            seed_rng(11);
+            const unsigned short quick = finalise_colour(colour);
+            const std::uint32_t after_quick = random_int();
+            seed_rng(11);
+            const unsigned short full = finalise_marked_colour(colour);
+            EXPECT_EQ(quick, full);
+            EXPECT_EQ(after_quick, random_int());
+        }
 }
 
 class monster_glyph : public clean_globals {};

@@ -65,6 +65,26 @@ TEST_F(map_memory, flags_mark_seen_magic_mapped_changed_and_detected) {
     EXPECT_EQ(display_object_kind(280), 0);
 }
 
+// Seeing a cell in one write leaves it as the separate steps of the view do, whatever bits
+// it had before.
+TEST_F(map_memory, a_seen_cell_is_remembered_as_the_steps_leave_it) {
+    for (unsigned flags = 0; flags < 0x40; ++flags) {
+        SCOPED_TRACE(testing::Message() << "flags " << flags);
+        current_level.map_memory[3][3] = {9, static_cast<unsigned short>(flags | 0x100), 2};
+        current_level.map_memory[4][4] = current_level.map_memory[3][3];
+        set_map_memory(3, 3, 258, 0x20E);
+        mark_map_seen(3, 3);
+        set_map_detected_monster(3, 3, false);
+        set_map_detected_item(3, 3, false);
+        remember_seen_cell(4, 4, 258, 0x20E);
+        const map_memory_cell& steps = current_level.map_memory[3][3];
+        const map_memory_cell& once = current_level.map_memory[4][4];
+        EXPECT_EQ(once.object, steps.object);
+        EXPECT_EQ(once.flags, steps.flags);
+        EXPECT_EQ(once.colour, steps.colour);
+    }
+}
+
 TEST_F(map_memory, fading_forgets_by_chance) {
     rng_state_guard guard;
     current_level.map_memory.init(map_memory_cell{67, MAP_SEEN, 0});
