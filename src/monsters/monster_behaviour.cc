@@ -220,6 +220,19 @@ bool state_pass(monsters& monster, const behaviour_view& view) {
     return changed;
 }
 
+// The machine's outcome for its commonest state, without its look or its passes: a hostile
+// monster with no enchantment, seeking the player it sees while the player is visible and it
+// is not hurt enough to think of fleeing, only aims at the player again, drawing nothing.
+bool reaims_at_player(monsters& monster) {
+    if (monster.behaviour != BEH_SEEK || monster.foe != FOE_PLAYER || monster.attitude != ATT_HOSTILE ||
+        !monster.enchantments.empty() || monster.hit_points <= monster.max_hit_points / 4 - 1)
+        return false;
+    if (!monster_near_foe(monster, FOE_PLAYER) || you.is_invisible())
+        return false;
+    aim_at(monster, you.grid_pos);
+    return true;
+}
+
 }  // namespace
 
 void set_random_monster_target(monsters& monster) {
@@ -237,6 +250,11 @@ int monster_foe_memory_turns(int intelligence) {
 }
 
 void update_monster_behaviour(monsters& monster) {
+    if (!reaims_at_player(monster))
+        run_monster_behaviour_machine(monster);
+}
+
+void run_monster_behaviour_machine(monsters& monster) {
     behaviour_view view = look(monster);
     if (monster_has_enchantment(monster, ench_confusion)) {
         set_random_monster_target(monster);

@@ -226,7 +226,7 @@ bool pick_up_from_cell(monsters& monster) {
 }  // namespace
 
 bool monster_drink_potion(monsters& monster, bolt& beam) {
-    if (monster.is_asleep() || monster.inventory[MSLOT_POTION] == NO_ITEM || !one_chance_in(3))
+    if (monster.inventory[MSLOT_POTION] == NO_ITEM || monster.is_asleep() || !one_chance_in(3))
         return false;
     const int index = monster.inventory[MSLOT_POTION];
     const item_record& potion = current_level.items[index];
@@ -245,9 +245,10 @@ bool monster_drink_potion(monsters& monster, bolt& beam) {
     return true;
 }
 
+// Most monsters carry nothing: the empty slot is asked before the states.
 bool monster_read_scroll(monsters& monster) {
-    if (monster_has_enchantment(monster, ench_confusion) || monster.is_asleep() || monster_is_submerged(monster) ||
-        monster.inventory[MSLOT_SCROLL] == NO_ITEM || !one_chance_in(3))
+    if (monster.inventory[MSLOT_SCROLL] == NO_ITEM || monster_has_enchantment(monster, ench_confusion) ||
+        monster.is_asleep() || monster_is_submerged(monster) || !one_chance_in(3))
         return false;
     const int index = monster.inventory[MSLOT_SCROLL];
     const item_record& scroll = current_level.items[index];
@@ -261,8 +262,8 @@ bool monster_read_scroll(monsters& monster) {
 }
 
 bool monster_zap_wand(monsters& monster, bolt& beam) {
-    if (monster.is_asleep() || !in_player_view(monster) || monster_is_submerged(monster) ||
-        monster.inventory[MSLOT_WAND] == NO_ITEM)
+    if (monster.inventory[MSLOT_WAND] == NO_ITEM || monster.is_asleep() || !in_player_view(monster) ||
+        monster_is_submerged(monster))
         return false;
     const int index = monster.inventory[MSLOT_WAND];
     item_record& wand = current_level.items[index];

@@ -25,16 +25,24 @@ constexpr int hand_thrower_size = 3;
 
 bool is_archer(const monsters& monster) { return monster_type_flag(monster.type, mf_archer); }
 
+// Without anything in these slots there is nothing to throw or fire.
+bool holds_something_to_throw(const monsters& monster) {
+    return monster.inventory[MSLOT_WEAPON] != NO_ITEM || monster.inventory[MSLOT_ALT_WEAPON] != NO_ITEM ||
+           monster.inventory[MSLOT_MISSILE] != NO_ITEM;
+}
+
 // The checks before anything is chosen; each roll is drawn only when the earlier ones pass.
+// The empty hands end the checks right after the roll, which comes first whatever is held.
 bool may_throw_now(const monsters& monster, const bolt& beam) {
     if (monster_is_incapacitated(monster) || monster.is_asleep() || monster_is_submerged(monster) ||
         monster_type_item_use(monster.type) <= 1)
         return false;
-    if (one_chance_in(is_archer(monster) ? 9 : 5))
+    const bool archer = is_archer(monster);
+    if (one_chance_in(archer ? 9 : 5) || !holds_something_to_throw(monster))
         return false;
     if (monster.foe == FOE_PLAYER && !monster_near_foe(monster, FOE_PLAYER))
         return false;
-    return is_archer(monster) || !cells_adjacent(beam.target_x, beam.target_y, monster.x, monster.y);
+    return archer || !cells_adjacent(beam.target_x, beam.target_y, monster.x, monster.y);
 }
 
 // A launcher to be wielded in place of a cursed weapon cannot be taken up.

@@ -42,10 +42,11 @@ bool strike(monsters& monster) {
 }  // namespace
 
 bool monster_reach_attack(monsters& monster) {
+    // The weapon first: most monsters hold none that reaches, and the other tests cost more.
     item_record* weapon = monster_inventory_item(monster, MSLOT_WEAPON);
-    if (monsters_aligned(monster_slot_of(monster), monster.foe) || monster_has_enchantment(monster, ench_submerged))
-        return false;
     if (!weapon || weapon->item_class != ICLASS_WEAPON || weapon_brand(*weapon) != SPWPN_REACHING)
+        return false;
+    if (monsters_aligned(monster_slot_of(monster), monster.foe) || monster_has_enchantment(monster, ench_submerged))
         return false;
     if (!strike(monster))
         return false;

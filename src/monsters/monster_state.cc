@@ -135,7 +135,9 @@ void monster_regenerate(monsters& monster) {
 }
 
 bool monster_expire_enchantments(monsters& monster) {
-    monster_enchantment_timeouts(monster);
+    // Most monsters have none: the call and its frame are spared them.
+    if (!monster.enchantments.empty())
+        monster_enchantment_timeouts(monster);
     return !monster.is_alive();
 }
 

@@ -170,37 +170,57 @@ bool ball_bursts(monsters& ball) {
     return true;
 }
 
-bool ability_by_kind(monsters& monster, bolt& beam) {
-    switch (monster_ability_kind(monster)) {
+using ability_rule = bool (*)(monsters& monster, bolt& beam);
+
+bool blink_rule(monsters& monster, bolt&) { return blink_away(monster); }
+bool battle_cry_rule(monsters& monster, bolt&) { return battle_cry(monster); }
+bool acid_rule(monsters& monster, bolt& beam) {
+    return !confused(monster) && one_chance_in(3) && monster_spit_acid(monster, beam);
+}
+bool burst_rule(monsters& monster, bolt&) { return ball_bursts(monster); }
+bool goad_rule(monsters& monster, bolt&) { return one_chance_in(3) && goad_nearby(monster); }
+bool lava_rule(monsters& monster, bolt& beam) {
+    return !confused(monster) && monster_sees_invisible_player(monster) && !coinflip() &&
+           fire_body_shot(monster, beam, lava_glob, " spits lava!");
+}
+bool electric_rule(monsters& monster, bolt& beam) {
+    return !confused(monster) && monster_sees_invisible_player(monster) && !coinflip() &&
+           fire_body_shot(monster, beam, electric_bolt, " shoots out a bolt of electricity!");
+}
+bool mind_attack_rule(monsters& monster, bolt&) { return statue_mind_attack(monster); }
+bool gaze_rule(monsters& monster, bolt&) { return gaze(monster); }
+
+// The rule of an ability kind; null for the many kinds without one, which spares them the
+// view test.
+ability_rule ability_of(int kind) {
+    switch (kind) {
     case MONS_IMP: case MONS_PHANTOM: case MONS_INSUBSTANTIAL_WISP: case MONS_BLINK_FROG: case MONS_KILLER_KLOWN:
-        return blink_away(monster);
+        return blink_rule;
     case MONS_MANTICORE:
-        return spike_tail(monster, beam);
+        return spike_tail;
     case MONS_DRAGON: case MONS_HELL_HOUND: case MONS_ICE_DRAGON: case MONS_LINDWURM: case MONS_FIREDRAKE:
     case MONS_XTAHUA: case MONS_RED_DRACONIAN: case MONS_WHITE_DRACONIAN:
-        return breathe(monster, beam);
+        return breathe;
     case MONS_FIEND: case MONS_PIT_FIEND:
-        return fiend_magic(monster, beam);
+        return fiend_magic;
     case MONS_ORC_KNIGHT: case MONS_ORC_WARLORD:
-        return battle_cry(monster);
+        return battle_cry_rule;
     case MONS_OKLOB_PLANT: case MONS_ACID_BLOB: case MONS_YELLOW_DRACONIAN:
-        return !confused(monster) && one_chance_in(3) && monster_spit_acid(monster, beam);
+        return acid_rule;
     case MONS_BALL_LIGHTNING:
-        return ball_bursts(monster);
+        return burst_rule;
     case MONS_MOTH_OF_WRATH:
-        return one_chance_in(3) && goad_nearby(monster);
+        return goad_rule;
     case MONS_LAVA_SNAKE:
-        return !confused(monster) && monster_sees_invisible_player(monster) && !coinflip() &&
-               fire_body_shot(monster, beam, lava_glob, " spits lava!");
+        return lava_rule;
     case MONS_ELECTRICAL_EEL:
-        return !confused(monster) && monster_sees_invisible_player(monster) && !coinflip() &&
-               fire_body_shot(monster, beam, electric_bolt, " shoots out a bolt of electricity!");
+        return electric_rule;
     case MONS_ORANGE_CRYSTAL_STATUE:
-        return statue_mind_attack(monster);
+        return mind_attack_rule;
     case MONS_SILVER_STATUE:
-        return gaze(monster);
+        return gaze_rule;
     default:
-        return false;
+        return nullptr;
     }
 }
 
@@ -291,9 +311,10 @@ void act_by_type(monsters& monster) {
 }  // namespace
 
 bool monster_type_ability(monsters& monster, bolt& beam) {
-    if (!acts_in_view(monster))
+    const ability_rule rule = ability_of(monster_ability_kind(monster));
+    if (!rule || !acts_in_view(monster))
         return false;
-    return ability_by_kind(monster, beam);
+    return rule(monster, beam);
 }
 
 void monster_special_turn(monsters& monster) {

@@ -1,6 +1,8 @@
 // The behaviour state machine and the reactions to events: sleep, wander, seek, flee, cornered.
 #include "monsters/monster_behaviour.h"
 
+#include <cstdint>
+
 #include <gtest/gtest.h>
 
 #include "../support/headless_console.h"
@@ -161,6 +163,65 @@ TEST_F(monster_behaviour, an_invisible_player_next_to_a_blind_monster_is_noticed
     }
     EXPECT_GT(noticed, 60);
     EXPECT_LT(noticed, 140);
+}
+
+// What the update leaves of the monster, and the generator's next draw after it.
+struct behaviour_outcome {
+    int behaviour, foe, foe_memory;
+    coord_def target;
+    std::uint32_t next_draw;
+    bool operator==(const behaviour_outcome&) const = default;
+};
+
+behaviour_outcome outcome_of(void (*update)(monsters&), const monsters& start) {
+    monsters& m = current_level.mons[0];
+    m = start;
+    seed_rng(99);
+    update(m);
+    return {m.behaviour, m.foe, m.foe_memory, coord_def(m.target_x, m.target_y), random_int()};
+}
+
+TEST_F(monster_behaviour, the_shortcut_for_a_seeker_in_view_comes_to_what_the_whole_machine_does) {
+    const struct {
+        const char* name;
+        void (*vary)(monsters& m);
+    } rows[] = {
+        {"hostile seeker in view", [](monsters&) {}},
+        {"hurt to just above a quarter", [](monsters& m) { m.hit_points = 5; }},
+        {"hurt to a quarter", [](monsters& m) { m.hit_points = 4; }},
+        {"friendly", [](monsters& m) { m.attitude = ATT_FRIENDLY; }},
+        {"neutral", [](monsters& m) { m.attitude = ATT_NEUTRAL; }},
+        {"wandering", [](monsters& m) { m.behaviour = BEH_WANDER; }},
+        {"fleeing", [](monsters& m) { m.behaviour = BEH_FLEE; }},
+        {"cornered", [](monsters& m) { m.behaviour = BEH_CORNERED; }},
+        {"asleep", [](monsters& m) { m.behaviour = BEH_SLEEP; }},
+        {"without a foe", [](monsters& m) { m.foe = NO_MONSTER; }},
+        {"after a monster", [](monsters& m) { m.foe = 1; }},
+        {"after an empty slot", [](monsters& m) { m.foe = 2; }},
+        {"out of view", [](monsters& m) { current_level.view_objects(coord_def(m.x - 55 + 9, m.y - 55 + 9)) = 0; }},
+        {"far off", [](monsters& m) { m.x = 75; }},
+        {"player invisible", [](monsters&) { you.duration[DURATION_INVISIBLE] = 50; }},
+        {"confused", [](monsters& m) { m.enchantments[ench_confusion] = monster_enchantment(ench_confusion, 1, 2, 50); }},
+        {"berserk", [](monsters& m) { m.enchantments[ench_berserk] = monster_enchantment(ench_berserk, 1, 2, 50); }},
+        {"afraid", [](monsters& m) { m.enchantments[ench_fear] = monster_enchantment(ench_fear, 1, 2, 50); }},
+        {"charmed", [](monsters& m) { m.enchantments[ench_charm] = monster_enchantment(ench_charm, 1, 2, 50); }},
+        {"hasted", [](monsters& m) { m.enchantments[ench_haste] = monster_enchantment(ench_haste, 1, 2, 50); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        current_level.mons[0] = monsters();
+        make(1, type_of_intelligence(2), coord_def(60, 55));
+        monsters start = seeker(1, coord_def(58, 55));
+        start.max_hit_points = 20;
+        start.hit_points = 20;
+        start.target_x = start.target_y = 30;
+        start.foe_memory = 7;
+        row.vary(start);
+        const behaviour_outcome whole = outcome_of(run_monster_behaviour_machine, start);
+        EXPECT_EQ(outcome_of(update_monster_behaviour, start), whole);
+        you.duration[DURATION_INVISIBLE] = 0;
+        current_level.view_objects.init(1);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // crossbow costs, returning weapons and the stack the shot uses up.
 #include "monsters/monster_missile_fire.h"
 
+#include <cstdint>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -255,6 +256,35 @@ TEST_F(monster_missile_fire, a_shot_is_taken_only_along_a_path_with_a_foe_and_th
             EXPECT_GT(shots, 5);
         else
             EXPECT_EQ(shots, 0);
+    }
+}
+
+// Empty hands end the checks early; they must still roll as a hand with nothing to throw does.
+TEST_F(monster_missile_fire, empty_hands_roll_the_throw_check_as_a_hand_with_nothing_to_throw_does) {
+    const struct { const char* name; int behaviour; int distance; } rows[] = {
+        {"awake at range", BEH_SEEK, 3},
+        {"awake beside the target", BEH_SEEK, 1},
+        {"asleep", BEH_SLEEP, 3},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (unsigned seed = 1; seed <= 20; ++seed) {
+            std::uint32_t next_draw[2] = {};
+            for (const bool holds_dagger : {false, true}) {
+                reset_all_globals();
+                SetUp();
+                monsters& orc = make(0, MONS_ORC, east(row.distance), row.behaviour);
+                if (holds_dagger)
+                    hold(orc, MSLOT_WEAPON, weapon(WPN_DAGGER));
+                bolt beam;
+                beam.target_x = you.grid_pos.x;
+                beam.target_y = you.grid_pos.y;
+                seed_rng(seed);
+                EXPECT_FALSE(monster_try_missile(orc, beam));
+                next_draw[holds_dagger] = random_int();
+            }
+            EXPECT_EQ(next_draw[0], next_draw[1]) << seed;
+        }
     }
 }
 
