@@ -169,6 +169,9 @@ void world_turn_with_200_monsters_and_an_angry_god(benchmark::State& state) {
     prepare_turn_with_200_monsters();
     you.religion = GOD_TROG;
     you.experience_level = 10;
+    // Kept as the base, as for the chaos god: the end of a rage he sends recounts the maximum,
+    // which must stay out of the reach of the monsters packed round the player.
+    set_hit_points(30000, true);
     for (auto _ : state) {
         you.piety = 100;
         you.penance[GOD_TROG] = 50;
