@@ -17,6 +17,7 @@
 #include "items/item_kinds.h"
 #include "items/item_properties.h"
 #include "monsters/monster_death.h"
+#include "monsters/monster_enchantments.h"
 #include "monsters/monster_queries.h"
 #include "monsters/monster_senses.h"
 #include "monsters/monster_state.h"

@@ -3,6 +3,7 @@
 #include "combat/bolt.h"
 #include "core/hex_geometry.h"
 #include "core/random.h"
+#include "monsters/monster_enchantments.h"
 #include "monsters/monster_queries.h"
 #include "world/level_state.h"
 #include "world/monster.h"

@@ -10,6 +10,11 @@
 inline bool monster_has_enchantment(const monsters& monster, int kind) {
     return !monster.enchantments.empty() && monster.enchantments.count(kind) != 0;
 }
+// Friendly when charmed, else the attitude. Asked of every monster in the way of a step, so
+// inline as the test above.
+inline int monster_effective_attitude(const monsters& monster) {
+    return monster_has_enchantment(monster, ench_charm) ? ATT_FRIENDLY : monster.attitude;
+}
 // Any kind first..last; last 0 means first only.
 bool monster_has_enchantment_in_range(const monsters& monster, int first, int last);
 // A copy of the first present kind in first..last (last 0: first only), or the none record.

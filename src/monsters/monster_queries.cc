@@ -89,10 +89,6 @@ bool smart_ally(const monsters& monster) {
     return monster_is_friendly(monster) && monster_type_intelligence(monster.type) > 2;
 }
 
-int monster_effective_attitude(const monsters& monster) {
-    return has(monster, ench_charm) ? ATT_FRIENDLY : monster.attitude;
-}
-
 int monster_side(int index) {
     if (index == FOE_PLAYER)
         return ATT_FRIENDLY;

@@ -27,8 +27,6 @@ bool monster_can_act(const monsters& monster);
 bool monster_is_friendly(const monsters& monster);
 // A friendly monster bright enough to keep clear of traps it knows.
 bool smart_ally(const monsters& monster);
-// 1 when charmed, else the attitude.
-int monster_effective_attitude(const monsters& monster);
 // What monsters_aligned compares for an index: the player (202) friendly, a slot its effective
 // attitude, anything else -1.
 int monster_side(int index);

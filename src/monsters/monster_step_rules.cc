@@ -167,13 +167,11 @@ bool monster_step_checker::ally_in_the_way(const coord_def& cell, const hex_vec&
     const int other = current_level.monster_grid(cell);
     if (other == NO_MONSTER || other >= MAX_MONSTERS)
         return false;
-    // monsters_aligned(slot, other), with the mover's side looked up once. A side is the
-    // attitude unless a charm changes it, so the other's enchantments are searched only when
-    // it has some.
+    // monsters_aligned(slot, other), with the mover's side looked up once; the other is in a
+    // slot, so its side is its effective attitude.
     if (side == unknown_side)
         side = monster_side(monster_slot_of(mover));
-    const monsters& ally = current_level.mons[other];
-    const bool same_side = side == (ally.enchantments.empty() ? ally.attitude : monster_side(other));
+    const bool same_side = side == monster_effective_attitude(current_level.mons[other]);
     if (just_check)
         return !(delta == hex_zero || same_side);
     if (!same_side)
