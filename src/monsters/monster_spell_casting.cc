@@ -44,6 +44,12 @@ bool has_shapeshifter_enchantment(const monsters& monster) {
            monster_has_enchantment(monster, ench_shapeshifter);
 }
 
+// Neither a caster nor a draconian, whose breath is cast as a spell.
+bool never_casts(int type) {
+    const monster_type_record& record = monster_record_or_fallback(type);
+    return (record.class_flags & mf_spellcaster) == 0 && record.genus != MONS_DRACONIAN;
+}
+
 bool lord_without_spells(const monsters& monster) {
     return monster.type == MONS_PANDEMONIUM_LORD &&
            (!monster.ghost || monster.ghost->values[lord_casts_value] == 0);
@@ -262,12 +268,19 @@ bool announce_by_voice(monsters& monster) {
     return true;
 }
 
-}  // namespace
-
-bool monster_try_spells(monsters& monster, bolt& beam) {
+// Out of line, so that the quick refusal of monster_try_spells needs no frame of its own.
+[[gnu::noinline]] bool caster_tries_spells(monsters& monster, bolt& beam) {
     if (has_shapeshifter_enchantment(monster) && monster_type_flag(monster.type, mf_actual_spells))
         return false;
     return monster_cast_spells(monster, beam);
+}
+
+}  // namespace
+
+bool monster_try_spells(monsters& monster, bolt& beam) {
+    // Most monsters neither cast nor breathe: the cast's opening tests would stop them before
+    // any draw, so they are spared the sight test and the traced line.
+    return !never_casts(monster.type) && caster_tries_spells(monster, beam);
 }
 
 bool monster_cast_spells(monsters& monster, bolt& beam) {

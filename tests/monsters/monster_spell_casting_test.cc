@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "../support/headless_console.h"
 #include "../support/monster_level.h"
@@ -311,6 +313,42 @@ TEST_F(monster_spell_casting, a_shapeshifter_in_a_wizards_shape_casts_nothing) {
     bolt beam;
     EXPECT_FALSE(monster_try_spells(m, beam));
     EXPECT_EQ(m.pos(), coord_def(58, 55));
+}
+
+// Every kind, awake in view of the player with darts in its slots and a sure chance roll:
+// trying its spells ends as the whole cast does, with the same draws, also for the kinds
+// that are refused at once.
+TEST_F(monster_spell_casting, trying_spells_ends_as_the_cast_does_for_every_kind) {
+    const player start = you;
+    for (int type = 0; type < NUM_MONSTERS; ++type) {
+        if (invalid_monster_type(type))
+            continue;
+        SCOPED_TRACE(type);
+        bool cast[2];
+        std::uint32_t next_draw[2];
+        std::vector<std::string> printed[2];
+        for (int way = 0; way < 2; ++way) {
+            clear_level(feat_floor);
+            messages.history.clear();
+            you = start;
+            you.hp = you.hp_max = 10000;  // the darts of a caster of 200 hit dice hurt
+            monsters& m = caster(type, coord_def(58, 55),
+                                 {SPELL_MAGIC_DART, SPELL_MAGIC_DART, SPELL_MAGIC_DART, SPELL_MAGIC_DART,
+                                  SPELL_MAGIC_DART, none});
+            m.hit_dice = 200;
+            seed_rng(99);
+            bolt beam;
+            beam.target_x = m.target_x;
+            beam.target_y = m.target_y;
+            cast[way] = way == 0 ? monster_try_spells(m, beam) : monster_cast_spells(m, beam);
+            next_draw[way] = random_int();
+            printed[way] = printed_messages();
+        }
+        EXPECT_EQ(cast[0], cast[1]);
+        EXPECT_EQ(next_draw[0], next_draw[1]);
+        EXPECT_EQ(printed[0], printed[1]);
+    }
+    you = start;
 }
 
 }  // namespace
