@@ -127,14 +127,22 @@ void burst(monsters& monster) {
     monster_cleanup(monster);
 }
 
+// As !monsters_aligned: a step of a packed crowd lands on another monster nearly every time,
+// and the side of a monster slot is its effective attitude.
+bool on_other_sides(int index, int other) {
+    if (other < 0 || other >= MAX_MONSTERS)
+        return !monsters_aligned(index, other);
+    return monster_effective_attitude(current_level.mons[index]) !=
+           monster_effective_attitude(current_level.mons[other]);
+}
+
 // 1: the monster attacked; 2: it is gone; 0: it did not attack.
 int melee_step(int index, monsters& monster) {
     const coord_def cell = (hex_pos(monster.pos()) + monster_move_step).cell;
     if (monster_move_step == hex_zero || !in_bounds(cell))
         return 0;
     const int other = current_level.monster_grid(cell);
-    if (other != NO_MONSTER && other != index &&
-        !monsters_aligned(index, other) && monsters_fight(index, other)) {
+    if (other != NO_MONSTER && other != index && on_other_sides(index, other) && monsters_fight(index, other)) {
         if (monster_is_batty(monster))
             wander_off(monster);
         monster_move_step = hex_zero;
