@@ -1,7 +1,5 @@
 #include "monsters/monster_shape.h"
 
-#include <cstring>
-
 #include "world/monster.h"
 #include "monsters/monster_queries.h"
 #include "world/monster_species.h"
@@ -21,10 +19,6 @@ bool has_tail(int type) {
     return false;
 }
 
-bool glyph_in(unsigned glyph, const char* set) {
-    return glyph != 0 && glyph < 256 && std::strchr(set, static_cast<int>(glyph)) != nullptr;
-}
-
 int humanoid_shape(int type) {
     const bool flies = monster_type_flag(type, mf_flies);
     const bool tail = has_tail(type);
@@ -42,10 +36,15 @@ int draconian_like_shape(int type) {
     return flies ? MON_SHAPE_QUADRUPED_WINGED : MON_SHAPE_QUADRUPED;
 }
 
-// The letters that name one shape whatever the type; -1 for any other glyph. A switch, as
-// the shape is asked of every monster in view every turn.
+// What letter_shape answers for the glyphs whose shape is not the letter's alone.
+constexpr int shape_by_type = -1;
+constexpr int shape_by_wings_and_tail = -2;
+
+// The letters that name one shape whatever the type, and the glyphs of the humanoids whose
+// wings and tail decide. A switch, as the shape is asked of every monster in view every turn.
 int letter_shape(unsigned glyph) {
     switch (glyph) {
+    case '&': case '1': case '2': case '3': case '4': case '5': case '8': case '@': return shape_by_wings_and_tail;
     case 'C': case 'E': case 'K': case 'L': case 'M': case 'O': case 'R': case 'T': case 'V':
     case 'e': case 'n': case 'o': case 'u': return MON_SHAPE_HUMANOID;
     case 'S': case 'w': return MON_SHAPE_SNAKE;
@@ -62,7 +61,7 @@ int letter_shape(unsigned glyph) {
     case 'c': return MON_SHAPE_CENTAUR;
     case 'f': return MON_SHAPE_FUNGUS;
     case 'q': return MON_SHAPE_HUMANOID_TAILED;
-    default: return -1;
+    default: return shape_by_type;
     }
 }
 
@@ -103,10 +102,10 @@ int ghost_shape(int species) {
 
 int monster_type_shape(int type) {
     const unsigned glyph = monster_type_glyph(type);
-    if (glyph_in(glyph, "&123458@"))
-        return humanoid_shape(type);
     const int shape = letter_shape(glyph);
-    return shape >= 0 ? shape : type_shape(glyph, type);
+    if (shape == shape_by_wings_and_tail)
+        return humanoid_shape(type);
+    return shape == shape_by_type ? type_shape(glyph, type) : shape;
 }
 
 const char* monster_shape_name(int shape) {

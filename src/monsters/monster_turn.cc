@@ -39,6 +39,9 @@ constexpr int tiamat_colours[] = {4, 15, 8, 2, 5};
 constexpr int item_use_jelly = 1;
 constexpr int item_use_everything = 4;
 
+// Most monsters have no enchantment, and then every enchantment test below is false.
+bool enchanted(const monsters& monster) { return !monster.enchantments.empty(); }
+
 bool cloud_on(const monsters& monster) { return current_level.cloud_grid[monster.x][monster.y] != NO_CLOUD; }
 
 bool explodes(const monsters& monster) {
@@ -46,8 +49,11 @@ bool explodes(const monsters& monster) {
 }
 
 bool never_heals(int type) {
-    return type == MONS_SMALL_ZOMBIE || type == MONS_LARGE_ZOMBIE || type == MONS_SMALL_SIMULACRUM ||
-           type == MONS_LARGE_SIMULACRUM || type == MONS_SMALL_SKELETON || type == MONS_LARGE_SKELETON;
+    switch (type) {
+    case MONS_SMALL_ZOMBIE: case MONS_LARGE_ZOMBIE: case MONS_SMALL_SIMULACRUM: case MONS_LARGE_SIMULACRUM:
+    case MONS_SMALL_SKELETON: case MONS_LARGE_SKELETON: return true;
+    default: return false;
+    }
 }
 
 void refresh_shapeshifting(monsters& monster) {
@@ -127,14 +133,22 @@ void burst(monsters& monster) {
     monster_cleanup(monster);
 }
 
+// As !monsters_aligned: a step of a packed crowd lands on another monster nearly every time,
+// and the side of a monster slot is its effective attitude.
+bool on_other_sides(int index, int other) {
+    if (other < 0 || other >= MAX_MONSTERS)
+        return !monsters_aligned(index, other);
+    return monster_effective_attitude(current_level.mons[index]) !=
+           monster_effective_attitude(current_level.mons[other]);
+}
+
 // 1: the monster attacked; 2: it is gone; 0: it did not attack.
 int melee_step(int index, monsters& monster) {
     const coord_def cell = (hex_pos(monster.pos()) + monster_move_step).cell;
     if (monster_move_step == hex_zero || !in_bounds(cell))
         return 0;
     const int other = current_level.monster_grid(cell);
-    if (other != NO_MONSTER && other != index &&
-        !monsters_aligned(index, other) && monsters_fight(index, other)) {
+    if (other != NO_MONSTER && other != index && on_other_sides(index, other) && monsters_fight(index, other)) {
         if (monster_is_batty(monster))
             wander_off(monster);
         monster_move_step = hex_zero;
@@ -170,7 +184,7 @@ int opening_of_action(monsters& monster) {
     if (monster_expire_enchantments(monster))
         return 2;
     monster_regenerate(monster);
-    if (monster_is_paralysed(monster))
+    if (enchanted(monster) && monster_is_paralysed(monster))
         return 1;
     update_monster_behaviour(monster);
     if (cloud_on(monster) && monster_can_submerge_in(monster.type, current_level.feature_grid[monster.x][monster.y]))
@@ -193,7 +207,7 @@ bool ranged_action(monsters& monster) {
     bolt beam;
     beam.target_x = monster.target_x;
     beam.target_y = monster.target_y;
-    if (monster_is_friendly(monster) || monster_near_foe(monster, FOE_PLAYER)) {
+    if (monster_effective_attitude(monster) == ATT_FRIENDLY || monster_near_foe(monster, FOE_PLAYER)) {
         if (magic_action(monster, beam))
             return true;
         if (monster_drink_potion(monster, beam) || monster_read_scroll(monster) || monster_zap_wand(monster, beam))
@@ -213,10 +227,11 @@ bool monster_action(int index, monsters& monster) {
         monster.max_hit_points = monster.hit_points;
     if (wants_items_underfoot(monster) && monster_eat_items(monster))
         return true;
-    const bool held = monster_is_caught(monster);
+    const bool held = enchanted(monster) && monster_is_caught(monster);
     if (!held) {
         monster_move_step = monster_step_toward_target(monster);
-        if ((monster_is_confused(monster) || (monster.type == MONS_AIR_ELEMENTAL && monster_is_submerged(monster))) &&
+        if (enchanted(monster) &&
+            (monster_is_confused(monster) || (monster.type == MONS_AIR_ELEMENTAL && monster_is_submerged(monster))) &&
             confused_step(index, monster))
             return true;
     }

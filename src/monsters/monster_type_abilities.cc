@@ -225,7 +225,8 @@ ability_rule ability_of(int kind) {
 }
 
 bool acts_in_view(const monsters& monster) {
-    return monster_near_foe(monster, FOE_PLAYER) && !monster.is_asleep() && !monster_is_submerged(monster);
+    return monster_near_foe(monster, FOE_PLAYER) && !monster.is_asleep() &&
+           (monster.enchantments.empty() || !monster_is_submerged(monster));
 }
 
 // Speech, else a noise for the shapes that are not humanoid; both are lines of the speech
@@ -296,16 +297,23 @@ bool cycles_colours(const monsters& monster) {
 }
 
 void act_by_type(monsters& monster) {
-    if (cycles_colours(monster))
+    if (cycles_colours(monster)) {
         monster.colour = random_colour();
-    else if (monster.type == MONS_EYE_OF_DRAINING)
-        drain_stare(monster);
-    else if (monster.type == MONS_GIANT_EYEBALL)
-        paralysing_stare(monster);
-    else if (monster.type == MONS_AIR_ELEMENTAL && one_chance_in(5))
-        submerge(monster);
-    else if (liquid_dweller(monster.type) && dives(monster))
-        submerge(monster);
+        return;
+    }
+    switch (monster.type) {
+    case MONS_EYE_OF_DRAINING: drain_stare(monster); break;
+    case MONS_GIANT_EYEBALL: paralysing_stare(monster); break;
+    case MONS_AIR_ELEMENTAL:
+        if (one_chance_in(5))
+            submerge(monster);
+        else if (liquid_dweller(monster.type) && dives(monster))
+            submerge(monster);
+        break;
+    default:
+        if (liquid_dweller(monster.type) && dives(monster))
+            submerge(monster);
+    }
 }
 
 }  // namespace

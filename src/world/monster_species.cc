@@ -2671,17 +2671,8 @@ int monster_type_shout(int type) {
     return kind == random_shout ? random2(shout_kinds) : kind;
 }
 
-namespace {
-
-// The class flags and the glyph of each type's record in one small table, read without the
-// record lookup: the monster turn asks them many times.
-struct type_summary {
-    unsigned class_flags = 0;
-    unsigned char glyph = 0;
-};
-
-constexpr std::array<type_summary, NUM_MONSTERS> summary_by_type = [] {
-    std::array<type_summary, NUM_MONSTERS> summaries{};
+constexpr std::array<monster_type_summary, NUM_MONSTERS> monster_type_summaries = [] {
+    std::array<monster_type_summary, NUM_MONSTERS> summaries{};
     for (int type = 0; type < NUM_MONSTERS; ++type) {
         const monster_type_record& record = monster_records[monster_type_to_record[type]];
         summaries[type].class_flags = record.class_flags;
@@ -2690,17 +2681,13 @@ constexpr std::array<type_summary, NUM_MONSTERS> summary_by_type = [] {
     return summaries;
 }();
 
-}  // namespace
-
-bool monster_type_flag(int type, unsigned mask) {
-    if (type >= 0 && type < NUM_MONSTERS)
-        return (summary_by_type[type].class_flags & mask) != 0;
+bool monster_type_flag_outside_table(int type, unsigned mask) {
     const monster_type_record* record = monster_record(type);
     return record && (record->class_flags & mask) != 0;
 }
 
 unsigned monster_type_record_glyph(int type) {
-    return type >= 0 && type < NUM_MONSTERS ? summary_by_type[type].glyph : 0;
+    return type >= 0 && type < NUM_MONSTERS ? monster_type_summaries[type].glyph : 0;
 }
 
 bool monster_type_is_unique(int type) { return monster_type_flag(type, mf_unique); }

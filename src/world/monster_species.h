@@ -157,8 +157,22 @@ int monster_type_holiness(int type);
 unsigned monster_type_resist_flags(int type);
 // Kind 20 draws a kind 0-18 at each call.
 int monster_type_shout(int type);
-// The record exists and any bit of mask is among its class flags.
-bool monster_type_flag(int type, unsigned mask);
+// The class flags and the glyph of each type's record, read without the record lookup: the
+// monster turn asks them many times.
+struct monster_type_summary {
+    unsigned class_flags = 0;
+    unsigned char glyph = 0;
+};
+extern const std::array<monster_type_summary, NUM_MONSTERS> monster_type_summaries;
+// The same for a type outside 0-438.
+bool monster_type_flag_outside_table(int type, unsigned mask);
+
+// The record exists and any bit of mask is among its class flags. Inline, as above.
+inline bool monster_type_flag(int type, unsigned mask) {
+    if (type >= 0 && type < NUM_MONSTERS)
+        return (monster_type_summaries[type].class_flags & mask) != 0;
+    return monster_type_flag_outside_table(type, mask);
+}
 bool monster_type_is_unique(int type);
 
 // Loudness of a shout kind: 0 silent, 12 for 3, 4 and 18, 4 for 13 and 14, 6 for 15,

@@ -10,6 +10,7 @@
 #include "monsters/monster_behaviour.h"
 #include "monsters/monster_queries.h"
 #include "monsters/monster_state.h"
+#include "options/option_values.h"
 #include "ui/message_state.h"
 #include "world/monster_type_ids.h"
 
@@ -158,6 +159,57 @@ TEST_F(monster_turn, hostile_neighbours_fight_and_the_dead_leave_the_level) {
     EXPECT_EQ(victim.type, -1);
     EXPECT_NE(current_level.monster_grid(beside), 1);
     EXPECT_NE(goblin_one.foe, 1);
+}
+
+// A step onto a monster of the other side is a blow; the side of a charmed monster is the
+// player's. The player sees the victim's cell alone, so that the attacker keeps its foe in
+// sight and the player out of it.
+TEST_F(monster_turn, a_step_onto_a_monster_strikes_it_only_across_sides) {
+    struct row {
+        const char* name;
+        bool attacker_charmed;
+        int victim_attitude;
+        bool victim_charmed;
+        bool struck;
+    };
+    const row rows[] = {
+        {"hostile onto friendly", false, ATT_FRIENDLY, false, true},
+        {"hostile onto hostile", false, ATT_HOSTILE, false, false},
+        {"hostile onto charmed hostile", false, ATT_HOSTILE, true, true},
+        {"charmed hostile onto hostile", true, ATT_HOSTILE, false, true},
+        {"charmed hostile onto friendly", true, ATT_FRIENDLY, false, false},
+    };
+    const bool saved_more_prompts = current_options.show_more_prompts;
+    current_options.show_more_prompts = false;  // the blows in view are told
+    const monster_enchantment charm(ench_charm, 1, ench_source_other, 1000);
+    const coord_def start(50, 55);
+    const coord_def beside = east_of(start);
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        you.time_taken = 10;
+        current_level.view_objects.init(0);
+        current_level.view_objects[beside.x - you.grid_pos.x + 9][beside.y - you.grid_pos.y + 9] = 1;
+        monsters& attacker = goblin(0, start);
+        monsters& victim = make(1, MONS_GOBLIN, beside);
+        victim.attitude = r.victim_attitude;
+        if (r.attacker_charmed)
+            attacker.enchantments[ench_charm] = charm;
+        if (r.victim_charmed)
+            victim.enchantments[ench_charm] = charm;
+        victim.hit_points = victim.max_hit_points = 1000;
+        victim.armour_class = victim.evasion = 0;
+        attacker.foe = 1;
+        attacker.target_x = static_cast<unsigned char>(beside.x);
+        attacker.target_y = static_cast<unsigned char>(beside.y);
+        for (int turn = 0; turn < 10; ++turn) {
+            attacker.energy = 80;
+            monster_move_step = hex_zero;
+            monster_take_turn(0, attacker);
+        }
+        EXPECT_EQ(victim.hit_points < 1000, r.struck);
+        clear_level(feat_floor);
+    }
+    current_options.show_more_prompts = saved_more_prompts;
 }
 
 }  // namespace
