@@ -85,7 +85,8 @@ melee_attack::melee_attack(actor* attacker_, monsters* attacker_monster_, actor*
         attacker_in_view_unseen = in_view_unseen(attacker, attacker_visible);
         defender_in_view_unseen = in_view_unseen(defender, defender_visible);
     }
-    if (defender && ask_defender([](auto& d) { return d.is_submerged(); }))
+    // Only the player's to-hit reads it.
+    if (!attacker_monster && defender && defender->is_submerged())
         unarmed_ok = false;
 }
 

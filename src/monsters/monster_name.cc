@@ -1,9 +1,11 @@
 #include "monsters/monster_name.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "core/english.h"
+#include "core/global_resets.h"
 #include "world/level_state.h"
 #include "core/text_helpers.h"
 #include "items/item_name.h"
@@ -14,7 +16,22 @@
 #include "monsters/monster_type_predicates.h"
 #include "player/player_monster_visibility.h"
 
+// The verbs conjugated lately with their forms. A form follows from its verb's text alone, so a
+// kept one never goes stale; the few slots are taken over in turn.
+struct conjugated_verb_memo {
+    static constexpr int slots = 16;
+    std::array<std::string, slots> verbs;
+    std::array<std::string, slots> forms;
+    int filled = 0;
+    int next = 0;
+};
+conjugated_verb_memo conjugated_verbs;
+
 namespace {
+
+void reset_conjugated_verbs() { conjugated_verbs = conjugated_verb_memo(); }
+
+const global_reset_registration conjugated_verbs_registration(200, reset_conjugated_verbs, {"conjugated_verbs"});
 
 constexpr int first_draconian_class = MONS_DRACONIAN_CALLER;
 constexpr int last_draconian_class = MONS_DRACONIAN_SCORCHER;
@@ -128,6 +145,15 @@ std::string monster_conjugate_verb(const std::string& verb) {
         return verb.substr(1);
     if (verb == "are")
         return "is";
+    conjugated_verb_memo& memo = conjugated_verbs;
+    for (int i = 0; i < memo.filled; ++i)
+        if (memo.verbs[i] == verb)
+            return memo.forms[i];
     static constexpr const char* of_only[] = {" of ", nullptr};
-    return make_plural(verb, of_only);
+    std::string form = make_plural(verb, of_only);
+    memo.verbs[memo.next] = verb;
+    memo.forms[memo.next] = form;
+    memo.filled = std::max(memo.filled, memo.next + 1);
+    memo.next = (memo.next + 1) % conjugated_verb_memo::slots;
+    return form;
 }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "../support/monster_level.h"
+#include "core/english.h"
 #include "monsters/monster_enchantments.h"
 #include "world/monster_type_ids.h"
 #include "monsters/monster_type_name.h"
@@ -75,6 +78,23 @@ TEST(monster_verbs, verbs_agree_with_one_monster) {
     EXPECT_EQ(monster_conjugate_verb("are"), "is");
     EXPECT_EQ(monster_conjugate_verb("bite"), "bites");
     EXPECT_EQ(monster_conjugate_verb("hit"), "hits");
+}
+
+// Kept forms answer as the plain conjugation does: verbs of one length or one beginning, more
+// verbs than are kept, asked again after they were taken over.
+TEST(monster_verbs, kept_forms_agree_with_the_plain_conjugation) {
+    const char* verbs[] = {"bite", "gore", "claw", "chop", "hack", "rip",  "tear", "hit", "hits", "touch",
+                           "freeze", "shock", "drain", "block", "blink", "fly", "tail-slap", "tail", "reach",
+                           "cast a bolt of fire", "cast a bolt of cold", "are", "!hit", "slice", "lop"};
+    static constexpr const char* of_only[] = {" of ", nullptr};
+    for (int round = 0; round < 3; ++round)
+        for (const char* verb : verbs) {
+            SCOPED_TRACE(testing::Message() << verb << " round " << round);
+            const std::string text = verb;
+            const std::string plain = text == "are" ? "is" : text[0] == '!' ? text.substr(1) : make_plural(text, of_only);
+            EXPECT_EQ(monster_conjugate_verb(text), plain);
+            EXPECT_EQ(monster_conjugate_verb(text), plain);
+        }
 }
 
 TEST(monster_type_names, articles_and_uniques) {
