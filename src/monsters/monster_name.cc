@@ -27,11 +27,30 @@ struct conjugated_verb_memo {
 };
 conjugated_verb_memo conjugated_verbs;
 
+// The names built lately from a type, its number and the level. The type records are constant,
+// so a kept name never goes stale; the few slots are taken over in turn.
+struct built_name_memo {
+    static constexpr int slots = 16;
+    struct entry {
+        int type = 0;
+        int number = 0;
+        int level = 0;
+        std::string name;
+    };
+    std::array<entry, slots> entries;
+    int filled = 0;
+    int next = 0;
+};
+built_name_memo built_names;
+
 namespace {
 
-void reset_conjugated_verbs() { conjugated_verbs = conjugated_verb_memo(); }
+void reset_name_memos() {
+    conjugated_verbs = conjugated_verb_memo();
+    built_names = built_name_memo();
+}
 
-const global_reset_registration conjugated_verbs_registration(200, reset_conjugated_verbs, {"conjugated_verbs"});
+const global_reset_registration name_memos_registration(200, reset_name_memos, {"conjugated_verbs", "built_names"});
 
 constexpr int first_draconian_class = MONS_DRACONIAN_CALLER;
 constexpr int last_draconian_class = MONS_DRACONIAN_SCORCHER;
@@ -83,7 +102,7 @@ const char* kind_suffix(int type) {
     }
 }
 
-std::string built_name(const monsters& monster, int level) {
+std::string build_name(const monsters& monster, int level) {
     std::string text = monster_type_is_unique(monster.type) ? "" : monster_name_article(level);
     if (monster.type >= first_draconian_class && monster.type <= last_draconian_class) {
         const int colour = monster.number - first_draconian_colour;
@@ -97,6 +116,20 @@ std::string built_name(const monsters& monster, int level) {
     text += kind_suffix(monster.type);
     fix_indefinite_article(text);
     return text;
+}
+
+std::string built_name(const monsters& monster, int level) {
+    built_name_memo& memo = built_names;
+    for (int i = 0; i < memo.filled; ++i) {
+        const built_name_memo::entry& kept = memo.entries[i];
+        if (kept.type == monster.type && kept.number == monster.number && kept.level == level)
+            return kept.name;
+    }
+    built_name_memo::entry& slot = memo.entries[memo.next];
+    slot = {monster.type, monster.number, level, build_name(monster, level)};
+    memo.filled = std::max(memo.filled, memo.next + 1);
+    memo.next = (memo.next + 1) % built_name_memo::slots;
+    return slot.name;
 }
 
 }  // namespace
