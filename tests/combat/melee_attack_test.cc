@@ -468,6 +468,11 @@ TEST_F(melee_in_sight, the_typed_entry_points_fight_as_the_creature_interface_do
     const coord_def near(57, 55), near_east(58, 55), far(75, 55), far_east(76, 55);
     const int types[] = {MONS_ICE_BEAST, MONS_KILLER_BEE, MONS_YELLOW_WASP, MONS_WRAITH, MONS_QUEEN_BEE,
                          MONS_GIANT_ANT, MONS_GOBLIN};
+    // A blow on the player trains its skills: every attack starts from one player, with
+    // experience that a wraith's drain may take rather than the life.
+    you.experience_level = 5;
+    you.experience = 2000;
+    const player start = you;
     for (const int type : types)
         for (const bool in_view : {true, false})
             for (const bool on_player : {false, true})
@@ -479,9 +484,7 @@ TEST_F(melee_in_sight, the_typed_entry_points_fight_as_the_creature_interface_do
                     attack_outcome typed, plain;
                     for (const bool through_types : {true, false}) {
                         auto [a, b] = pair_at(type, cell, other, false);
-                        you.hp = you.hp_max = 200;
-                        you.duration[DURATION_POISONED] = you.duration[DURATION_SLOW] = 0;
-                        you.duration[DURATION_PARALYSED] = 0;
+                        you = start;
                         seed_rng(seed);
                         bool hit = false;
                         if (through_types && on_player) {
