@@ -103,7 +103,7 @@ void melee_attack::sting_paralyse_or_slow() {
 }
 
 void melee_attack::poison_from_attack(const monster_attack_record& attack) {
-    if (defender->poison_resistance() > 0 || !poison_takes(attack.flavour, damage_done))
+    if (ask_defender([](auto& d) { return d.poison_resistance(); }) > 0 || !poison_takes(attack.flavour, damage_done))
         return;
     if (needs_message) {
         const bool bite_or_sting = attack.type == attack_type_bite || attack.type == attack_type_sting;
@@ -114,7 +114,8 @@ void melee_attack::poison_from_attack(const monster_attack_record& attack) {
             mpr(attacker_name(0) + " poisons " + defender_name(1) + "!");
         }
     }
-    defender->poison(attacker, poison_strength(attack.flavour));
+    const int strength = poison_strength(attack.flavour);
+    ask_defender([&](auto& d) { d.poison(attacker, strength); });
 }
 
 void melee_attack::drain_monster() {
@@ -138,14 +139,14 @@ void melee_attack::drain_monster() {
 }
 
 bool melee_attack::repelled_by_aura() {
-    const int holy = defender->holy_aura_strength();
-    if (holy > 0 && attacker->holiness() == MH_UNDEAD && !monster_resists_magic(*attacker_monster, holy)) {
+    const int holy = ask_defender([](auto& d) { return d.holy_aura_strength(); });
+    if (holy > 0 && attacker_monster->holiness() == MH_UNDEAD && !monster_resists_magic(*attacker_monster, holy)) {
         if (needs_message)
             mpr(attacker_name(0) + " tries to attack " + defender_name(1) + ", but is repelled by " +
                 (defender_visible ? defender->pronoun(3) : anonymous_pronoun(3)) + " holy aura.");
         return true;
     }
-    const int ward = defender->warding_strength();
+    const int ward = ask_defender([](auto& d) { return d.warding_strength(); });
     if (ward > 0 && monster_has_enchantment(*attacker_monster, ench_abjuration) &&
         !monster_resists_magic(*attacker_monster, ward)) {
         if (needs_message)
@@ -164,16 +165,18 @@ bool melee_attack::attacker_explodes() {
 }
 
 void melee_attack::defender_dodging_practice() {
-    if (defender->has_light_armour(true) && attacker_visible && one_chance_in(3)) {
+    if (ask_defender([](auto& d) { return d.has_light_armour(true); }) && attacker_visible && one_chance_in(3)) {
         perceived_attack = true;
-        defender->train_skill(SKILL_DODGING, 1);
+        ask_defender([](auto& d) { d.train_skill(SKILL_DODGING, 1); });
     }
 }
 
 void melee_attack::defender_armour_practice() {
-    item_record* armour = defender->equipped_item(body_armour_slot);
-    if (defender->has_light_armour(false) || !armour)
+    item_record* armour = ask_defender([](auto& d) { return d.equipped_item(body_armour_slot); });
+    if (ask_defender([](auto& d) { return d.has_light_armour(false); }) || !armour)
         return;
-    if (coinflip() && random2(1000) <= item_unit_mass(*armour))
-        defender->train_skill(SKILL_ARMOUR, coinflip() ? 2 : 1);
+    if (coinflip() && random2(1000) <= item_unit_mass(*armour)) {
+        const int amount = coinflip() ? 2 : 1;
+        ask_defender([=](auto& d) { d.train_skill(SKILL_ARMOUR, amount); });
+    }
 }

@@ -58,30 +58,35 @@ void reveal_mimic(monsters* monster, bool perceptible) {
 }  // namespace
 
 melee_attack::melee_attack(actor* attacker_, actor* defender_, bool unarmed_ok_, int attack_number_)
-    : attacker(attacker_), defender(defender_), unarmed_ok(unarmed_ok_), attack_number(attack_number_) {
-    attacker_monster = as_monster(attacker);
-    defender_monster = as_monster(defender);
-    weapon = attacker->weapon(attack_number);
+    : melee_attack(attacker_, as_monster(attacker_), defender_, as_monster(defender_), unarmed_ok_, attack_number_) {}
+
+melee_attack::melee_attack(actor* attacker_, monsters* attacker_monster_, actor* defender_, monsters* defender_monster_,
+                           bool unarmed_ok_, int attack_number_)
+    : attacker(attacker_), defender(defender_), attacker_monster(attacker_monster_),
+      defender_monster(defender_monster_), unarmed_ok(unarmed_ok_), attack_number(attack_number_) {
+    weapon = ask_attacker([&](auto& a) { return a.weapon(attack_number); });
     // Each of a monster's blows loads its own brand before anything reads it.
     damage_brand = attacker_monster ? 0 : attacker->damage_brand(attack_number);
     if (weapon && weapon->item_class == ICLASS_WEAPON && item_is_random_artefact(*weapon))
         generate_artefact_properties(*weapon, weapon_properties.emplace());
     weapon_skill = weapon ? melee_skill_for_item(*weapon) : SKILL_UNARMED_COMBAT;
     if (weapon) {
-        hands = item_hands_needed(*weapon, attacker->body_size(1, false));
+        hands = item_hands_needed(*weapon, ask_attacker([](auto& a) { return a.body_size(1, false); }));
         special_wield = wield_effect_of(*weapon);
     }
-    attacker_shield = attacker->shield();
-    defender_shield = defender ? defender->shield() : nullptr;
-    water_attack = defender && attacker->is_swimming() && defender->is_floundering();
-    attacker_visible = attacker->perceptible_to_player();
-    defender_visible = defender && defender->perceptible_to_player();
+    attacker_shield = ask_attacker([](auto& a) { return a.shield(); });
+    defender_shield = defender ? ask_defender([](auto& d) { return d.shield(); }) : nullptr;
+    water_attack = defender && ask_attacker([](auto& a) { return a.is_swimming(); }) &&
+                   ask_defender([](auto& d) { return d.is_floundering(); });
+    attacker_visible = ask_attacker([](auto& a) { return a.perceptible_to_player(); });
+    defender_visible = defender && ask_defender([](auto& d) { return d.perceptible_to_player(); });
     needs_message = attacker_visible || defender_visible;
     if (needs_message) {
         attacker_in_view_unseen = in_view_unseen(attacker, attacker_visible);
         defender_in_view_unseen = in_view_unseen(defender, defender_visible);
     }
-    if (defender && defender->is_submerged())
+    // Only the player's to-hit reads it.
+    if (!attacker_monster && defender && defender->is_submerged())
         unarmed_ok = false;
 }
 
@@ -95,16 +100,16 @@ bool melee_attack::run() {
     reveal_mimic(attacker_monster, attacker_visible);
     reveal_mimic(defender_monster, attacker_monster ? defender_visible
                                                     : defender_monster && defender_monster->perceptible_to_player());
-    if (attacker->fumbles_attack(true)) {
+    if (ask_attacker([](auto& a) { return a.fumbles_attack(true); })) {
         xom_react_to_interest(14);
         return false;
     }
-    attacker->react_to_attack(defender);
+    ask_attacker([&](auto& a) { a.react_to_attack(defender); });
     // Each of a monster's blows works out its own to-hit before anything reads it; here only
     // the draw that a glowing defender costs is due.
-    if (!attacker_monster || defender->is_glowing())
+    if (!attacker_monster || ask_defender([](auto& d) { return d.is_glowing(); }))
         to_hit = compute_to_hit(true);
-    attacker->change_hunger(3, true);
+    ask_attacker([](auto& a) { a.change_hunger(3, true); });
     const int anger = weapon_properties ? (*weapon_properties)[ARTP_ANGRY] : 0;
     if (anger >= 1 && one_chance_in(anger + 1))
         attacker->become_berserk(false);
@@ -137,7 +142,7 @@ void melee_attack::monster_vs_player() {
 
 void melee_attack::monster_vs_monster() {
     monster_attack_opening();
-    if (!perceived_attack || defender_dead || !attacker->is_alive() || !defender->is_alive())
+    if (!perceived_attack || defender_dead || !attacker_monster->is_alive() || !defender_monster->is_alive())
         return;
     if (defender_monster->foe == NO_MONSTER || one_chance_in(3))
         monster_react_event(*defender_monster, mev_attacked,
@@ -147,7 +152,9 @@ void melee_attack::monster_vs_monster() {
 int maybe_random(int n, bool random) { return random ? random2(n) : n / 2; }
 
 bool monsters_fight(int attacker_index, int defender_index) {
-    melee_attack attack(&current_level.mons[attacker_index], &current_level.mons[defender_index], true, -1);
+    monsters* attacker = &current_level.mons[attacker_index];
+    monsters* defender = &current_level.mons[defender_index];
+    melee_attack attack(attacker, attacker, defender, defender, true, -1);
     return attack.run();
 }
 
@@ -155,7 +162,7 @@ void monster_attack(int monster_index) {
     monsters& monster = current_level.mons[monster_index];
     if (monster_is_friendly(monster) && !monster_is_confused(monster))
         return;
-    melee_attack attack(&monster, &you, true, -1);
+    melee_attack attack(&monster, &monster, &you, nullptr, true, -1);
     attack.run();
     if (monster.type != -1 && monster.behaviour == BEH_WANDER && player_monster_visible(monster))
         monster_react_event(monster, mev_alert, FOE_PLAYER, 0, 0);

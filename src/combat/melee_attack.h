@@ -157,7 +157,22 @@ public:
     bool monster_attack_opening();
     void monster_attack_blows();
 
+    // Asks a side through its own type where it is a monster, so that the compiler calls the
+    // monster's rule directly rather than through the creature interface.
+    template <typename Ask> decltype(auto) ask_attacker(Ask ask) const {
+        return attacker_monster ? ask(*attacker_monster) : ask(*attacker);
+    }
+    template <typename Ask> decltype(auto) ask_defender(Ask ask) const {
+        return defender_monster ? ask(*defender_monster) : ask(*defender);
+    }
+
 private:
+    // The entry points that know the kinds of the sides pass their typed views.
+    melee_attack(actor* attacker, monsters* attacker_monster, actor* defender, monsters* defender_monster,
+                 bool unarmed_ok, int attack_number);
+    friend bool monsters_fight(int attacker_index, int defender_index);
+    friend void monster_attack(int monster_index);
+
     int heavy_armour_penalty(bool random);
     bool roll_can_do_unarmed(int penalty);
     int player_stat_and_skill_to_hit(bool random);

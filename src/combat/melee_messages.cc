@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
+#include <string_view>
 
 #include "combat/melee_attack.h"
 #include "core/random.h"
@@ -33,6 +35,18 @@ constexpr std::array<const char*, 17> attack_verbs = {
 
 std::string actor_name_if_seen(const actor* who, int level, bool visible, bool in_view) {
     return visible ? who->name(level) : anonymous_name(level, in_view);
+}
+
+// The pieces of a line joined into one text sized once: a fight in view says a line a blow.
+std::string line_of(std::initializer_list<std::string_view> pieces) {
+    std::size_t size = 0;
+    for (const std::string_view piece : pieces)
+        size += piece.size();
+    std::string line;
+    line.reserve(size);
+    for (const std::string_view piece : pieces)
+        line += piece;
+    return line;
 }
 
 bool sees_the_player_as_foe(const monsters& monster) {
@@ -150,8 +164,8 @@ std::string melee_attack::defender_name_or_self() const {
 
 void melee_attack::announce_no_damage(const monster_attack_record& attack) {
     if (needs_message)
-        mpr(attacker_name(0) + " " + attacker->conjugate_verb(attack_type_verb(attack.type)) + " " +
-            defender_name_or_self() + " but doesn't do any damage.");
+        mpr(line_of({attacker_name(0), " ", attacker->conjugate_verb(attack_type_verb(attack.type)), " ",
+                     defender_name_or_self(), " but doesn't do any damage."}));
 }
 
 std::string melee_attack::monster_weapon_text() const {
@@ -171,8 +185,8 @@ void melee_attack::announce_monster_hit(const monster_attack_record& attack) {
     if (water_attack && attacker_visible && attacker != defender)
         mpr(attacker->name(0) + " uses the watery terrain to its advantage.");
     if (needs_message)
-        mpr(attacker_name(0) + " " + attacker->conjugate_verb(attack_type_verb(attack.type)) + " " +
-            defender_name_or_self() + monster_weapon_text() + attack_punctuation());
+        mpr(line_of({attacker_name(0), " ", attacker->conjugate_verb(attack_type_verb(attack.type)), " ",
+                     defender_name_or_self(), monster_weapon_text(), attack_punctuation()}));
 }
 
 void melee_attack::flush_no_damage_message() {

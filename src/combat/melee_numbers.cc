@@ -153,9 +153,9 @@ int melee_attack::monster_to_hit() {
         t += weapon->plus + item_table_property(*weapon, 1);
     if (monster.is_confused())
         t -= 5;
-    if (defender->is_glowing())
+    if (ask_defender([](auto& d) { return d.is_glowing(); }))
         t += 2 + random2(8);
-    if (defender->is_invisible() && !monster.sees_invisible())
+    if (ask_defender([](auto& d) { return d.is_invisible(); }) && !monster.sees_invisible())
         t = t * 65 / 100;
     return t;
 }
@@ -256,12 +256,13 @@ int melee_attack::monster_attack_damage(const monster_attack_record& attack) {
 }
 
 int melee_attack::monster_damage_after_ac(int damage, int potential) {
-    const int ac = defender->current_ac();
+    const int ac = ask_defender([](auto& d) { return d.current_ac(); });
     if (ac > 0) {
         int reduction = random2(ac + 1);
-        const item_record* body = defender->equipped_item(EQ_BODY_ARMOUR);
-        if (!defender->has_light_armour(false) && body) {
-            const int g = std::min(2 * (item_table_property(*body, 0) + defender->skill_level(SKILL_ARMOUR, false)), 50);
+        const item_record* body = ask_defender([](auto& d) { return d.equipped_item(EQ_BODY_ARMOUR); });
+        if (!ask_defender([](auto& d) { return d.has_light_armour(false); }) && body) {
+            const int armour_skill = ask_defender([](auto& d) { return d.skill_level(SKILL_ARMOUR, false); });
+            const int g = std::min(2 * (item_table_property(*body, 0) + armour_skill), 50);
             reduction = std::max(reduction, std::min(potential * g / 100 + 1, ac / 2));
         }
         damage -= reduction;

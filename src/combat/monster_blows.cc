@@ -48,13 +48,11 @@ bool melee_attack::monster_attack_opening() {
 
 // A monster defender is asked through its own type, which the compiler calls directly.
 bool melee_attack::defender_stays(const coord_def& start) const {
-    if (defender_monster)
-        return defender_monster->is_alive() && defender_monster->position() == start;
-    return defender->is_alive() && defender->position() == start;
+    return ask_defender([&](auto& d) { return d.is_alive() && d.position() == start; });
 }
 
 bool melee_attack::blow_hits_defender() {
-    const int evasion = defender->evasion_against(attacker);
+    const int evasion = ask_defender([&](auto& d) { return d.evasion_against(attacker); });
     return attacker == defender || melee_hit_test(to_hit, evasion);
 }
 
@@ -62,7 +60,7 @@ bool melee_attack::blow_hits_defender() {
 // slot at once (a spirit rising from the corpse), and nothing of the slot is read after.
 bool melee_attack::deal_blow_damage(int amount) {
     const bool lethal = defender_monster && (defender_monster->hit_points - amount < 1 || defender_monster->hit_dice < 1);
-    defender->take_damage(attacker, amount);
+    ask_defender([&](auto& d) { d.take_damage(attacker, amount); });
     defender_dead = lethal || (!defender_monster && !defender->is_alive());
     return defender_dead;
 }
@@ -124,7 +122,7 @@ void melee_attack::one_monster_blow(const monster_attack_record& attack) {
 
 void melee_attack::monster_attack_blows() {
     const int blows = attacker_monster->type == MONS_HYDRA ? attacker_monster->number : 4;
-    const coord_def start = defender->position();
+    const coord_def start = ask_defender([](auto& d) { return d.position(); });
     monster_swap_weapons(*attacker_monster);
     for (attack_number = 0; attack_number < blows; ++attack_number) {
         if (defender_dead || !defender_stays(start))

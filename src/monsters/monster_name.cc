@@ -1,9 +1,11 @@
 #include "monsters/monster_name.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "core/english.h"
+#include "core/global_resets.h"
 #include "world/level_state.h"
 #include "core/text_helpers.h"
 #include "items/item_name.h"
@@ -14,7 +16,41 @@
 #include "monsters/monster_type_predicates.h"
 #include "player/player_monster_visibility.h"
 
+// The verbs conjugated lately with their forms. A form follows from its verb's text alone, so a
+// kept one never goes stale; the few slots are taken over in turn.
+struct conjugated_verb_memo {
+    static constexpr int slots = 16;
+    std::array<std::string, slots> verbs;
+    std::array<std::string, slots> forms;
+    int filled = 0;
+    int next = 0;
+};
+conjugated_verb_memo conjugated_verbs;
+
+// The names built lately from a type, its number and the level. The type records are constant,
+// so a kept name never goes stale; the few slots are taken over in turn.
+struct built_name_memo {
+    static constexpr int slots = 16;
+    struct entry {
+        int type = 0;
+        int number = 0;
+        int level = 0;
+        std::string name;
+    };
+    std::array<entry, slots> entries;
+    int filled = 0;
+    int next = 0;
+};
+built_name_memo built_names;
+
 namespace {
+
+void reset_name_memos() {
+    conjugated_verbs = conjugated_verb_memo();
+    built_names = built_name_memo();
+}
+
+const global_reset_registration name_memos_registration(200, reset_name_memos, {"conjugated_verbs", "built_names"});
 
 constexpr int first_draconian_class = MONS_DRACONIAN_CALLER;
 constexpr int last_draconian_class = MONS_DRACONIAN_SCORCHER;
@@ -66,7 +102,7 @@ const char* kind_suffix(int type) {
     }
 }
 
-std::string built_name(const monsters& monster, int level) {
+std::string build_name(const monsters& monster, int level) {
     std::string text = monster_type_is_unique(monster.type) ? "" : monster_name_article(level);
     if (monster.type >= first_draconian_class && monster.type <= last_draconian_class) {
         const int colour = monster.number - first_draconian_colour;
@@ -80,6 +116,20 @@ std::string built_name(const monsters& monster, int level) {
     text += kind_suffix(monster.type);
     fix_indefinite_article(text);
     return text;
+}
+
+std::string built_name(const monsters& monster, int level) {
+    built_name_memo& memo = built_names;
+    for (int i = 0; i < memo.filled; ++i) {
+        const built_name_memo::entry& kept = memo.entries[i];
+        if (kept.type == monster.type && kept.number == monster.number && kept.level == level)
+            return kept.name;
+    }
+    built_name_memo::entry& slot = memo.entries[memo.next];
+    slot = {monster.type, monster.number, level, build_name(monster, level)};
+    memo.filled = std::max(memo.filled, memo.next + 1);
+    memo.next = (memo.next + 1) % built_name_memo::slots;
+    return slot.name;
 }
 
 }  // namespace
@@ -128,6 +178,15 @@ std::string monster_conjugate_verb(const std::string& verb) {
         return verb.substr(1);
     if (verb == "are")
         return "is";
+    conjugated_verb_memo& memo = conjugated_verbs;
+    for (int i = 0; i < memo.filled; ++i)
+        if (memo.verbs[i] == verb)
+            return memo.forms[i];
     static constexpr const char* of_only[] = {" of ", nullptr};
-    return make_plural(verb, of_only);
+    std::string form = make_plural(verb, of_only);
+    memo.verbs[memo.next] = verb;
+    memo.forms[memo.next] = form;
+    memo.filled = std::max(memo.filled, memo.next + 1);
+    memo.next = (memo.next + 1) % conjugated_verb_memo::slots;
+    return form;
 }

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "../support/melee_level.h"
 #include "monsters/monster_messages.h"
@@ -428,4 +430,73 @@ TEST_F(melee, hitting_an_acidic_monster_burns_bare_hands_and_spares_them_with_a_
         EXPECT_EQ(burned, !armed);
         EXPECT_EQ(you.hp < you.hp_max, !armed);
     }
+}
+
+namespace {
+
+// What one attack leaves behind: both monsters, the player, the lines said and the next draw.
+struct attack_outcome {
+    bool hit = false;
+    std::vector<int> numbers;
+    std::vector<std::string> said;
+    std::uint32_t next_draw = 0;
+
+    bool operator==(const attack_outcome&) const = default;
+};
+
+attack_outcome outcome_of(bool hit, const monsters& a, const monsters& b) {
+    attack_outcome o;
+    o.hit = hit;
+    for (const monsters* m : {&a, &b}) {
+        o.numbers.insert(o.numbers.end(), {m->type, m->hit_points, m->max_hit_points, m->hit_dice, m->behaviour,
+                                           m->foe, m->attitude, static_cast<int>(m->flags), m->energy});
+        for (const auto& [kind, e] : m->enchantments)
+            o.numbers.insert(o.numbers.end(), {kind, e.degree, e.duration});
+    }
+    o.numbers.insert(o.numbers.end(), {you.hp, you.duration[DURATION_POISONED], you.duration[DURATION_SLOW],
+                                       you.duration[DURATION_PARALYSED], you.strength, you.experience});
+    o.said = printed_messages();
+    o.next_draw = random_int();
+    return o;
+}
+
+}  // namespace
+
+// The entry points that pass the typed sides run the same attack as the creature interface: the
+// same draws, effects and lines, seen or unseen, on a monster or on the player.
+TEST_F(melee_in_sight, the_typed_entry_points_fight_as_the_creature_interface_does) {
+    const coord_def near(57, 55), near_east(58, 55), far(75, 55), far_east(76, 55);
+    const int types[] = {MONS_ICE_BEAST, MONS_KILLER_BEE, MONS_YELLOW_WASP, MONS_WRAITH, MONS_QUEEN_BEE,
+                         MONS_GIANT_ANT, MONS_GOBLIN};
+    // A blow on the player trains its skills: every attack starts from one player, with
+    // experience that a wraith's drain may take rather than the life.
+    you.experience_level = 5;
+    you.experience = 2000;
+    const player start = you;
+    for (const int type : types)
+        for (const bool in_view : {true, false})
+            for (const bool on_player : {false, true})
+                for (unsigned seed = 1; seed <= 12; ++seed) {
+                    SCOPED_TRACE(testing::Message() << type << (in_view ? " in view" : " out of view")
+                                                    << (on_player ? " on the player" : "") << " seed " << seed);
+                    const coord_def cell = on_player ? beside(you.grid_pos) : in_view ? near : far;
+                    const coord_def other = in_view ? near_east : far_east;
+                    attack_outcome typed, plain;
+                    for (const bool through_types : {true, false}) {
+                        auto [a, b] = pair_at(type, cell, other, false);
+                        you = start;
+                        seed_rng(seed);
+                        bool hit = false;
+                        if (through_types && on_player) {
+                            monster_attack(0);
+                        } else if (through_types) {
+                            hit = monsters_fight(0, 1);
+                        } else {
+                            melee_attack attack(a, on_player ? static_cast<actor*>(&you) : b, true, -1);
+                            hit = attack.run() && !on_player;
+                        }
+                        (through_types ? typed : plain) = outcome_of(hit, *a, *b);
+                    }
+                    EXPECT_EQ(typed, plain);
+                }
 }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "../support/monster_level.h"
+#include "core/english.h"
 #include "monsters/monster_enchantments.h"
 #include "world/monster_type_ids.h"
 #include "monsters/monster_type_name.h"
@@ -60,6 +63,29 @@ TEST_F(monster_name_test, ghosts_and_lords_go_by_their_record_names) {
     EXPECT_EQ(monster_name(ghost, 0, true), "Boris");
 }
 
+// Kept names answer for their type, number and level alone: more names than are kept, asked
+// in turn so that each is taken over and built again, by one monster whose type and number
+// change; a zombie's number names its base type.
+TEST_F(monster_name_test, kept_names_follow_the_type_number_and_level) {
+    const int types[] = {MONS_ORC, MONS_GOBLIN, MONS_GIANT_ANT, MONS_ICE_BEAST, MONS_JESSICA, MONS_WRAITH};
+    const int levels[] = {MONS_NAME_CAP_THE, MONS_NAME_THE, MONS_NAME_CAP_A, MONS_NAME_A, MONS_NAME_PLAIN};
+    monsters& m = make(0, MONS_ORC);
+    for (int round = 0; round < 3; ++round) {
+        for (const int type : types)
+            for (const int level : levels) {
+                SCOPED_TRACE(testing::Message() << type << " at " << level << " round " << round);
+                m.type = type;
+                m.number = round;
+                EXPECT_EQ(monster_name(m, level, true), monster_type_name(type, level));
+            }
+        for (const int base : {MONS_ORC, MONS_GIANT_ANT}) {
+            m.type = MONS_SMALL_ZOMBIE;
+            m.number = base;
+            EXPECT_EQ(monster_name(m, MONS_NAME_CAP_THE, true), monster_type_name(base, MONS_NAME_CAP_THE) + " zombie");
+        }
+    }
+}
+
 TEST_F(monster_name_test, pronouns_follow_the_gender_of_uniques) {
     EXPECT_EQ(monster_pronoun_word(MONS_JESSICA, 2), "Her");
     EXPECT_EQ(monster_pronoun_word(MONS_JESSICA, 4), "herself");
@@ -75,6 +101,23 @@ TEST(monster_verbs, verbs_agree_with_one_monster) {
     EXPECT_EQ(monster_conjugate_verb("are"), "is");
     EXPECT_EQ(monster_conjugate_verb("bite"), "bites");
     EXPECT_EQ(monster_conjugate_verb("hit"), "hits");
+}
+
+// Kept forms answer as the plain conjugation does: verbs of one length or one beginning, more
+// verbs than are kept, asked again after they were taken over.
+TEST(monster_verbs, kept_forms_agree_with_the_plain_conjugation) {
+    const char* verbs[] = {"bite", "gore", "claw", "chop", "hack", "rip",  "tear", "hit", "hits", "touch",
+                           "freeze", "shock", "drain", "block", "blink", "fly", "tail-slap", "tail", "reach",
+                           "cast a bolt of fire", "cast a bolt of cold", "are", "!hit", "slice", "lop"};
+    static constexpr const char* of_only[] = {" of ", nullptr};
+    for (int round = 0; round < 3; ++round)
+        for (const char* verb : verbs) {
+            SCOPED_TRACE(testing::Message() << verb << " round " << round);
+            const std::string text = verb;
+            const std::string plain = text == "are" ? "is" : text[0] == '!' ? text.substr(1) : make_plural(text, of_only);
+            EXPECT_EQ(monster_conjugate_verb(text), plain);
+            EXPECT_EQ(monster_conjugate_verb(text), plain);
+        }
 }
 
 TEST(monster_type_names, articles_and_uniques) {
