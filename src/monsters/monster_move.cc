@@ -1,5 +1,7 @@
 #include "monsters/monster_move.h"
 
+#include <bit>
+
 #include "combat/melee_attack.h"
 #include "core/game_state.h"
 #include "core/random.h"
@@ -39,10 +41,6 @@ constexpr int blocked_score = 1000000;
 constexpr int cloud_flame = 1;
 constexpr int cloud_foul_pestilence = 9;
 
-// The steps of the disc of radius 1 in the order the cells round a monster are checked.
-constexpr hex_vec near_steps[] = {hex_vec(-1, 0, 1), hex_vec(-1, 1, 0), hex_vec(0, -1, 1), hex_vec(0, 0, 0),
-                                  hex_vec(0, 1, -1), hex_vec(1, -1, 0), hex_vec(1, 0, -1)};
-
 // The unit steps counter-clockwise from east: the next place is a sixth of a turn on.
 constexpr hex_vec unit_steps[6] = {hex_vec(1, 0, -1), hex_vec(0, 1, -1), hex_vec(-1, 1, 0),
                                    hex_vec(-1, 0, 1), hex_vec(0, -1, 1), hex_vec(1, -1, 0)};
@@ -50,18 +48,19 @@ constexpr hex_vec unit_steps[6] = {hex_vec(1, 0, -1), hex_vec(0, 1, -1), hex_vec
 // The cells round the monster by slot 3 (x + 1) + y + 1 of the step: slots 1 to 7 are the
 // disc of radius 1 in the order its cells are checked, 0 and 8 the two corners of the box,
 // two steps away. Only a cloud or a trap makes a cell's check draw, so such cells are checked
-// at once in the fixed order and the rest when first asked; a door ahead, which the step may
-// open or eat (and the eater grows), has every cell checked at once.
+// at once in the fixed order and the rest when first asked, from what was read of them at
+// once; an empty cell of open floor needs no check. A door ahead, which the step may open or
+// eat (and the eater grows), has every cell checked at once.
 class good_moves {
 public:
     good_moves(const monsters& monster, int lowest_feature);
 
-    bool at(const hex_vec& d) { return in_box(d) && at_slot(slot_of(d), d); }
+    bool at(const hex_vec& d) { return in_box(d) && at_slot(slot_of(d)); }
     // at for unit_steps[place].
-    bool at_place(int place) { return at_slot(slot_by_place[place], unit_steps[place]); }
+    bool at_place(int place) { return at_slot(slot_by_place[place]); }
 
-    // The storage cell one step d away; those of the box round the monster are worked out once.
-    coord_def cell_at(const hex_vec& d) const { return in_box(d) ? cells[slot_of(d)] : (here + d).cell; }
+    // The storage cell one step d away; those of the disc round the monster are worked out once.
+    coord_def cell_at(const hex_vec& d) const { return is_near(d) ? cells[slot_of(d)] : (here + d).cell; }
     // The cell the monster's step leads to.
     coord_def ahead() const { return cell_at(monster_move_step); }
     // The hexagonal distance to the target from the cell one step d away.
@@ -70,34 +69,47 @@ public:
     }
     // The place of d among unit_steps; -1 for any other step.
     static int place_of(const hex_vec& d) { return in_box(d) ? place_by_slot[slot_of(d)] : -1; }
+    // The steps of slots 1 to 7, the disc of radius 1 in the order of its checks.
+    static hex_vec step_of(int slot) { return hex_vec(slot / 3 - 1, slot % 3 - 1); }
+    static constexpr int first_near_slot = 1;
+    static constexpr int last_near_slot = 7;
+    // The cell of the slot lies in the array and its feature, as it was looked at, is deep water.
+    bool deep_water_at(int slot) const { return (in_array & (1u << slot)) != 0 && features[slot] == feat::deep_water; }
 
-    // Asked, and so set, only for a water dweller.
-    bool deep_water_near = false;
     // The step leads to a door in the array, as it did when the cells were looked at.
     bool door_ahead = false;
 
 private:
     static constexpr signed char unchecked = -1;
-    static constexpr int first_near_slot = 1;
-    static constexpr int last_near_slot = 7;
     static constexpr int slot_by_place[6] = {7, 5, 2, 1, 3, 6};
     static constexpr int place_by_slot[9] = {-1, 3, 2, 4, -1, 1, 5, 0, -1};
     static bool in_box(const hex_vec& d) { return d.x >= -1 && d.x <= 1 && d.y >= -1 && d.y <= 1; }
+    // In the box but for its corners, slots 0 and 8: the disc of radius 1.
+    static bool is_near(const hex_vec& d) { return in_box(d) && slot_of(d) % 8 != 0; }
     static int slot_of(const hex_vec& d) { return 3 * d.x + d.y + 4; }
-    static hex_vec step_of(int slot) { return hex_vec(slot / 3 - 1, slot % 3 - 1); }
 
-    bool at_slot(int slot, const hex_vec& d) {
-        signed char& known = state[slot];
-        if (known == unchecked)
-            known = checker.can_move_to_cell(cells[slot], d, false) ? 1 : 0;
-        return known == 1;
+    bool at_slot(int slot) {
+        if (state[slot] == unchecked)
+            check_quiet_slot(slot);
+        return state[slot] == 1;
     }
+    // The one place of the check, out of line, so that what it asks is inlined into it.
+    [[gnu::noinline]] void check_quiet_slot(int slot) {
+        state[slot] = checker.can_move_to_quiet_cell(cells[slot], features[slot], occupants[slot]) ? 1 : 0;
+    }
+    void look_at(int slot);
 
     const hex_pos here;
     monster_step_checker checker;
-    // 1 enterable, 0 not (the corners never), or unchecked.
+    // 1 enterable, 0 not (the corners and the cells outside the array never), or unchecked.
     signed char state[9] = {};
+    // Bit by slot: the cell lies in the array; its check may draw.
+    unsigned in_array = 0;
+    unsigned may_draw = 0;
+    // The cells of slots 1 to 7, and for those in the array the feature and the monster grid's entry.
     coord_def cells[9];
+    int features[9];
+    int occupants[9];
 };
 
 coord_def ahead(const monsters& monster) { return (hex_pos(monster.pos()) + monster_move_step).cell; }
@@ -138,35 +150,44 @@ bool is_door(int feature) {
     return feature == feat::closed_door || feature == feat::open_door || feature == feat::secret_door;
 }
 
-// A cloud, or a trap's feature (the three kinds, then the undiscovered one).
-bool check_may_draw(const coord_def& cell) {
-    const int feature = feature_at(cell);
-    return current_level.cloud_grid(cell) != NO_CLOUD ||
-           (feature >= feat::trap_mechanical && feature <= feat::undiscovered_trap);
+// Reads what the slot's check needs; an empty cell of open floor without a cloud is enterable
+// at once. Only a cloud or a trap's feature (the three kinds, then the undiscovered one) makes
+// the check draw.
+void good_moves::look_at(int slot) {
+    const coord_def there = cells[slot];
+    const int feature = current_level.feature_grid(there);
+    const int occupant = current_level.monster_grid(there);
+    features[slot] = feature;
+    occupants[slot] = occupant;
+    in_array |= 1u << slot;
+    if (current_level.cloud_grid(there) != NO_CLOUD ||
+        (feature >= feat::trap_mechanical && feature <= feat::undiscovered_trap)) {
+        may_draw |= 1u << slot;
+        state[slot] = unchecked;
+    } else {
+        const bool empty = occupant == NO_MONSTER || occupant >= MAX_MONSTERS;
+        state[slot] = checker.open_floor(feature) && empty ? 1 : unchecked;
+    }
 }
 
+// The checks that may draw wait until every cell was looked at, so that they are made in the
+// order of the slots; none of them changes the level.
 good_moves::good_moves(const monsters& monster, int lowest_feature)
-    : here(monster.pos()), checker(monster, lowest_feature) {
-    for (int slot = 0; slot < 9; ++slot)
+    : here(monster.pos()), checker(monster, here, lowest_feature) {
+    for (int slot = first_near_slot; slot <= last_near_slot; ++slot)
         cells[slot] = (here + step_of(slot)).cell;
     const coord_def step_cell = ahead();
     const bool step_in_array = inside_array_margin(step_cell.x, step_cell.y, 0);
     door_ahead = step_in_array && is_door(feature_at(step_cell));
-    const bool all_at_once = !step_in_array || door_ahead;
-    // Only a water dweller's retreat asks for deep water near.
-    const bool water_dweller = monster_habitat(monster.type) == feat::deep_water;
-    // The cells round one inside the array's rim all lie in the array.
+    // The cells round one inside the array's rim all lie in the array; one outside stays not
+    // enterable.
     const bool interior = in_array_interior(here);
-    for (int slot = first_near_slot; slot <= last_near_slot; ++slot) {
-        const coord_def there = cells[slot];
-        if (!interior && !inside_array_margin(there.x, there.y, 0))
-            continue;
-        if (water_dweller && feature_at(there) == feat::deep_water)
-            deep_water_near = true;
-        if (all_at_once || check_may_draw(there))
-            state[slot] = checker.can_move_to_cell(there, step_of(slot), false) ? 1 : 0;
-        else
-            state[slot] = unchecked;
+    for (int slot = first_near_slot; slot <= last_near_slot; ++slot)
+        if (interior || inside_array_margin(cells[slot].x, cells[slot].y, 0))
+            look_at(slot);
+    for (unsigned left = step_in_array && !door_ahead ? may_draw : in_array; left != 0; left &= left - 1) {
+        const int slot = std::countr_zero(left);
+        state[slot] = checker.can_move_to_cell(cells[slot], step_of(slot), false) ? 1 : 0;
     }
 }
 
@@ -200,14 +221,22 @@ void eat_door_ahead(monsters& monster, const good_moves& moves) {
     monster_eat_door(monster);
 }
 
+bool deep_water_near(const good_moves& moves) {
+    for (int slot = good_moves::first_near_slot; slot <= good_moves::last_near_slot; ++slot)
+        if (moves.deep_water_at(slot))
+            return true;
+    return false;
+}
+
 void water_retreat(const monsters& monster, good_moves& moves) {
-    if (monster_habitat(monster.type) != feat::deep_water || !moves.deep_water_near ||
+    if (monster_habitat(monster.type) != feat::deep_water || !deep_water_near(moves) ||
         feature_at(monster.pos()) == feat::deep_water || moves.ahead() != you.grid_pos)
         return;
     if (!one_chance_in(3) && monster.hit_points > monster.max_hit_points * 3 / 4)
         return;
     int count = 0;
-    for (const hex_vec& d : near_steps) {
+    for (int slot = good_moves::first_near_slot; slot <= good_moves::last_near_slot; ++slot) {
+        const hex_vec d = good_moves::step_of(slot);
         if (!moves.at(d) || feature_at(moves.cell_at(d)) != feat::deep_water)
             continue;
         if (one_chance_in(++count))

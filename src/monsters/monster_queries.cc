@@ -225,12 +225,11 @@ int monster_foe_distance(const monsters& monster) {
     return foe ? hex_distance(foe->position(), monster.position()) : no_foe_distance;
 }
 
-bool monster_outranks(const monsters& a, const monsters& b) {
-    // Within one kind only the hit dice rank, and never under a digit glyph. Allies in a crowd
-    // are mostly of one kind, so the glyphs are looked up only for more hit dice.
-    if (a.type == b.type)
-        return b.hit_dice < a.hit_dice && !invalid_monster_type(a.type) &&
-               !is_digit(monster_type_record_glyph(a.type));
+bool kind_ranks_by_hit_dice(int type) {
+    return !invalid_monster_type(type) && !is_digit(monster_type_record_glyph(type));
+}
+
+bool monster_outranks_other_kind(const monsters& a, const monsters& b) {
     if (invalid_monster_type(a.type) || invalid_monster_type(b.type))
         return false;
     const unsigned ga = monster_type_record_glyph(a.type);

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "core/hex_geometry.h"
+#include "world/monster.h"
 
 class actor;
-class monsters;
 
 // The monster on the cell of the monster grid, or null.
 monsters* monster_at(const coord_def& cell);
@@ -68,9 +68,18 @@ bool monster_resists_acid(const monsters& monster);
 actor* monster_foe(const monsters& monster);
 // 30000 when there is no foe.
 int monster_foe_distance(const monsters& monster);
+// Within one kind: the type is valid and its glyph no digit, so that hit dice rank.
+bool kind_ranks_by_hit_dice(int type);
+// monster_outranks for two monsters of different kinds.
+bool monster_outranks_other_kind(const monsters& a, const monsters& b);
 // a ranks above b in a band: by digit rank, demon lords, skeletal warriors, bees, and by
-// hit dice within a glyph.
-bool monster_outranks(const monsters& a, const monsters& b);
+// hit dice within a glyph. Allies in a crowd are mostly of one kind, so their test is inline
+// and looks the kind up only for more hit dice.
+inline bool monster_outranks(const monsters& a, const monsters& b) {
+    if (a.type == b.type)
+        return b.hit_dice < a.hit_dice && kind_ranks_by_hit_dice(a.type);
+    return monster_outranks_other_kind(a, b);
+}
 // May swap places with a weaker ally.
 bool monster_can_push_past(const monsters& monster);
 // Hit points and maximum times num / den, each at least 1.

@@ -1,5 +1,8 @@
 #include "monsters/monster_step_rules.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "combat/melee_attack.h"
 #include "core/hex_region.h"
 #include "core/random.h"
@@ -79,16 +82,20 @@ bool held_by_state(const monsters& monster) {
            monster_is_batty(monster);
 }
 
+// The kinds whose step has terrain or cell rules of its own, in terrain_acceptable and
+// kind_refuses.
+bool kind_has_own_step_rules(int type) {
+    return type == MONS_BORING_BEETLE || type == MONS_WANDERING_MUSHROOM || type == MONS_WATER_ELEMENTAL ||
+           type == MONS_FIRE_ELEMENTAL;
+}
+
 bool mover_able_to_swap(const monsters& mover) {
     return mover.type != -1 && !held_by_state(mover) && !monster_is_asleep(mover) && monster_can_push_past(mover);
 }
 
-// The other in a slot of the level. The rank, which most often refuses, is asked before the
-// other's state.
-inline bool slot_may_be_swapped(const monsters& mover, int other_slot) {
-    const monsters& other = current_level.mons[other_slot];
-    return other.type != -1 && !monster_has_moved[other_slot] && monster_outranks(mover, other) &&
-           !held_by_state(other);
+// The other in a slot of the level.
+bool slot_may_be_swapped(const monsters& mover, int other_slot) {
+    return slot_outranked_for_swap(mover, other_slot) && !held_by_state(current_level.mons[other_slot]);
 }
 
 bool other_may_be_swapped(const monsters& mover, const monsters& other) {
@@ -125,16 +132,19 @@ hex_vec monster_step_toward_target(const monsters& monster) {
 }
 
 monster_step_checker::monster_step_checker(const monsters& monster, int lowest_feature_)
-    : mover(monster), here(monster.pos()), lowest_feature(lowest_feature_), habitat(monster_habitat(monster.type)),
+    : monster_step_checker(monster, hex_pos(monster.pos()), lowest_feature_) {}
+
+monster_step_checker::monster_step_checker(const monsters& monster, const hex_pos& here_, int lowest_feature_)
+    : mover(monster), here(here_), lowest_feature(lowest_feature_), habitat(monster_habitat(monster.type)),
       keeps_to_water(habitat == feat::deep_water && feature_at(monster.pos()) == feat::deep_water &&
                      monster.hit_points < monster.max_hit_points * 3 / 4),
-      plain_walker(habitat == feat::floor && monster.type != MONS_BORING_BEETLE &&
-                   monster.type != MONS_WANDERING_MUSHROOM && monster.type != MONS_WATER_ELEMENTAL &&
-                   monster.type != MONS_FIRE_ELEMENTAL) {}
+      open_floor_from(habitat == feat::floor && !kind_has_own_step_rules(monster.type)
+                          ? std::max<int>(feat::floor, lowest_feature)
+                          : std::numeric_limits<int>::max()) {}
 
 // terrain_acceptable and not kind_refuses, of which open floor passes a plain walker at once.
 bool monster_step_checker::terrain_and_kind_allow(const coord_def& cell, int feature) const {
-    if (plain_walker && feature >= feat::floor && feature >= lowest_feature)
+    if (open_floor(feature))
         return true;
     return terrain_acceptable(cell, feature) && !kind_refuses(cell, feature);
 }
@@ -167,23 +177,23 @@ bool monster_step_checker::ally_in_the_way(const coord_def& cell, const hex_vec&
     const int other = current_level.monster_grid(cell);
     if (other == NO_MONSTER || other >= MAX_MONSTERS)
         return false;
-    // monsters_aligned(slot, other), with the mover's side looked up once; the other is in a
-    // slot, so its side is its effective attitude.
-    if (side == unknown_side)
-        side = monster_side(monster_slot_of(mover));
-    const bool same_side = side == monster_effective_attitude(current_level.mons[other]);
-    if (just_check)
-        return !(delta == hex_zero || same_side);
-    if (!same_side)
+    if (!just_check)
+        return ally_blocks(other);
+    // Just looking, any ally passes.
+    return !(delta == hex_zero || mover_side() == monster_effective_attitude(current_level.mons[other]));
+}
+
+// Both halves draw nothing; the other's goes first, so the mover's is worked out only when
+// some ally could be swapped.
+bool monster_step_checker::swap_allowed_by_states(const monsters& other) {
+    if (held_by_state(other))
         return false;
-    // Both halves draw nothing; the other's, which most often refuses, goes first, so the
-    // mover's is worked out only when some ally could be swapped.
-    if (!slot_may_be_swapped(mover, other))
-        return true;
     if (able_to_swap < 0)
         able_to_swap = mover_able_to_swap(mover) ? 1 : 0;
-    return able_to_swap != 1;
+    return able_to_swap == 1;
 }
+
+int monster_step_checker::looked_up_side() const { return monster_side(monster_slot_of(mover)); }
 
 // Enterable, then not, then enterable again on the walk round the trap: the trap sits in a
 // gap between walls, so there is no going round it.

@@ -3,8 +3,10 @@
 #pragma once
 
 #include "core/hex_geometry.h"
-
-class monsters;
+#include "monsters/monster_enchantments.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_turn.h"
+#include "world/level_state.h"
 
 // The unit step toward the target cell (a boring beetle after the player aims at the player),
 // reversed for a fleeing monster unless friendly with the player's cell as target; zero when
@@ -14,16 +16,36 @@ hex_vec monster_step_toward_target(const monsters& monster);
 // habitat, the kinds that shun sight, fire or water, allies in the way (just_check: any
 // ally passes, else only one it may swap with), traps and clouds. Draws for clouds.
 bool monster_can_move_to(const monsters& monster, int lowest_feature, const hex_vec& delta, bool just_check);
+// The other's half of monster_may_swap but for its state, for the monster in a slot: alive, not
+// moved this turn, and outranked by the mover. The rank, which most often refuses, goes before
+// the state.
+inline bool slot_outranked_for_swap(const monsters& mover, int other_slot) {
+    const monsters& other = current_level.mons[other_slot];
+    return other.type != -1 && !monster_has_moved[other_slot] && monster_outranks(mover, other);
+}
+
 // monster_can_move_to for the cells round one mover, with what the checks read of the mover
 // worked out once; neither the mover nor the level may change while it is in use.
 class monster_step_checker {
 public:
     monster_step_checker(const monsters& monster, int lowest_feature);
+    // here is the mover's cell, which the caller converted already.
+    monster_step_checker(const monsters& monster, const hex_pos& here, int lowest_feature);
     bool can_move_to(const hex_vec& delta, bool just_check) {
         return can_move_to_cell((here + delta).cell, delta, just_check);
     }
     // can_move_to for the storage cell that lies delta from the mover, worked out by the caller.
     bool can_move_to_cell(const coord_def& cell, const hex_vec& delta, bool just_check);
+    // The feature passes the terrain and kind checks without a look at the cell.
+    bool open_floor(int feature) const { return feature >= open_floor_from; }
+    // can_move_to_cell, not just checking, for a cell in the array with neither a cloud nor a
+    // trap's feature, whose feature and monster grid entry the caller read: the checks that
+    // never draw. Inline, as a monster in a crowd asks it of most cells round it.
+    bool can_move_to_quiet_cell(const coord_def& cell, int feature, int occupant) {
+        if (!open_floor(feature) && !terrain_and_kind_allow(cell, feature))
+            return false;
+        return occupant == NO_MONSTER || occupant >= MAX_MONSTERS || !ally_blocks(occupant);
+    }
     bool trap_acceptable(const coord_def& cell, bool just_check);
 
 private:
@@ -31,6 +53,25 @@ private:
     bool terrain_acceptable(const coord_def& cell, int feature) const;
     bool kind_refuses(const coord_def& cell, int feature) const;
     bool ally_in_the_way(const coord_def& cell, const hex_vec& delta, bool just_check);
+    // The monster in the slot is of the mover's side, and the mover may not swap with it.
+    bool ally_blocks(int other_slot) {
+        const monsters& other = current_level.mons[other_slot];
+        if (mover_side() != monster_effective_attitude(other))
+            return false;
+        return !slot_outranked_for_swap(mover, other_slot) || !swap_allowed_by_states(other);
+    }
+    // Neither the other nor the mover is held by its state, and the mover is able to swap.
+    // Kept out of line, as is the look-up of the side, so that ally_blocks stays small
+    // enough to inline where a crowd is checked.
+    [[gnu::noinline]] bool swap_allowed_by_states(const monsters& other);
+    // monsters_aligned(slot, other) compares the mover's side with the effective attitude of the
+    // other, which is in a slot.
+    int mover_side() {
+        if (side == unknown_side)
+            side = looked_up_side();
+        return side;
+    }
+    [[gnu::noinline]] int looked_up_side() const;
     bool trap_and_cloud_acceptable(const coord_def& cell, bool trap_feature, bool just_check);
     bool trap_fills_a_gap(const coord_def& trap_cell);
 
@@ -41,8 +82,10 @@ private:
     int habitat;
     // A water creature in deep water below three quarters of its hit points keeps to it.
     bool keeps_to_water;
-    // A floor dweller of a kind with no terrain or cell rules of its own.
-    bool plain_walker;
+    // Features from this one up pass the terrain and kind checks at once: open floor, for a
+    // floor dweller of a kind with no terrain or cell rules of its own; above every feature
+    // for the rest.
+    int open_floor_from;
     // The mover's own half of monster_may_swap; -1 until first asked.
     int able_to_swap = -1;
     // The mover's monster_side, which no check changes; unknown_side until first asked.
