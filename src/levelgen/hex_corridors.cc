@@ -11,6 +11,7 @@
 #include "names/feature_names.h"
 #include "levelgen/area_fill.h"
 #include "levelgen/builder_state.h"
+#include "levelgen/corridor_lattice.h"
 #include "levelgen/corridor_open_list.h"
 #include "names/travel_terrain.h"
 #include "ui/message.h"
@@ -47,28 +48,6 @@ std::array<int, 6> steps_to_target_lattice(const hex_vec& diff) {
     return steps;
 }
 
-// A search reads its cells on the cube lattice, row by cube y, with a margin of one cell round
-// the level arrays: a step along a direction is then one fixed change of index, and a step off
-// the arrays lands on the margin, which is never usable.
-constexpr int lattice_x_offset = 83;  // cube x -82 to 84 inside the arrays
-constexpr int lattice_y_offset = 57;  // cube y -56 to 55 inside the arrays
-// A row is read in pieces of chunk_width cells as the search first asks of them.
-constexpr int chunk_width = 16;
-constexpr int lattice_width = 176;  // 169 cells at the least, in whole chunks
-constexpr int lattice_rows = 114;
-constexpr int lattice_cells = lattice_width * lattice_rows;
-
-constexpr int lattice_row(const hex_pos& p) { return p.cube.y + lattice_y_offset; }
-constexpr int lattice_index(const hex_pos& p) { return lattice_row(p) * lattice_width + p.cube.x + lattice_x_offset; }
-constexpr int lattice_step(const hex_vec& d) { return d.y * lattice_width + d.x; }
-// The cube of a lattice cell: a node keeps its index alone. Indices are never negative.
-constexpr hex_vec lattice_cube(int index) {
-    const auto i = static_cast<unsigned>(index);
-    const int x = static_cast<int>(i % lattice_width) - lattice_x_offset;
-    const int y = static_cast<int>(i / lattice_width) - lattice_y_offset;
-    return hex_vec(x, y, -x - y);
-}
-
 // Where a jump from a node's cell along a direction ends: the steps taken (0 when the first
 // cell cannot be used), the lattice cell it ends on and the cost of the steps.
 struct jump_end {
@@ -84,82 +63,34 @@ struct cell_node {
     int g;
 };
 
-// What the search knows of each cell, read into small tables as it goes: what a jump needs
-// (the grid and the mask do not change while it runs, and the jumps ask of the same cells
-// often) and the node that reached it. A piece of a row is read at its first asking: a search
-// stays in a small part of the level, and every cell it reaches was asked of by a jump first.
+// What the search knows of each cell: its kind, from the level's lattice, and the node that
+// reached it. The nodes of a piece of a row are cleared as the search first reaches into it:
+// a search stays in a small part of the level.
 class search_lattice {
 public:
-    static constexpr unsigned char usable = 1;  // in bounds, and the mask allows it
-    static constexpr unsigned char open = 2;
-    // The rest of a kind is the cost of stepping onto the cell: 1 on open ground and 6 through
-    // rock, and 2 more outside the hexagon 6 inside the map's rim.
-    static int step_cost(unsigned char kind) { return kind >> 2; }
-    // Above every kind: a cell whose piece of its row is not read yet.
-    static constexpr unsigned char unread = 0x80;
-
-    explicit search_lattice(int mask) : mask_(mask) {
-        for (int f = 0; f < 256; ++f)
-            feature_kind_[static_cast<std::size_t>(f)] = feature_is_traversable(f) ? open + (1 << 2) : 6 << 2;
-        kinds_.fill(unread);
-    }
+    explicit search_lattice(int mask) : kinds_(corridor_lattice_kinds(mask)) {}
     // Any cell of the lattice.
-    unsigned char kind(int index) {
-        const unsigned char k = kinds_[static_cast<std::size_t>(index)];
-        if (!(k & unread))
-            return k;
+    unsigned char kind(int index) const { return kinds_[static_cast<std::size_t>(index)]; }
+    // Any cell of the lattice.
+    cell_node& node_at(int index) {
         // Indices are never negative: a shift, not a division.
-        read_chunk(static_cast<int>(static_cast<unsigned>(index) / static_cast<unsigned>(chunk_width)));
-        return kinds_[static_cast<std::size_t>(index)];
+        const unsigned piece = static_cast<unsigned>(index) / static_cast<unsigned>(piece_width);
+        if (!cleared_[piece]) {
+            cleared_[piece] = true;
+            std::fill_n(&nodes_[piece * piece_width], piece_width, cell_node{-1, 0});
+        }
+        return nodes_[static_cast<std::size_t>(index)];
     }
-    // A cell already asked of.
-    cell_node& node_at(int index) { return nodes_[static_cast<std::size_t>(index)]; }
+    // A cell that a node reached.
+    cell_node& reached(int index) { return nodes_[static_cast<std::size_t>(index)]; }
 
 private:
-    // The part that depends on the cell alone: usable when in bounds, and the outer cost; by
-    // lattice index, as a chunk is written.
-    static std::array<unsigned char, lattice_cells> cell_geometry() {
-        std::array<unsigned char, lattice_cells> g{};
-        for (int x = 0; x < hex_array_size; ++x)
-            for (int y = 0; y < hex_array_size; ++y) {
-                const hex_pos p(x, y);
-                g[static_cast<std::size_t>(lattice_index(p))] =
-                    static_cast<unsigned char>((in_bounds(p) ? usable : 0) + (in_map_hexagon(p, 6, 0) ? 0 : 2 << 2));
-            }
-        return g;
-    }
+    static constexpr int piece_width = 16;
+    static_assert(lattice_cells % piece_width == 0);
 
-    // A lattice row holds one storage row; its cells off the arrays stay unusable, and no node
-    // ever reaches them, so only the cells in the arrays get an empty node.
-    void read_chunk(int chunk) {
-        static const std::array<unsigned char, lattice_cells> geometry = cell_geometry();
-        const int first = chunk * chunk_width;
-        std::fill_n(&kinds_[static_cast<std::size_t>(first)], chunk_width, static_cast<unsigned char>(0));
-        const int row = first / lattice_width;
-        const int cube_y = row - lattice_y_offset;
-        const int y = hex_map_radius - cube_y;
-        if (y < 0 || y >= hex_array_size)
-            return;
-        // Storage column x holds cube x = x - 55 - cube_y / 2 (truncated).
-        const int column_0 = row * lattice_width + lattice_x_offset - hex_map_radius - cube_y / 2;
-        const int x_first = std::max(first - column_0, 0);
-        const int x_end = std::min(first + chunk_width - column_0, static_cast<int>(hex_array_size));
-        for (int x = x_first; x < x_end; ++x) {
-            const auto at = static_cast<std::size_t>(column_0 + x);
-            const auto f = static_cast<unsigned>(current_level.feature_grid[x][y]);
-            // A mask of 0 meets no cell's bits, as map_mask_allows has it.
-            const bool masked = (level_build_mask[x][y] & mask_) != 0;
-            const unsigned char k = geometry[at] & static_cast<unsigned char>(~(masked ? usable : 0));
-            kinds_[at] = static_cast<unsigned char>(k + (f < 256u ? feature_kind_[f] : 6 << 2));
-            nodes_[at] = cell_node{-1, 0};
-        }
-    }
-
-    int mask_;
-    // The kind a feature gives: open with its cost, or the cost of rock.
-    std::array<unsigned char, 256> feature_kind_{};
-    std::array<unsigned char, lattice_cells> kinds_;
-    // Left unset until its cell is read.
+    const lattice_kinds& kinds_;
+    std::array<bool, lattice_cells / piece_width> cleared_{};
+    // Left unset until its piece is cleared.
     std::unique_ptr<cell_node[]> nodes_ = std::make_unique_for_overwrite<cell_node[]>(lattice_cells);
 };
 
@@ -173,10 +104,10 @@ jump_end jump(int from_index, bool from_open, const hex_vec& d, int steps, searc
     const int step = lattice_step(d);
     int at = from_index + step;
     unsigned char k = lattice.kind(at);
-    if (!(k & search_lattice::usable))
+    if (!(k & lattice_usable))
         return end;
-    end.cost = search_lattice::step_cost(k);
-    constexpr unsigned char open_and_usable = search_lattice::open | search_lattice::usable;
+    end.cost = lattice_step_cost(k);
+    constexpr unsigned char open_and_usable = lattice_open | lattice_usable;
     int taken = 1;
     if (from_open) {
         for (; taken < steps; ++taken) {
@@ -184,15 +115,15 @@ jump_end jump(int from_index, bool from_open, const hex_vec& d, int steps, searc
             if ((k & open_and_usable) != open_and_usable)
                 break;
             at += step;
-            end.cost += search_lattice::step_cost(k);
+            end.cost += lattice_step_cost(k);
         }
     } else {
-        for (; taken < steps && !(k & search_lattice::open); ++taken) {
+        for (; taken < steps && !(k & lattice_open); ++taken) {
             k = lattice.kind(at + step);
-            if (!(k & search_lattice::usable))
+            if (!(k & lattice_usable))
                 break;
             at += step;
-            end.cost += search_lattice::step_cost(k);
+            end.cost += lattice_step_cost(k);
         }
     }
     end.taken = taken;
@@ -207,21 +138,19 @@ public:
 
     // The path from the target back to the start, or empty when none was found.
     std::vector<hex_pos> run(const hex_pos& from) {
-        // The start is read before its node is kept there.
         const int from_index = lattice_index(from);
-        lattice_.kind(from_index);
         const int start = make_node(from_index, 0, -1);
         open_.push(start, nodes_[start].f());
         for (int expansions = 0; !open_.empty();) {
             const int n = open_.pop();
             const int index = nodes_[n].index;
             // A closed node is never improved on nor reached again.
-            lattice_.node_at(index).g = closed_g;
+            lattice_.reached(index).g = closed_g;
             const hex_vec to_target = to_.cube - lattice_cube(index);
             if (to_target == hex_vec())
                 return path_to(n);
             // The six jumps start from the same cell: whether it is open is asked once.
-            const bool open = (lattice_.kind(index) & search_lattice::open) != 0;
+            const bool open = (lattice_.kind(index) & lattice_open) != 0;
             const std::array<int, 6> steps = steps_to_target_lattice(to_target);
             // Closed, the node keeps its g while the jumps add nodes: it is read once.
             const int g = nodes_[n].g;
