@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <memory>
 #include <vector>
 
+#include "core/global_resets.h"
 #include "world/level_state.h"
 #include "names/feature_names.h"
 #include "levelgen/area_fill.h"
@@ -59,39 +59,30 @@ struct jump_end {
 // The node that reached a cell, -1 none, with its g kept beside it, so that a jump that
 // improves on nothing reads no node.
 struct cell_node {
-    int node;
-    int g;
+    int node = -1;
+    int g = 0;
 };
 
+// The node of each lattice cell, none between searches: a search clears the cells its nodes
+// reached as it ends, far fewer than a table of its own would need cleared.
+std::array<cell_node, lattice_cells> cell_nodes;
+
+void reset_cell_nodes() { cell_nodes.fill(cell_node{}); }
+
+// The table is internal to this file, so the check of external globals does not list it.
+const global_reset_registration reset_cell_nodes_registration(230, reset_cell_nodes, {});
+
 // What the search knows of each cell: its kind, from the level's lattice, and the node that
-// reached it. The nodes of a piece of a row are cleared as the search first reaches into it:
-// a search stays in a small part of the level.
+// reached it.
 class search_lattice {
 public:
     explicit search_lattice(int mask) : kinds_(corridor_lattice_kinds(mask)) {}
-    // Any cell of the lattice.
     unsigned char kind(int index) const { return kinds_[static_cast<std::size_t>(index)]; }
-    // Any cell of the lattice.
-    cell_node& node_at(int index) {
-        // Indices are never negative: a shift, not a division.
-        const unsigned piece = static_cast<unsigned>(index) / static_cast<unsigned>(piece_width);
-        if (!cleared_[piece]) {
-            cleared_[piece] = true;
-            std::fill_n(&nodes_[piece * piece_width], piece_width, cell_node{-1, 0});
-        }
-        return nodes_[static_cast<std::size_t>(index)];
-    }
-    // A cell that a node reached.
-    cell_node& reached(int index) { return nodes_[static_cast<std::size_t>(index)]; }
+    cell_node& node_at(int index) { return cell_nodes[static_cast<std::size_t>(index)]; }
+    void clear_node(int index) { cell_nodes[static_cast<std::size_t>(index)] = cell_node{}; }
 
 private:
-    static constexpr int piece_width = 16;
-    static_assert(lattice_cells % piece_width == 0);
-
     const lattice_kinds& kinds_;
-    std::array<bool, lattice_cells / piece_width> cleared_{};
-    // Left unset until its piece is cleared.
-    std::unique_ptr<cell_node[]> nodes_ = std::make_unique_for_overwrite<cell_node[]>(lattice_cells);
 };
 
 // From a cell (its lattice index, and whether it is open) along d: the first step onto any
@@ -135,6 +126,12 @@ class hex_path_search {
 public:
     // Most searches make a few hundred nodes: room for them from the start, not by doublings.
     hex_path_search(const hex_pos& to, int mask) : to_(to), lattice_(mask) { nodes_.reserve(initial_nodes); }
+    ~hex_path_search() {
+        for (const path_node& n : nodes_)
+            lattice_.clear_node(n.index);
+    }
+    hex_path_search(const hex_path_search&) = delete;
+    hex_path_search& operator=(const hex_path_search&) = delete;
 
     // The path from the target back to the start, or empty when none was found.
     std::vector<hex_pos> run(const hex_pos& from) {
@@ -145,7 +142,7 @@ public:
             const int n = open_.pop();
             const int index = nodes_[n].index;
             // A closed node is never improved on nor reached again.
-            lattice_.reached(index).g = closed_g;
+            lattice_.node_at(index).g = closed_g;
             const hex_vec to_target = to_.cube - lattice_cube(index);
             if (to_target == hex_vec())
                 return path_to(n);
