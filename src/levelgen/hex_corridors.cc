@@ -33,7 +33,7 @@ void dig(const hex_pos& p) {
 // difference in an axis is (from - to) + s * step with step 1, -1 or 0; the residues are taken
 // with & 7, and the 0 of an axis where d is zero counts as 8, which never wins. A node's six
 // jumps share its offset, and each direction steps one axis each way: six residues serve all.
-std::array<int, 6> steps_to_target_lattice(const hex_vec& diff) {
+std::array<int, 6> steps_to_target_lattice_of(const hex_vec& diff) {
     const auto first = [](int v) { return ((v - 1) & 7) + 1; };
     const std::array<int, 3> forward = {first(diff.x), first(diff.y), first(diff.z)};
     const std::array<int, 3> back = {first(-diff.x), first(-diff.y), first(-diff.z)};
@@ -47,6 +47,35 @@ std::array<int, 6> steps_to_target_lattice(const hex_vec& diff) {
     }
     return steps;
 }
+
+// The steps depend on the residues alone, and the cube's z follows from x and y: a table by
+// the residues of x and y, read once per node.
+using jump_steps = std::array<unsigned char, 6>;
+const std::array<jump_steps, 64>& jump_steps_by_residue() {
+    static const std::array<jump_steps, 64> table = [] {
+        std::array<jump_steps, 64> t{};
+        for (int x = 0; x < 8; ++x)
+            for (int y = 0; y < 8; ++y) {
+                const std::array<int, 6> steps = steps_to_target_lattice_of(hex_vec(x, y, -x - y));
+                for (std::size_t i = 0; i < steps.size(); ++i)
+                    t[static_cast<std::size_t>(x * 8 + y)][i] = static_cast<unsigned char>(steps[i]);
+            }
+        return t;
+    }();
+    return table;
+}
+
+const jump_steps& steps_to_target_lattice(const std::array<jump_steps, 64>& table, const hex_vec& diff) {
+    return table[static_cast<std::size_t>((diff.x & 7) * 8 + (diff.y & 7))];
+}
+
+// The change of lattice index of a step along each direction, in the order of hex_neighbour_steps.
+constexpr std::array<int, 6> lattice_steps = [] {
+    std::array<int, 6> steps{};
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        steps[i] = lattice_step(hex_neighbour_steps[i]);
+    return steps;
+}();
 
 // Where a jump from a node's cell along a direction ends: the steps taken (0 when the first
 // cell cannot be used), the lattice cell it ends on and the cost of the steps.
@@ -85,14 +114,13 @@ private:
     const lattice_kinds& kinds_;
 };
 
-// From a cell (its lattice index, and whether it is open) along d: the first step onto any
-// usable cell; then on over open ground up to rock when it started on open ground, else on
-// through rock until it breaks into open ground; ending on the target's lattice at the latest,
-// steps away. The start lies in the arrays and every later step starts on a usable cell, so no
-// step leaves the search's lattice.
-jump_end jump(int from_index, bool from_open, const hex_vec& d, int steps, search_lattice& lattice) {
+// From a cell (its lattice index, and whether it is open) by step, the change of index of one
+// step along a direction: the first step onto any usable cell; then on over open ground up to
+// rock when it started on open ground, else on through rock until it breaks into open ground;
+// ending on the target's lattice at the latest, steps away. The start lies in the arrays and
+// every later step starts on a usable cell, so no step leaves the search's lattice.
+jump_end jump(int from_index, bool from_open, int step, int steps, const search_lattice& lattice) {
     jump_end end{0, from_index, 0};
-    const int step = lattice_step(d);
     int at = from_index + step;
     unsigned char k = lattice.kind(at);
     if (!(k & lattice_usable))
@@ -148,11 +176,11 @@ public:
                 return path_to(n);
             // The six jumps start from the same cell: whether it is open is asked once.
             const bool open = (lattice_.kind(index) & lattice_open) != 0;
-            const std::array<int, 6> steps = steps_to_target_lattice(to_target);
+            const jump_steps& steps = steps_to_target_lattice(steps_table_, to_target);
             // Closed, the node keeps its g while the jumps add nodes: it is read once.
             const int g = nodes_[n].g;
             for (std::size_t i = 0; i < steps.size(); ++i)
-                consider(n, g, jump(index, open, hex_neighbour_steps[i], steps[i], lattice_));
+                consider(n, g, jump(index, open, lattice_steps[i], steps[i], lattice_));
             if (++expansions >= hex_pathfind_expansion_limit)
                 break;
         }
@@ -211,6 +239,7 @@ private:
     }
 
     hex_pos to_;
+    const std::array<jump_steps, 64>& steps_table_ = jump_steps_by_residue();
     search_lattice lattice_;
     std::vector<path_node> nodes_;
     corridor_open_list open_;
