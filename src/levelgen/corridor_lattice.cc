@@ -68,29 +68,48 @@ void reread_cell(const lattice_geometry& g, int x, int y, int mask) {
     cache.kinds[static_cast<std::size_t>(g.index[x][y])] = cell_kind(g, x, y, mask);
 }
 
-// A storage column is one x: its cells are compared in one go, and those of a changed one
-// one by one.
-bool column_unchanged(int x) {
-    return std::memcmp(&cache.features[x][0], &current_level.feature_grid[x][0],
-                       sizeof(dungeon_feature_type) * hex_array_size) == 0 &&
-           std::memcmp(&cache.mask_values[x][0], &level_build_mask[x][0],
-                       sizeof(cache.mask_values[x][0]) * hex_array_size) == 0;
+// A storage column is one x. Its cells from y to y + count differ from those the kinds were
+// read from, the mask values asked only when they may have changed.
+bool cells_changed(int x, int y, int count, bool masks_changed) {
+    const auto n = static_cast<std::size_t>(count);
+    return std::memcmp(&cache.features[x][y], &current_level.feature_grid[x][y], sizeof(dungeon_feature_type) * n) != 0 ||
+           (masks_changed &&
+            std::memcmp(&cache.mask_values[x][y], &level_build_mask[x][y], sizeof(cache.mask_values[x][y]) * n) != 0);
 }
+
+bool cell_changed(int x, int y) {
+    return cache.features[x][y] != current_level.feature_grid[x][y] || cache.mask_values[x][y] != level_build_mask[x][y];
+}
+
+// The mask values seldom change between searches: they are compared whole first.
+bool any_mask_value_changed() {
+    constexpr std::size_t size = sizeof(level_build_mask[0][0]) * hex_array_size * hex_array_size;
+    static_assert(sizeof(builder_mask_grid) == size, "the grid is one block");
+    return std::memcmp(&cache.mask_values[0][0], &level_build_mask[0][0], size) != 0;
+}
+
+// A changed column is compared again in pieces, and the cells of a changed piece one by one.
+constexpr int piece_cells = 16;
+static_assert(hex_array_size % piece_cells == 0);
 
 }  // namespace
 
 const lattice_kinds& corridor_lattice_kinds(int mask) {
     const lattice_geometry& g = geometry();
     const bool all = !cache.read || cache.mask != mask;
+    const bool masks_changed = all || any_mask_value_changed();
     cache.read = true;
     cache.mask = mask;
     for (int x = 0; x < hex_array_size; ++x) {
-        if (!all && column_unchanged(x))
+        if (!all && !cells_changed(x, 0, hex_array_size, masks_changed))
             continue;
-        for (int y = 0; y < hex_array_size; ++y)
-            if (all || cache.features[x][y] != current_level.feature_grid[x][y] ||
-                cache.mask_values[x][y] != level_build_mask[x][y])
-                reread_cell(g, x, y, mask);
+        for (int first = 0; first < hex_array_size; first += piece_cells) {
+            if (!all && !cells_changed(x, first, piece_cells, masks_changed))
+                continue;
+            for (int y = first; y < first + piece_cells; ++y)
+                if (all || cell_changed(x, y))
+                    reread_cell(g, x, y, mask);
+        }
     }
     return cache.kinds;
 }
