@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstdint>
 #include <vector>
 
 #include "core/global_resets.h"
@@ -85,18 +86,24 @@ struct jump_end {
     int cost = 0;
 };
 
-// The node that reached a cell, -1 none, with its g kept beside it, so that a jump that
-// improves on nothing reads no node.
+// The node that reached a cell in the search that stamped it, with its g kept beside it, so
+// that a jump that improves on nothing reads no node.
 struct cell_node {
-    int node = -1;
+    std::uint64_t search = 0;  // 0 none
+    int node = 0;
     int g = 0;
 };
 
-// The node of each lattice cell, none between searches: a search clears the cells its nodes
-// reached as it ends, far fewer than a table of its own would need cleared.
+// The node of each lattice cell, shared by the searches so that none clears a table of its
+// own: an entry counts only in the search whose number it bears, so what an earlier search
+// left there is never taken for a node. Numbers are never reused.
 std::array<cell_node, lattice_cells> cell_nodes;
+std::uint64_t searches_begun = 0;
 
-void reset_cell_nodes() { cell_nodes.fill(cell_node{}); }
+void reset_cell_nodes() {
+    cell_nodes.fill(cell_node{});
+    searches_begun = 0;
+}
 
 // The table is internal to this file, so the check of external globals does not list it.
 const global_reset_registration reset_cell_nodes_registration(230, reset_cell_nodes, {});
@@ -105,13 +112,16 @@ const global_reset_registration reset_cell_nodes_registration(230, reset_cell_no
 // reached it.
 class search_lattice {
 public:
-    explicit search_lattice(int mask) : kinds_(corridor_lattice_kinds(mask)) {}
+    explicit search_lattice(int mask) : kinds_(corridor_lattice_kinds(mask)), search_(++searches_begun) {}
     unsigned char kind(int index) const { return kinds_[static_cast<std::size_t>(index)]; }
-    cell_node& node_at(int index) { return cell_nodes[static_cast<std::size_t>(index)]; }
-    void clear_node(int index) { cell_nodes[static_cast<std::size_t>(index)] = cell_node{}; }
+    // The cell's entry; its node and g hold only when reached says so.
+    cell_node& entry(int index) { return cell_nodes[static_cast<std::size_t>(index)]; }
+    bool reached(const cell_node& e) const { return e.search == search_; }
+    void set_node(int index, int node, int g) { entry(index) = cell_node{search_, node, g}; }
 
 private:
     const lattice_kinds& kinds_;
+    std::uint64_t search_;
 };
 
 // From a cell (its lattice index, and whether it is open) by step, the change of index of one
@@ -154,12 +164,6 @@ class hex_path_search {
 public:
     // Most searches make a few hundred nodes: room for them from the start, not by doublings.
     hex_path_search(const hex_pos& to, int mask) : to_(to), lattice_(mask) { nodes_.reserve(initial_nodes); }
-    ~hex_path_search() {
-        for (const path_node& n : nodes_)
-            lattice_.clear_node(n.index);
-    }
-    hex_path_search(const hex_path_search&) = delete;
-    hex_path_search& operator=(const hex_path_search&) = delete;
 
     // The path from the target back to the start, or empty when none was found.
     std::vector<hex_pos> run(const hex_pos& from) {
@@ -170,7 +174,7 @@ public:
             const int n = open_.pop();
             const int index = nodes_[n].index;
             // A closed node is never improved on nor reached again.
-            lattice_.node_at(index).g = closed_g;
+            lattice_.entry(index).g = closed_g;
             const hex_vec to_target = to_.cube - lattice_cube(index);
             if (to_target == hex_vec())
                 return path_to(n);
@@ -205,7 +209,7 @@ private:
         const int h = 2 * (to_.cube - lattice_cube(index)).length();
         nodes_.push_back(path_node{index, g, h, parent});
         const int id = static_cast<int>(nodes_.size()) - 1;
-        lattice_.node_at(index) = cell_node{id, g};
+        lattice_.set_node(index, id, g);
         return id;
     }
 
@@ -214,8 +218,8 @@ private:
         if (end.taken == 0)
             return;
         const int g = parent_g + end.cost;
-        cell_node& known = lattice_.node_at(end.index);
-        if (known.node >= 0) {
+        cell_node& known = lattice_.entry(end.index);
+        if (lattice_.reached(known)) {
             if (known.g > g) {
                 path_node& k = nodes_[known.node];
                 known.g = g;

@@ -9,12 +9,10 @@
 #include "../support/global_reset.h"
 #include "core/random.h"
 #include "levelgen/builder_state.h"
+#include "names/feature_names.h"
 #include "world/level_state.h"
 
 namespace {
-
-constexpr int floor_feature = 67;
-constexpr int rock_feature = 1;
 
 class corridor_lattice : public clean_globals {
 protected:
@@ -22,10 +20,10 @@ protected:
     void SetUp() override {
         clean_globals::SetUp();
         seed_rng(5);
-        current_level.feature_grid.init(dungeon_feature_type{rock_feature});
+        current_level.feature_grid.init(feat::rock_wall);
         for (int i = 0; i < 3000; ++i)
             current_level.feature_grid[random2(hex_array_size)][random2(hex_array_size)] =
-                dungeon_feature_type{floor_feature};
+                feat::floor;
         for (int i = 0; i < 600; ++i)
             level_build_mask[random2(hex_array_size)][random2(hex_array_size)] =
                 static_cast<unsigned short>(1 + random2(4));
@@ -55,16 +53,16 @@ TEST_F(corridor_lattice, kept_kinds_follow_every_change_of_their_inputs) {
     };
     const std::vector<change_case> cases = {
         {"nothing", 1, 1, [] {}},
-        {"rock dug", 1, 1, [] { current_level.feature_grid[40][50] = dungeon_feature_type{floor_feature}; }},
-        {"floor filled", 1, 1, [] { current_level.feature_grid[70][30] = dungeon_feature_type{rock_feature}; }},
+        {"rock dug", 1, 1, [] { current_level.feature_grid[40][50] = feat::floor; }},
+        {"floor filled", 1, 1, [] { current_level.feature_grid[70][30] = feat::rock_wall; }},
         {"the last cell of a column", 1, 1,
-         [] { current_level.feature_grid[60][hex_array_size - 1] = dungeon_feature_type{floor_feature}; }},
+         [] { current_level.feature_grid[60][hex_array_size - 1] = feat::floor; }},
         {"a feature past the table", 1, 1, [] { current_level.feature_grid[55][55] = dungeon_feature_type{300}; }},
         {"a cell masked", 2, 2, [] { level_build_mask[45][45] = 2; }},
         {"a mask the search ignores", 1, 1, [] { level_build_mask[50][52] = 4; }},
         {"a mask cleared", 3, 3, [] { level_build_mask.init(0); }},
         {"another mask, same grid", 1, 2, [] {}},
-        {"another mask and a dug cell", 1, 4, [] { current_level.feature_grid[30][60] = dungeon_feature_type{floor_feature}; }},
+        {"another mask and a dug cell", 1, 4, [] { current_level.feature_grid[30][60] = feat::floor; }},
         {"no mask", 1, 0, [] {}},
     };
     for (const change_case& c : cases) {
@@ -81,7 +79,7 @@ TEST_F(corridor_lattice, kept_kinds_follow_every_change_of_their_inputs) {
 
 // The margin round the arrays never holds a usable cell, and every array cell lies on the lattice.
 TEST_F(corridor_lattice, only_array_cells_in_bounds_are_usable) {
-    current_level.feature_grid.init(dungeon_feature_type{floor_feature});
+    current_level.feature_grid.init(feat::floor);
     level_build_mask.init(0);
     const lattice_kinds& kinds = corridor_lattice_kinds(1);
     int usable = 0;
