@@ -180,20 +180,23 @@ void corridor_open_list::rebuild(std::size_t changed) {
     }
     // The runs' tops are gathered first: a run's lower parents are turned with its top, and
     // which parents are tops falls anywhere, so it is not asked by a branch. The first
-    // position, which has no parent, is asked of itself: it is never its own chosen child.
+    // position, which has no parent, is a top whenever it sinks.
     tops_.resize(parents);
     std::size_t tops = 0;
     for (std::size_t first = 0; first < parents; first += 64) {
         std::uint64_t marks = 0;
         for (std::size_t eighth = 0; eighth < 64 && first + eighth < parents; eighth += 8)
             marks |= eight_marks(&sinking_[first + eighth]) << eighth;
+        if (first == 0 && (marks & 1) != 0) {
+            tops_[tops++] = 0;
+            marks &= marks - 1;
+        }
         for (; marks != 0; marks &= marks - 1) {
             const std::size_t at = first + static_cast<std::size_t>(std::countr_zero(marks));
-            const std::size_t up = at > 0 ? parent_of(at) : 0;
             // The mark a parent has when it sinks to at: 1 from a left child, 2 from a right one.
-            const unsigned char sinks_to_at = at > 0 ? static_cast<unsigned char>(2 - (at & 1)) : 3;
+            const auto sinks_to_at = static_cast<unsigned char>(2 - (at & 1));
             tops_[tops] = at;
-            tops += sinking_[up] != sinks_to_at;
+            tops += sinking_[parent_of(at)] != sinks_to_at;
         }
     }
     for (std::size_t i = 0; i < tops; ++i)

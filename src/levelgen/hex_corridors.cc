@@ -4,13 +4,15 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <memory>
+#include <cstdint>
 #include <vector>
 
+#include "core/global_resets.h"
 #include "world/level_state.h"
 #include "names/feature_names.h"
 #include "levelgen/area_fill.h"
 #include "levelgen/builder_state.h"
+#include "levelgen/corridor_lattice.h"
 #include "levelgen/corridor_open_list.h"
 #include "names/travel_terrain.h"
 #include "ui/message.h"
@@ -32,7 +34,7 @@ void dig(const hex_pos& p) {
 // difference in an axis is (from - to) + s * step with step 1, -1 or 0; the residues are taken
 // with & 7, and the 0 of an axis where d is zero counts as 8, which never wins. A node's six
 // jumps share its offset, and each direction steps one axis each way: six residues serve all.
-std::array<int, 6> steps_to_target_lattice(const hex_vec& diff) {
+std::array<int, 6> steps_to_target_lattice_of(const hex_vec& diff) {
     const auto first = [](int v) { return ((v - 1) & 7) + 1; };
     const std::array<int, 3> forward = {first(diff.x), first(diff.y), first(diff.z)};
     const std::array<int, 3> back = {first(-diff.x), first(-diff.y), first(-diff.z)};
@@ -47,27 +49,34 @@ std::array<int, 6> steps_to_target_lattice(const hex_vec& diff) {
     return steps;
 }
 
-// A search reads its cells on the cube lattice, row by cube y, with a margin of one cell round
-// the level arrays: a step along a direction is then one fixed change of index, and a step off
-// the arrays lands on the margin, which is never usable.
-constexpr int lattice_x_offset = 83;  // cube x -82 to 84 inside the arrays
-constexpr int lattice_y_offset = 57;  // cube y -56 to 55 inside the arrays
-// A row is read in pieces of chunk_width cells as the search first asks of them.
-constexpr int chunk_width = 16;
-constexpr int lattice_width = 176;  // 169 cells at the least, in whole chunks
-constexpr int lattice_rows = 114;
-constexpr int lattice_cells = lattice_width * lattice_rows;
-
-constexpr int lattice_row(const hex_pos& p) { return p.cube.y + lattice_y_offset; }
-constexpr int lattice_index(const hex_pos& p) { return lattice_row(p) * lattice_width + p.cube.x + lattice_x_offset; }
-constexpr int lattice_step(const hex_vec& d) { return d.y * lattice_width + d.x; }
-// The cube of a lattice cell: a node keeps its index alone. Indices are never negative.
-constexpr hex_vec lattice_cube(int index) {
-    const auto i = static_cast<unsigned>(index);
-    const int x = static_cast<int>(i % lattice_width) - lattice_x_offset;
-    const int y = static_cast<int>(i / lattice_width) - lattice_y_offset;
-    return hex_vec(x, y, -x - y);
+// The steps depend on the residues alone, and the cube's z follows from x and y: a table by
+// the residues of x and y, read once per node.
+using jump_steps = std::array<unsigned char, 6>;
+const std::array<jump_steps, 64>& jump_steps_by_residue() {
+    static const std::array<jump_steps, 64> table = [] {
+        std::array<jump_steps, 64> t{};
+        for (int x = 0; x < 8; ++x)
+            for (int y = 0; y < 8; ++y) {
+                const std::array<int, 6> steps = steps_to_target_lattice_of(hex_vec(x, y, -x - y));
+                for (std::size_t i = 0; i < steps.size(); ++i)
+                    t[static_cast<std::size_t>(x * 8 + y)][i] = static_cast<unsigned char>(steps[i]);
+            }
+        return t;
+    }();
+    return table;
 }
+
+const jump_steps& steps_to_target_lattice(const std::array<jump_steps, 64>& table, const hex_vec& diff) {
+    return table[static_cast<std::size_t>((diff.x & 7) * 8 + (diff.y & 7))];
+}
+
+// The change of lattice index of a step along each direction, in the order of hex_neighbour_steps.
+constexpr std::array<int, 6> lattice_steps = [] {
+    std::array<int, 6> steps{};
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        steps[i] = lattice_step(hex_neighbour_steps[i]);
+    return steps;
+}();
 
 // Where a jump from a node's cell along a direction ends: the steps taken (0 when the first
 // cell cannot be used), the lattice cell it ends on and the cost of the steps.
@@ -77,106 +86,57 @@ struct jump_end {
     int cost = 0;
 };
 
-// The node that reached a cell, -1 none, with its g kept beside it, so that a jump that
-// improves on nothing reads no node.
+// The node that reached a cell in the search that stamped it, with its g kept beside it, so
+// that a jump that improves on nothing reads no node.
 struct cell_node {
-    int node;
-    int g;
+    std::uint64_t search = 0;  // 0 none
+    int node = 0;
+    int g = 0;
 };
 
-// What the search knows of each cell, read into small tables as it goes: what a jump needs
-// (the grid and the mask do not change while it runs, and the jumps ask of the same cells
-// often) and the node that reached it. A piece of a row is read at its first asking: a search
-// stays in a small part of the level, and every cell it reaches was asked of by a jump first.
+// The node of each lattice cell, shared by the searches so that none clears a table of its
+// own: an entry counts only in the search whose number it bears, so what an earlier search
+// left there is never taken for a node. Numbers are never reused.
+std::array<cell_node, lattice_cells> cell_nodes;
+std::uint64_t searches_begun = 0;
+
+void reset_cell_nodes() {
+    cell_nodes.fill(cell_node{});
+    searches_begun = 0;
+}
+
+// The table is internal to this file, so the check of external globals does not list it.
+const global_reset_registration reset_cell_nodes_registration(230, reset_cell_nodes, {});
+
+// What the search knows of each cell: its kind, from the level's lattice, and the node that
+// reached it.
 class search_lattice {
 public:
-    static constexpr unsigned char usable = 1;  // in bounds, and the mask allows it
-    static constexpr unsigned char open = 2;
-    // The rest of a kind is the cost of stepping onto the cell: 1 on open ground and 6 through
-    // rock, and 2 more outside the hexagon 6 inside the map's rim.
-    static int step_cost(unsigned char kind) { return kind >> 2; }
-    // Above every kind: a cell whose piece of its row is not read yet.
-    static constexpr unsigned char unread = 0x80;
-
-    explicit search_lattice(int mask) : mask_(mask) {
-        for (int f = 0; f < 256; ++f)
-            feature_kind_[static_cast<std::size_t>(f)] = feature_is_traversable(f) ? open + (1 << 2) : 6 << 2;
-        kinds_.fill(unread);
-    }
-    // Any cell of the lattice.
-    unsigned char kind(int index) {
-        const unsigned char k = kinds_[static_cast<std::size_t>(index)];
-        if (!(k & unread))
-            return k;
-        // Indices are never negative: a shift, not a division.
-        read_chunk(static_cast<int>(static_cast<unsigned>(index) / static_cast<unsigned>(chunk_width)));
-        return kinds_[static_cast<std::size_t>(index)];
-    }
-    // A cell already asked of.
-    cell_node& node_at(int index) { return nodes_[static_cast<std::size_t>(index)]; }
+    explicit search_lattice(int mask) : kinds_(corridor_lattice_kinds(mask)), search_(++searches_begun) {}
+    unsigned char kind(int index) const { return kinds_[static_cast<std::size_t>(index)]; }
+    // The cell's entry; its node and g hold only when reached says so.
+    cell_node& entry(int index) { return cell_nodes[static_cast<std::size_t>(index)]; }
+    bool reached(const cell_node& e) const { return e.search == search_; }
+    void set_node(int index, int node, int g) { entry(index) = cell_node{search_, node, g}; }
 
 private:
-    // The part that depends on the cell alone: usable when in bounds, and the outer cost; by
-    // lattice index, as a chunk is written.
-    static std::array<unsigned char, lattice_cells> cell_geometry() {
-        std::array<unsigned char, lattice_cells> g{};
-        for (int x = 0; x < hex_array_size; ++x)
-            for (int y = 0; y < hex_array_size; ++y) {
-                const hex_pos p(x, y);
-                g[static_cast<std::size_t>(lattice_index(p))] =
-                    static_cast<unsigned char>((in_bounds(p) ? usable : 0) + (in_map_hexagon(p, 6, 0) ? 0 : 2 << 2));
-            }
-        return g;
-    }
-
-    // A lattice row holds one storage row; its cells off the arrays stay unusable, and no node
-    // ever reaches them, so only the cells in the arrays get an empty node.
-    void read_chunk(int chunk) {
-        static const std::array<unsigned char, lattice_cells> geometry = cell_geometry();
-        const int first = chunk * chunk_width;
-        std::fill_n(&kinds_[static_cast<std::size_t>(first)], chunk_width, static_cast<unsigned char>(0));
-        const int row = first / lattice_width;
-        const int cube_y = row - lattice_y_offset;
-        const int y = hex_map_radius - cube_y;
-        if (y < 0 || y >= hex_array_size)
-            return;
-        // Storage column x holds cube x = x - 55 - cube_y / 2 (truncated).
-        const int column_0 = row * lattice_width + lattice_x_offset - hex_map_radius - cube_y / 2;
-        const int x_first = std::max(first - column_0, 0);
-        const int x_end = std::min(first + chunk_width - column_0, static_cast<int>(hex_array_size));
-        for (int x = x_first; x < x_end; ++x) {
-            const auto at = static_cast<std::size_t>(column_0 + x);
-            const auto f = static_cast<unsigned>(current_level.feature_grid[x][y]);
-            // A mask of 0 meets no cell's bits, as map_mask_allows has it.
-            const bool masked = (level_build_mask[x][y] & mask_) != 0;
-            const unsigned char k = geometry[at] & static_cast<unsigned char>(~(masked ? usable : 0));
-            kinds_[at] = static_cast<unsigned char>(k + (f < 256u ? feature_kind_[f] : 6 << 2));
-            nodes_[at] = cell_node{-1, 0};
-        }
-    }
-
-    int mask_;
-    // The kind a feature gives: open with its cost, or the cost of rock.
-    std::array<unsigned char, 256> feature_kind_{};
-    std::array<unsigned char, lattice_cells> kinds_;
-    // Left unset until its cell is read.
-    std::unique_ptr<cell_node[]> nodes_ = std::make_unique_for_overwrite<cell_node[]>(lattice_cells);
+    const lattice_kinds& kinds_;
+    std::uint64_t search_;
 };
 
-// From a cell (its lattice index, and whether it is open) along d: the first step onto any
-// usable cell; then on over open ground up to rock when it started on open ground, else on
-// through rock until it breaks into open ground; ending on the target's lattice at the latest,
-// steps away. The start lies in the arrays and every later step starts on a usable cell, so no
-// step leaves the search's lattice.
-jump_end jump(int from_index, bool from_open, const hex_vec& d, int steps, search_lattice& lattice) {
+// From a cell (its lattice index, and whether it is open) by step, the change of index of one
+// step along a direction: the first step onto any usable cell; then on over open ground up to
+// rock when it started on open ground, else on through rock until it breaks into open ground;
+// ending on the target's lattice at the latest, steps away. The start lies in the arrays and
+// every later step starts on a usable cell, so no step leaves the search's lattice.
+jump_end jump(int from_index, bool from_open, int step, int steps, const search_lattice& lattice) {
     jump_end end{0, from_index, 0};
-    const int step = lattice_step(d);
     int at = from_index + step;
     unsigned char k = lattice.kind(at);
-    if (!(k & search_lattice::usable))
+    if (!(k & lattice_usable))
         return end;
-    end.cost = search_lattice::step_cost(k);
-    constexpr unsigned char open_and_usable = search_lattice::open | search_lattice::usable;
+    end.cost = lattice_step_cost(k);
+    constexpr unsigned char open_and_usable = lattice_open | lattice_usable;
     int taken = 1;
     if (from_open) {
         for (; taken < steps; ++taken) {
@@ -184,15 +144,15 @@ jump_end jump(int from_index, bool from_open, const hex_vec& d, int steps, searc
             if ((k & open_and_usable) != open_and_usable)
                 break;
             at += step;
-            end.cost += search_lattice::step_cost(k);
+            end.cost += lattice_step_cost(k);
         }
     } else {
-        for (; taken < steps && !(k & search_lattice::open); ++taken) {
+        for (; taken < steps && !(k & lattice_open); ++taken) {
             k = lattice.kind(at + step);
-            if (!(k & search_lattice::usable))
+            if (!(k & lattice_usable))
                 break;
             at += step;
-            end.cost += search_lattice::step_cost(k);
+            end.cost += lattice_step_cost(k);
         }
     }
     end.taken = taken;
@@ -207,26 +167,24 @@ public:
 
     // The path from the target back to the start, or empty when none was found.
     std::vector<hex_pos> run(const hex_pos& from) {
-        // The start is read before its node is kept there.
         const int from_index = lattice_index(from);
-        lattice_.kind(from_index);
         const int start = make_node(from_index, 0, -1);
         open_.push(start, nodes_[start].f());
         for (int expansions = 0; !open_.empty();) {
             const int n = open_.pop();
             const int index = nodes_[n].index;
             // A closed node is never improved on nor reached again.
-            lattice_.node_at(index).g = closed_g;
+            lattice_.entry(index).g = closed_g;
             const hex_vec to_target = to_.cube - lattice_cube(index);
             if (to_target == hex_vec())
                 return path_to(n);
             // The six jumps start from the same cell: whether it is open is asked once.
-            const bool open = (lattice_.kind(index) & search_lattice::open) != 0;
-            const std::array<int, 6> steps = steps_to_target_lattice(to_target);
+            const bool open = (lattice_.kind(index) & lattice_open) != 0;
+            const jump_steps& steps = steps_to_target_lattice(steps_table_, to_target);
             // Closed, the node keeps its g while the jumps add nodes: it is read once.
             const int g = nodes_[n].g;
             for (std::size_t i = 0; i < steps.size(); ++i)
-                consider(n, g, jump(index, open, hex_neighbour_steps[i], steps[i], lattice_));
+                consider(n, g, jump(index, open, lattice_steps[i], steps[i], lattice_));
             if (++expansions >= hex_pathfind_expansion_limit)
                 break;
         }
@@ -251,7 +209,7 @@ private:
         const int h = 2 * (to_.cube - lattice_cube(index)).length();
         nodes_.push_back(path_node{index, g, h, parent});
         const int id = static_cast<int>(nodes_.size()) - 1;
-        lattice_.node_at(index) = cell_node{id, g};
+        lattice_.set_node(index, id, g);
         return id;
     }
 
@@ -260,8 +218,8 @@ private:
         if (end.taken == 0)
             return;
         const int g = parent_g + end.cost;
-        cell_node& known = lattice_.node_at(end.index);
-        if (known.node >= 0) {
+        cell_node& known = lattice_.entry(end.index);
+        if (lattice_.reached(known)) {
             if (known.g > g) {
                 path_node& k = nodes_[known.node];
                 known.g = g;
@@ -285,6 +243,7 @@ private:
     }
 
     hex_pos to_;
+    const std::array<jump_steps, 64>& steps_table_ = jump_steps_by_residue();
     search_lattice lattice_;
     std::vector<path_node> nodes_;
     corridor_open_list open_;

@@ -116,3 +116,41 @@ TEST_F(hex_corridors, a_blocked_line_fails_after_digging_what_it_reached) {
     EXPECT_EQ(at(coord_def(35, 30)), 1);
     EXPECT_EQ(at(coord_def(36, 30)), 1);
 }
+
+// What one search leaves for the next (the cells' nodes, the kinds read) must not change its
+// path: each search of a run digs as it does on a fresh start from the same grid.
+TEST_F(hex_corridors, each_search_of_a_run_digs_as_a_first_search_does) {
+    for (int y = 20; y <= 90; ++y)
+        level_build_mask[55][y] = BMASK_VAULT;
+    for (const hex_vec& v : hex_ring(2, 0))
+        level_build_mask((hex_pos(80, 30) + v).cell) = BMASK_VAULT;
+    struct search {
+        hex_pos from, to;
+        int mask;
+    };
+    const search run[] = {
+        {hex_pos(40, 50), hex_pos(70, 50), BMASK_VAULT}, {hex_pos(30, 30), hex_pos(80, 30), BMASK_VAULT},
+        {hex_pos(45, 70), hex_pos(65, 40), BMASK_VAULT}, {hex_pos(60, 80), hex_pos(35, 40), 0},
+        {hex_pos(50, 25), hex_pos(58, 85), BMASK_VAULT},
+    };
+    for (const search& s : run) {
+        SCOPED_TRACE(testing::Message() << s.from.cell.x << "," << s.from.cell.y << " to " << s.to.cell.x << ","
+                                        << s.to.cell.y);
+        const auto features = current_level.feature_grid;
+        const auto masks = level_build_mask;
+        bool joined_after_others = false;
+        {
+            headless_console console;
+            joined_after_others = join_the_dots_hex_pathfind(s.from, s.to, s.mask);
+        }
+        const auto dug_after_others = current_level.feature_grid;
+        reset_all_globals();
+        current_level.feature_grid = features;
+        level_build_mask = masks;
+        headless_console console;
+        EXPECT_EQ(join_the_dots_hex_pathfind(s.from, s.to, s.mask), joined_after_others);
+        for (int x = 0; x < hex_array_size; ++x)
+            for (int y = 0; y < hex_array_size; ++y)
+                ASSERT_EQ(current_level.feature_grid[x][y], dug_after_others[x][y]) << x << "," << y;
+    }
+}
