@@ -18,6 +18,25 @@ namespace {
 // A jewellery kind above this is an amulet.
 constexpr int last_ring_kind = 34;
 
+// Berserk, invisible, backlit and the player's sight of the invisible.
+void read_enchantment_facts(const monsters& monster, monster_colour_facts& facts) {
+    facts.berserk = monster_has_enchantment(monster, ench_berserk);
+    facts.invisible = monster_has_enchantment(monster, ench_invisible);
+    facts.backlit = facts.invisible && monster_has_enchantment(monster, ench_backlight);
+    // Asking the player's equipment matters only for an invisible backlit monster.
+    facts.player_sees_invisible = facts.invisible && facts.backlit && player_sees_invisible();
+}
+
+// The facts behind the stab, may-stab and heap brands, each read only with its brand on: they
+// cost more than the rest of the colour.
+void read_brand_facts(const monsters& monster, monster_colour_facts& facts) {
+    facts.helpless = current_options.stab_brand && monster_is_helpless(monster);
+    facts.distracted = current_options.may_stab_brand && monster_is_distracted(monster);
+    facts.immobile_on_items = current_options.heap_brand && monster_is_immobile(monster) &&
+                              in_bounds(monster.x, monster.y) &&
+                              current_level.item_grid[monster.x][monster.y] != NO_ITEM;
+}
+
 }  // namespace
 
 int feature_symbol(int feature) {
@@ -48,30 +67,17 @@ unsigned item_display_index(const item_record& item) {
 unsigned short monster_glyph_colour(const monsters& monster) {
     monster_colour_facts facts;
     facts.colour = monster.colour != 0 ? static_cast<unsigned>(monster.colour) : monster_type_colour(monster.type);
-    facts.berserk = monster_has_enchantment(monster, ench_berserk);
-    // The facts behind the stab, may-stab and heap brands are read only with their brand on
-    // (and the brands are off unless asked for); they cost more than the rest of the colour.
-    facts.helpless = current_options.stab_brand && monster_is_helpless(monster);
-    facts.distracted = current_options.may_stab_brand && monster_is_distracted(monster);
-    facts.invisible = monster_has_enchantment(monster, ench_invisible);
-    facts.backlit = facts.invisible && monster_has_enchantment(monster, ench_backlight);
-    // Backlight and the player's sight of the invisible matter only for an invisible monster,
-    // and asking the player's equipment for every monster in view on every redraw is costly.
-    facts.player_sees_invisible = facts.invisible && facts.backlit && player_sees_invisible();
-    facts.friendly = monster_is_friendly(monster);
-    facts.immobile_on_items = current_options.heap_brand && monster_is_immobile(monster) &&
-                              in_bounds(monster.x, monster.y) &&
-                              current_level.item_grid[monster.x][monster.y] != NO_ITEM;
+    facts.friendly = monster_effective_attitude(monster) == ATT_FRIENDLY;
+    // The view asks this of every monster in sight at every redraw, and most have no
+    // enchantment and every brand is off unless asked for: the rest is read only then.
+    if (!monster.enchantments.empty())
+        read_enchantment_facts(monster, facts);
+    if (current_options.stab_brand || current_options.may_stab_brand || current_options.heap_brand)
+        read_brand_facts(monster, facts);
     return monster_glyph_colour(facts);
 }
 
-void display_object_glyph(int x, int y, unsigned index, unsigned& glyph, unsigned short* colour, bool magic) {
-    if (index >= NUM_FEATURE_DISPLAY) {
-        glyph = index >= DISPLAY_MONSTER_BASE ? monster_type_glyph(static_cast<int>(index) - DISPLAY_MONSTER_BASE) : 0;
-        if (colour)
-            *colour = finalise_colour(*colour);
-        return;
-    }
+void display_feature_glyph(int x, int y, unsigned index, unsigned& glyph, unsigned short* colour, bool magic) {
     const feature_display& fd = feature_display_table[static_cast<int>(index)];
     glyph = static_cast<unsigned>(magic ? fd.magic_symbol : fd.symbol);
     // Worked on in a local, stored once: the view asks this of every cell it draws.

@@ -7,6 +7,7 @@
 #include "core/random.h"
 #include "describe/tutorial.h"
 #include "world/monster.h"
+#include "monsters/monster_enchantments.h"
 #include "monsters/monster_queries.h"
 #include "monsters/monster_reactions.h"
 #include "monsters/monster_senses.h"
@@ -200,7 +201,7 @@ void monsters_in_view(bool do_updates) {
         const bool mimic = monster_type_is_mimic(monster.type);
         if (!place_monster_glyph(monster, w, mimic))
             continue;
-        if (!monster_is_submerged(monster) && !monster_is_friendly(monster) &&
+        if (!monster_is_submerged(monster) && monster_effective_attitude(monster) != ATT_FRIENDLY &&
             !monster_type_flag(monster.type, mf_inanimate) && !mimic)
             monsters_seen_set.insert(i);
         orc_reaction_on_sight(monster, false);
@@ -249,7 +250,7 @@ view_cell remembered_cell(const coord_def& c) {
 }
 
 void remember_seen(const coord_def& c, unsigned object, unsigned short colour) {
-    remember_seen_cell(c.x, c.y, static_cast<unsigned short>(object), colour);
+    remember_seen_cell(current_level.map_memory(c), static_cast<unsigned short>(object), colour);
 }
 
 view_cell player_cell(const coord_def& c, const coord_def& w, const view_pass& pass) {
@@ -304,12 +305,40 @@ inline void look_at(const coord_def& c, const sight_frame& frame, cell_look& loo
         look.entry = shown_object(object, c);
 }
 
-view_cell sight_box_cell(const cell_look& look, const view_pass& pass) {
-    const coord_def& c = look.cell;
-    const coord_def& w = look.w;
-    if (c == pass.frame.player)
-        return player_cell(c, w, pass);
-    const unsigned entry = look.entry;
+// The storage columns of a level row whose cells lie inside the array, in the sight box and
+// in the sight window, where a look needs no bounds test; first > last when there are none.
+struct fast_columns {
+    int first = 1;
+    int last = 0;
+};
+
+fast_columns fast_columns_of(int y, const sight_frame& frame) {
+    const int wy = y - frame.player.y + window_centre;
+    if (!in_array_interior(coord_def(1, y)) || y < frame.box_min.y || y > frame.box_max.y || wy < 0 ||
+        wy >= view_window_size)
+        return {};
+    const int window_first = frame.player.x - window_centre;
+    return {std::max({1, frame.box_min.x, window_first}),
+            std::min({hex_array_size - 2, frame.box_max.x, window_first + view_window_size - 1})};
+}
+
+// look_at, without the bounds tests inside the fast columns.
+inline void look_in_row(const coord_def& c, const fast_columns& fast, const sight_frame& frame, cell_look& look) {
+    if (c.x < fast.first || c.x > fast.last) {
+        look_at(c, frame, look);
+        return;
+    }
+    look.cell = c;
+    look.interior = true;
+    look.in_box = true;
+    look.w = c - frame.player + coord_def(window_centre, window_centre);
+    const unsigned object = current_level.view_objects(look.w);
+    look.seen = object != 0 || c == frame.player;
+    look.entry = shown_object(object, c);
+}
+
+// A cell of the sight box other than the player's, showing entry.
+inline view_cell box_cell(const coord_def& c, const coord_def& w, unsigned entry, const view_pass& pass) {
     unsigned glyph = 0;
     unsigned short colour = current_level.view_colours(w);
     display_object_glyph(c.x, c.y, entry, glyph, &colour, false);
@@ -321,6 +350,12 @@ view_cell sight_box_cell(const cell_look& look, const view_pass& pass) {
     if (glyph == 0)
         return remembered_cell(c);
     return {static_cast<std::uint16_t>(glyph), colour};
+}
+
+view_cell sight_box_cell(const cell_look& look, const view_pass& pass) {
+    if (look.cell == pass.frame.player)
+        return player_cell(look.cell, look.w, pass);
+    return box_cell(look.cell, look.w, look.entry, pass);
 }
 
 view_cell apply_tint(view_cell cell, const coord_def& c, const view_pass& pass) {
@@ -373,12 +408,12 @@ view_cell copied_gap(const gap_side& side, const view_pass& pass) {
 }
 
 // The gap between the cell of left_look and the one east of it.
-view_cell gap_cell(const cell_look& left_look, const view_pass& pass) {
+view_cell gap_cell(const cell_look& left_look, const fast_columns& fast, const view_pass& pass) {
     gap_side left;
     if (!gap_side_of(left_look, left))
         return {0, 0};
     cell_look right_look;
-    look_at(left_look.cell + coord_def(1, 0), pass.frame, right_look);
+    look_in_row(left_look.cell + coord_def(1, 0), fast, pass.frame, right_look);
     gap_side right;
     if (!gap_side_of(right_look, right))
         return {0, 0};
@@ -393,36 +428,55 @@ view_cell gap_cell(const cell_look& left_look, const view_pass& pass) {
     return copied_gap(left.object < right.object ? right : left, pass);
 }
 
+// Draws the cell into out; true when it shows a monster, whose east gap is blank (gap_side_of
+// takes no object above 210), so that the gap needs no look. Most cells of a crowded view
+// show a monster, which asks for none of the look either.
+bool draw_cell(const coord_def& cell, const fast_columns& fast, const view_pass& pass, cell_look& look, view_cell& out) {
+    if (!pass.tutorial && cell.x >= fast.first && cell.x <= fast.last && cell != pass.frame.player) {
+        const coord_def w = cell - pass.frame.player + coord_def(window_centre, window_centre);
+        const unsigned object = current_level.view_objects(w);
+        if (object >= NUM_FEATURE_DISPLAY) {
+            out = apply_tint(box_cell(cell, w, object, pass), cell, pass);
+            return true;
+        }
+    }
+    look_in_row(cell, fast, pass.frame, look);
+    out = grid_cell(look, pass);
+    return false;
+}
+
+// One row of the view from its first column: cells and gaps alternate, and the cells lie in
+// one level row, each one column east of the cell before.
+void compose_row(coord_def cell, bool starts_with_cell, int width, view_cell* out, const view_pass& pass) {
+    const fast_columns fast = fast_columns_of(cell.y, pass.frame);
+    // The cell just drawn, or the one off the view's edge left of a leading gap.
+    cell_look last;
+    int col = 0;
+    if (!starts_with_cell) {
+        look_in_row(cell, fast, pass.frame, last);
+        *out++ = pass.interpolate ? gap_cell(last, fast, pass) : view_cell{0, 0};
+        ++cell.x;
+        ++col;
+    }
+    for (; col < width; col += 2, ++cell.x) {
+        const bool blank_gap = draw_cell(cell, fast, pass, last, *out++);
+        if (col + 1 == width)
+            break;
+        // Without interpolation a gap is blank and needs no look.
+        *out++ = !pass.interpolate || blank_gap ? view_cell{0, 0} : gap_cell(last, fast, pass);
+    }
+}
+
 void compose_view(const view_pass& pass) {
     const coord_def origin = view_geometry.view_origin;
     const coord_def size = view_geometry.view_size;
     view_cell* out = view_geometry.screen_buffer.cells();
-    for (int row = 0; row < size.y; ++row) {
-        // Cells and gaps alternate along a row, and the cells of a row lie in one level row,
-        // each one column east of the cell before: the cell at or left of the row's start is
-        // converted, the rest are counted on from it.
+    for (int row = 0; row < size.y; ++row, out += size.x) {
+        // The cell at or left of the row's start is converted, the rest are counted on from it.
         const coord_def start = origin + coord_def(0, row);
         const bool starts_with_cell = view_is_cell(start);
-        coord_def cell = view_to_grid(starts_with_cell ? start : start - coord_def(1, 0)).cell;
-        // The cell just drawn, or the one off the view's edge left of a leading gap.
-        cell_look last;
-        for (int col = 0; col < size.x; ++col) {
-            if ((col % 2 == 0) == starts_with_cell) {
-                look_at(cell, pass.frame, last);
-                *out++ = grid_cell(last, pass);
-                continue;
-            }
-            // Without interpolation a gap is blank and needs no look.
-            if (!pass.interpolate) {
-                *out++ = {0, 0};
-                ++cell.x;
-                continue;
-            }
-            if (col == 0)
-                look_at(cell, pass.frame, last);
-            *out++ = gap_cell(last, pass);
-            ++cell.x;
-        }
+        const coord_def cell = view_to_grid(starts_with_cell ? start : start - coord_def(1, 0)).cell;
+        compose_row(cell, starts_with_cell, size.x, out, pass);
     }
 }
 

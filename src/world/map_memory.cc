@@ -61,11 +61,7 @@ void mark_map_seen(int x, int y) {
 }
 
 void remember_seen_cell(int x, int y, unsigned short object, unsigned short colour) {
-    map_memory_cell& cell = at(x, y);
-    cell.object = object;
-    cell.colour = colour;
-    cell.flags = static_cast<unsigned short>((cell.flags & ~(MAP_CHANGED | MAP_DETECTED_MONSTER | MAP_DETECTED_ITEM)) |
-                                             MAP_SEEN);
+    remember_seen_cell(at(x, y), object, colour);
 }
 
 void mark_map_magic_mapped(int x, int y) {

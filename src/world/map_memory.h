@@ -33,7 +33,13 @@ unsigned short map_memory_colour(int x, int y);
 // Both clear the changed bit.
 void mark_map_seen(int x, int y);
 // A cell seen showing object in colour: remembered so, marked seen, the changed and
-// detected bits cleared.
+// detected bits cleared. Inline on the record: the view remembers every cell it shows.
+inline void remember_seen_cell(map_memory_cell& cell, unsigned short object, unsigned short colour) {
+    cell.object = object;
+    cell.colour = colour;
+    cell.flags = static_cast<unsigned short>((cell.flags & ~(MAP_CHANGED | MAP_DETECTED_MONSTER | MAP_DETECTED_ITEM)) |
+                                             MAP_SEEN);
+}
 void remember_seen_cell(int x, int y, unsigned short object, unsigned short colour);
 void mark_map_magic_mapped(int x, int y);
 void mark_terrain_changed(const coord_def& cell);

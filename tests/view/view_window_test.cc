@@ -155,6 +155,54 @@ TEST_F(view_window, clean_map_remembers_the_floor_under_a_monster) {
     }
 }
 
+// Monsters in sight are drawn without the look other cells get; the tint, the memory and the
+// gaps beside them are what that look gives an item or a cloud.
+TEST_F(view_window, monsters_take_the_tint_memory_and_gaps_of_any_cell) {
+    current_options.hex_interpolate_walls = true;
+    const hex_pos p = player_pos();
+    const hex_pos orc_at = p + hex_dir_northwest * 2;
+    const hex_pos potion_at = p + hex_dir_southwest * 2;
+    const hex_pos cloud_at = p + hex_dir_northwest * 2 + hex_dir_east * 3;
+    for (const hex_pos& at : {orc_at, potion_at, cloud_at}) {
+        set_feature(at - hex_dir_east, feat_stone);
+        set_feature(at + hex_dir_east, feat_stone);
+    }
+    make(0, MONS_ORC, orc_at.cell, BEH_SEEK);
+    place_potion(0, potion_at, 13);
+    place_cloud(0, cloud_at, cloud_purple_smoke);
+    const int orc_colour = static_cast<int>(monster_type_colour(MONS_ORC) & 0xFF);
+    const struct {
+        unsigned char flash;
+        int level_type;
+        int orc, potion, cloud;  // the attributes shown
+        bool remembered;
+    } rows[] = {{0, LEVEL_DUNGEON, orc_colour, 13, 5, true},
+                {14, LEVEL_DUNGEON, 14, 14, 14, true},
+                {0, LEVEL_LABYRINTH, orc_colour, 13, 5, false}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << int(row.flash) << " " << row.level_type);
+        for (const hex_pos& at : {orc_at, potion_at, cloud_at})
+            forget_map_memory(at.cell.x, at.cell.y);
+        you.level_type = row.level_type;
+        you.flash_colour = row.flash;
+        draw_view_window(true, false);
+        EXPECT_EQ(shown(orc_at).character, monster_type_glyph(MONS_ORC));
+        EXPECT_EQ(shown(orc_at).attribute, row.orc);
+        EXPECT_EQ(shown(potion_at).character, '!');
+        EXPECT_EQ(shown(potion_at).attribute, row.potion);
+        EXPECT_EQ(shown(cloud_at).attribute, row.cloud);
+        for (const hex_pos& at : {orc_at, potion_at, cloud_at}) {
+            // The walls either side copy into no gap that borders the cell.
+            const coord_def s = grid_to_view(at);
+            EXPECT_EQ(host().cell(s.x - 2, s.y - 1).character, ' ');
+            EXPECT_EQ(host().cell(s.x, s.y - 1).character, ' ');
+            EXPECT_EQ(map_memory_seen(at.cell.x, at.cell.y), row.remembered);
+        }
+        EXPECT_EQ(map_memory_object(orc_at.cell.x, orc_at.cell.y),
+                  row.remembered ? static_cast<unsigned>(DISPLAY_MONSTER_BASE + MONS_ORC) : 0u);
+    }
+}
+
 TEST_F(view_window, one_cell_is_redrawn_after_a_monster_moves) {
     const hex_pos from = player_pos() + hex_dir_east * 2;
     const hex_pos to = from + hex_dir_east;

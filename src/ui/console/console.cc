@@ -97,13 +97,20 @@ void store_char(std::uint16_t ch) {
 
 // Stores count cells from the cursor on, as store_char would one by one while buffering:
 // only the cells that change are marked dirty, and the cursor stops at the last column.
+// Marking the first and the last changed cell marks the same span as marking each, so only
+// the ends of a row are searched for changes and the span between is copied whole.
 void store_cells(const console_cell* cells, int count) {
     console_cell* target = &back_cell(console.cursor_x, console.cursor_y);
-    for (int i = 0; i < count; ++i) {
-        if (target[i] == cells[i])
-            continue;
-        target[i] = cells[i];
-        mark_dirty(console.cursor_x + i);
+    int first = 0;
+    while (first < count && target[first] == cells[first])
+        ++first;
+    if (first < count) {
+        int last = count - 1;
+        while (target[last] == cells[last])
+            --last;
+        std::copy(cells + first, cells + last + 1, target + first);
+        mark_dirty(console.cursor_x + first);
+        mark_dirty(console.cursor_x + last);
     }
     console.cursor_x = std::min(console.cursor_x + count, console.columns - 1);
 }

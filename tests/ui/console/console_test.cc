@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "../../support/headless_console.h"
@@ -130,6 +132,33 @@ TEST_F(console_output, cell_rectangles_carry_their_attributes) {
     console_put_cell_rect(79, 1, 81, 1, edge);
     EXPECT_EQ(host.cell(78, 0).character, 'a');
     EXPECT_EQ(host.cell(79, 0).character, 'b');
+}
+
+TEST_F(console_output, a_rectangle_row_sends_only_the_span_from_its_first_to_its_last_change) {
+    console_cell row[8];
+    for (console_cell& cell : row)
+        cell = {'.', 7};
+    console_put_cell_rect(20, 3, 27, 3, row);
+    const struct {
+        int first, last;  // the cells changed, -1 for none
+        long written;
+    } cases[] = {{-1, -1, 0}, {0, 0, 1}, {7, 7, 1}, {2, 5, 4}, {0, 7, 8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.first << ".." << c.last);
+        console_cell changed[8];
+        std::copy(std::begin(row), std::end(row), changed);
+        if (c.first >= 0) {
+            changed[c.first] = {'x', 4};
+            changed[c.last] = {'y', 5};
+        }
+        host.reset_counters();
+        console_put_cell_rect(20, 3, 27, 3, changed);
+        EXPECT_EQ(host.cells_written(), c.written);
+        EXPECT_EQ(host.write_calls(), c.written == 0 ? 0 : 1);
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(host.cell(19 + i, 2), changed[i]);
+        console_put_cell_rect(20, 3, 27, 3, row);
+    }
 }
 
 TEST_F(console_output, clear_fills_black_blanks_and_homes_the_cursor) {
