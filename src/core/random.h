@@ -18,8 +18,8 @@ public:
 
     void seed(std::uint32_t seed);
 
-    std::uint32_t operator()() {
-        if (next_ >= words)
+    [[gnu::always_inline]] std::uint32_t operator()() {
+        if (next_ >= words) [[unlikely]]
             regenerate();
         return tempered_[next_++];
     }
@@ -52,9 +52,10 @@ void seed_rng(unsigned seed);
 // Seeds with the calendar time in seconds that clock returns; std::time unless a test passes its own.
 void seed_rng_from_clock(std::time_t (*clock)() = nullptr);
 
-// One raw 32-bit output of MT19937.
-inline std::uint32_t random_int() {
-    if (!rng_generator.started)
+// One raw 32-bit output of MT19937. The draws are forced inline: a call and its frame would
+// cost as much as the draw itself, and most callers pass a constant bound.
+[[gnu::always_inline]] inline std::uint32_t random_int() {
+    if (!rng_generator.started) [[unlikely]]
         seed_rng(rng_default_seed);
     return rng_generator.engine();
 }
@@ -97,7 +98,7 @@ inline std::uint32_t random2_scaled(std::uint32_t value, int n) {
 }
 
 // 0 to n - 1; 0 without drawing when n <= 1.
-inline int random2(int n) {
+[[gnu::always_inline]] inline int random2(int n) {
     if (n <= 1)
         return 0;
     const std::uint32_t value = random_int();
@@ -106,8 +107,8 @@ inline int random2(int n) {
     return static_cast<int>(value / (0xFFFFFFFFu / static_cast<std::uint32_t>(n) + 1u));
 }
 
-inline bool one_chance_in(int n) { return random2(n) == 0; }
-inline bool coinflip() { return random2(2) != 0; }
+[[gnu::always_inline]] inline bool one_chance_in(int n) { return random2(n) == 0; }
+[[gnu::always_inline]] inline bool coinflip() { return random2(2) != 0; }
 
 // lo to hi; lo without drawing when hi < lo or the range holds more values than an int.
 int random_range(int lo, int hi);

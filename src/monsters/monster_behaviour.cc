@@ -58,7 +58,8 @@ bool invisible_player_counts(const monsters& monster, int intelligence) {
 
 behaviour_view look(const monsters& monster) {
     behaviour_view view{};
-    view.friendly = monster_is_friendly(monster);
+    // The effective attitude is inline, where monster_is_friendly is a call.
+    view.friendly = monster_effective_attitude(monster) == ATT_FRIENDLY;
     view.indifferent = monster.attitude == ATT_NEUTRAL;
     view.player_in_view = monster_near_foe(monster, FOE_PLAYER);
     view.healthy = monster.hit_points > monster.max_hit_points / 2;
@@ -83,7 +84,8 @@ void choose_foe(monsters& monster, const behaviour_view& view) {
         monster_find_foe(monster);
     if (monster.foe == monster_slot_of(monster))
         monster.foe = NO_MONSTER;
-    if (view.friendly && foe_is_monster(monster.foe) && monster_is_friendly(current_level.mons[monster.foe]))
+    if (view.friendly && foe_is_monster(monster.foe) &&
+        monster_effective_attitude(current_level.mons[monster.foe]) == ATT_FRIENDLY)
         monster.foe = NO_MONSTER;
     if (view.indifferent && (monster.foe == FOE_PLAYER ||
                              (foe_is_monster(monster.foe) && current_level.mons[monster.foe].attitude == ATT_NEUTRAL)))

@@ -44,17 +44,20 @@ bool immobile_by_rule(int type) {
            type == MONS_CURSE_SKULL || monster_type_is_statue(type) || monster_type_is_mimic(type);
 }
 
+// Asked several times a monster turn: the answer per type is read from the species table once,
+// at start-up rather than behind a function-local static's guard on every call. The species
+// table is constant data, so it is complete before any initialiser runs.
+const std::array<bool, NUM_MONSTERS> immobile_types = [] {
+    std::array<bool, NUM_MONSTERS> table{};
+    for (int t = 0; t < NUM_MONSTERS; ++t)
+        table[t] = immobile_by_rule(t);
+    return table;
+}();
+
 }  // namespace
 
-// Asked several times a monster turn: the answer per type is read from the species table once.
 bool monster_type_is_immobile(int type) {
-    static const std::array<bool, NUM_MONSTERS> immobile = [] {
-        std::array<bool, NUM_MONSTERS> table{};
-        for (int t = 0; t < NUM_MONSTERS; ++t)
-            table[t] = immobile_by_rule(t);
-        return table;
-    }();
-    return type >= 0 && type < NUM_MONSTERS ? immobile[type] : immobile_by_rule(type);
+    return type >= 0 && type < NUM_MONSTERS ? immobile_types[type] : immobile_by_rule(type);
 }
 
 bool monster_type_made_of_ice(int type) { return listed(ice_types, type); }
