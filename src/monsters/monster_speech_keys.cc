@@ -1,5 +1,6 @@
 #include "monsters/monster_speech_keys.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "describe/text/text_database_files.h"
@@ -71,7 +72,12 @@ std::string lookup_prefixed_speech(const std::vector<std::string>& words, const 
     if (!ignore_silence)
         for (const std::string& word : words)
             silenced = silenced || word == "silenced";
+    // Room for the longest key of the search, so that the buffer grows at most once.
+    std::size_t longest = key.size() + 8;
+    for (const std::string& word : words)
+        longest += word.size() + 1;
     std::string buffer;
+    buffer.reserve(longest);
     for (const std::string& word : words)
         if (!ignore_silence || word != "silenced") {
             append_lowered(buffer, word);
@@ -81,8 +87,9 @@ std::string lookup_prefixed_speech(const std::vector<std::string>& words, const 
     if (found_with_tail(buffer, key, text))
         return text;
     // Triples, pairs, single words, then the bare "default " key.
-    buffer = "default ";
-    for (std::size_t size = 3; size > 0; --size)
+    buffer.clear();
+    buffer += "default ";
+    for (std::size_t size = std::min<std::size_t>(3, words.size()); size > 0; --size)
         if (found_default_key(words, key, size, 0, buffer, text))
             return text;
     if (found_default_key(words, key, 0, 0, buffer, text))
