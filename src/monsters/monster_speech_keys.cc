@@ -149,5 +149,6 @@ std::string speech_glyph_key(unsigned glyph) {
     if (shown >= 'A' && shown <= 'Z')
         key += "cap-";
     key += shown;
-    return key + "'";
+    key += '\'';
+    return key;
 }
