@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/random.h"
@@ -25,8 +26,12 @@
 
 namespace {
 
+// Markers compared as views: their lengths are known, so most texts differ at once.
+bool is_marker(const std::string& text, std::string_view marker) { return std::string_view(text) == marker; }
+bool says_nothing(const std::string& text) { return is_marker(text, speech_none); }
+
 // The search goes on past an empty text and past "__NEXT".
-bool declined(const std::string& text) { return text.empty() || text == speech_next; }
+bool declined(const std::string& text) { return text.empty() || is_marker(text, speech_next); }
 
 std::string lookup(const std::vector<std::string>& words, const std::string& key, const monsters& monster) {
     return lookup_prefixed_speech(words, key, monster, false);
@@ -47,12 +52,12 @@ std::string humanoid_fallback(const std::vector<std::string>& words, int shape, 
     std::string text;
     if (shape == MON_SHAPE_HUMANOID_WINGED_TAILED) {
         const std::string tailed = lookup(words, monster_shape_name(MON_SHAPE_HUMANOID_TAILED), monster);
-        if (!declined(tailed) && tailed != speech_none)
+        if (!declined(tailed) && !says_nothing(tailed))
             return tailed;
         const std::string winged = lookup(words, monster_shape_name(MON_SHAPE_HUMANOID_WINGED), monster);
-        if (tailed == speech_none && winged == speech_none)
+        if (says_nothing(tailed) && says_nothing(winged))
             return speech_none;
-        text = winged == speech_none ? "" : winged;
+        text = says_nothing(winged) ? "" : winged;
     }
     if (declined(text))
         text = lookup(words, monster_shape_name(MON_SHAPE_HUMANOID), monster);
@@ -64,14 +69,14 @@ std::string humanoid_fallback(const std::vector<std::string>& words, int shape, 
 std::string chosen_monster_speech(const monsters& monster) {
     std::vector<std::string> words = speech_state_words(monster);
     std::string text = name_key_text(monster, words);
-    if (text == speech_none)
+    if (says_nothing(text))
         return speech_none;
     if (monster_is_immobile(monster))
         words.insert(words.begin(), "stationary");
     const unsigned glyph = monster_type_glyph(monster.type);
     if (declined(text))
         text = lookup(words, speech_glyph_key(glyph), monster);
-    if (text == speech_none)
+    if (says_nothing(text))
         return speech_none;
     const int shape = monster_shape(monster);
     const std::string wits = speech_intelligence_word(shape, monster_type_intelligence(monster.type), glyph);
@@ -79,13 +84,13 @@ std::string chosen_monster_speech(const monsters& monster) {
         words.insert(words.begin(), wits);
     if (declined(text))
         text = lookup(words, monster_shape_name(shape), monster);
-    if (text == speech_none)
+    if (says_nothing(text))
         return speech_none;
     if (declined(text) && shape >= MON_SHAPE_HUMANOID_WINGED && shape <= MON_SHAPE_NAGA)
         text = humanoid_fallback(words, shape, monster);
-    if (text == speech_none)
+    if (says_nothing(text))
         return speech_none;
-    if (text == speech_next) {
+    if (is_marker(text, speech_next)) {
         message_stream(MSGCH_DIAGNOSTICS) << "__NEXT used by shape-based speech string for monster '"
                                           << monster_name(monster, MONS_NAME_PLAIN, true) << "'" << std::endl;
         return "";
@@ -115,7 +120,7 @@ bool say_monster_line(monsters& monster) {
     if (!monster_may_speak(monster))
         return false;
     const std::string text = chosen_monster_speech(monster);
-    if (text.empty() || text == speech_none)
+    if (text.empty() || says_nothing(text))
         return false;
     print_speech_lines(monster_speech_tokens(text, monster), silence_applies(monster));
     return true;

@@ -1,5 +1,8 @@
 #include "monsters/monster_speech_keys.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "describe/text/text_database_files.h"
 #include "monsters/monster_enchantments.h"
 #include "names/species.h"
@@ -9,32 +12,46 @@
 
 namespace {
 
-// The text of the key held in the buffer followed by tail; the buffer is left as it was.
-std::string lookup_with_tail(std::string& key, const std::string& tail) {
-    const std::size_t length = key.size();
-    key += tail;
-    std::string text = lookup_speech_text(key);
-    key.resize(length);
-    return text;
+// The store holds its keys lower-cased, so every piece of a key is lowered as it is appended.
+void append_lowered(std::string& buffer, std::string_view piece) {
+    const std::size_t length = buffer.size();
+    buffer += piece;
+    for (std::size_t i = length; i < buffer.size(); ++i)
+        if (buffer[i] >= 'A' && buffer[i] <= 'Z')
+            buffer[i] = static_cast<char>(buffer[i] - 'A' + 'a');
 }
 
-// "default " + size of the words (in index order, the first index slowest) + key: the first
-// non-empty text. chosen holds "default " and the words picked so far, each with its blank,
-// and is left as it was; one buffer serves every key of the search.
-std::string first_default_key(const std::vector<std::string>& words, const std::string& key, std::size_t size,
-                              std::size_t from, std::string& chosen) {
+// True, with the text in text, when the key held in the buffer followed by tail has an entry
+// whose text is not empty; the buffer is left as it was. Only an entry found is expanded, so a
+// key without entry costs no draw.
+bool found_with_tail(std::string& key, std::string_view tail, std::string& text) {
+    const std::size_t length = key.size();
+    append_lowered(key, tail);
+    const std::string stored = fetch_speech_entry(key);
+    key.resize(length);
+    if (stored.empty())
+        return false;
+    text = expand_speech_entry(stored);
+    return !text.empty();
+}
+
+// "default " + size of the words (in index order, the first index slowest) + key: true at the
+// first non-empty text. chosen holds "default " and the words picked so far, each with its
+// blank, and is left as it was; one buffer serves every key of the search.
+bool found_default_key(const std::vector<std::string>& words, std::string_view key, std::size_t size,
+                       std::size_t from, std::string& chosen, std::string& text) {
     if (size == 0)
-        return lookup_with_tail(chosen, key);
+        return found_with_tail(chosen, key, text);
     for (std::size_t i = from; i + size <= words.size(); ++i) {
         const std::size_t length = chosen.size();
-        chosen += words[i];
+        append_lowered(chosen, words[i]);
         chosen += ' ';
-        std::string text = first_default_key(words, key, size - 1, i + 1, chosen);
+        const bool found = found_default_key(words, key, size - 1, i + 1, chosen, text);
         chosen.resize(length);
-        if (!text.empty())
-            return text;
+        if (found)
+            return true;
     }
-    return "";
+    return false;
 }
 
 std::string joined_prefix(const std::vector<std::string>& words, bool skip_silenced) {
@@ -55,22 +72,32 @@ std::string lookup_prefixed_speech(const std::vector<std::string>& words, const 
     if (!ignore_silence)
         for (const std::string& word : words)
             silenced = silenced || word == "silenced";
-    std::string prefixed = joined_prefix(words, ignore_silence);
-    std::string text = lookup_with_tail(prefixed, key);
-    if (!text.empty())
+    // Room for the longest key of the search, so that the buffer grows at most once.
+    std::size_t longest = key.size() + 8;
+    for (const std::string& word : words)
+        longest += word.size() + 1;
+    std::string buffer;
+    buffer.reserve(longest);
+    for (const std::string& word : words)
+        if (!ignore_silence || word != "silenced") {
+            append_lowered(buffer, word);
+            buffer += ' ';
+        }
+    std::string text;
+    if (found_with_tail(buffer, key, text))
         return text;
     // Triples, pairs, single words, then the bare "default " key.
-    std::string chosen = "default ";
-    for (std::size_t size = 3; size > 0; --size) {
-        text = first_default_key(words, key, size, 0, chosen);
-        if (!text.empty())
+    buffer.clear();
+    buffer += "default ";
+    for (std::size_t size = std::min<std::size_t>(3, words.size()); size > 0; --size)
+        if (found_default_key(words, key, size, 0, buffer, text))
             return text;
-    }
-    text = first_default_key(words, key, 0, 0, chosen);
+    if (found_default_key(words, key, 0, 0, buffer, text))
+        return text;
     // The second run has ignore_silence set, so the search ends there.
-    if (text.empty() && silenced)
+    if (silenced)
         return lookup_prefixed_speech(words, key, monster, true);
-    return text;
+    return "";
 }
 
 std::string player_ghost_speech(const monsters& ghost, std::vector<std::string> words) {
@@ -122,5 +149,6 @@ std::string speech_glyph_key(unsigned glyph) {
     if (shown >= 'A' && shown <= 'Z')
         key += "cap-";
     key += shown;
-    return key + "'";
+    key += '\'';
+    return key;
 }

@@ -1,6 +1,7 @@
 #include "monsters/monster_spell_casting.h"
 
 #include <string>
+#include <string_view>
 
 #include "combat/bolt.h"
 #include "combat/bolt_flight.h"
@@ -188,7 +189,7 @@ int monster_spell_choice(monsters& monster, bolt& beam, bool in_view, int breath
 
 namespace {
 
-void say(monsters& monster, const char* text) { monster_text_message(monster, text, MSGCH_MONSTER_SPELL); }
+void say(monsters& monster, std::string_view text) { monster_text_message(monster, text, MSGCH_MONSTER_SPELL); }
 
 // The breathers' announcement; unseen, the player may hear it.
 void breathes(monsters& monster) {

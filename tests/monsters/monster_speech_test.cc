@@ -2,14 +2,18 @@
 // special lines, read from the fixture speech file.
 #include "monsters/monster_speech.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "../support/ranged_view_level.h"
 #include "../support/speech_fixture.h"
+#include "core/random.h"
 #include "monsters/monster_death.h"
 #include "monsters/monster_enchantments.h"
 #include "monsters/monster_speech_keys.h"
@@ -137,6 +141,65 @@ TEST_F(monster_speech, silence_searches_again_without_its_word) {
     EXPECT_EQ(lookup_prefixed_speech({"stationary", "friendly", "silenced"}, "kobold", kobold, true), "second run");
     EXPECT_EQ(lookup_prefixed_speech({"silenced"}, "orc", kobold, false), "@The_monster@ @says@, \"Hold still, @player_name@!\"");
     EXPECT_EQ(lookup_prefixed_speech({"friendly", "silenced"}, "kobold", kobold, false), "");
+}
+
+// The search asked plainly: every key whole, in order, through lookup_speech_text.
+std::string plain_prefixed_speech(const std::vector<std::string>& words, const std::string& key, bool ignore_silence) {
+    std::string first;
+    for (const std::string& word : words)
+        if (!ignore_silence || word != "silenced")
+            first += word + " ";
+    std::vector<std::string> keys = {first + key};
+    const std::size_t n = words.size();
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 1; j < n; ++j)
+            for (std::size_t k = j + 1; k < n; ++k)
+                keys.push_back("default " + words[i] + " " + words[j] + " " + words[k] + " " + key);
+    for (std::size_t i = 0; i < n; ++i)
+        for (std::size_t j = i + 1; j < n; ++j)
+            keys.push_back("default " + words[i] + " " + words[j] + " " + key);
+    for (const std::string& word : words)
+        keys.push_back("default " + word + " " + key);
+    keys.push_back("default " + key);
+    for (const std::string& each : keys) {
+        const std::string text = lookup_speech_text(each);
+        if (!text.empty())
+            return text;
+    }
+    const bool silenced = std::find(words.begin(), words.end(), "silenced") != words.end();
+    return silenced && !ignore_silence ? plain_prefixed_speech(words, key, true) : "";
+}
+
+TEST_F(monster_speech, the_key_search_finds_and_draws_what_the_plain_lookups_do) {
+    speech.reset();
+    speech.emplace(speech_file_text{
+        "%%%%\nDefault Fleeing Ogre\n\nw:3\nA @Part@\n\nw:7\nB @part@\n"
+        "%%%%\npart\n\none\n\ntwo\n\nthree\n"
+        "%%%%\ndefault friendly confused ogre\n\n__NEXT\n"
+        "%%%%\nfriendly silenced ogre\n\nfirst run @part@\n"
+        "%%%%\nstationary friendly confused ogre\n\nsecond run @part@\n"
+        "%%%%\ndefault ogre\n\nw:1\nbare @part@\n\nw:1\nbare\n"});
+    monsters& ogre = awake(MONS_OGRE);
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"fleeing"}, "OGRE"},
+        {{"Friendly", "Fleeing", "Confused"}, "ogre"},
+        {{"friendly", "confused"}, "Ogre"},
+        {{"friendly", "silenced"}, "ogre"},
+        {{"stationary", "friendly", "silenced", "confused"}, "ogre"},
+        {{"smart", "friendly"}, "ogre"},
+        {{}, "ogre"},
+        {{"silenced"}, "troll"},
+        {{}, ""},
+    };
+    for (const auto& [words, key] : cases)
+        for (unsigned seed = 1; seed <= 8; ++seed) {
+            seed_rng(seed);
+            const std::string plain = plain_prefixed_speech(words, key, false);
+            const std::uint32_t plain_next = random_int();
+            seed_rng(seed);
+            EXPECT_EQ(lookup_prefixed_speech(words, key, ogre, false), plain) << key << " seed " << seed;
+            EXPECT_EQ(random_int(), plain_next) << key << " seed " << seed;
+        }
 }
 
 TEST_F(monster_speech, the_gate_keeps_charmed_berserk_and_unseen_monsters_quiet) {

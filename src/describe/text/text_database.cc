@@ -148,6 +148,11 @@ std::string expand_text_entry(sqlite_store* store, const std::string& key, const
         stored = fetch_text(store, lowercase_copy(key));
     if (stored.empty())
         return "";
+    return expand_stored_text(store, stored, suffix, counter, depth);
+}
+
+std::string expand_stored_text(sqlite_store* store, const std::string& stored, const std::string& suffix,
+                               int& counter, int depth) {
     std::string text = choose_weighted_variant(stored);
     auto pos = text.find('@');
     while (pos != std::string::npos) {

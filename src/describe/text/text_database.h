@@ -43,3 +43,7 @@ std::string choose_weighted_variant(const std::string& stored);
 // out past depth 10 or 100 replacements, with a diagnostic; a lone "@" stops the expansion.
 std::string expand_text_entry(sqlite_store* store, const std::string& key, const std::string& suffix,
                               int& counter, int depth);
+// The same for a stored text already fetched at the given depth: a variant chosen and its
+// markers expanded.
+std::string expand_stored_text(sqlite_store* store, const std::string& stored, const std::string& suffix,
+                               int& counter, int depth);

@@ -173,6 +173,16 @@ std::string lookup_description_text(const std::string& key) {
 
 std::string lookup_speech_text(const std::string& key) { return expanded(speech_database(SPEECH_SPEAK), key, ""); }
 
+std::string fetch_speech_entry(const std::string& lowered_key) {
+    return fetch_text(speech_database(SPEECH_SPEAK), lowered_key);
+}
+
+std::string expand_speech_entry(const std::string& stored) {
+    int counter = 0;
+    // Where the lookup's expansion stands once it has fetched the entry.
+    return expand_stored_text(speech_database(SPEECH_SPEAK), stored, "", counter, 1);
+}
+
 std::string lookup_shout_text(const std::string& key, const std::string& suffix) {
     return expanded(speech_database(SPEECH_SHOUT), key, suffix);
 }

@@ -41,6 +41,11 @@ std::vector<std::string> description_source_files();
 std::string lookup_description_text(const std::string& key);
 // A "speak" entry with a variant chosen and its markers expanded; empty when absent.
 std::string lookup_speech_text(const std::string& key);
+// The two halves of lookup_speech_text, for a search that asks many keys: the stored "speak"
+// entry of a key already lower-cased (empty when absent), and that entry with a variant chosen
+// and its markers expanded.
+std::string fetch_speech_entry(const std::string& lowered_key);
+std::string expand_speech_entry(const std::string& stored);
 // The "shout" entry for key + suffix (" seen" or " unseen"), else for the key; empty when absent.
 std::string lookup_shout_text(const std::string& key, const std::string& suffix);
 
