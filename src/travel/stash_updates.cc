@@ -1,6 +1,7 @@
 #include "travel/stash_updates.h"
 
 #include <array>
+#include <limits>
 #include <map>
 
 #include "core/hex_geometry.h"
@@ -70,16 +71,34 @@ private:
 };
 
 // One row of the look: each seen cell refreshes its record, gets a new one when worth it, or
-// is left alone.
+// is left alone. The records are met in column order, each at its own column.
 void look_along_row(level_stashes*& level, row_records& rows, int y, int x0, int x1, bool full) {
-    std::array<stash_record*, 2 * sight_window_radius + 1> recorded{};
+    std::array<stash_record*, 2 * sight_window_radius + 1> recorded;
     const int count = rows.take(level, y, x0, x1, recorded.data(), static_cast<int>(recorded.size()));
-    const bool row_inside = in_bounds(x0, y) && in_bounds(x1, y);
+    constexpr int none = std::numeric_limits<int>::min();
     int next = 0;
-    for (int x = x0; x <= x1; ++x) {
-        stash_record* record = next < count && recorded[next]->x == x ? recorded[next++] : nullptr;
-        if (!row_inside && !in_bounds(x, y))
+    int next_x = count > 0 ? recorded[0]->x : none;
+    // The cells in bounds make one span of the row; those before it only pass their records by.
+    int first = x0;
+    while (first <= x1 && !in_bounds(first, y))
+        ++first;
+    int last = x1;
+    while (last >= first && !in_bounds(last, y))
+        --last;
+    for (int x = x0; x < first; ++x)
+        if (x == next_x) {
+            ++next;
+            next_x = next < count ? recorded[next]->x : none;
+        }
+    for (int x = first; x <= last; ++x) {
+        // Bare floor without a record, the most of any look, is passed at once.
+        if (x != next_x && current_level.item_grid[x][y] == NO_ITEM && current_level.feature_grid[x][y] == feat_floor)
             continue;
+        stash_record* record = nullptr;
+        if (x == next_x) {
+            record = recorded[next++];
+            next_x = next < count ? recorded[next]->x : none;
+        }
         // A cell without record, without anything worth one and without a shop asks for no
         // work, so its sight is not asked either.
         const bool shop = current_level.feature_grid[x][y] == feat_enter_shop;
