@@ -1,6 +1,8 @@
 #include "travel/stash_updates.h"
 
 #include <array>
+#include <limits>
+#include <map>
 
 #include "core/hex_geometry.h"
 #include "travel/level_identity.h"
@@ -37,22 +39,66 @@ void refresh(level_stashes& level, stash_record& record) {
         level.remove_stash(record);
 }
 
-// One row of the look: the records of the row are found once, in column order, and each
-// seen cell refreshes its record, gets a new one when worth it, or is left alone.
-void look_along_row(level_stashes*& level, int y, int x0, int x1, bool full) {
-    std::array<stash_record*, 2 * sight_window_radius + 1> recorded{};
-    int count = 0;
-    if (level) {
-        const auto first = level->stashes.lower_bound(y * hex_array_size + x0);
-        const auto last = level->stashes.upper_bound(y * hex_array_size + x1);
-        for (auto it = first; it != last && count < static_cast<int>(recorded.size()); ++it)
-            recorded[count++] = &it->second;
+// The records of the look's rows, met in key order: rows go down and each row's span of keys
+// lies past the one before, so one walk of the map hands each row its records. A record added
+// or removed in a row lies before the cursor, which stays valid.
+class row_records {
+public:
+    // The records of row y from column x0 to x1, in column order.
+    int take(level_stashes* level, int y, int x0, int x1, stash_record** out, int room) {
+        if (!level)
+            return 0;
+        const int first = y * hex_array_size + x0;
+        const int last = y * hex_array_size + x1;
+        if (!started) {
+            cursor = level->stashes.lower_bound(first);
+            end = level->stashes.end();
+            started = true;
+        }
+        while (cursor != end && cursor->first < first)
+            ++cursor;
+        int count = 0;
+        for (; cursor != end && cursor->first <= last; ++cursor)
+            if (count < room)
+                out[count++] = &cursor->second;
+        return count;
     }
+
+private:
+    bool started = false;
+    std::map<int, stash_record>::iterator cursor;
+    std::map<int, stash_record>::iterator end;
+};
+
+// One row of the look: each seen cell refreshes its record, gets a new one when worth it, or
+// is left alone. The records are met in column order, each at its own column.
+void look_along_row(level_stashes*& level, row_records& rows, int y, int x0, int x1, bool full) {
+    std::array<stash_record*, 2 * sight_window_radius + 1> recorded;
+    const int count = rows.take(level, y, x0, x1, recorded.data(), static_cast<int>(recorded.size()));
+    constexpr int none = std::numeric_limits<int>::min();
     int next = 0;
-    for (int x = x0; x <= x1; ++x) {
-        stash_record* record = next < count && recorded[next]->x == x ? recorded[next++] : nullptr;
-        if (!in_bounds(x, y))
+    int next_x = count > 0 ? recorded[0]->x : none;
+    // The cells in bounds make one span of the row; those before it only pass their records by.
+    int first = x0;
+    while (first <= x1 && !in_bounds(first, y))
+        ++first;
+    int last = x1;
+    while (last >= first && !in_bounds(last, y))
+        --last;
+    for (int x = x0; x < first; ++x)
+        if (x == next_x) {
+            ++next;
+            next_x = next < count ? recorded[next]->x : none;
+        }
+    for (int x = first; x <= last; ++x) {
+        // Bare floor without a record, the most of any look, is passed at once.
+        if (x != next_x && current_level.item_grid[x][y] == NO_ITEM && current_level.feature_grid[x][y] == feat_floor)
             continue;
+        stash_record* record = nullptr;
+        if (x == next_x) {
+            record = recorded[next++];
+            next_x = next < count ? recorded[next]->x : none;
+        }
         // A cell without record, without anything worth one and without a shop asks for no
         // work, so its sight is not asked either.
         const bool shop = current_level.feature_grid[x][y] == feat_enter_shop;
@@ -79,8 +125,9 @@ void stash_update_visible(bool full) {
         return;
     level_stashes* level = stash_tracker.find_current_level();
     const coord_def centre = you.position();
+    row_records rows;
     for (int y = centre.y - sight_window_radius; y <= centre.y + sight_window_radius; ++y)
-        look_along_row(level, y, centre.x - sight_window_radius, centre.x + sight_window_radius, full);
+        look_along_row(level, rows, y, centre.x - sight_window_radius, centre.x + sight_window_radius, full);
     if (level)
         stash_tracker.remove_current_level_if_empty();
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../support/walking_level.h"
@@ -223,6 +224,127 @@ TEST_F(stash_tracker_test, the_look_cursor_line_shows_the_summary) {
     stash_tracker.find_current_level()->toggle_ignore(pile.cell.x, pile.cell.y);
     stash_describe_at_cursor(pile.cell.x, pile.cell.y);
     EXPECT_TRUE(on_screen("[Stash: ]"));
+}
+
+// Every field of the two records agrees.
+void expect_same_item(const item_record& a, const item_record& b) {
+    EXPECT_EQ(a.item_class, b.item_class);
+    EXPECT_EQ(a.kind, b.kind);
+    EXPECT_EQ(a.plus, b.plus);
+    EXPECT_EQ(a.plus2, b.plus2);
+    EXPECT_EQ(a.special, b.special);
+    EXPECT_EQ(a.colour, b.colour);
+    EXPECT_EQ(a.flags, b.flags);
+    EXPECT_EQ(a.quantity, b.quantity);
+    EXPECT_EQ(a.x, b.x);
+    EXPECT_EQ(a.y, b.y);
+    EXPECT_EQ(a.link, b.link);
+    EXPECT_EQ(a.pack_letter, b.pack_letter);
+    EXPECT_EQ(a.origin_place, b.origin_place);
+    EXPECT_EQ(a.origin_source, b.origin_source);
+    EXPECT_EQ(a.inscription, b.inscription);
+}
+
+TEST_F(stash_tracker_test, a_lone_item_seen_again_is_recorded_as_it_is_now_whatever_changed) {
+    using change = void (*)(item_record&);
+    const std::vector<std::pair<const char*, change>> changes = {
+        {"nothing", [](item_record&) {}},
+        {"class", [](item_record& i) { i.item_class = ICLASS_FOOD; }},
+        {"kind", [](item_record& i) { i.kind = 9; }},
+        {"plus", [](item_record& i) { i.plus = 3; }},
+        {"plus2", [](item_record& i) { i.plus2 = -2; }},
+        {"special", [](item_record& i) { i.special = 77; }},
+        {"colour", [](item_record& i) { i.colour = 5; }},
+        {"flags", [](item_record& i) { i.flags |= IFLAG_KIND_KNOWN; }},
+        {"quantity", [](item_record& i) { i.quantity = 4; }},
+        {"x", [](item_record& i) { i.x = 1; }},
+        {"y", [](item_record& i) { i.y = 1; }},
+        {"pack letter", [](item_record& i) { i.pack_letter = 'c'; }},
+        {"origin place", [](item_record& i) { i.origin_place = 12; }},
+        {"origin source", [](item_record& i) { i.origin_source = 3; }},
+        {"inscription", [](item_record& i) { i.inscription = "mine"; }},
+    };
+    const hex_pos pile = away(2);
+    const int index = put_item(pile, ICLASS_POTION, 1);
+    current_level.items[index].inscription = "old";
+    for (const auto& [name, apply] : changes) {
+        SCOPED_TRACE(name);
+        stash_update_visible(true);
+        apply(current_level.items[index]);
+        stash_update_visible(true);
+        const stash_record* record = record_at(pile);
+        ASSERT_NE(record, nullptr);
+        ASSERT_EQ(record->items.size(), 1u);
+        expect_same_item(record->items.front(), current_level.items[index]);
+        EXPECT_TRUE(record->verified);
+    }
+}
+
+TEST_F(stash_tracker_test, a_lone_item_filtered_since_the_last_look_leaves_the_record) {
+    const hex_pos pile = away(2);
+    const hex_pos altar = away(-2);
+    set_feature(altar, feat_altar);
+    put_on_top(pile, 1);
+    put_on_top(altar, 1);
+    stash_update_visible(true);
+    ASSERT_NE(record_at(pile), nullptr);
+    stash_filter_parse(std::to_string(ICLASS_POTION));
+    stash_update_visible(true);
+    EXPECT_EQ(record_at(pile), nullptr);
+    ASSERT_NE(record_at(altar), nullptr);
+    EXPECT_TRUE(record_at(altar)->items.empty());
+}
+
+// Piles on several rows, some rows gaining or losing a record in the same look: every record
+// of every later row is still refreshed.
+TEST_F(stash_tracker_test, every_row_of_the_look_refreshes_its_records_while_others_come_and_go) {
+    const std::vector<coord_def> kept = {{-3, -4}, {2, -4}, {-1, 0}, {3, 0}, {0, 3}, {-2, 5}, {4, 5}};
+    const std::vector<coord_def> taken = {{0, -4}, {1, 0}, {-3, 5}};
+    const std::vector<coord_def> added = {{-1, -4}, {-2, 0}, {1, 3}, {0, 5}};
+    const auto at = [](const coord_def& offset) { return hex_pos(here().cell + offset); };
+    for (const coord_def& offset : kept)
+        put_on_top(at(offset), 1);
+    for (const coord_def& offset : taken)
+        put_on_top(at(offset), 1);
+    stash_update_visible(true);
+    for (const coord_def& offset : kept)
+        put_on_top(at(offset), 6);
+    for (const coord_def& offset : taken)
+        take_top(at(offset));
+    for (const coord_def& offset : added)
+        put_on_top(at(offset), 2);
+    stash_update_visible(true);
+    for (const coord_def& offset : kept) {
+        SCOPED_TRACE(testing::Message() << offset.x << "," << offset.y);
+        ASSERT_NE(record_at(at(offset)), nullptr);
+        EXPECT_EQ(kinds(*record_at(at(offset))), (std::vector<int>{6, 1}));
+    }
+    for (const coord_def& offset : taken)
+        EXPECT_EQ(record_at(at(offset)), nullptr);
+    for (const coord_def& offset : added) {
+        ASSERT_NE(record_at(at(offset)), nullptr);
+        EXPECT_EQ(kinds(*record_at(at(offset))), (std::vector<int>{2}));
+    }
+    EXPECT_EQ(stash_tracker.find_current_level()->stashes.size(), kept.size() + added.size());
+}
+
+// At the edge of the level part of the look lies out of bounds; the cells in bounds there
+// are looked at as anywhere.
+TEST_F(stash_tracker_test, the_look_at_the_edge_of_the_level_refreshes_the_cells_in_bounds) {
+    you.grid_pos = coord_def(4, 3);
+    see_all_near();
+    const std::vector<coord_def> piles = {{2, 2}, {3, 2}, {2, 4}, {6, 5}};
+    for (const coord_def& cell : piles)
+        put_on_top(hex_pos(cell), 1);
+    stash_update_visible(true);
+    for (const coord_def& cell : piles)
+        put_on_top(hex_pos(cell), 3);
+    stash_update_visible(true);
+    for (const coord_def& cell : piles) {
+        SCOPED_TRACE(testing::Message() << cell.x << "," << cell.y);
+        ASSERT_NE(record_at(hex_pos(cell)), nullptr);
+        EXPECT_EQ(kinds(*record_at(hex_pos(cell))), (std::vector<int>{3, 1}));
+    }
 }
 
 }  // namespace
