@@ -1,5 +1,6 @@
 #include "travel/stash_updates.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <map>
@@ -44,12 +45,13 @@ void refresh(level_stashes& level, stash_record& record) {
 // or removed in a row lies before the cursor, which stays valid.
 class row_records {
 public:
-    // The records of row y from column x0 to x1, in column order.
+    // The records of row y from column x0 to x1, in column order. The columns are kept inside the
+    // arrays: past either end the keys are those of the next row or the one before.
     int take(level_stashes* level, int y, int x0, int x1, stash_record** out, int room) {
         if (!level)
             return 0;
-        const int first = y * hex_array_size + x0;
-        const int last = y * hex_array_size + x1;
+        const int first = y * hex_array_size + std::max(x0, 0);
+        const int last = y * hex_array_size + std::min(x1, hex_array_size - 1);
         if (!started) {
             cursor = level->stashes.lower_bound(first);
             end = level->stashes.end();

@@ -347,4 +347,25 @@ TEST_F(stash_tracker_test, the_look_at_the_edge_of_the_level_refreshes_the_cells
     }
 }
 
+// Near the west edge a row's look starts left of the array; the records at the east end of the
+// row above it are no part of that row and must not hide the row's own.
+TEST_F(stash_tracker_test, a_record_at_the_far_end_of_the_row_above_hides_no_record_near_the_west_edge) {
+    const coord_def far_pile(109, 3);
+    put_on_top(hex_pos(far_pile), 1);
+    you.grid_pos = far_pile;
+    stash_update_visible(true);
+    ASSERT_NE(record_at(hex_pos(far_pile)), nullptr);
+
+    you.grid_pos = coord_def(4, 3);
+    see_all_near();
+    const coord_def pile(2, 4);
+    put_on_top(hex_pos(pile), 1);
+    stash_update_visible(true);
+    // A look of every turn refreshes the records it meets and makes none.
+    put_on_top(hex_pos(pile), 3);
+    stash_update_visible(false);
+    ASSERT_NE(record_at(hex_pos(pile)), nullptr);
+    EXPECT_EQ(kinds(*record_at(hex_pos(pile))), (std::vector<int>{3, 1}));
+}
+
 }  // namespace
