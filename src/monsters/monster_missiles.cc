@@ -34,10 +34,8 @@ bool holds_something_to_throw(const monsters& monster) {
 // The checks before anything is chosen; each roll is drawn only when the earlier ones pass.
 // The empty hands end the checks right after the roll, which comes first whatever is held.
 bool may_throw_now(const monsters& monster, const bolt& beam) {
-    // Both enchantment tests are false without enchantments, as most monsters are.
-    if (!monster.enchantments.empty() && (monster_is_incapacitated(monster) || monster_is_submerged(monster)))
-        return false;
-    if (monster.is_asleep() || monster_type_item_use(monster.type) <= 1)
+    if (monster_is_incapacitated(monster) || monster.is_asleep() || monster_is_submerged(monster) ||
+        monster_type_item_use(monster.type) <= 1)
         return false;
     const bool archer = is_archer(monster);
     if (one_chance_in(archer ? 9 : 5) || !holds_something_to_throw(monster))

@@ -144,18 +144,6 @@ bool monster_is_helpless(const monsters& monster) {
            (monster_is_asleep(monster) || monster_is_paralysed(monster));
 }
 
-bool monster_is_confused(const monsters& monster) {
-    return has(monster, ench_confusion) && !monster_type_flag(monster.type, mf_erratic);
-}
-
-bool monster_is_paralysed(const monsters& monster) { return has(monster, ench_paralysis); }
-bool monster_is_caught(const monsters& monster) { return has(monster, ench_held); }
-bool monster_is_submerged(const monsters& monster) { return has(monster, ench_submerged); }
-
-bool monster_is_incapacitated(const monsters& monster) {
-    return monster_is_paralysed(monster) || monster_is_confused(monster) || monster_is_caught(monster);
-}
-
 int monster_species(const monsters& monster) {
     if (monster.type == MONS_TIAMAT) {
         const int species = tiamat_colour_species(monster.colour);

@@ -3,7 +3,9 @@
 #pragma once
 
 #include "core/hex_geometry.h"
+#include "monsters/monster_enchantments.h"
 #include "world/monster.h"
+#include "world/monster_species.h"
 
 class actor;
 
@@ -43,13 +45,19 @@ bool monster_is_animate(const monsters& monster);
 bool monster_is_immobile(const monsters& monster);
 bool monster_is_distracted(const monsters& monster);
 bool monster_is_helpless(const monsters& monster);
+// The states below are asked several times a monster turn, mostly of monsters with no
+// enchantment at all: inline, so that for those they cost the empty test alone.
 // Confused, unless the type moves erratically anyway.
-bool monster_is_confused(const monsters& monster);
-bool monster_is_paralysed(const monsters& monster);
-bool monster_is_caught(const monsters& monster);
-bool monster_is_submerged(const monsters& monster);
+inline bool monster_is_confused(const monsters& monster) {
+    return monster_has_enchantment(monster, ench_confusion) && !monster_type_flag(monster.type, mf_erratic);
+}
+inline bool monster_is_paralysed(const monsters& monster) { return monster_has_enchantment(monster, ench_paralysis); }
+inline bool monster_is_caught(const monsters& monster) { return monster_has_enchantment(monster, ench_held); }
+inline bool monster_is_submerged(const monsters& monster) { return monster_has_enchantment(monster, ench_submerged); }
 // Paralysed, confused or caught.
-bool monster_is_incapacitated(const monsters& monster);
+inline bool monster_is_incapacitated(const monsters& monster) {
+    return monster_is_paralysed(monster) || monster_is_confused(monster) || monster_is_caught(monster);
+}
 
 // Tiamat by her colour, a draconian class by its base colour type, else the type's species.
 int monster_species(const monsters& monster);

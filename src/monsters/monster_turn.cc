@@ -39,9 +39,6 @@ constexpr int tiamat_colours[] = {4, 15, 8, 2, 5};
 constexpr int item_use_jelly = 1;
 constexpr int item_use_everything = 4;
 
-// Most monsters have no enchantment, and then every enchantment test below is false.
-bool enchanted(const monsters& monster) { return !monster.enchantments.empty(); }
-
 bool cloud_on(const monsters& monster) { return current_level.cloud_grid[monster.x][monster.y] != NO_CLOUD; }
 
 bool explodes(const monsters& monster) {
@@ -184,7 +181,7 @@ int opening_of_action(monsters& monster) {
     if (monster_expire_enchantments(monster))
         return 2;
     monster_regenerate(monster);
-    if (enchanted(monster) && monster_is_paralysed(monster))
+    if (monster_is_paralysed(monster))
         return 1;
     update_monster_behaviour(monster);
     if (cloud_on(monster) && monster_can_submerge_in(monster.type, current_level.feature_grid[monster.x][monster.y]))
@@ -227,11 +224,10 @@ bool monster_action(int index, monsters& monster) {
         monster.max_hit_points = monster.hit_points;
     if (wants_items_underfoot(monster) && monster_eat_items(monster))
         return true;
-    const bool held = enchanted(monster) && monster_is_caught(monster);
+    const bool held = monster_is_caught(monster);
     if (!held) {
         monster_move_step = monster_step_toward_target(monster);
-        if (enchanted(monster) &&
-            (monster_is_confused(monster) || (monster.type == MONS_AIR_ELEMENTAL && monster_is_submerged(monster))) &&
+        if ((monster_is_confused(monster) || (monster.type == MONS_AIR_ELEMENTAL && monster_is_submerged(monster))) &&
             confused_step(index, monster))
             return true;
     }

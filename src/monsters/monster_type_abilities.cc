@@ -225,8 +225,7 @@ ability_rule ability_of(int kind) {
 }
 
 bool acts_in_view(const monsters& monster) {
-    return monster_near_foe(monster, FOE_PLAYER) && !monster.is_asleep() &&
-           (monster.enchantments.empty() || !monster_is_submerged(monster));
+    return monster_near_foe(monster, FOE_PLAYER) && !monster.is_asleep() && !monster_is_submerged(monster);
 }
 
 // Speech, else a noise for the shapes that are not humanoid; both are lines of the speech
