@@ -45,10 +45,10 @@ bool has_shapeshifter_enchantment(const monsters& monster) {
            monster_has_enchantment(monster, ench_shapeshifter);
 }
 
-// Neither a caster nor a draconian, whose breath is cast as a spell.
+// Neither a caster nor a draconian, whose breath is cast as a spell: the tests of may_cast and
+// draconian_breath_spell that stop such a monster first.
 bool never_casts(int type) {
-    const monster_type_record& record = monster_record_or_fallback(type);
-    return (record.class_flags & mf_spellcaster) == 0 && record.genus != MONS_DRACONIAN;
+    return !monster_type_flag(type, mf_spellcaster) && monster_type_genus(type) != MONS_DRACONIAN;
 }
 
 bool lord_without_spells(const monsters& monster) {
