@@ -26,15 +26,6 @@ bool stash_items_same(const item_record& a, const item_record& b) {
     return a.item_class == b.item_class && rotting && a.plus == b.plus;
 }
 
-// Every field, so that a kept copy cannot differ from a fresh one.
-bool item_records_identical(const item_record& a, const item_record& b) {
-    return a.item_class == b.item_class && a.kind == b.kind && a.plus == b.plus && a.plus2 == b.plus2 &&
-           a.special == b.special && a.colour == b.colour && a.flags == b.flags && a.quantity == b.quantity &&
-           a.x == b.x && a.y == b.y && a.link == b.link && a.pack_letter == b.pack_letter &&
-           a.origin_place == b.origin_place && a.origin_source == b.origin_source &&
-           a.inscription == b.inscription;
-}
-
 const item_record* top_item_at(int x, int y) {
     const int index = current_level.item_grid[x][y];
     return index >= 0 && index < MAX_ITEMS ? &current_level.items[index] : nullptr;
@@ -86,9 +77,10 @@ void stash_record::update() {
     tutorial_first_item(*top);
     const bool only_item = top->link == NO_ITEM;
     if (only_item) {
-        // A lone item seen again as listed keeps its copy: the list would be rebuilt the same.
+        // A lone item seen again as listed keeps its copy when every field agrees: the list
+        // would be rebuilt the same.
         const bool listed = !stash_filter_excludes(*top);
-        if (!listed || items.size() != 1 || !item_records_identical(items.front(), *top)) {
+        if (!listed || items.size() != 1 || items.front() != *top) {
             items.clear();
             if (listed)
                 items.push_back(*top);

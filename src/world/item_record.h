@@ -65,6 +65,8 @@ struct item_record {
     short origin_source = 0;  // 0 found, above 0 monster type + 1, below -1 special sources
     std::string inscription;
 
+    // Every field agrees.
+    bool operator==(const item_record&) const = default;
     // Makes the record equal to a default-constructed one.
     void reset();
 };
