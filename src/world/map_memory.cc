@@ -60,10 +60,6 @@ void mark_map_seen(int x, int y) {
     set_flag(x, y, MAP_SEEN, true);
 }
 
-void remember_seen_cell(int x, int y, unsigned short object, unsigned short colour) {
-    remember_seen_cell(at(x, y), object, colour);
-}
-
 void mark_map_magic_mapped(int x, int y) {
     set_flag(x, y, MAP_CHANGED, false);
     set_flag(x, y, MAP_MAGIC_MAPPED, true);

@@ -40,7 +40,6 @@ inline void remember_seen_cell(map_memory_cell& cell, unsigned short object, uns
     cell.flags = static_cast<unsigned short>((cell.flags & ~(MAP_CHANGED | MAP_DETECTED_MONSTER | MAP_DETECTED_ITEM)) |
                                              MAP_SEEN);
 }
-void remember_seen_cell(int x, int y, unsigned short object, unsigned short colour);
 void mark_map_magic_mapped(int x, int y);
 void mark_terrain_changed(const coord_def& cell);
 

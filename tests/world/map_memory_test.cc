@@ -76,7 +76,7 @@ TEST_F(map_memory, a_seen_cell_is_remembered_as_the_steps_leave_it) {
         mark_map_seen(3, 3);
         set_map_detected_monster(3, 3, false);
         set_map_detected_item(3, 3, false);
-        remember_seen_cell(4, 4, 258, 0x20E);
+        remember_seen_cell(current_level.map_memory[4][4], 258, 0x20E);
         const map_memory_cell& steps = current_level.map_memory[3][3];
         const map_memory_cell& once = current_level.map_memory[4][4];
         EXPECT_EQ(once.object, steps.object);
