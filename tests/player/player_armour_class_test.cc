@@ -177,6 +177,19 @@ TEST_F(player_defences, spells_and_rings_add_to_both) {
     EXPECT_EQ(player_evasion(), 20);      // 10 + 8 + 2
 }
 
+// Every mutation at every level, alone on a bare human: the body's armour is exactly the
+// mutation's, so a mutation that gives armour is never left out of the count.
+TEST_F(player_defences, every_armour_giving_mutation_counts) {
+    for (int mutation = 0; mutation < NUM_MUTATION_TYPES; ++mutation)
+        for (int level = 1; level <= 3; ++level) {
+            SCOPED_TRACE(mutation * 10 + level);
+            you = player();
+            you.species = SPECIES_HUMAN;
+            you.mutation[mutation] = static_cast<unsigned char>(level);
+            EXPECT_EQ(player_armour_class(), mutation_armour_hundredths(mutation, level) / 100);
+        }
+}
+
 TEST(scale_mutations, give_the_armour_their_texts_state) {
     const struct {
         int mutation;
