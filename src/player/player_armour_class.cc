@@ -102,18 +102,29 @@ int species_hide() {
     }
 }
 
-// The mutations that mutation_armour_hundredths gives armour for: the others give none, so
-// only these are looked at of the player's many.
+// The mutations that mutation_armour_hundredths gives armour for, in their order: the others
+// give none, so only these are looked at of the player's many.
 constexpr int skin_and_scale_mutations[] = {
-    MUT_TOUGH_SKIN,        MUT_SUPPLE_GREY_SCALES, MUT_BLUE_SCALES,       MUT_SPECKLED_SCALES,
-    MUT_IRIDESCENT_SCALES, MUT_PATTERNED_SCALES,   MUT_GREEN_SCALES,      MUT_NACREOUS_SCALES,
-    MUT_BLACK_SCALES,      MUT_WHITE_SCALES,       MUT_RIDGED_GREY_SCALES, MUT_YELLOW_SCALES,
-    MUT_PURPLE_SCALES,     MUT_THICK_BLACK_SCALES, MUT_BONE_PLATES,       MUT_RED_SCALES,
-    MUT_BROWN_SCALES,      MUT_ORANGE_SCALES,      MUT_INDIGO_SCALES,     MUT_KNOBBLY_RED_SCALES,
-    MUT_METALLIC_SCALES,
+    MUT_TOUGH_SKIN,         MUT_GREEN_SCALES,       MUT_THICK_BLACK_SCALES, MUT_SUPPLE_GREY_SCALES,
+    MUT_BONE_PLATES,        MUT_RED_SCALES,         MUT_NACREOUS_SCALES,    MUT_RIDGED_GREY_SCALES,
+    MUT_METALLIC_SCALES,    MUT_BLACK_SCALES,       MUT_WHITE_SCALES,       MUT_YELLOW_SCALES,
+    MUT_BROWN_SCALES,       MUT_BLUE_SCALES,        MUT_PURPLE_SCALES,      MUT_SPECKLED_SCALES,
+    MUT_ORANGE_SCALES,      MUT_INDIGO_SCALES,      MUT_KNOBBLY_RED_SCALES, MUT_IRIDESCENT_SCALES,
+    MUT_PATTERNED_SCALES,
 };
 
+// Most players have none of them: one unrolled look at their levels settles that.
+bool has_skin_or_scales() {
+    unsigned levels = 0;
+#pragma GCC unroll 32
+    for (const int mutation : skin_and_scale_mutations)
+        levels |= you.mutation[mutation];
+    return levels != 0;
+}
+
 int skin_mutations() {
+    if (!has_skin_or_scales())
+        return 0;
     int ac = 0;
     for (const int mutation : skin_and_scale_mutations)
         ac += mutation_armour_hundredths(mutation, you.mutation[mutation]);
