@@ -127,7 +127,7 @@ void melee_attack::monster_attack_blows() {
     for (attack_number = 0; attack_number < blows; ++attack_number) {
         if (defender_dead || !defender_stays(start))
             break;
-        if (attack_number > 0 && attacker == defender)
+        if (attack_number > 0 && (attacker == defender || monster_attack_is_blank(*attacker_monster, attack_number)))
             break;
         const monster_attack_record attack = get_monster_attack(*attacker_monster, attack_number);
         if (attack.type == 0)

@@ -56,6 +56,15 @@ bool monster_attack_draws(const monsters& monster, int n) {
            table_attack(monster, attack_slot(monster, n), monster_is_zombie_kind(monster)).flavour == random_flavour;
 }
 
+bool monster_attack_is_blank(const monsters& monster, int n) {
+    n = attack_slot(monster, n);
+    if (is_ghost_kind(monster.type))
+        return n != 0;
+    // A zombie's weakening keeps a blank attack blank.
+    const monster_attack_record& attack = table_attack(monster, n, monster_is_zombie_kind(monster));
+    return attack.type == 0 && attack.flavour != random_flavour;
+}
+
 int monster_held_item_brand(const item_record* item) {
     return item && !item_is_launcher(*item) ? weapon_brand(*item) : 0;
 }

@@ -11,5 +11,8 @@ struct item_record;
 monster_attack_record get_monster_attack(const monsters& monster, int n);
 // Whether get_monster_attack draws for attack n: its flavour is the random one.
 bool monster_attack_draws(const monsters& monster, int n);
+// Whether get_monster_attack gives no attack for n (type 0) and draws nothing doing so, so that
+// a caller looking for the end of the attacks need not fetch it.
+bool monster_attack_is_blank(const monsters& monster, int n);
 // The brand a monster's blow with the held item carries: none for a launcher or no item.
 int monster_held_item_brand(const item_record* item);

@@ -15,6 +15,7 @@
 #include "monsters/monster_slot.h"
 #include "monsters/monster_speed.h"
 #include "world/monster_type_ids.h"
+#include "world/player.h"
 
 namespace {
 
@@ -124,6 +125,22 @@ TEST_F(monster_record, an_attack_draws_exactly_when_its_stored_flavour_is_random
     EXPECT_TRUE(monster_attack_draws(make(0, MONS_KILLER_KLOWN), 0));
     EXPECT_TRUE(monster_attack_draws(make(0, MONS_LARGE_ZOMBIE, coord_def(57, 55), MONS_KILLER_KLOWN), 0));
     EXPECT_FALSE(monster_attack_draws(make(0, MONS_ORC), 0));
+}
+
+// Every type's attacks, each type also numbered as a klown (whose attacks draw) and as an orc,
+// so that zombies of both are among them: an attack is blank exactly when fetching it gives no
+// attack and draws nothing.
+TEST_F(monster_record, a_blank_attack_is_one_fetched_as_none_without_a_draw) {
+    for (int type = 0; type < NUM_MONSTER_TYPES; ++type)
+        for (const int number : {250, static_cast<int>(MONS_KILLER_KLOWN), static_cast<int>(MONS_ORC)})
+            for (int n = 0; n < 4; ++n) {
+                monsters m;
+                m.type = type;
+                m.number = number;
+                SCOPED_TRACE(testing::Message() << "type " << m.type << " number " << number << " attack " << n);
+                const bool none = get_monster_attack(m, n).type == 0;
+                EXPECT_EQ(monster_attack_is_blank(m, n), none && !fetch_draws(m, n));
+            }
 }
 
 TEST_F(monster_record, speed_and_energy_are_kept_in_range) {
