@@ -112,6 +112,20 @@ private:
     int occupants[9];
 };
 
+// The storage cells one step from a cell, without the cube's round trip: a step up or down a
+// row moves the column by the change of the truncated half row, which hangs on the row alone.
+struct row_shifts {
+    explicit row_shifts(const hex_pos& here)
+        : up((here.cube.y + 1) / 2 - here.cube.y / 2), down((here.cube.y - 1) / 2 - here.cube.y / 2) {}
+    // d has |d.y| <= 1.
+    coord_def cell_at(const coord_def& cell, const hex_vec& d) const {
+        const int shift = d.y > 0 ? up : d.y < 0 ? down : 0;
+        return coord_def(cell.x + d.x + shift, cell.y - d.y);
+    }
+    int up;
+    int down;
+};
+
 coord_def ahead(const monsters& monster) { return (hex_pos(monster.pos()) + monster_move_step).cell; }
 
 int feature_at(const coord_def& cell) { return current_level.feature_grid(cell); }
@@ -174,8 +188,9 @@ void good_moves::look_at(int slot) {
 // order of the slots; none of them changes the level.
 good_moves::good_moves(const monsters& monster, int lowest_feature)
     : here(monster.pos()), checker(monster, here, lowest_feature) {
+    const row_shifts shifts(here);
     for (int slot = first_near_slot; slot <= last_near_slot; ++slot)
-        cells[slot] = (here + step_of(slot)).cell;
+        cells[slot] = shifts.cell_at(here.cell, step_of(slot));
     const coord_def step_cell = ahead();
     const bool step_in_array = inside_array_margin(step_cell.x, step_cell.y, 0);
     door_ahead = step_in_array && is_door(feature_at(step_cell));
