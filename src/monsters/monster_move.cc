@@ -104,8 +104,8 @@ private:
             check_quiet_slot(slot);
         return state[slot] == 1;
     }
-    // The one place of the check, out of line, so that what it asks is inlined into it.
-    [[gnu::noinline]] void check_quiet_slot(int slot) {
+    // Inline where asked: a blocked monster in a crowd asks it of most cells round it.
+    void check_quiet_slot(int slot) {
         state[slot] = checker.can_move_to_quiet_cell(cells[slot], features[slot], occupants[slot]) ? 1 : 0;
     }
     void look_at(int slot);
