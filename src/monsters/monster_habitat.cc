@@ -13,17 +13,9 @@ constexpr int feat_shallow_water = 65;
 constexpr int feat_floor = 67;
 constexpr int feat_blue_fountain = 200;
 
-constexpr int first_lava_creature = MONS_LAVA_WORM;
-constexpr int last_lava_creature = MONS_SALAMANDER;
-constexpr int first_water_creature = MONS_BIG_FISH;
-constexpr int last_water_creature = MONS_SWAMP_WORM;
-
 constexpr int flight_none = 0;
 constexpr int flight_flying = 1;
 constexpr int flight_levitating = 2;
-
-bool is_lava_creature(int type) { return type >= first_lava_creature && type <= last_lava_creature; }
-bool is_water_creature(int type) { return type >= first_water_creature && type <= last_water_creature; }
 
 int type_flight_mode(int type) {
     if (monster_type_flag(type, mf_flies))
@@ -35,14 +27,6 @@ int type_flight_mode(int type) {
 
 }  // namespace
 
-int monster_habitat(int type) {
-    if (is_lava_creature(type))
-        return feat_lava;
-    if (is_water_creature(type))
-        return feat_deep_water;
-    return feat_floor;
-}
-
 bool habitat_ok(int habitat, int feature, bool strict) {
     if (habitat == feat_floor)
         return feature >= feat_floor || (!strict && feature == feat_shallow_water);
@@ -52,9 +36,10 @@ bool habitat_ok(int habitat, int feature, bool strict) {
 }
 
 bool liquid_native_on(int type, int feature) {
-    if (is_lava_creature(type))
+    const int habitat = monster_habitat(type);
+    if (habitat == feat_lava)
         return feature == feat_lava;
-    return is_water_creature(type) && (feature == feat_deep_water || feature == feat_blue_fountain);
+    return habitat == feat_deep_water && (feature == feat_deep_water || feature == feat_blue_fountain);
 }
 
 bool monster_type_can_stand_on(int type, int feature, int flight, bool paralysed) {

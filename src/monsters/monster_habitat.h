@@ -1,11 +1,20 @@
 // Where a monster may stand: habitats by type and the test of a feature for a monster.
 #pragma once
 
+#include "names/feature_names.h"
+#include "world/monster_type_ids.h"
+
 class monsters;
 
 // The feature a type lives on: lava for the lava creatures, deep water for the water
-// creatures, floor for every other type.
-int monster_habitat(int type);
+// creatures, floor for every other type. Inline: every step of every monster asks it.
+constexpr int monster_habitat(int type) {
+    if (type >= MONS_LAVA_WORM && type <= MONS_SALAMANDER)
+        return feat::lava;
+    if (type >= MONS_BIG_FISH && type <= MONS_SWAMP_WORM)
+        return feat::deep_water;
+    return feat::floor;
+}
 
 // The cell's feature suits the habitat; shallow water suits floor dwellers unless strict.
 bool habitat_ok(int habitat, int feature, bool strict);

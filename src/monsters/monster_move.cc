@@ -50,7 +50,8 @@ constexpr hex_vec unit_steps[6] = {hex_vec(1, 0, -1), hex_vec(0, 1, -1), hex_vec
 // two steps away. Only a cloud or a trap makes a cell's check draw, so such cells are checked
 // at once in the fixed order and the rest when first asked, from what was read of them at
 // once; an empty cell of open floor needs no check. A door ahead, which the step may open or
-// eat (and the eater grows), has every cell checked at once.
+// eat (and the eater grows), has every cell checked at once. The slot of the monster's step
+// is kept beside it: the step changes only through take_step while the moves are in use.
 class good_moves {
 public:
     good_moves(const monsters& monster, int lowest_feature);
@@ -58,17 +59,26 @@ public:
     bool at(const hex_vec& d) { return in_box(d) && at_slot(slot_of(d)); }
     // at for unit_steps[place].
     bool at_place(int place) { return at_slot(slot_by_place[place]); }
+    // at for the monster's step.
+    bool step_enterable() { return step_slot >= 0 && at_slot(step_slot); }
 
     // The storage cell one step d away; those of the disc round the monster are worked out once.
     coord_def cell_at(const hex_vec& d) const { return is_near(d) ? cells[slot_of(d)] : (here + d).cell; }
     // The cell the monster's step leads to.
-    coord_def ahead() const { return cell_at(monster_move_step); }
+    coord_def ahead() const {
+        return step_slot >= 0 && step_slot % 8 != 0 ? cells[step_slot] : (here + monster_move_step).cell;
+    }
+    // The monster's step becomes d.
+    void take_step(const hex_vec& d) {
+        monster_move_step = d;
+        step_slot = box_slot(d);
+    }
     // The hexagonal distance to the target from the cell one step d away.
     int distance_after(const hex_vec& d, const hex_pos& target) const {
         return (here.cube + d - target.cube).length();
     }
-    // The place of d among unit_steps; -1 for any other step.
-    static int place_of(const hex_vec& d) { return in_box(d) ? place_by_slot[slot_of(d)] : -1; }
+    // The place of the monster's step among unit_steps; -1 for any other step.
+    int step_place() const { return step_slot >= 0 ? place_by_slot[step_slot] : -1; }
     // The steps of slots 1 to 7, the disc of radius 1 in the order of its checks.
     static hex_vec step_of(int slot) { return hex_vec(slot / 3 - 1, slot % 3 - 1); }
     static constexpr int first_near_slot = 1;
@@ -87,20 +97,23 @@ private:
     // In the box but for its corners, slots 0 and 8: the disc of radius 1.
     static bool is_near(const hex_vec& d) { return in_box(d) && slot_of(d) % 8 != 0; }
     static int slot_of(const hex_vec& d) { return 3 * d.x + d.y + 4; }
+    static int box_slot(const hex_vec& d) { return in_box(d) ? slot_of(d) : -1; }
 
     bool at_slot(int slot) {
         if (state[slot] == unchecked)
             check_quiet_slot(slot);
         return state[slot] == 1;
     }
-    // The one place of the check, out of line, so that what it asks is inlined into it.
-    [[gnu::noinline]] void check_quiet_slot(int slot) {
+    // Inline where asked: a blocked monster in a crowd asks it of most cells round it.
+    void check_quiet_slot(int slot) {
         state[slot] = checker.can_move_to_quiet_cell(cells[slot], features[slot], occupants[slot]) ? 1 : 0;
     }
     void look_at(int slot);
 
     const hex_pos here;
     monster_step_checker checker;
+    // The slot of the monster's step, kept with it by take_step; -1 outside the box.
+    int step_slot;
     // 1 enterable, 0 not (the corners and the cells outside the array never), or unchecked.
     signed char state[9] = {};
     // Bit by slot: the cell lies in the array; its check may draw.
@@ -110,6 +123,20 @@ private:
     coord_def cells[9];
     int features[9];
     int occupants[9];
+};
+
+// The storage cells one step from a cell, without the cube's round trip: a step up or down a
+// row moves the column by the change of the truncated half row, which hangs on the row alone.
+struct row_shifts {
+    explicit row_shifts(const hex_pos& here)
+        : up((here.cube.y + 1) / 2 - here.cube.y / 2), down((here.cube.y - 1) / 2 - here.cube.y / 2) {}
+    // d has |d.y| <= 1.
+    coord_def cell_at(const coord_def& cell, const hex_vec& d) const {
+        const int shift = d.y > 0 ? up : d.y < 0 ? down : 0;
+        return coord_def(cell.x + d.x + shift, cell.y - d.y);
+    }
+    int up;
+    int down;
 };
 
 coord_def ahead(const monsters& monster) { return (hex_pos(monster.pos()) + monster_move_step).cell; }
@@ -173,9 +200,10 @@ void good_moves::look_at(int slot) {
 // The checks that may draw wait until every cell was looked at, so that they are made in the
 // order of the slots; none of them changes the level.
 good_moves::good_moves(const monsters& monster, int lowest_feature)
-    : here(monster.pos()), checker(monster, here, lowest_feature) {
+    : here(monster.pos()), checker(monster, here, lowest_feature), step_slot(box_slot(monster_move_step)) {
+    const row_shifts shifts(here);
     for (int slot = first_near_slot; slot <= last_near_slot; ++slot)
-        cells[slot] = (here + step_of(slot)).cell;
+        cells[slot] = shifts.cell_at(here.cell, step_of(slot));
     const coord_def step_cell = ahead();
     const bool step_in_array = inside_array_margin(step_cell.x, step_cell.y, 0);
     door_ahead = step_in_array && is_door(feature_at(step_cell));
@@ -240,7 +268,7 @@ void water_retreat(const monsters& monster, good_moves& moves) {
         if (!moves.at(d) || feature_at(moves.cell_at(d)) != feat::deep_water)
             continue;
         if (one_chance_in(++count))
-            monster_move_step = d;
+            moves.take_step(d);
     }
 }
 
@@ -267,11 +295,11 @@ bool detour_by(good_moves& moves, int place, const hex_pos& target, int here, bo
     if (a == b && (a == blocked_score || a == -blocked_score))
         return false;
     if (!fleeing ? (a <= b && a <= here) : (a >= b && a >= here)) {
-        monster_move_step = unit_steps[first];
+        moves.take_step(unit_steps[first]);
         return true;
     }
     if (!fleeing ? (b <= a && b <= here) : (b >= a && b >= here)) {
-        monster_move_step = unit_steps[second];
+        moves.take_step(unit_steps[second]);
         return true;
     }
     return false;
@@ -283,7 +311,7 @@ void detour(const monsters& monster, good_moves& moves) {
     const bool fleeing = monster.behaviour == BEH_FLEE;
     const hex_pos target(coord_def(monster.target_x, monster.target_y));
     const int here = moves.distance_after(hex_zero, target);
-    const int place = good_moves::place_of(monster_move_step);
+    const int place = moves.step_place();
     if (!detour_by<1>(moves, place, target, here, fleeing) && !fleeing)
         detour_by<2>(moves, place, target, here, fleeing);
 }
@@ -292,7 +320,7 @@ void dig(const monsters& monster, good_moves& moves) {
     if (monster.type != MONS_BORING_BEETLE)
         return;
     const coord_def cell = moves.ahead();
-    if (feature_at(cell) != feat::rock_wall || !moves.at(monster_move_step))
+    if (feature_at(cell) != feat::rock_wall || !moves.step_enterable())
         return;
     current_level.feature_grid(cell) = feat::floor;
     mark_terrain_changed(cell);
@@ -368,10 +396,10 @@ void monster_move(monsters& monster) {
         return;
     eat_door_ahead(monster, moves);
     water_retreat(monster, moves);
-    if (!moves.at(monster_move_step))
+    if (!moves.step_enterable())
         detour(monster, moves);
     dig(monster, moves);
-    if (moves.at(monster_move_step)) {
+    if (moves.step_enterable()) {
         take_good_step(monster, moves);
     } else {
         monster_move_step = hex_zero;

@@ -76,6 +76,32 @@ TEST_F(monster_move_test, a_wall_in_the_way_is_passed_by_a_sixty_degree_detour) 
     }
 }
 
+// The cells round the monster are worked out from its row: on each kind of row (the centre
+// row, odd and even rows above and below it, near the rim) every unit step, straight or past
+// a wall by a sixth of a turn, lands where the cube says.
+TEST_F(monster_move_test, every_step_lands_on_its_cube_cell_from_every_kind_of_row) {
+    for (const int row : {55, 54, 56, 53, 57, 52, 58, 6, 7, 104, 105}) {
+        for (int place = 0; place < 6; ++place) {
+            for (const bool walled : {false, true}) {
+                SCOPED_TRACE(testing::Message() << "row " << row << " place " << place << " walled " << walled);
+                clear_level(feat_floor);
+                seed_rng(static_cast<unsigned>(row * 12 + place * 2 + walled));
+                const coord_def start(40, row);
+                const hex_vec step = hex_dir_east.rotated(place);
+                if (walled)
+                    set(at(start, step), feat::rock_wall);
+                monsters& m = walker(0, MONS_ORC, start, at(start, step, 4));
+                move(m);
+                if (walled)
+                    EXPECT_TRUE(m.pos() == at(start, step.rotated(1)) || m.pos() == at(start, step.rotated(-1)));
+                else
+                    EXPECT_EQ(m.pos(), at(start, step));
+                EXPECT_EQ(current_level.monster_grid(m.pos()), 0);
+            }
+        }
+    }
+}
+
 TEST_F(monster_move_test, the_step_is_dropped_when_it_would_carry_the_target_off_the_array) {
     monsters& m = walker(0, MONS_ORC, coord_def(5, 55), coord_def(0, 55));
     const hex_vec step = monster_step_toward_target(m);
