@@ -69,10 +69,14 @@ unsigned short monster_glyph_colour(const monsters& monster) {
     facts.colour = monster.colour != 0 ? static_cast<unsigned>(monster.colour) : monster_type_colour(monster.type);
     facts.friendly = monster_effective_attitude(monster) == ATT_FRIENDLY;
     // The view asks this of every monster in sight at every redraw, and most have no
-    // enchantment and every brand is off unless asked for: the rest is read only then.
+    // enchantment and every brand is off unless asked for: their colour is the plain one,
+    // branded only as a friend, and the rest is read only for the others.
+    const bool brands = current_options.stab_brand || current_options.may_stab_brand || current_options.heap_brand;
+    if (monster.enchantments.empty() && !brands)
+        return static_cast<unsigned short>(facts.friendly ? facts.colour | BRAND_FRIEND : facts.colour);
     if (!monster.enchantments.empty())
         read_enchantment_facts(monster, facts);
-    if (current_options.stab_brand || current_options.may_stab_brand || current_options.heap_brand)
+    if (brands)
         read_brand_facts(monster, facts);
     return monster_glyph_colour(facts);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/hex_geometry.h"
+#include "platform/console_host.h"
 
 // One screen cell of the map view: a glyph and its colour.
 struct view_cell {
@@ -13,18 +14,18 @@ struct view_cell {
     std::uint16_t colour = 0;
 };
 
-// The map view's cells, row by row, sized with the view window.
+// The map view's cells as the console takes them, row by row, sized with the view window.
 class view_buffer {
 public:
     void resize(int width, int height) {
-        block.assign(static_cast<std::size_t>(width > 0 ? width : 0) * (height > 0 ? height : 0), view_cell{});
+        block.assign(static_cast<std::size_t>(width > 0 ? width : 0) * (height > 0 ? height : 0), console_cell{});
     }
-    view_cell* cells() { return block.data(); }
-    const view_cell* cells() const { return block.data(); }
+    console_cell* cells() { return block.data(); }
+    const console_cell* cells() const { return block.data(); }
     std::size_t size() const { return block.size(); }
 
 private:
-    std::vector<view_cell> block;
+    std::vector<console_cell> block;
 };
 
 // Positions are 1-based screen cells (column, row).

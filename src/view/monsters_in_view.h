@@ -13,7 +13,8 @@ class monsters;
 // A set of monster slots: one bit a slot, as the view adds to it for every monster it places.
 class monster_slot_set {
 public:
-    void insert(int slot) { slots.set(static_cast<std::size_t>(slot)); }
+    // Unchecked: callers pass monster slots.
+    void insert(int slot) { slots[static_cast<std::size_t>(slot)] = true; }
     std::size_t count(int slot) const { return slots.test(static_cast<std::size_t>(slot)) ? 1 : 0; }
     bool empty() const { return slots.none(); }
     void clear() { slots.reset(); }

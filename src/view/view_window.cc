@@ -1,7 +1,6 @@
 #include "view/view_window.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "core/global_resets.h"
 #include "core/random.h"
@@ -215,6 +214,7 @@ struct view_pass {
     // needs no further look.
     bool tutorial = tutorial_active();
     bool interpolate = current_options.hex_interpolate_walls;
+    bool clean_map = current_options.clean_map;
     unsigned tint = 0;
     sight_frame frame = sight_frame::now();
 };
@@ -267,7 +267,7 @@ view_cell player_cell(const coord_def& c, const coord_def& w, const view_pass& p
 
 // The remembered object under a monster or cloud replaces it in the map with clean_map.
 void remember_under(const coord_def& c, const coord_def& w) {
-    if (!current_options.clean_map || under_objects(w) == 0 || !map_memory_seen(c.x, c.y))
+    if (!map_memory_seen(c.x, c.y))
         return;
     unsigned glyph = 0;
     unsigned short colour = 7;
@@ -322,19 +322,25 @@ fast_columns fast_columns_of(int y, const sight_frame& frame) {
             std::min({hex_array_size - 2, frame.box_max.x, window_first + view_window_size - 1})};
 }
 
+// The look of a cell of the fast columns at window index w, whose window entry is object.
+inline void look_in_fast_column(const coord_def& c, const coord_def& w, unsigned object, const sight_frame& frame,
+                                cell_look& look) {
+    look.cell = c;
+    look.interior = true;
+    look.in_box = true;
+    look.w = w;
+    look.seen = object != 0 || c == frame.player;
+    look.entry = shown_object(object, c);
+}
+
 // look_at, without the bounds tests inside the fast columns.
 inline void look_in_row(const coord_def& c, const fast_columns& fast, const sight_frame& frame, cell_look& look) {
     if (c.x < fast.first || c.x > fast.last) {
         look_at(c, frame, look);
         return;
     }
-    look.cell = c;
-    look.interior = true;
-    look.in_box = true;
-    look.w = c - frame.player + coord_def(window_centre, window_centre);
-    const unsigned object = current_level.view_objects(look.w);
-    look.seen = object != 0 || c == frame.player;
-    look.entry = shown_object(object, c);
+    const coord_def w = c - frame.player + coord_def(window_centre, window_centre);
+    look_in_fast_column(c, w, current_level.view_objects(w), frame, look);
 }
 
 // A cell of the sight box other than the player's, showing entry.
@@ -346,7 +352,8 @@ inline view_cell box_cell(const coord_def& c, const coord_def& w, unsigned entry
         return {static_cast<std::uint16_t>(glyph), colour};
     if (glyph != 0)
         remember_seen(c, entry, colour);
-    remember_under(c, w);
+    if (pass.clean_map && under_objects(w) != 0)
+        remember_under(c, w);
     if (glyph == 0)
         return remembered_cell(c);
     return {static_cast<std::uint16_t>(glyph), colour};
@@ -439,38 +446,51 @@ bool draw_cell(const coord_def& cell, const fast_columns& fast, const view_pass&
             out = apply_tint(box_cell(cell, w, object, pass), cell, pass);
             return true;
         }
+        // A feature there is drawn as grid_cell would, its look kept for the gap east of it.
+        look_in_fast_column(cell, w, object, pass.frame, look);
+        out = apply_tint(box_cell(cell, w, look.entry, pass), cell, pass);
+        return false;
     }
     look_in_row(cell, fast, pass.frame, look);
     out = grid_cell(look, pass);
     return false;
 }
 
+constexpr console_cell blank_cell{' ', 0};
+
+// The console's cell for a composed one: glyph 0 shows blank.
+inline console_cell shown_cell(const view_cell& cell) {
+    return {cell.glyph == 0 ? static_cast<std::uint16_t>(' ') : cell.glyph, cell.colour};
+}
+
 // One row of the view from its first column: cells and gaps alternate, and the cells lie in
 // one level row, each one column east of the cell before.
-void compose_row(coord_def cell, bool starts_with_cell, int width, view_cell* out, const view_pass& pass) {
+void compose_row(coord_def cell, bool starts_with_cell, int width, console_cell* out, const view_pass& pass) {
     const fast_columns fast = fast_columns_of(cell.y, pass.frame);
     // The cell just drawn, or the one off the view's edge left of a leading gap.
     cell_look last;
     int col = 0;
     if (!starts_with_cell) {
         look_in_row(cell, fast, pass.frame, last);
-        *out++ = pass.interpolate ? gap_cell(last, fast, pass) : view_cell{0, 0};
+        *out++ = shown_cell(pass.interpolate ? gap_cell(last, fast, pass) : view_cell{0, 0});
         ++cell.x;
         ++col;
     }
     for (; col < width; col += 2, ++cell.x) {
-        const bool blank_gap = draw_cell(cell, fast, pass, last, *out++);
+        view_cell drawn;
+        const bool blank_gap = draw_cell(cell, fast, pass, last, drawn);
+        *out++ = shown_cell(drawn);
         if (col + 1 == width)
             break;
         // Without interpolation a gap is blank and needs no look.
-        *out++ = !pass.interpolate || blank_gap ? view_cell{0, 0} : gap_cell(last, fast, pass);
+        *out++ = !pass.interpolate || blank_gap ? blank_cell : shown_cell(gap_cell(last, fast, pass));
     }
 }
 
 void compose_view(const view_pass& pass) {
     const coord_def origin = view_geometry.view_origin;
     const coord_def size = view_geometry.view_size;
-    view_cell* out = view_geometry.screen_buffer.cells();
+    console_cell* out = view_geometry.screen_buffer.cells();
     for (int row = 0; row < size.y; ++row, out += size.x) {
         // The cell at or left of the row's start is converted, the rest are counted on from it.
         const coord_def start = origin + coord_def(0, row);
@@ -483,14 +503,8 @@ void compose_view(const view_pass& pass) {
 void write_view() {
     const coord_def origin = view_geometry.view_origin;
     const coord_def size = view_geometry.view_size;
-    std::vector<console_cell> cells(view_geometry.screen_buffer.size());
-    const view_cell* in = view_geometry.screen_buffer.cells();
-    for (console_cell& cell : cells) {
-        cell.character = in->glyph == 0 ? ' ' : in->glyph;
-        cell.attribute = in->colour;
-        ++in;
-    }
-    console_put_cell_rect(origin.x, origin.y, origin.x + size.x - 1, origin.y + size.y - 1, cells.data());
+    console_put_cell_rect(origin.x, origin.y, origin.x + size.x - 1, origin.y + size.y - 1,
+                          view_geometry.screen_buffer.cells());
 }
 
 }  // namespace

@@ -10,8 +10,11 @@
 #include "core/game_state.h"
 #include "core/random.h"
 #include "describe/glyph_colours.h"
+#include "monsters/monster_enchantments.h"
 #include "options/option_values.h"
 #include "world/item_record.h"
+#include "world/monster_enchantment.h"
+#include "world/monster_species.h"
 #include "world/monster_type_ids.h"
 #include "names/feature_display.h"
 
@@ -128,5 +131,38 @@ TEST_F(monster_glyph, each_brand_shows_with_its_own_option) {
         EXPECT_EQ(monster_glyph_colour(sleeper), sleeper_colour | c.sleeper);
         EXPECT_EQ(monster_glyph_colour(distracted), distracted_colour | c.distracted);
         EXPECT_EQ(monster_glyph_colour(plant), plant_colour | c.plant);
+    }
+}
+
+// A monster without enchantments and with every brand off takes a short way to its colour,
+// which must give what its facts give: its own or its type's colour, the friend brand of a
+// friend or a charmed monster, and the red of a berserk one.
+TEST_F(monster_glyph, each_monster_colours_as_its_facts_say) {
+    const struct {
+        int attitude;
+        int enchantment;  // ench_none for none
+        int own_colour;
+        bool brands;
+    } cases[] = {
+        {ATT_HOSTILE, ench_none, 0, false},   {ATT_FRIENDLY, ench_none, 0, false},
+        {ATT_HOSTILE, ench_none, 13, false},  {ATT_FRIENDLY, ench_none, 13, false},
+        {ATT_HOSTILE, ench_charm, 0, false},  {ATT_HOSTILE, ench_berserk, 0, false},
+        {ATT_FRIENDLY, ench_berserk, 13, false}, {ATT_FRIENDLY, ench_none, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.attitude << " " << c.enchantment << " " << c.own_colour << " "
+                                        << c.brands);
+        current_level.mons[0] = monsters{};
+        monsters& m = place_test_monster(0, MONS_GOBLIN, coord_def(40, 40), BEH_SEEK);
+        m.attitude = c.attitude;
+        m.colour = c.own_colour;
+        if (c.enchantment != ench_none)
+            monster_add_enchantment(m, monster_enchantment(c.enchantment, 1, ench_source_other, 50));
+        current_options.heap_brand = c.brands ? 5 : 0;
+        monster_colour_facts facts;
+        facts.colour = c.own_colour != 0 ? static_cast<unsigned>(c.own_colour) : monster_type_colour(MONS_GOBLIN);
+        facts.friendly = c.attitude == ATT_FRIENDLY || c.enchantment == ench_charm;
+        facts.berserk = c.enchantment == ench_berserk;
+        EXPECT_EQ(monster_glyph_colour(m), monster_glyph_colour(facts));
     }
 }

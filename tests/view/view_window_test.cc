@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "../support/view_level.h"
 #include "core/branch.h"
 #include "world/level_state.h"
@@ -290,3 +292,37 @@ TEST_F(view_window, a_new_level_is_announced_on_the_panel) {
 }
 
 }  // namespace
+
+// Without a tutorial the cells of the middle columns skip the general look, which a tutorial
+// keeps for its events: both must draw and remember walls, doors, water, items, clouds,
+// monsters and the gaps between them alike.
+TEST_F(view_window, the_middle_columns_draw_as_the_general_look_draws) {
+    current_options.hex_interpolate_walls = true;
+    current_options.clean_map = true;
+    build_room();
+    const hex_pos p = player_pos();
+    set_feature(p - hex_dir_east * 2, feat_shallow);
+    set_feature(p - hex_dir_east + hex_dir_northwest, feat_stone);
+    place_potion(0, p + hex_dir_northwest, 13);
+    place_cloud(0, p + hex_dir_southwest * 2, cloud_purple_smoke);
+    make(0, MONS_ORC, (p + hex_dir_east * 2).cell, BEH_SEEK);
+    const auto drawn = [&] {
+        for (int x = 0; x < hex_array_size; ++x)
+            for (int y = 0; y < hex_array_size; ++y)
+                forget_map_memory(x, y);
+        draw_view_window(true, false);
+        std::vector<console_cell> cells;
+        for (int y = 0; y < view_geometry.view_size.y; ++y)
+            for (int x = 0; x < view_geometry.view_size.x; ++x)
+                cells.push_back(host().cell(view_geometry.view_origin.x - 1 + x, view_geometry.view_origin.y - 1 + y));
+        for (const hex_vec& v : hex_disc(8)) {
+            const map_memory_cell& m = current_level.map_memory((p + v).cell);
+            cells.push_back({m.object, m.colour});
+            cells.push_back({m.flags, 0});
+        }
+        return cells;
+    };
+    const std::vector<console_cell> plain = drawn();
+    current_options.tutorial.tutorial_hints_left = 1;
+    EXPECT_EQ(drawn(), plain);
+}

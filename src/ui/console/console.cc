@@ -5,7 +5,9 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
+#include <type_traits>
 #include <vector>
 
 #include "core/game_state.h"
@@ -101,10 +103,12 @@ void store_char(std::uint16_t ch) {
 // the ends of a row are searched for changes and the span between is copied whole.
 void store_cells(const console_cell* cells, int count) {
     console_cell* target = &back_cell(console.cursor_x, console.cursor_y);
-    int first = 0;
-    while (first < count && target[first] == cells[first])
-        ++first;
-    if (first < count) {
+    // Most rows a redraw sends are unchanged, which one comparison of the bytes tells.
+    static_assert(std::has_unique_object_representations_v<console_cell>);
+    if (std::memcmp(target, cells, static_cast<std::size_t>(count) * sizeof(console_cell)) != 0) {
+        int first = 0;
+        while (target[first] == cells[first])
+            ++first;
         int last = count - 1;
         while (target[last] == cells[last])
             --last;
