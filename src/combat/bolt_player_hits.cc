@@ -236,20 +236,24 @@ bool resists_sticky_flame() {
 }
 
 void named_missile_effects(bolt& beam, int damage) {
-    const int ac = player_armour_class();
+    // The armour is worked out before any effect, and only for the names whose rolls read it:
+    // working it out walks the whole outfit.
+    const bool poisoned_by_name =
+        has_word(beam, "poison") && beam.flavour != flav_poison && beam.flavour != flav_poison_arrow;
+    const bool curare = has_word(beam, "curare");
+    const int ac = poisoned_by_name || curare ? player_armour_class() : 0;
     if (beam.flavour == flav_miasma && damage > 0) {
         if (player_poison_resistance(true) == 0)
             you.poison(nullptr, 1);
         if (one_chance_in(2 * player_negative_energy_resistance(true) + 3))
             apply_potion_effect(POT_SLOWING, 5);
     }
-    if (has_word(beam, "poison") && beam.flavour != flav_poison && beam.flavour != flav_poison_arrow &&
-        player_poison_resistance(true) == 0 &&
+    if (poisoned_by_name && player_poison_resistance(true) == 0 &&
         (damage > 0 || (beam.power == bolt_never_misses && random2(100) < 90 - 3 * ac)))
         you.poison(nullptr, 1 + random2(3));
     if (has_word(beam, "throwing net"))
         player_caught_in_net();
-    if (has_word(beam, "curare") && random2(100) < 90 - 3 * ac)
+    if (curare && random2(100) < 90 - 3 * ac)
         curare_apnoea(bolt_agent_index(beam), 1 + random2(3));
     if (beam.name == "sticky flame"sv && !resists_sticky_flame())
         you.duration[DURATION_LIQUID_FLAMES] += random2avg(7, 3) + 1;

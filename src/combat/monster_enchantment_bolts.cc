@@ -369,10 +369,12 @@ void flash_enchantment(int flavour, const monsters* monster, bool force) {
 }
 
 void flash_cell(int colour, const monsters* monster, bool force) {
-    if (monster && !force && !seen_by_player(*monster))
+    // A monster the player sees stands on a cell in view: that look is not made twice.
+    const bool must_be_seen = monster && !force;
+    if (must_be_seen && !seen_by_player(*monster))
         return;
     const coord_def cell = monster ? monster->pos() : you.grid_pos;
-    if (!see_grid(cell) || !game_state.draw_view_glyph_hook)
+    if ((!must_be_seen && !see_grid(cell)) || !game_state.draw_view_glyph_hook)
         return;
     request_stale_view_redraw();
     if (game_state.draw_view_glyph_hook(cell, '*', colour == -1 ? ETC_MAGIC : colour))

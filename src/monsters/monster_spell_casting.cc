@@ -286,10 +286,12 @@ bool monster_try_spells(monsters& monster, bolt& beam) {
 
 bool monster_cast_spells(monsters& monster, bolt& beam) {
     const following_traced_line line(beam);
-    const bool in_view = monster_near_foe(monster, FOE_PLAYER);
     const int breath = draconian_breath_spell(monster);
     if (!may_cast(monster, breath))
         return false;
+    // Asked only of a monster that may cast: the look draws nothing and the breath's tracer
+    // changes nothing it sees.
+    const bool in_view = monster_near_foe(monster, FOE_PLAYER);
     const int spell = monster_spell_choice(monster, beam, in_view, breath);
     if (spell == SPELL_NO_SPELL)
         return false;

@@ -7,6 +7,7 @@
 #include "combat/bolt_flight.h"
 #include "items/item_kinds.h"
 #include "names/skill_names.h"
+#include "player/player_armour_class.h"
 #include "world/level_state.h"
 #include "world/monster.h"
 #include "world/player.h"
@@ -133,6 +134,33 @@ TEST_F(bolt_player_hits, enchantments_reach_the_player_through_their_potions) {
         unaffected = was_printed("You are unaffected.");
     }
     EXPECT_TRUE(unaffected);
+}
+
+// A needle that never misses poisons even without damage, nine times in ten less three in a
+// hundred per point of the player's armour: never through heavy armour.
+TEST_F(bolt_player_hits, a_harmless_poisoned_needle_poisons_past_light_armour_only) {
+    const auto poisonings = [] {
+        int poisoned = 0;
+        for (int i = 0; i < 20; ++i) {
+            you.duration[DURATION_POISONED] = 0;
+            bolt needle = monster_bolt(0, flav_missile, "poisoned needle", dice_spec(0, 0));
+            needle.power = bolt_never_misses;
+            bolt_affect_player(needle);
+            poisoned += you.duration[DURATION_POISONED] > 0 ? 1 : 0;
+        }
+        return poisoned;
+    };
+    you.hp = you.hp_max = 500;
+    EXPECT_GT(poisonings(), 10);
+    you.inventory[0].item_class = ICLASS_ARMOUR;
+    you.inventory[0].kind = ARM_PLATE_MAIL;
+    you.inventory[0].quantity = 1;
+    you.inventory[0].plus = 30;
+    you.equipment[EQ_BODY_ARMOUR] = 0;
+    you.skills[SKILL_ARMOUR] = 27;
+    ASSERT_GE(player_armour_class(), 30);
+    EXPECT_EQ(poisonings(), 0);
+    you.duration[DURATION_POISONED] = 0;
 }
 
 }  // namespace

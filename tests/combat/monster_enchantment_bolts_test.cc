@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "bolt_level.h"
 #include "combat/bolt.h"
 #include "combat/bolt_flight.h"
+#include "core/game_state.h"
 #include "monsters/monster_enchantments.h"
 #include "ui/message_state.h"
 #include "world/level_state.h"
@@ -106,6 +108,39 @@ TEST_F(enchantment_bolts, mass_confusion_reports_what_was_seen) {
     reset_message_state();
     EXPECT_FALSE(mass_enchantment(ench_charm, 200, FOE_PLAYER));
     EXPECT_TRUE(was_printed("Nothing appears to happen."));
+}
+
+std::vector<coord_def> flashed_cells;
+
+// The flash is drawn only where the player sees: on a monster the player makes out, on the
+// cell in view of one it does not when forced, and on the player's own cell.
+TEST_F(enchantment_bolts, a_flash_is_drawn_only_on_a_cell_the_player_sees) {
+    const auto saved_hook = game_state.draw_view_glyph_hook;
+    game_state.draw_view_glyph_hook = [](const coord_def& cell, int, int) {
+        flashed_cells.push_back(cell);
+        return false;
+    };
+    const monsters& seen = make(0, mons_orc, east(2), BEH_SEEK);
+    monsters& unseen = make(1, mons_orc, east(3), BEH_SEEK);
+    monster_add_enchantment(unseen, monster_enchantment(ench_invisible, 0, ench_source_other, 0));
+    const monsters& far = make(2, mons_orc, east(20), BEH_SEEK);
+    struct row {
+        const monsters* monster;
+        bool force;
+        bool drawn;
+    };
+    const row rows[] = {
+        {&seen, false, true},  {&unseen, false, false}, {&unseen, true, true},
+        {&far, false, false},  {&far, true, false},     {nullptr, false, true},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(testing::Message() << (r.monster ? r.monster->x : 0) << " " << r.force);
+        flashed_cells.clear();
+        flash_cell(-1, r.monster, r.force);
+        const coord_def cell = r.monster ? r.monster->pos() : you.grid_pos;
+        EXPECT_EQ(flashed_cells, r.drawn ? std::vector<coord_def>{cell} : std::vector<coord_def>{});
+    }
+    game_state.draw_view_glyph_hook = saved_hook;
 }
 
 }  // namespace

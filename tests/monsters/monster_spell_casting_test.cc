@@ -181,6 +181,34 @@ TEST_F(monster_spell_casting, a_message_dropped_unread_still_counts_as_made_out)
     EXPECT_EQ(messages.history.total(), 0);
 }
 
+// The line is built in a buffer kept between messages: a short line after a long one, another
+// monster's name or another description level must leave nothing of the line before.
+TEST_F(monster_spell_casting, each_line_is_the_name_and_its_own_text_whatever_was_said_before) {
+    const monsters& wizard = make(0, MONS_WIZARD, coord_def(58, 55));
+    const monsters& orc = make(1, MONS_ORC, coord_def(57, 56));
+    struct row {
+        const monsters* monster;
+        const char* text;
+        int level;
+        int channel;
+    };
+    const row rows[] = {
+        {&wizard, " mumbles some strange words and gestures at length.", 0, MSGCH_MONSTER_SPELL},
+        {&orc, " resists.", 0, 0},
+        {&wizard, "!", 1, 0},
+        {&orc, "", 0, 0},
+        {&wizard, " is unaffected.", 0, 0},
+    };
+    std::vector<std::string> expected;
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.text);
+        EXPECT_TRUE(monster_text_message(*r.monster, r.text, r.channel, 0, r.level));
+        expected.push_back(r.monster->name(r.level) + r.text);
+        EXPECT_EQ(last_printed_channel(), r.channel);
+    }
+    EXPECT_EQ(printed_messages(), expected);
+}
+
 TEST_F(monster_spell_casting, a_caster_of_ten_hit_dice_casts_in_about_sixty_one_of_two_hundred_actions) {
     monsters& m = caster(MONS_WIZARD, coord_def(58, 55),
                          {SPELL_SUMMON_DEMON, SPELL_SUMMON_DEMON, SPELL_SUMMON_DEMON, SPELL_SUMMON_DEMON,
