@@ -15,6 +15,30 @@
 
 namespace {
 
+// The four kinds of enchantment that steer the machine; no other kind changes its outcome.
+struct steering_enchantments {
+    bool afraid = false;
+    bool confused = false;
+    bool berserk = false;
+    bool charmed = false;
+
+    bool any() const { return afraid || confused || berserk || charmed; }
+};
+
+// One walk of the ordered list rather than a search for each kind; charm is the highest of them.
+steering_enchantments read_steering_enchantments(const monsters& monster) {
+    steering_enchantments found;
+    for (const auto& [kind, record] : monster.enchantments) {
+        if (kind > ench_charm)
+            break;
+        found.afraid |= kind == ench_fear;
+        found.confused |= kind == ench_confusion;
+        found.berserk |= kind == ench_berserk;
+        found.charmed |= kind == ench_charm;
+    }
+    return found;
+}
+
 // What the machine reads once at the start of a pass.
 struct behaviour_view {
     bool friendly;
@@ -22,7 +46,7 @@ struct behaviour_view {
     bool player_in_view;
     bool healthy;
     int intelligence;
-    bool afraid;
+    steering_enchantments enchanted;
 };
 
 constexpr int max_state_passes = 16;
@@ -58,19 +82,18 @@ bool invisible_player_counts(const monsters& monster, int intelligence) {
 
 behaviour_view look(const monsters& monster) {
     behaviour_view view{};
-    // The effective attitude is inline, where monster_is_friendly is a call.
-    view.friendly = monster_effective_attitude(monster) == ATT_FRIENDLY;
+    view.enchanted = read_steering_enchantments(monster);
+    view.friendly = view.enchanted.charmed || monster.attitude == ATT_FRIENDLY;
     view.indifferent = monster.attitude == ATT_NEUTRAL;
     view.player_in_view = monster_near_foe(monster, FOE_PLAYER);
     view.healthy = monster.hit_points > monster.max_hit_points / 2;
     view.intelligence = monster_type_intelligence(monster.type);
-    view.afraid = monster_has_enchantment(monster, ench_fear);
     return view;
 }
 
 // The foe choices that come before the state loop, in their order.
 void choose_foe(monsters& monster, const behaviour_view& view) {
-    const bool berserk = monster_has_enchantment(monster, ench_berserk);
+    const bool berserk = view.enchanted.berserk;
     if (view.friendly && (monster.foe == NO_MONSTER || monster.foe == FOE_PLAYER) && !berserk &&
         you.pet_target != NO_MONSTER)
         monster.foe = you.pet_target;
@@ -103,7 +126,8 @@ bool foe_in_sight(const monsters& monster, int foe, const behaviour_view& view) 
     if (foe == FOE_PLAYER)
         return view.player_in_view;
     const monsters& other = current_level.mons[foe];
-    return monster_near_foe(monster, foe) && monster_perceives_monster(monster, other) && see_grid(other.pos());
+    // None of the three draws; the player's view goes first, as fights out of it are the many.
+    return see_grid(other.pos()) && monster_near_foe(monster, foe) && monster_perceives_monster(monster, other);
 }
 
 struct next_state {
@@ -179,7 +203,7 @@ void seek(monsters& monster, next_state& next, bool in_sight, const behaviour_vi
 }
 
 void flee(monsters& monster, next_state& next, bool in_sight, const behaviour_view& view) {
-    if (view.healthy && !view.afraid)
+    if (view.healthy && !view.enchanted.afraid)
         next.behaviour = BEH_SEEK;
     if (!view.friendly && in_sight)
         aim_at(monster, foe_cell(next.foe));
@@ -222,17 +246,78 @@ bool state_pass(monsters& monster, const behaviour_view& view) {
     return changed;
 }
 
-// The machine's outcome for its commonest state, without its look or its passes: a hostile
-// monster with no enchantment, seeking the player it sees while the player is visible and it
-// is not hurt enough to think of fleeing, only aims at the player again, drawing nothing.
-bool reaims_at_player(monsters& monster) {
-    if (monster.behaviour != BEH_SEEK || monster.foe != FOE_PLAYER || monster.attitude != ATT_HOSTILE ||
-        !monster.enchantments.empty() || monster.hit_points <= monster.max_hit_points / 4 - 1)
+// Out of every view that concerns it, a hostile seeker with foe memory to spare and its target
+// not yet reached only passes through its lost-foe step, which then changes nothing.
+bool keeps_seeking(const monsters& monster) {
+    return monster.foe_memory >= 2 && monster.pos() != coord_def(monster.target_x, monster.target_y);
+}
+
+// A hostile seeker after another monster, neither of them in the player's view: the machine's
+// foe choices and its sight of the foe all come out false without drawing.
+bool keeps_seeking_unseen_monster(const monsters& monster) {
+    const int foe = monster.foe;
+    if (!foe_is_monster(foe) || current_level.mons[foe].type == -1 || foe == monster_slot_of(monster) ||
+        see_grid(current_level.mons[foe].pos()))
         return false;
-    if (!monster_near_foe(monster, FOE_PLAYER) || you.is_invisible())
+    return keeps_seeking(monster);
+}
+
+// A friend out of the player's view that the machine sends back to the player: after the player
+// itself with no target given to the pets, or after an unfriendly monster also out of view.
+bool friend_returns_to_player(const monsters& monster) {
+    const int foe = monster.foe;
+    if (foe == FOE_PLAYER)
+        return you.pet_target == NO_MONSTER;
+    if (!foe_is_monster(foe) || foe == monster_slot_of(monster))
+        return false;
+    const monsters& other = current_level.mons[foe];
+    return other.type != -1 && monster_effective_attitude(other) != ATT_FRIENDLY && !see_grid(other.pos());
+}
+
+// A hostile seeker after the player: where the player is visible in its view and it is not hurt
+// enough to think of fleeing, it only aims at the player again; out of view, see keeps_seeking.
+bool hostile_seeker_of_player_settles(monsters& monster) {
+    if (!monster_near_foe(monster, FOE_PLAYER))
+        return keeps_seeking(monster);
+    if (monster.hit_points <= monster.max_hit_points / 4 - 1 || you.is_invisible())
         return false;
     aim_at(monster, you.grid_pos);
     return true;
+}
+
+// The rarer settled seekers, apart so that the commonest keeps a short path: one with
+// enchantments, none of them steering the machine; a hostile one after a monster, see
+// keeps_seeking_unseen_monster; a friend out of view, see friend_returns_to_player, takes the
+// player as its foe and aims at it.
+[[gnu::noinline]] bool settled_seeker_of_other(monsters& monster) {
+    if (read_steering_enchantments(monster).any())
+        return false;
+    if (monster.attitude == ATT_FRIENDLY) {
+        if (monster_near_foe(monster, FOE_PLAYER) || !friend_returns_to_player(monster))
+            return false;
+        if (monster.foe != FOE_PLAYER) {
+            monster.foe_memory = 0;
+            monster.foe = FOE_PLAYER;
+        }
+        aim_at(monster, you.grid_pos);
+        return true;
+    }
+    if (monster.attitude != ATT_HOSTILE)
+        return false;
+    if (monster.foe == FOE_PLAYER)
+        return hostile_seeker_of_player_settles(monster);
+    return !monster_near_foe(monster, FOE_PLAYER) && keeps_seeking_unseen_monster(monster);
+}
+
+// The machine's outcome for its commonest states, without its look or its passes, for a seeker
+// with no enchantment that steers it; see the two above. None draws. False where the machine
+// must run.
+bool settled_seeker(monsters& monster) {
+    if (monster.behaviour != BEH_SEEK)
+        return false;
+    if (monster.foe != FOE_PLAYER || monster.attitude != ATT_HOSTILE || !monster.enchantments.empty())
+        return settled_seeker_of_other(monster);
+    return hostile_seeker_of_player_settles(monster);
 }
 
 }  // namespace
@@ -252,13 +337,13 @@ int monster_foe_memory_turns(int intelligence) {
 }
 
 void update_monster_behaviour(monsters& monster) {
-    if (!reaims_at_player(monster))
+    if (!settled_seeker(monster))
         run_monster_behaviour_machine(monster);
 }
 
 void run_monster_behaviour_machine(monsters& monster) {
     behaviour_view view = look(monster);
-    if (monster_has_enchantment(monster, ench_confusion)) {
+    if (view.enchanted.confused) {
         set_random_monster_target(monster);
         return;
     }

@@ -173,11 +173,10 @@ void monster_update_enchantment(monsters& monster, const monster_enchantment& re
 bool monster_add_enchantment(monsters& monster, const monster_enchantment& request) {
     if (request.kind == ench_none)
         return false;
-    monster_enchantment* current = stored(monster, request.kind);
-    const bool is_new = current == nullptr;
-    if (is_new)
-        current = &monster.enchantments.emplace(request.kind, request).first->second;
-    else
+    // One search of the list finds the stored record or the place of the new one.
+    const auto [entry, is_new] = monster.enchantments.try_emplace(request.kind, request);
+    monster_enchantment* current = &entry->second;
+    if (!is_new)
         monster_enchantment_merge(*current, request);
     if (request.duration == 0) {
         current->duration += enchantment_duration(*current, monster, is_new ? nullptr : &request);

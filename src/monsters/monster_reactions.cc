@@ -83,10 +83,10 @@ bool attacked(monsters& monster, int source) {
 }
 
 // A dull monster ignores a hit from its own side; any monster flees on regardless.
-void hit_at_range(monsters& monster, int source, bool friendly_source) {
+void hit_at_range(monsters& monster, int source) {
     if (monster.behaviour == BEH_FLEE)
         return;
-    if (friendly_source != monster_is_friendly(monster) || monster_type_intelligence(monster.type) > 2)
+    if (source_is_friendly(source) != monster_is_friendly(monster) || monster_type_intelligence(monster.type) > 2)
         turn_on(monster, source);
 }
 
@@ -113,11 +113,10 @@ void cornered(monsters& monster) {
 }  // namespace
 
 void monster_react_event(monsters& monster, int event, int source, int x, int y) {
-    const bool friendly_source = source_is_friendly(source);
     bool aimed_at_source = false;
     switch (event) {
     case mev_disturbed: disturb(monster, x, y); break;
-    case mev_hit_at_range: hit_at_range(monster, source, friendly_source); break;
+    case mev_hit_at_range: hit_at_range(monster, source); break;
     case mev_alert: alert(monster, source); break;
     case mev_attacked: aimed_at_source = attacked(monster, source); break;
     case mev_scared: aimed_at_source = scared(monster, source); break;

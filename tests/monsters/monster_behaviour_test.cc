@@ -35,6 +35,34 @@ int type_of_intelligence(int intelligence) {
     return -1;
 }
 
+// What the update leaves of the monster, and the generator's next draw after it.
+struct behaviour_outcome {
+    int behaviour, foe, foe_memory;
+    coord_def target;
+    std::uint32_t next_draw;
+    bool operator==(const behaviour_outcome&) const = default;
+};
+
+behaviour_outcome outcome_of(void (*update)(monsters&), const monsters& start) {
+    monsters& m = current_level.mons[0];
+    m = start;
+    seed_rng(99);
+    update(m);
+    return {m.behaviour, m.foe, m.foe_memory, coord_def(m.target_x, m.target_y), random_int()};
+}
+
+struct start_variation {
+    const char* name;
+    void (*vary)(monsters& m);
+};
+
+// The seeker of the player laid in slot 0 (its intelligence, cell and target) and the cell of
+// the other monster, laid in slot 1.
+struct seeker_start {
+    int intelligence;
+    coord_def cell, target, other;
+};
+
 class monster_behaviour : public monster_level, public headless_console {
 protected:
     void SetUp() override {
@@ -53,6 +81,30 @@ protected:
         m.behaviour = BEH_SEEK;
         m.foe = FOE_PLAYER;
         return m;
+    }
+
+    // For every row varied from the start, the update with its shortcuts comes to what the whole
+    // machine does.
+    template <std::size_t N>
+    void expect_update_as_machine(const seeker_start& laid, const start_variation (&rows)[N]) {
+        for (const start_variation& row : rows) {
+            SCOPED_TRACE(row.name);
+            current_level.mons[0] = monsters();
+            current_level.mons[1] = monsters();
+            make(1, type_of_intelligence(2), laid.other);
+            monsters start = seeker(laid.intelligence, laid.cell);
+            start.max_hit_points = 20;
+            start.hit_points = 20;
+            start.target_x = static_cast<unsigned char>(laid.target.x);
+            start.target_y = static_cast<unsigned char>(laid.target.y);
+            start.foe_memory = 7;
+            row.vary(start);
+            const behaviour_outcome whole = outcome_of(run_monster_behaviour_machine, start);
+            EXPECT_EQ(outcome_of(update_monster_behaviour, start), whole);
+            you.duration[DURATION_INVISIBLE] = 0;
+            you.pet_target = NO_MONSTER;
+            current_level.view_objects.init(1);
+        }
     }
 };
 
@@ -165,27 +217,8 @@ TEST_F(monster_behaviour, an_invisible_player_next_to_a_blind_monster_is_noticed
     EXPECT_LT(noticed, 140);
 }
 
-// What the update leaves of the monster, and the generator's next draw after it.
-struct behaviour_outcome {
-    int behaviour, foe, foe_memory;
-    coord_def target;
-    std::uint32_t next_draw;
-    bool operator==(const behaviour_outcome&) const = default;
-};
-
-behaviour_outcome outcome_of(void (*update)(monsters&), const monsters& start) {
-    monsters& m = current_level.mons[0];
-    m = start;
-    seed_rng(99);
-    update(m);
-    return {m.behaviour, m.foe, m.foe_memory, coord_def(m.target_x, m.target_y), random_int()};
-}
-
 TEST_F(monster_behaviour, the_shortcut_for_a_seeker_in_view_comes_to_what_the_whole_machine_does) {
-    const struct {
-        const char* name;
-        void (*vary)(monsters& m);
-    } rows[] = {
+    const start_variation rows[] = {
         {"hostile seeker in view", [](monsters&) {}},
         {"hurt to just above a quarter", [](monsters& m) { m.hit_points = 5; }},
         {"hurt to a quarter", [](monsters& m) { m.hit_points = 4; }},
@@ -207,21 +240,88 @@ TEST_F(monster_behaviour, the_shortcut_for_a_seeker_in_view_comes_to_what_the_wh
         {"charmed", [](monsters& m) { m.enchantments[ench_charm] = monster_enchantment(ench_charm, 1, 2, 50); }},
         {"hasted", [](monsters& m) { m.enchantments[ench_haste] = monster_enchantment(ench_haste, 1, 2, 50); }},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        current_level.mons[0] = monsters();
-        make(1, type_of_intelligence(2), coord_def(60, 55));
-        monsters start = seeker(1, coord_def(58, 55));
-        start.max_hit_points = 20;
-        start.hit_points = 20;
-        start.target_x = start.target_y = 30;
-        start.foe_memory = 7;
-        row.vary(start);
-        const behaviour_outcome whole = outcome_of(run_monster_behaviour_machine, start);
-        EXPECT_EQ(outcome_of(update_monster_behaviour, start), whole);
-        you.duration[DURATION_INVISIBLE] = 0;
-        current_level.view_objects.init(1);
-    }
+    expect_update_as_machine({1, coord_def(58, 55), coord_def(30, 30), coord_def(60, 55)}, rows);
+}
+
+TEST_F(monster_behaviour, the_shortcut_for_a_seeker_out_of_view_comes_to_what_the_whole_machine_does) {
+    const start_variation rows[] = {
+        {"hostile seeker with memory to spare", [](monsters&) {}},
+        {"memory 2", [](monsters& m) { m.foe_memory = 2; }},
+        {"memory 1", [](monsters& m) { m.foe_memory = 1; }},
+        {"memory spent", [](monsters& m) { m.foe_memory = 0; }},
+        {"on its target", [](monsters& m) { m.target_x = m.x, m.target_y = m.y; }},
+        {"target on its row", [](monsters& m) { m.target_x = m.x; }},
+        {"badly hurt", [](monsters& m) { m.hit_points = 1; }},
+        {"just inside the view", [](monsters& m) { m.x = 63; }},
+        {"window corner out of view", [](monsters& m) {
+             m.x = 63;
+             current_level.view_objects(coord_def(m.x - 55 + 9, m.y - 55 + 9)) = 0;
+         }},
+        {"friendly", [](monsters& m) { m.attitude = ATT_FRIENDLY; }},
+        {"friendly in view", [](monsters& m) { m.attitude = ATT_FRIENDLY, m.x = 60; }},
+        {"friendly with a pet target", [](monsters& m) { m.attitude = ATT_FRIENDLY, you.pet_target = 1; }},
+        {"friendly after a monster", [](monsters& m) { m.attitude = ATT_FRIENDLY, m.foe = 1; }},
+        {"friendly after a friend", [](monsters& m) {
+             m.attitude = ATT_FRIENDLY, m.foe = 1;
+             current_level.mons[1].attitude = ATT_FRIENDLY;
+         }},
+        {"friendly after a monster in view beside it", [](monsters& m) {
+             m.attitude = ATT_FRIENDLY, m.foe = 1, m.x = 64;
+             current_level.mons[1].x = 62;
+         }},
+        {"poisoned friend after a monster", [](monsters& m) {
+             m.attitude = ATT_FRIENDLY, m.foe = 1;
+             m.enchantments[ench_poison] = monster_enchantment(ench_poison, 1, 2, 50);
+         }},
+        {"neutral", [](monsters& m) { m.attitude = ATT_NEUTRAL; }},
+        {"neutral after a monster", [](monsters& m) { m.attitude = ATT_NEUTRAL, m.foe = 1; }},
+        {"wandering", [](monsters& m) { m.behaviour = BEH_WANDER; }},
+        {"fleeing", [](monsters& m) { m.behaviour = BEH_FLEE; }},
+        {"after a monster", [](monsters& m) { m.foe = 1; }},
+        {"after a monster, memory 1", [](monsters& m) { m.foe = 1, m.foe_memory = 1; }},
+        {"after a monster, memory spent", [](monsters& m) { m.foe = 1, m.foe_memory = 0; }},
+        {"after a monster, on its target", [](monsters& m) { m.foe = 1, m.target_x = m.x, m.target_y = m.y; }},
+        {"after a monster in view beside it", [](monsters& m) { m.foe = 1, m.x = 64, current_level.mons[1].x = 62; }},
+        {"after a monster while in view", [](monsters& m) { m.foe = 1, m.x = 60; }},
+        {"poisoned after a monster", [](monsters& m) {
+             m.foe = 1;
+             m.enchantments[ench_poison] = monster_enchantment(ench_poison, 1, 2, 50);
+         }},
+        {"after itself", [](monsters& m) { m.foe = 0; }},
+        {"after an empty slot", [](monsters& m) { m.foe = 2; }},
+        {"without a foe", [](monsters& m) { m.foe = NO_MONSTER; }},
+        {"player invisible", [](monsters&) { you.duration[DURATION_INVISIBLE] = 50; }},
+        {"confused", [](monsters& m) { m.enchantments[ench_confusion] = monster_enchantment(ench_confusion, 1, 2, 50); }},
+        {"charmed", [](monsters& m) { m.enchantments[ench_charm] = monster_enchantment(ench_charm, 1, 2, 50); }},
+        {"poisoned", [](monsters& m) { m.enchantments[ench_poison] = monster_enchantment(ench_poison, 1, 2, 50); }},
+    };
+    expect_update_as_machine({3, coord_def(75, 55), coord_def(60, 50), coord_def(80, 55)}, rows);
+}
+
+// Each of the four kinds the machine reads of the list steers a healthy fleeing monster without
+// a foe in view, alone and beside kinds below, between and above them: fear keeps it fleeing,
+// confusion draws a target, berserk takes the player as foe at once and charm draws a friend's
+// coin for wandering off.
+TEST_F(monster_behaviour, each_kind_the_machine_reads_steers_it_among_other_enchantments) {
+    const int asked[] = {ench_fear, ench_confusion, ench_berserk, ench_charm};
+    const int others[] = {ench_none, ench_slow, ench_poison, ench_held};
+    for (const int kind : asked)
+        for (const int other : others) {
+            SCOPED_TRACE(testing::Message() << kind << " beside " << other);
+            current_level.mons[0] = monsters();
+            monsters start = seeker(3, coord_def(58, 55));
+            start.max_hit_points = 20;
+            start.hit_points = 20;
+            start.target_x = start.target_y = 30;
+            start.foe_memory = 7;
+            start.behaviour = BEH_FLEE;
+            start.foe = NO_MONSTER;
+            if (other != ench_none)
+                start.enchantments[other] = monster_enchantment(other, 1, 2, 50);
+            const behaviour_outcome without = outcome_of(run_monster_behaviour_machine, start);
+            start.enchantments[kind] = monster_enchantment(kind, 1, 2, 50);
+            EXPECT_NE(outcome_of(run_monster_behaviour_machine, start), without);
+        }
 }
 
 }  // namespace
