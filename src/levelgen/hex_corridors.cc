@@ -172,10 +172,43 @@ jump_end jump(int from_index, bool from_open, int step, int steps, const search_
     return end;
 }
 
+// Small, as every node is written once and read at each improvement: the cell is its
+// lattice index, and f is g + h.
+struct path_node {
+    int index = 0;  // in the lattice
+    int g = 0;
+    int h = 0;
+    int parent = -1;  // the node's index; -1 for the start
+    int f() const { return g + h; }
+};
+
+// The nodes and the open list of the search under way, emptied as each begins: a level runs
+// dozens of searches, and each would otherwise grow its own memory again.
+struct search_memory {
+    std::vector<path_node> nodes;
+    corridor_open_list open;
+};
+
+search_memory& shared_search_memory() {
+    static search_memory memory;
+    return memory;
+}
+
+// Gives the memory back; the next search begins with none, as every search may.
+void reset_search_memory() { shared_search_memory() = search_memory{}; }
+
+// The memory is internal to this file, so the check of external globals does not list it.
+const global_reset_registration reset_search_memory_registration(230, reset_search_memory, {});
+
 class hex_path_search {
 public:
     // Most searches make a few hundred nodes: room for them from the start, not by doublings.
-    hex_path_search(const hex_pos& to, int mask) : to_(to), lattice_(mask) { nodes_.reserve(initial_nodes); }
+    hex_path_search(const hex_pos& to, int mask)
+        : to_(to), lattice_(mask), nodes_(shared_search_memory().nodes), open_(shared_search_memory().open) {
+        nodes_.clear();
+        nodes_.reserve(initial_nodes);
+        open_.clear();
+    }
 
     // The path from the target back to the start, or empty when none was found.
     std::vector<hex_pos> run(const hex_pos& from) {
@@ -204,15 +237,6 @@ public:
     }
 
 private:
-    // Small, as every node is written once and read at each improvement: the cell is its
-    // lattice index, and f is g + h.
-    struct path_node {
-        int index = 0;  // in the lattice
-        int g = 0;
-        int h = 0;
-        int parent = -1;  // the node's index; -1 for the start
-        int f() const { return g + h; }
-    };
     static constexpr int closed_g = INT_MIN;
     static constexpr std::size_t initial_nodes = 1024;
 
@@ -258,8 +282,8 @@ private:
     hex_pos to_;
     const std::array<jump_steps, 64>& steps_table_ = jump_steps_by_residue();
     search_lattice lattice_;
-    std::vector<path_node> nodes_;
-    corridor_open_list open_;
+    std::vector<path_node>& nodes_;
+    corridor_open_list& open_;
 };
 
 // The path runs from the target back to the start; each leg lies on one straight line.
