@@ -211,6 +211,14 @@ void corridor_open_list::rebuild(std::size_t changed) {
     }
 }
 
+// Past the last entry the keys are INT_MAX and the marks clear, and the ids and positions
+// are read only once an entry is put there.
+void corridor_open_list::clear() {
+    std::fill(keys_.begin(), keys_.begin() + static_cast<std::ptrdiff_t>(count_), INT_MAX);
+    std::fill(sinking_.begin(), sinking_.begin() + static_cast<std::ptrdiff_t>(count_), 0);
+    count_ = 0;
+}
+
 std::vector<int> corridor_open_list::ids_in_order() const {
     return std::vector<int>(ids_.begin(), ids_.begin() + static_cast<std::ptrdiff_t>(count_));
 }

@@ -21,6 +21,8 @@ public:
     int pop();
     // A new key for id, which is in the list, followed by a whole rebuild (std::make_heap).
     void rekey(int id, int key);
+    // Empties the list and keeps its memory: it then moves its entries as a new list does.
+    void clear();
     // The ids from the first position to the last: the order the standard operations leave.
     std::vector<int> ids_in_order() const;
 

@@ -86,19 +86,21 @@ struct jump_end {
     int cost = 0;
 };
 
-// The node that reached a cell in the search that stamped it, with its g kept beside it, so
-// that a jump that improves on nothing reads no node.
+// The search that last reached a cell, and the g of the node that reached it then: every
+// jump reads one, so they are kept small and apart from the node's number, which only an
+// improvement reads.
 struct cell_node {
-    std::uint64_t search = 0;  // 0 none
-    int node = 0;
+    std::uint32_t search = 0;  // 0 none
     int g = 0;
 };
 
 // The node of each lattice cell, shared by the searches so that none clears a table of its
 // own: an entry counts only in the search whose number it bears, so what an earlier search
-// left there is never taken for a node. Numbers are never reused.
+// left there is never taken for a node. When the numbers run out the table is cleared and
+// they start again, so no number is ever met from an earlier round.
 std::array<cell_node, lattice_cells> cell_nodes;
-std::uint64_t searches_begun = 0;
+std::array<int, lattice_cells> cell_node_ids;
+std::uint32_t searches_begun = 0;
 
 void reset_cell_nodes() {
     cell_nodes.fill(cell_node{});
@@ -108,20 +110,30 @@ void reset_cell_nodes() {
 // The table is internal to this file, so the check of external globals does not list it.
 const global_reset_registration reset_cell_nodes_registration(230, reset_cell_nodes, {});
 
+std::uint32_t begin_search() {
+    if (searches_begun == UINT32_MAX)
+        reset_cell_nodes();
+    return ++searches_begun;
+}
+
 // What the search knows of each cell: its kind, from the level's lattice, and the node that
 // reached it.
 class search_lattice {
 public:
-    explicit search_lattice(int mask) : kinds_(corridor_lattice_kinds(mask)), search_(++searches_begun) {}
+    explicit search_lattice(int mask) : kinds_(corridor_lattice_kinds(mask)), search_(begin_search()) {}
     unsigned char kind(int index) const { return kinds_[static_cast<std::size_t>(index)]; }
-    // The cell's entry; its node and g hold only when reached says so.
+    // The cell's entry; its g and node hold only when reached says so.
     cell_node& entry(int index) { return cell_nodes[static_cast<std::size_t>(index)]; }
+    int node(int index) const { return cell_node_ids[static_cast<std::size_t>(index)]; }
     bool reached(const cell_node& e) const { return e.search == search_; }
-    void set_node(int index, int node, int g) { entry(index) = cell_node{search_, node, g}; }
+    void set_node(int index, int node, int g) {
+        entry(index) = cell_node{search_, g};
+        cell_node_ids[static_cast<std::size_t>(index)] = node;
+    }
 
 private:
     const lattice_kinds& kinds_;
-    std::uint64_t search_;
+    std::uint32_t search_;
 };
 
 // From a cell (its lattice index, and whether it is open) by step, the change of index of one
@@ -160,10 +172,43 @@ jump_end jump(int from_index, bool from_open, int step, int steps, const search_
     return end;
 }
 
+// Small, as every node is written once and read at each improvement: the cell is its
+// lattice index, and f is g + h.
+struct path_node {
+    int index = 0;  // in the lattice
+    int g = 0;
+    int h = 0;
+    int parent = -1;  // the node's index; -1 for the start
+    int f() const { return g + h; }
+};
+
+// The nodes and the open list of the search under way, emptied as each begins: a level runs
+// dozens of searches, and each would otherwise grow its own memory again.
+struct search_memory {
+    std::vector<path_node> nodes;
+    corridor_open_list open;
+};
+
+search_memory& shared_search_memory() {
+    static search_memory memory;
+    return memory;
+}
+
+// Gives the memory back; the next search begins with none, as every search may.
+void reset_search_memory() { shared_search_memory() = search_memory{}; }
+
+// The memory is internal to this file, so the check of external globals does not list it.
+const global_reset_registration reset_search_memory_registration(230, reset_search_memory, {});
+
 class hex_path_search {
 public:
     // Most searches make a few hundred nodes: room for them from the start, not by doublings.
-    hex_path_search(const hex_pos& to, int mask) : to_(to), lattice_(mask) { nodes_.reserve(initial_nodes); }
+    hex_path_search(const hex_pos& to, int mask)
+        : to_(to), lattice_(mask), nodes_(shared_search_memory().nodes), open_(shared_search_memory().open) {
+        nodes_.clear();
+        nodes_.reserve(initial_nodes);
+        open_.clear();
+    }
 
     // The path from the target back to the start, or empty when none was found.
     std::vector<hex_pos> run(const hex_pos& from) {
@@ -192,15 +237,6 @@ public:
     }
 
 private:
-    // Small, as every node is written once and read at each improvement: the cell is its
-    // lattice index, and f is g + h.
-    struct path_node {
-        int index = 0;  // in the lattice
-        int g = 0;
-        int h = 0;
-        int parent = -1;  // the node's index; -1 for the start
-        int f() const { return g + h; }
-    };
     static constexpr int closed_g = INT_MIN;
     static constexpr std::size_t initial_nodes = 1024;
 
@@ -221,11 +257,12 @@ private:
         cell_node& known = lattice_.entry(end.index);
         if (lattice_.reached(known)) {
             if (known.g > g) {
-                path_node& k = nodes_[known.node];
+                const int node = lattice_.node(end.index);
+                path_node& k = nodes_[node];
                 known.g = g;
                 k.g = g;
                 k.parent = parent;
-                open_.rekey(known.node, k.f());
+                open_.rekey(node, k.f());
             }
             return;
         }
@@ -245,8 +282,8 @@ private:
     hex_pos to_;
     const std::array<jump_steps, 64>& steps_table_ = jump_steps_by_residue();
     search_lattice lattice_;
-    std::vector<path_node> nodes_;
-    corridor_open_list open_;
+    std::vector<path_node>& nodes_;
+    corridor_open_list& open_;
 };
 
 // The path runs from the target back to the start; each leg lies on one straight line.

@@ -100,3 +100,56 @@ TEST(corridor_open_list, a_rebuild_after_a_raised_key_moves_entries_as_make_heap
         }
     }
 }
+
+namespace {
+
+// What a list does under pushes, pops and lowered keys drawn from seed: each pop's id and the
+// order after every step, end to end.
+std::vector<int> trace_of(corridor_open_list& list, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::vector<int> trace;
+    std::vector<int> in_list;
+    std::vector<int> keys;
+    for (int step = 0; step < 150; ++step) {
+        const unsigned roll = rng() % 10;
+        if (roll >= 6 && !in_list.empty() && roll < 8) {
+            trace.push_back(list.pop());
+            in_list.erase(std::find(in_list.begin(), in_list.end(), trace.back()));
+        } else if (roll >= 8 && !in_list.empty()) {
+            const int id = in_list[rng() % in_list.size()];
+            int& key = keys[static_cast<std::size_t>(id)];
+            key = std::max(0, key - 1);
+            list.rekey(id, key);
+        } else {
+            keys.push_back(static_cast<int>(rng() % 3));
+            in_list.push_back(static_cast<int>(keys.size()) - 1);
+            list.push(in_list.back(), keys.back());
+        }
+        const std::vector<int> order = list.ids_in_order();
+        trace.insert(trace.end(), order.begin(), order.end());
+        trace.push_back(-1);
+    }
+    return trace;
+}
+
+}  // namespace
+
+// The search reuses one list: whatever an earlier use left behind, its keys, marks, ids or
+// positions, must not show through, whether the earlier use held more entries or fewer.
+TEST(corridor_open_list, a_cleared_list_moves_its_entries_as_a_new_one_does) {
+    for (const int earlier_pushes : {0, 5, 300}) {
+        for (unsigned seed = 1; seed <= 6; ++seed) {
+            SCOPED_TRACE(testing::Message() << "earlier pushes " << earlier_pushes << " seed " << seed);
+            std::mt19937 rng(seed + 100);
+            corridor_open_list used;
+            for (int id = 0; id < earlier_pushes; ++id)
+                used.push(id, static_cast<int>(rng() % 3));
+            for (int i = 0; i < earlier_pushes / 3; ++i)
+                used.pop();
+            used.clear();
+            EXPECT_TRUE(used.empty());
+            corridor_open_list fresh;
+            EXPECT_EQ(trace_of(used, seed), trace_of(fresh, seed));
+        }
+    }
+}
