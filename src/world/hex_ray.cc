@@ -20,39 +20,47 @@ constexpr int border_change[6][3] = {
     {-2, 1, 1}, {1, -2, 1}, {1, 1, -2}, {2, -1, -1}, {-1, 2, -1}, {-1, -1, 2},
 };
 
+// -scale <= p <= scale, in one comparison.
+bool within(int p, int scale) {
+    return static_cast<unsigned>(p) + static_cast<unsigned>(scale) <= 2u * static_cast<unsigned>(scale);
+}
+
+// The first border the exact point lies beyond, in the scan order, or -1 for none.
+int border_passed(int e, int nw, int sw, int scale) {
+    if (within(e, scale) && within(nw, scale) && within(sw, scale))
+        return -1;
+    if (e > scale)
+        return 0;
+    if (nw > scale)
+        return 1;
+    if (sw > scale)
+        return 2;
+    if (-e > scale)
+        return 3;
+    return -nw > scale ? 4 : 5;
+}
+
 // Moves pos while the exact point lies beyond a border (a point on a border stays), scanning
 // the directions in order; e, nw and sw are the offset's border products, kept up to date by
 // hand instead of three dot products per move, and pos is moved once by the sum of the moves,
-// since the cell of pos depends on its cube alone. True when it moved.
-bool normalise_from(hex_ray& ray, int e, int nw, int sw) {
+// since the cell of pos depends on its cube alone. True when it moved. Inline: each step calls
+// it once, and the call's register saves cost as much as its usual single move.
+[[gnu::always_inline]] inline bool normalise_from(hex_ray& ray, int e, int nw, int sw) {
     const int scale = ray.scale;
+    int i = border_passed(e, nw, sw, scale);
+    if (i < 0)
+        return false;
     hex_vec moves;
-    bool moved = false;
-    for (;;) {
-        int i = 0;
-        if (e > scale)
-            i = 0;
-        else if (nw > scale)
-            i = 1;
-        else if (sw > scale)
-            i = 2;
-        else if (-e > scale)
-            i = 3;
-        else if (-nw > scale)
-            i = 4;
-        else if (-sw > scale)
-            i = 5;
-        else
-            break;
+    do {
         e += border_change[i][0] * scale;
         nw += border_change[i][1] * scale;
         sw += border_change[i][2] * scale;
         moves += unit_directions[i];
-        moved = true;
-    }
+        i = border_passed(e, nw, sw, scale);
+    } while (i >= 0);
     ray.offset -= moves * scale;
     ray.pos += moves;
-    return moved;
+    return true;
 }
 
 bool normalise(hex_ray& ray) {
@@ -60,23 +68,26 @@ bool normalise(hex_ray& ray) {
                           ray.offset.dot(hex_dir_southwest));
 }
 
-// The least k >= 1 with along + k * rate > scale, or 0 when no k is (rate <= 0 and the
-// border is not passed at once).
-int sub_steps_to_cross(int along, int rate, int scale) {
-    if (along + rate > scale)
+// The least k >= 1 that takes product p at rate r past the border on either side
+// (p + k * r > scale or -p - k * r > scale), or 0 when none does. Only the side the rate
+// moves towards can be reached later than at once, so one division serves the pair.
+int sub_steps_to_leave(int p, int r, int scale) {
+    if (!within(p + r, scale))
         return 1;
-    return rate > 0 ? (scale - along) / rate + 1 : 0;
+    if (r == 0)
+        return 0;
+    return (r > 0 ? scale - p : scale + p) / std::abs(r) + 1;
 }
 
-// The least positive of the two, 0 when neither is.
+// The least positive of the two, 0 when neither is: 0 wraps to the largest unsigned value.
 int least_positive(int a, int b) {
-    if (a == 0)
-        return b;
-    return b == 0 || a < b ? a : b;
+    const unsigned a_less = static_cast<unsigned>(a) - 1u;
+    const unsigned b_less = static_cast<unsigned>(b) - 1u;
+    return static_cast<int>((a_less < b_less ? a_less : b_less) + 1u);
 }
 
 // Adds step to the offset until the point leaves its cell, then moves to the new cell. The
-// number of sub-steps is found by one division per border instead of a normalisation per
+// number of sub-steps is found by one division per border pair instead of a normalisation per
 // sub-step: before the first crossing no border is exceeded, so normalise would have left the
 // ray alone at every earlier sub-step, and the cell the ray lands on is the same. The six
 // border products are three and their negatives, so each pair is read from one product.
@@ -88,12 +99,9 @@ void step_to_next_cell(hex_ray& ray, const hex_vec& step) {
     const int rate_nw = step.dot(hex_dir_northwest);
     const int rate_sw = step.dot(hex_dir_southwest);
     const int scale = ray.scale;
-    int sub_steps = sub_steps_to_cross(e, rate_e, scale);
-    sub_steps = least_positive(sub_steps, sub_steps_to_cross(nw, rate_nw, scale));
-    sub_steps = least_positive(sub_steps, sub_steps_to_cross(sw, rate_sw, scale));
-    sub_steps = least_positive(sub_steps, sub_steps_to_cross(-e, -rate_e, scale));
-    sub_steps = least_positive(sub_steps, sub_steps_to_cross(-nw, -rate_nw, scale));
-    sub_steps = least_positive(sub_steps, sub_steps_to_cross(-sw, -rate_sw, scale));
+    int sub_steps = sub_steps_to_leave(e, rate_e, scale);
+    sub_steps = least_positive(sub_steps, sub_steps_to_leave(nw, rate_nw, scale));
+    sub_steps = least_positive(sub_steps, sub_steps_to_leave(sw, rate_sw, scale));
     if (sub_steps == 0) {  // no border is ever crossed: walk as before
         do
             ray.offset += step;
