@@ -26,6 +26,7 @@ struct steering_enchantments {
 };
 
 // One walk of the ordered list rather than a search for each kind; charm is the highest of them.
+static_assert(ench_fear < ench_charm && ench_confusion < ench_charm && ench_berserk < ench_charm);
 steering_enchantments read_steering_enchantments(const monsters& monster) {
     steering_enchantments found;
     for (const auto& [kind, record] : monster.enchantments) {
