@@ -67,7 +67,7 @@ unsigned item_display_index(const item_record& item) {
 unsigned short monster_glyph_colour(const monsters& monster) {
     monster_colour_facts facts;
     facts.colour = monster.colour != 0 ? static_cast<unsigned>(monster.colour) : monster_type_colour(monster.type);
-    facts.friendly = monster_effective_attitude(monster) == ATT_FRIENDLY;
+    facts.friendly = monster_is_friendly(monster);
     // The view asks this of every monster in sight at every redraw, and most have no
     // enchantment and every brand is off unless asked for: their colour is the plain one,
     // branded only as a friend, and the rest is read only for the others.

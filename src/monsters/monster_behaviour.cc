@@ -109,7 +109,7 @@ void choose_foe(monsters& monster, const behaviour_view& view) {
     if (monster.foe == monster_slot_of(monster))
         monster.foe = NO_MONSTER;
     if (view.friendly && foe_is_monster(monster.foe) &&
-        monster_effective_attitude(current_level.mons[monster.foe]) == ATT_FRIENDLY)
+        monster_is_friendly(current_level.mons[monster.foe]))
         monster.foe = NO_MONSTER;
     if (view.indifferent && (monster.foe == FOE_PLAYER ||
                              (foe_is_monster(monster.foe) && current_level.mons[monster.foe].attitude == ATT_NEUTRAL)))
@@ -272,7 +272,7 @@ bool friend_returns_to_player(const monsters& monster) {
     if (!foe_is_monster(foe) || foe == monster_slot_of(monster))
         return false;
     const monsters& other = current_level.mons[foe];
-    return other.type != -1 && monster_effective_attitude(other) != ATT_FRIENDLY && !see_grid(other.pos());
+    return other.type != -1 && !monster_is_friendly(other) && !see_grid(other.pos());
 }
 
 // A hostile seeker after the player: where the player is visible in its view and it is not hurt

@@ -81,10 +81,6 @@ bool monster_is_known_mimic(const monsters& monster) {
 
 bool monster_can_act(const monsters& monster) { return monster.energy > 79; }
 
-bool monster_is_friendly(const monsters& monster) {
-    return monster.attitude == ATT_FRIENDLY || has(monster, ench_charm);
-}
-
 bool smart_ally(const monsters& monster) {
     return monster_is_friendly(monster) && monster_type_intelligence(monster.type) > 2;
 }

@@ -25,8 +25,10 @@ bool monster_was_seen(const monsters& monster);
 bool monster_is_known_mimic(const monsters& monster);
 // Energy above 79.
 bool monster_can_act(const monsters& monster);
-// Attitude friendly, or charmed.
-bool monster_is_friendly(const monsters& monster);
+// Attitude friendly, or charmed. Inline: the view and the behaviour ask it of every monster.
+inline bool monster_is_friendly(const monsters& monster) {
+    return monster_effective_attitude(monster) == ATT_FRIENDLY;
+}
 // A friendly monster bright enough to keep clear of traps it knows.
 bool smart_ally(const monsters& monster);
 // What monsters_aligned compares for an index: the player (202) friendly, a slot its effective

@@ -204,7 +204,7 @@ bool ranged_action(monsters& monster) {
     bolt beam;
     beam.target_x = monster.target_x;
     beam.target_y = monster.target_y;
-    if (monster_effective_attitude(monster) == ATT_FRIENDLY || monster_near_foe(monster, FOE_PLAYER)) {
+    if (monster_is_friendly(monster) || monster_near_foe(monster, FOE_PLAYER)) {
         if (magic_action(monster, beam))
             return true;
         if (monster_drink_potion(monster, beam) || monster_read_scroll(monster) || monster_zap_wand(monster, beam))

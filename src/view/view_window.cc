@@ -200,7 +200,7 @@ void monsters_in_view(bool do_updates) {
         const bool mimic = monster_type_is_mimic(monster.type);
         if (!place_monster_glyph(monster, w, mimic))
             continue;
-        if (!monster_is_submerged(monster) && monster_effective_attitude(monster) != ATT_FRIENDLY &&
+        if (!monster_is_submerged(monster) && !monster_is_friendly(monster) &&
             !monster_type_flag(monster.type, mf_inanimate) && !mimic)
             monsters_seen_set.insert(i);
         orc_reaction_on_sight(monster, false);
