@@ -23,11 +23,25 @@ std::string trimmed_string(std::string s) {
     return s;
 }
 
+namespace {
+
+void lowercase_from(std::string& s, std::size_t from) {
+    for (std::size_t i = from; i < s.size(); ++i)
+        if (s[i] >= 'A' && s[i] <= 'Z')
+            s[i] = static_cast<char>(s[i] - 'A' + 'a');
+}
+
+}  // namespace
+
 std::string& lowercase_in_place(std::string& s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+    lowercase_from(s, 0);
     return s;
+}
+
+void append_lowercased(std::string& s, std::string_view piece) {
+    const std::size_t length = s.size();
+    s += piece;
+    lowercase_from(s, length);
 }
 
 std::string lowercase_copy(std::string s) {

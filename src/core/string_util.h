@@ -11,6 +11,8 @@ std::string trimmed_string(std::string s);
 
 // Case changes touch only A-Z and a-z, as the C locale does.
 std::string& lowercase_in_place(std::string& s);
+// s with piece appended, the appended characters lowered.
+void append_lowercased(std::string& s, std::string_view piece);
 std::string lowercase_copy(std::string s);
 std::string& uppercase_in_place(std::string& s);
 

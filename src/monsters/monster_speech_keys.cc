@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/string_util.h"
 #include "describe/text/text_database_files.h"
 #include "monsters/monster_enchantments.h"
 #include "names/species.h"
@@ -12,21 +13,13 @@
 
 namespace {
 
-// The store holds its keys lower-cased, so every piece of a key is lowered as it is appended.
-void append_lowered(std::string& buffer, std::string_view piece) {
-    const std::size_t length = buffer.size();
-    buffer += piece;
-    for (std::size_t i = length; i < buffer.size(); ++i)
-        if (buffer[i] >= 'A' && buffer[i] <= 'Z')
-            buffer[i] = static_cast<char>(buffer[i] - 'A' + 'a');
-}
-
 // True, with the text in text, when the key held in the buffer followed by tail has an entry
 // whose text is not empty; the buffer is left as it was. Only an entry found is expanded, so a
-// key without entry costs no draw.
+// key without entry costs no draw. The store holds its keys lower-cased, so every piece of a
+// key is lowered as it is appended.
 bool found_with_tail(std::string& key, std::string_view tail, std::string& text) {
     const std::size_t length = key.size();
-    append_lowered(key, tail);
+    append_lowercased(key, tail);
     const std::string stored = fetch_speech_entry(key);
     key.resize(length);
     if (stored.empty())
@@ -44,7 +37,7 @@ bool found_default_key(const std::vector<std::string>& words, std::string_view k
         return found_with_tail(chosen, key, text);
     for (std::size_t i = from; i + size <= words.size(); ++i) {
         const std::size_t length = chosen.size();
-        append_lowered(chosen, words[i]);
+        append_lowercased(chosen, words[i]);
         chosen += ' ';
         const bool found = found_default_key(words, key, size - 1, i + 1, chosen, text);
         chosen.resize(length);
@@ -80,7 +73,7 @@ std::string lookup_prefixed_speech(const std::vector<std::string>& words, const 
     buffer.reserve(longest);
     for (const std::string& word : words)
         if (!ignore_silence || word != "silenced") {
-            append_lowered(buffer, word);
+            append_lowercased(buffer, word);
             buffer += ' ';
         }
     std::string text;

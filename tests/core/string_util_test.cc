@@ -22,6 +22,10 @@ TEST(string_util, case_changes_touch_only_ascii_letters) {
     EXPECT_EQ(lowercase_in_place(s), "abz@[`{\xC4\xE4");
     EXPECT_EQ(uppercase_in_place(s), "ABZ@[`{\xC4\xE4");
     EXPECT_EQ(lowercase_copy("MiXeD"), "mixed");
+    // Only the appended piece is lowered.
+    std::string key = "KEEP ";
+    append_lowercased(key, "Orc @[Z\xC4");
+    EXPECT_EQ(key, "KEEP orc @[z\xC4");
 }
 
 TEST(string_util, replacing_never_rescans_inserted_text) {
