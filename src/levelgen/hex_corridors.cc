@@ -107,9 +107,6 @@ void reset_cell_nodes() {
     searches_begun = 0;
 }
 
-// The table is internal to this file, so the check of external globals does not list it.
-const global_reset_registration reset_cell_nodes_registration(230, reset_cell_nodes, {});
-
 std::uint32_t begin_search() {
     if (searches_begun == UINT32_MAX)
         reset_cell_nodes();
@@ -194,11 +191,15 @@ search_memory& shared_search_memory() {
     return memory;
 }
 
-// Gives the memory back; the next search begins with none, as every search may.
-void reset_search_memory() { shared_search_memory() = search_memory{}; }
+// Clears the cells' nodes and gives the memory back; the next search begins with none, as
+// every search may.
+void reset_search_state() {
+    reset_cell_nodes();
+    shared_search_memory() = search_memory{};
+}
 
-// The memory is internal to this file, so the check of external globals does not list it.
-const global_reset_registration reset_search_memory_registration(230, reset_search_memory, {});
+// The tables are internal to this file, so the check of external globals does not list them.
+const global_reset_registration reset_search_state_registration(230, reset_search_state, {});
 
 class hex_path_search {
 public:
