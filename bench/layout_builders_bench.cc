@@ -74,7 +74,9 @@ void labyrinth_maze(benchmark::State& s) {
 
 }  // namespace
 
-#define LAYOUT_BENCH(b) BENCHMARK(b)->Iterations(levels_per_run)->Unit(benchmark::kMicrosecond)
+// Repeated like the whole levels they are compared with.
+#define LAYOUT_BENCH(b) \
+    BENCHMARK(b)->Iterations(levels_per_run)->Repetitions(8)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond)
 
 LAYOUT_BENCH(pillar_hall);
 LAYOUT_BENCH(winding_tunnels);

@@ -95,4 +95,10 @@ void BM_floating_vault_with_level_round_it(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_minivault_on_open_level)->Iterations(levels_per_run)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_floating_vault_with_level_round_it)->Iterations(levels_per_run)->Unit(benchmark::kMillisecond);
+// Repeated like the whole levels it is compared with, so its median and theirs sample the same
+// phases of the host.
+BENCHMARK(BM_floating_vault_with_level_round_it)
+    ->Iterations(levels_per_run)
+    ->Repetitions(8)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
