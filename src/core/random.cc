@@ -79,24 +79,36 @@ constexpr std::uint32_t twisted(std::uint32_t word, std::uint32_t next, std::uin
     return far ^ (y >> 1) ^ ((0u - (y & 1u)) & twist_matrix);
 }
 
+constexpr std::uint32_t tempered(std::uint32_t y) {
+    y ^= y >> 11;
+    y ^= (y << 7) & 0x9d2c5680u;
+    y ^= (y << 15) & 0xefc60000u;
+    return y ^ (y >> 18);
+}
+
+// Three runs, so that each loop reads only words it does not write in the same pass; each word
+// is tempered as it is twisted. Cloned for AVX2, whose vectors take twice the words a step,
+// where the processor has it; the plain clone gives the same words.
+[[gnu::target_clones("avx2", "default")]] void twist_block(std::uint32_t* __restrict state,
+                                                           std::uint32_t* __restrict out) {
+    constexpr int words = rng_engine::words;
+    int i = 0;
+    for (; i < words - shift; ++i) {
+        state[i] = twisted(state[i], state[i + 1], state[i + shift]);
+        out[i] = tempered(state[i]);
+    }
+    for (; i < words - 1; ++i) {
+        state[i] = twisted(state[i], state[i + 1], state[i + shift - words]);
+        out[i] = tempered(state[i]);
+    }
+    state[words - 1] = twisted(state[words - 1], state[0], state[shift - 1]);
+    out[words - 1] = tempered(state[words - 1]);
+}
+
 } // namespace
 
 void rng_engine::regenerate() {
-    // Three runs, so that each loop reads only words it does not write in the same pass.
-    int i = 0;
-    for (; i < words - shift; ++i)
-        state_[i] = twisted(state_[i], state_[i + 1], state_[i + shift]);
-    for (; i < words - 1; ++i)
-        state_[i] = twisted(state_[i], state_[i + 1], state_[i + shift - words]);
-    state_[words - 1] = twisted(state_[words - 1], state_[0], state_[shift - 1]);
-    for (int k = 0; k < words; ++k) {
-        std::uint32_t y = state_[k];
-        y ^= y >> 11;
-        y ^= (y << 7) & 0x9d2c5680u;
-        y ^= (y << 15) & 0xefc60000u;
-        y ^= y >> 18;
-        tempered_[k] = y;
-    }
+    twist_block(state_, tempered_);
     next_ = 0;
 }
 

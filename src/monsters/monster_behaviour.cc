@@ -21,8 +21,6 @@ struct steering_enchantments {
     bool confused = false;
     bool berserk = false;
     bool charmed = false;
-
-    bool any() const { return afraid || confused || berserk || charmed; }
 };
 
 // One walk of the ordered list rather than a search for each kind; charm is the highest of them.
@@ -40,6 +38,17 @@ steering_enchantments read_steering_enchantments(const monsters& monster) {
     return found;
 }
 
+// Whether any of the four is there; the walk ends at the first of them.
+bool has_steering_enchantment(const monsters& monster) {
+    for (const auto& [kind, record] : monster.enchantments) {
+        if (kind > ench_charm)
+            return false;
+        if (kind == ench_fear || kind == ench_confusion || kind == ench_berserk || kind == ench_charm)
+            return true;
+    }
+    return false;
+}
+
 // What the machine reads once at the start of a pass.
 struct behaviour_view {
     bool friendly;
@@ -55,6 +64,9 @@ constexpr int max_state_passes = 16;
 bool foe_is_monster(int foe) { return foe >= 0 && foe < MAX_MONSTERS; }
 
 bool slot_empty(int foe) { return foe_is_monster(foe) && current_level.mons[foe].type == -1; }
+
+// As foe == monster_slot_of(monster) for a foe in the array, without working out the slot.
+bool foe_is_itself(const monsters& monster, int foe) { return &current_level.mons[foe] == &monster; }
 
 void aim_at(monsters& monster, const coord_def& cell) {
     monster.target_x = static_cast<unsigned char>(cell.x);
@@ -257,7 +269,7 @@ bool keeps_seeking(const monsters& monster) {
 // foe choices and its sight of the foe all come out false without drawing.
 bool keeps_seeking_unseen_monster(const monsters& monster) {
     const int foe = monster.foe;
-    if (!foe_is_monster(foe) || current_level.mons[foe].type == -1 || foe == monster_slot_of(monster) ||
+    if (!foe_is_monster(foe) || current_level.mons[foe].type == -1 || foe_is_itself(monster, foe) ||
         see_grid(current_level.mons[foe].pos()))
         return false;
     return keeps_seeking(monster);
@@ -269,7 +281,7 @@ bool friend_returns_to_player(const monsters& monster) {
     const int foe = monster.foe;
     if (foe == FOE_PLAYER)
         return you.pet_target == NO_MONSTER;
-    if (!foe_is_monster(foe) || foe == monster_slot_of(monster))
+    if (!foe_is_monster(foe) || foe_is_itself(monster, foe))
         return false;
     const monsters& other = current_level.mons[foe];
     return other.type != -1 && !monster_is_friendly(other) && !see_grid(other.pos());
@@ -291,7 +303,7 @@ bool hostile_seeker_of_player_settles(monsters& monster) {
 // keeps_seeking_unseen_monster; a friend out of view, see friend_returns_to_player, takes the
 // player as its foe and aims at it.
 [[gnu::noinline]] bool settled_seeker_of_other(monsters& monster) {
-    if (read_steering_enchantments(monster).any())
+    if (has_steering_enchantment(monster))
         return false;
     if (monster.attitude == ATT_FRIENDLY) {
         if (monster_near_foe(monster, FOE_PLAYER) || !friend_returns_to_player(monster))

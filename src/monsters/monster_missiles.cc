@@ -33,16 +33,17 @@ bool holds_something_to_throw(const monsters& monster) {
 
 // The checks before anything is chosen; each roll is drawn only when the earlier ones pass.
 // The empty hands end the checks right after the roll, which comes first whatever is held.
-bool may_throw_now(const monsters& monster, const bolt& beam) {
-    if (monster_is_incapacitated(monster) || monster.is_asleep() || monster_is_submerged(monster) ||
-        monster_type_item_use(monster.type) <= 1)
+// Of the tests before the roll, none draws: the kind's, which stops most monsters, goes first.
+bool may_throw_now(const monsters& monster, const coord_def& target) {
+    if (monster_type_item_use(monster.type) <= 1 || monster_is_incapacitated(monster) || monster.is_asleep() ||
+        monster_is_submerged(monster))
         return false;
     const bool archer = is_archer(monster);
     if (one_chance_in(archer ? 9 : 5) || !holds_something_to_throw(monster))
         return false;
     if (monster.foe == FOE_PLAYER && !monster_near_foe(monster, FOE_PLAYER))
         return false;
-    return archer || !cells_adjacent(beam.target_x, beam.target_y, monster.x, monster.y);
+    return archer || !cells_adjacent(target.x, target.y, monster.x, monster.y);
 }
 
 // A launcher to be wielded in place of a cursed weapon cannot be taken up.
@@ -109,9 +110,13 @@ bolt& setup_monster_missile_bolt(const monsters& monster, bolt& beam) {
     return beam;
 }
 
+bool monster_may_throw(const monsters& monster, const coord_def& target) { return may_throw_now(monster, target); }
+
 bool monster_try_missile(monsters& monster, bolt& beam) {
-    if (!may_throw_now(monster, beam))
-        return false;
+    return may_throw_now(monster, beam.target()) && monster_throw_missile(monster, beam);
+}
+
+bool monster_throw_missile(monsters& monster, bolt& beam) {
     item_record* launcher = nullptr;
     const int chosen = choose_monster_missile(monster, launcher, false);
     if (chosen == NO_ITEM || !item_record_in_use(current_level.items[chosen]))

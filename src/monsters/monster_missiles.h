@@ -2,6 +2,8 @@
 // throws instead of closing in.
 #pragma once
 
+#include "core/hex_geometry.h"
+
 class monsters;
 struct bolt;
 struct item_record;
@@ -20,3 +22,8 @@ int choose_monster_missile(const monsters& monster, item_record*& launcher, bool
 bolt& setup_monster_missile_bolt(const monsters& monster, bolt& beam);
 // Whether the monster throws or fires at the bolt's target this action; true when it did.
 bool monster_try_missile(monsters& monster, bolt& beam);
+// The roll and the tests of monster_try_missile before anything is chosen, at the target the
+// bolt would have; false, after the roll, for a monster that holds nothing to throw. Draws.
+bool monster_may_throw(const monsters& monster, const coord_def& target);
+// The rest of monster_try_missile, once monster_may_throw passed at the bolt's target.
+bool monster_throw_missile(monsters& monster, bolt& beam);

@@ -278,6 +278,8 @@ bool announce_by_voice(monsters& monster) {
 
 }  // namespace
 
+bool monster_may_try_spells(int type) { return !never_casts(type); }
+
 bool monster_try_spells(monsters& monster, bolt& beam) {
     // Most monsters neither cast nor breathe: the cast's opening tests would stop them before
     // any draw, so they are spared the sight test and the traced line.

@@ -7,6 +7,9 @@ struct bolt;
 // Casts as monster_cast_spells, except that a shapeshifter in a kind with real spells never
 // casts; true when it cast.
 bool monster_try_spells(monsters& monster, bolt& beam);
+// False for a kind that neither casts nor breathes as a draconian; monster_try_spells is then
+// false at once, without drawing or touching the beam.
+bool monster_may_try_spells(int type);
 // Whether the monster casts now (out of combat, in an emergency, up to four tries, a
 // draconian's breath), which spell, announced and carried out; true when a spell, breath or
 // blink was cast. Draws in the order of the choice.

@@ -1,5 +1,7 @@
 #include "monsters/monster_turn.h"
 
+#include <optional>
+
 #include "combat/bolt.h"
 #include "combat/melee_attack.h"
 #include "core/global_resets.h"
@@ -189,11 +191,55 @@ int opening_of_action(monsters& monster) {
     return monster.speed >= 100 ? 1 : 0;
 }
 
+// The beam of a ranged action, built only when a step may aim it: most monsters in a crowd
+// have nothing to aim, and a bolt costs as much to build and destroy as the rest of their look.
+class action_beam {
+public:
+    explicit action_beam(const monsters& monster) : target_(monster.target_x, monster.target_y) {}
+
+    bolt& get() {
+        if (!beam_) {
+            beam_.emplace();
+            beam_->target_x = target_.x;
+            beam_->target_y = target_.y;
+        }
+        return *beam_;
+    }
+    // Where the beam is aimed, built or not.
+    coord_def target() const { return beam_ ? beam_->target() : target_; }
+
+private:
+    const coord_def target_;
+    std::optional<bolt> beam_;
+};
+
+bool type_ability(monsters& monster, action_beam& beam) {
+    return monster_has_type_ability(monster) && monster_type_ability(monster, beam.get());
+}
+
+bool spells(monsters& monster, action_beam& beam) {
+    return monster_may_try_spells(monster.type) && monster_try_spells(monster, beam.get());
+}
+
 // The kind's ability and the spells, in an order a coin decides; true when one was used.
-bool magic_action(monsters& monster, bolt& beam) {
+bool magic_action(monsters& monster, action_beam& beam) {
     if (coinflip())
-        return monster_type_ability(monster, beam) || monster_try_spells(monster, beam);
-    return monster_try_spells(monster, beam) || monster_type_ability(monster, beam);
+        return type_ability(monster, beam) || spells(monster, beam);
+    return spells(monster, beam) || type_ability(monster, beam);
+}
+
+// A potion, a scroll or a wand; an empty potion or wand slot refuses before anything else.
+bool item_action(monsters& monster, action_beam& beam) {
+    if (monster.inventory[MSLOT_POTION] != NO_ITEM && monster_drink_potion(monster, beam.get()))
+        return true;
+    if (monster_read_scroll(monster))
+        return true;
+    return monster.inventory[MSLOT_WAND] != NO_ITEM && monster_zap_wand(monster, beam.get());
+}
+
+// The roll comes first whatever the monster holds; the bolt only once it may throw.
+bool missile_action(monsters& monster, action_beam& beam) {
+    return monster_may_throw(monster, beam.target()) && monster_throw_missile(monster, beam.get());
 }
 
 // Magic, a reaching blow or a missile in place of closing in; true when it used the action.
@@ -201,18 +247,12 @@ bool ranged_action(monsters& monster) {
     if (monster.behaviour == BEH_SLEEP || monster.behaviour == BEH_WANDER ||
         monster_has_enchantment(monster, ench_berserk))
         return false;
-    bolt beam;
-    beam.target_x = monster.target_x;
-    beam.target_y = monster.target_y;
+    action_beam beam(monster);
     if (monster_is_friendly(monster) || monster_near_foe(monster, FOE_PLAYER)) {
-        if (magic_action(monster, beam))
-            return true;
-        if (monster_drink_potion(monster, beam) || monster_read_scroll(monster) || monster_zap_wand(monster, beam))
-            return true;
-        if (monster_reach_attack(monster))
+        if (magic_action(monster, beam) || item_action(monster, beam) || monster_reach_attack(monster))
             return true;
     }
-    return monster_try_missile(monster, beam);
+    return missile_action(monster, beam);
 }
 
 // One action; false when the turn ends.

@@ -317,6 +317,8 @@ void act_by_type(monsters& monster) {
 
 }  // namespace
 
+bool monster_has_type_ability(const monsters& monster) { return ability_of(monster_ability_kind(monster)) != nullptr; }
+
 bool monster_type_ability(monsters& monster, bolt& beam) {
     const ability_rule rule = ability_of(monster_ability_kind(monster));
     if (!rule || !acts_in_view(monster))

@@ -8,6 +8,9 @@ struct bolt;
 // sees the monster and it is awake and above the surface; true when it used the action. The
 // beam's target is the monster's target cell. Draws.
 bool monster_type_ability(monsters& monster, bolt& beam);
+// Whether the kind has an ability at all; where not, monster_type_ability is false at once,
+// without drawing or touching the beam.
+bool monster_has_type_ability(const monsters& monster);
 // Speech, stares, colour changes and submerging of a monster in the player's view; never uses
 // the action. Draws.
 void monster_special_turn(monsters& monster);

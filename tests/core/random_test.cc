@@ -47,6 +47,48 @@ TEST(random_generator, matches_reference_mt19937_for_several_seeds) {
     }
 }
 
+// MT19937 word by word, one twist at a time, as its definition reads: the vectorised block of
+// the engine must give the same words in the same order across many regenerations.
+class plain_twister {
+public:
+    explicit plain_twister(std::uint32_t seed) {
+        state[0] = seed;
+        for (int i = 1; i < n; ++i)
+            state[i] = 1812433253u * (state[i - 1] ^ (state[i - 1] >> 30)) + static_cast<std::uint32_t>(i);
+    }
+    std::uint32_t next() {
+        if (index == n)
+            twist();
+        std::uint32_t y = state[index++];
+        y ^= y >> 11;
+        y ^= (y << 7) & 0x9d2c5680u;
+        y ^= (y << 15) & 0xefc60000u;
+        return y ^ (y >> 18);
+    }
+
+private:
+    static constexpr int n = 624;
+    void twist() {
+        for (int i = 0; i < n; ++i) {
+            const std::uint32_t y = (state[i] & 0x80000000u) | (state[(i + 1) % n] & 0x7fffffffu);
+            state[i] = state[(i + 397) % n] ^ (y >> 1) ^ ((y & 1u) ? 0x9908b0dfu : 0u);
+        }
+        index = 0;
+    }
+    std::uint32_t state[n];
+    int index = n;
+};
+
+TEST(random_generator, matches_a_plain_twist_for_5000_outputs) {
+    for (unsigned seed : {5489u, 0u, 7u, 0x80000000u, 0xFFFFFFFFu}) {
+        SCOPED_TRACE(seed);
+        seed_rng(seed);
+        plain_twister plain(seed);
+        for (int i = 0; i < 5000; ++i)
+            ASSERT_EQ(random_int(), plain.next()) << "draw " << i;
+    }
+}
+
 TEST(random_generator, ten_thousandth_output_of_default_seed_is_the_published_value) {
     seed_rng(5489);
     std::uint32_t v = 0;

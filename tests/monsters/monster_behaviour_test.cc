@@ -294,6 +294,20 @@ TEST_F(monster_behaviour, the_shortcut_for_a_seeker_out_of_view_comes_to_what_th
         {"confused", [](monsters& m) { m.enchantments[ench_confusion] = monster_enchantment(ench_confusion, 1, 2, 50); }},
         {"charmed", [](monsters& m) { m.enchantments[ench_charm] = monster_enchantment(ench_charm, 1, 2, 50); }},
         {"poisoned", [](monsters& m) { m.enchantments[ench_poison] = monster_enchantment(ench_poison, 1, 2, 50); }},
+        {"afraid between a slowing and a hold, after a monster", [](monsters& m) {
+             m.foe = 1;
+             for (const int kind : {ench_slow, ench_fear, ench_held})
+                 m.enchantments[kind] = monster_enchantment(kind, 1, 2, 50);
+         }},
+        {"berserk above poison, after a monster", [](monsters& m) {
+             m.foe = 1;
+             for (const int kind : {ench_poison, ench_berserk})
+                 m.enchantments[kind] = monster_enchantment(kind, 1, 2, 50);
+         }},
+        {"friend held only, after a monster", [](monsters& m) {
+             m.attitude = ATT_FRIENDLY, m.foe = 1;
+             m.enchantments[ench_held] = monster_enchantment(ench_held, 1, 2, 50);
+         }},
     };
     expect_update_as_machine({3, coord_def(75, 55), coord_def(60, 50), coord_def(80, 55)}, rows);
 }

@@ -379,4 +379,41 @@ TEST_F(monster_spell_casting, trying_spells_ends_as_the_cast_does_for_every_kind
     you = start;
 }
 
+// The kinds that the quick test says may not try spells: the whole cast, in the same sure
+// setting, refuses them without a draw, a message or a change to the beam, so that a turn
+// may skip them with no beam at all.
+TEST_F(monster_spell_casting, kinds_that_may_not_try_spells_are_refused_by_the_cast_untouched) {
+    const player start = you;
+    int refused = 0;
+    for (int type = 0; type < NUM_MONSTERS; ++type) {
+        if (invalid_monster_type(type) || monster_may_try_spells(type))
+            continue;
+        SCOPED_TRACE(type);
+        ++refused;
+        clear_level(feat_floor);
+        messages.history.clear();
+        you = start;
+        you.hp = you.hp_max = 10000;
+        monsters& m = caster(type, coord_def(58, 55),
+                             {SPELL_MAGIC_DART, SPELL_MAGIC_DART, SPELL_MAGIC_DART, SPELL_MAGIC_DART,
+                              SPELL_MAGIC_DART, none});
+        m.hit_dice = 200;
+        seed_rng(99);
+        const std::uint32_t first = random_int();
+        seed_rng(99);
+        bolt beam;
+        beam.target_x = m.target_x;
+        beam.target_y = m.target_y;
+        EXPECT_FALSE(monster_cast_spells(m, beam));
+        EXPECT_EQ(random_int(), first);
+        EXPECT_TRUE(printed_messages().empty());
+        EXPECT_TRUE(beam.name.empty());
+        EXPECT_FALSE(beam.traced.has_value());
+        EXPECT_EQ(beam.target(), you.grid_pos);
+        EXPECT_EQ(m.pos(), coord_def(58, 55));
+    }
+    EXPECT_GT(refused, 100) << "most kinds neither cast nor breathe";
+    you = start;
+}
+
 }  // namespace

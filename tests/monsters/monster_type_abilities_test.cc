@@ -2,6 +2,7 @@
 // ball lightning's burst, the eyes' stares, colour changes and diving.
 #include "monsters/monster_type_abilities.h"
 
+#include <cstdint>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "ui/message_state.h"
 #include "world/level_state.h"
 #include "world/monster.h"
+#include "world/monster_species.h"
 #include "world/monster_type_ids.h"
 #include "world/player.h"
 
@@ -74,6 +76,37 @@ TEST_F(monster_type_abilities, an_imp_blinks_now_and_then_and_still_has_its_acti
     }
     EXPECT_GT(blinks, 3);
     EXPECT_LT(blinks, 25);
+}
+
+// A turn skips the ability, and the beam it would need, for the kinds the quick test names as
+// without one: awake in view of the player, every such kind is refused untouched.
+TEST_F(monster_type_abilities, kinds_without_an_ability_are_refused_without_a_draw_or_a_beam) {
+    const struct { int type; bool has; } named[] = {
+        {MONS_IMP, true}, {MONS_DRAGON, true}, {MONS_MANTICORE, true}, {MONS_ORC, false}, {MONS_KILLER_BEE, false},
+    };
+    for (const auto& row : named) {
+        SCOPED_TRACE(row.type);
+        EXPECT_EQ(monster_has_type_ability(awake(row.type, east(3))), row.has);
+    }
+    for (int type = 0; type < NUM_MONSTERS; ++type) {
+        if (invalid_monster_type(type))
+            continue;
+        monsters& m = awake(type, east(3));
+        if (monster_has_type_ability(m))
+            continue;
+        SCOPED_TRACE(type);
+        messages.history.clear();
+        seed_rng(7);
+        const std::uint32_t first = random_int();
+        seed_rng(7);
+        bolt beam = aimed_at_player();
+        EXPECT_FALSE(monster_type_ability(m, beam));
+        EXPECT_EQ(random_int(), first);
+        EXPECT_TRUE(messages.history.total() == 0);
+        EXPECT_TRUE(beam.name.empty());
+        EXPECT_EQ(beam.range, 0);
+        EXPECT_EQ(m.pos(), east(3));
+    }
 }
 
 TEST_F(monster_type_abilities, a_manticore_fires_only_while_it_has_volleys) {
