@@ -88,6 +88,12 @@ void corridor_open_list::mark_up(std::size_t low, std::size_t high) {
 void corridor_open_list::rise(std::size_t hole, int key, int id) {
     int* const keys = keys_.data();
     const std::size_t last = hole;
+    // Most entries rest where they are put.
+    if (hole > 0 && !(keys[parent_of(hole)] > key)) {
+        put(hole, key, id);
+        mark(parent_of(hole));
+        return;
+    }
     while (hole > 0) {
         const std::size_t parent = parent_of(hole);
         if (!(keys[parent] > key))
