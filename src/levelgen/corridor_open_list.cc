@@ -234,10 +234,9 @@ void corridor_open_list::rebuild(std::size_t changed) {
         }
         for (; sinking != 0; sinking &= sinking - 1) {
             const std::size_t at = first + static_cast<std::size_t>(std::countr_zero(sinking));
-            // The mark a parent has when it sinks to at: 1 from a left child, 2 from a right one.
-            const auto sinks_to_at = static_cast<unsigned char>(2 - (at & 1));
+            const std::size_t parent = parent_of(at);
             run_tops[tops] = static_cast<std::uint32_t>(at);
-            tops += marks[parent_of(at)] != sinks_to_at;
+            tops += 2 * parent + marks[parent] != at;  // the parent does not sink to at
         }
     }
     for (std::size_t i = 0; i < tops; ++i)
