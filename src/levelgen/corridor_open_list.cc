@@ -242,9 +242,7 @@ void corridor_open_list::rebuild(std::size_t changed) {
     for (std::size_t i = 0; i < tops; ++i)
         turn_run_round(run_tops[i]);
     for (std::size_t at = line_low;; at = parent_of(at)) {
-        mark(at);
-        if (marks[at] != 0)
-            sink(at, keys_[at], ids_[at]);
+        sink(at, keys_[at], ids_[at]);
         if (at == 0)
             break;
     }
