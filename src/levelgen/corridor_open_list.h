@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 // Ids with integer keys, the smallest key on top. Among equal keys the order is the one that
@@ -27,19 +28,17 @@ public:
     std::vector<int> ids_in_order() const;
 
 private:
+    void grow(int id);
     void put(std::size_t at, int key, int id);
     // Of two entries of one key.
     void swap_ids(std::size_t a, std::size_t b);
-    // The entry is taken by value: its old place is overwritten on the way. Both give the
-    // position it comes to rest at.
-    std::size_t sift_up(std::size_t hole, int key, int id);
-    std::size_t adjust(std::size_t hole, int key, int id);
+    // Up from hole while the parent's key is larger, as __push_heap does; the marks of the
+    // parents whose children changed brought up to date.
+    void rise(std::size_t hole, int key, int id);
+    // Down from hole as __adjust_heap does when the subtrees below hole are heaps, and the marks
+    // of hole and the positions it passes brought up to date.
+    void sink(std::size_t hole, int key, int id);
     void rebuild(std::size_t changed);
-    // The child that adjusting a parent takes: the right one unless its key is the larger.
-    std::size_t chosen_child(std::size_t parent) const;
-    bool sinks(std::size_t parent) const;
-    // The child a marked position sinks to; 2 * at for a clear mark, read only for its mark.
-    std::size_t sunk_to(std::size_t at) const { return 2 * at + sinking_[at]; }
     // Brings the sinking mark of a position up to date, and of those from low up to high, an
     // ancestor of low or low itself.
     void mark(std::size_t at);
@@ -47,14 +46,15 @@ private:
     void turn_run_round(std::size_t top);
 
     std::size_t count_ = 0;
-    // By position; the keys reach past every child of the last entry.
+    std::size_t room_ = 0;  // entries the tables hold
+    // By position; the keys reach past every child of the last entry, INT_MAX there.
     std::vector<int> keys_;
     std::vector<int> ids_;
-    std::vector<std::size_t> position_;  // by id
+    std::vector<std::uint32_t> position_;  // by id
     // A mark for each position, kept up to date as keys move: when adjusting it as a parent
     // moves anything (its chosen child's key is not larger), which child that is, 1 the left
     // and 2 the right, else 0. A rebuild finds its runs of equal keys by these, eight at a
     // time, and follows them down without reading a key.
     std::vector<unsigned char> sinking_;
-    std::vector<std::size_t> tops_;  // a rebuild's runs; kept to reuse its memory
+    std::vector<std::uint32_t> tops_;  // a rebuild's runs; as long as the list has room for parents
 };

@@ -153,3 +153,34 @@ TEST(corridor_open_list, a_cleared_list_moves_its_entries_as_a_new_one_does) {
         }
     }
 }
+
+// Pops set the marks on their way down that the next rebuild follows: with two keys every
+// descent meets ties, and a wrong mark there shows only at the rebuild after it.
+TEST(corridor_open_list, rebuilds_after_pops_move_entries_as_make_heap_does) {
+    for (unsigned seed = 1; seed <= 30; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        std::mt19937 rng(seed);
+        standard_heap reference;
+        corridor_open_list list;
+        std::vector<int> in_list;
+        int next_id = 0;
+        for (int step = 0; step < 300; ++step) {
+            for (int i = 0; i < 3; ++i) {
+                const int key = static_cast<int>(rng() % 2) + 1;
+                reference.push(next_id, key);
+                list.push(next_id, key);
+                in_list.push_back(next_id++);
+            }
+            for (int i = 0; i < 2; ++i) {
+                const int id = reference.pop();
+                ASSERT_EQ(list.pop(), id) << "step " << step;
+                in_list.erase(std::find(in_list.begin(), in_list.end(), id));
+            }
+            const int id = in_list[rng() % in_list.size()];
+            const int key = static_cast<int>(rng() % 3);
+            reference.rekey(id, key);
+            list.rekey(id, key);
+            ASSERT_EQ(list.ids_in_order(), reference.ids) << "step " << step;
+        }
+    }
+}
