@@ -2,6 +2,7 @@
 // head), stopping when the defender dies or moves.
 #include "combat/melee_attack.h"
 #include "core/random.h"
+#include "items/item_kinds.h"
 #include "monsters/monster_attack.h"
 #include "monsters/monster_items.h"
 #include "ui/message.h"
@@ -111,7 +112,8 @@ void melee_attack::one_monster_blow(const monster_attack_record& attack, bool fl
     if (attacker != defender)
         apply_attack_flavour(attack);
     print_special_damage_message();
-    if (deal_blow_damage(damage_done + special_damage) || attacker == defender)
+    // An unbranded blow has nothing more to do: the brand's step would only clear its own marks.
+    if (deal_blow_damage(damage_done + special_damage) || attacker == defender || damage_brand == SPWPN_NORMAL)
         return;
     special_damage = 0;
     special_damage_message.clear();
