@@ -182,9 +182,10 @@ private:
     void apply_weapon_bonuses(int& damage);
     void monster_vs_player();
     void monster_vs_monster();
-    void one_monster_blow(const monster_attack_record& attack);
+    // flavour_drawn: fetching the attack drew its flavour.
+    void one_monster_blow(const monster_attack_record& attack, bool flavour_drawn);
     bool deal_blow_damage(int amount);
-    int blow_damage_type();
+    int blow_damage_type(bool flavour_drawn);
     bool blow_hits_defender();
     // The defender is alive and still on the cell where the blows began.
     bool defender_stays(const coord_def& start) const;

@@ -2,6 +2,7 @@
 // head), stopping when the defender dies or moves.
 #include "combat/melee_attack.h"
 #include "core/random.h"
+#include "items/item_kinds.h"
 #include "monsters/monster_attack.h"
 #include "monsters/monster_items.h"
 #include "ui/message.h"
@@ -66,15 +67,16 @@ bool melee_attack::deal_blow_damage(int amount) {
 }
 
 // Only a hydra's heads read the damage type. Asking for it fetches the monster's attack again,
-// which draws when the flavour is random, so it is skipped only where that draws nothing.
-int melee_attack::blow_damage_type() {
+// which draws when the flavour is random (as the blow's own fetch did), so it is skipped only
+// where that draws nothing.
+int melee_attack::blow_damage_type(bool flavour_drawn) {
     const bool hydra_defender = defender_monster && defender_monster->type == MONS_HYDRA;
-    if (!hydra_defender && !monster_attack_draws(*attacker_monster, attack_number))
+    if (!hydra_defender && !flavour_drawn)
         return 0;
     return attacker->damage_type(attack_number);
 }
 
-void melee_attack::one_monster_blow(const monster_attack_record& attack) {
+void melee_attack::one_monster_blow(const monster_attack_record& attack, bool flavour_drawn) {
     damage_done = 0;
     load_monster_attack_weapon(attack);
     to_hit = monster_to_hit();
@@ -103,14 +105,15 @@ void melee_attack::one_monster_blow(const monster_attack_record& attack) {
     }
     announce_monster_hit(attack);
     defender_armour_practice();
-    if (hydra_decapitation(damage_done, blow_damage_type()))
+    if (hydra_decapitation(damage_done, blow_damage_type(flavour_drawn)))
         return;
     special_damage = 0;
     special_damage_message.clear();
     if (attacker != defender)
         apply_attack_flavour(attack);
     print_special_damage_message();
-    if (deal_blow_damage(damage_done + special_damage) || attacker == defender)
+    // An unbranded blow has nothing more to do: the brand's step would only clear its own marks.
+    if (deal_blow_damage(damage_done + special_damage) || attacker == defender || damage_brand == SPWPN_NORMAL)
         return;
     special_damage = 0;
     special_damage_message.clear();
@@ -125,15 +128,17 @@ void melee_attack::monster_attack_blows() {
     const coord_def start = ask_defender([](auto& d) { return d.position(); });
     monster_swap_weapons(*attacker_monster);
     for (attack_number = 0; attack_number < blows; ++attack_number) {
-        if (defender_dead || !defender_stays(start))
-            break;
+        // Both ends draw nothing; the end of the attacks is the cheaper to see.
         if (attack_number > 0 && (attacker == defender || monster_attack_is_blank(*attacker_monster, attack_number)))
             break;
-        const monster_attack_record attack = get_monster_attack(*attacker_monster, attack_number);
+        if (defender_dead || !defender_stays(start))
+            break;
+        bool flavour_drawn = false;
+        const monster_attack_record attack = get_monster_attack(*attacker_monster, attack_number, flavour_drawn);
         if (attack.type == 0)
             break;
         if (attack.type == attack_type_ranged)
             continue;
-        one_monster_blow(attack);
+        one_monster_blow(attack, flavour_drawn);
     }
 }

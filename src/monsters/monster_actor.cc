@@ -95,7 +95,8 @@ int monsters::damage_brand(int attack) { return monster_held_item_brand(weapon(a
 item_record* monsters::weapon(int attack) {
     if (attack > 1)
         attack &= 1;
-    if (attack != 0 && monster_is_two_weapon(*this) && inventory[MSLOT_ALT_WEAPON] != NO_ITEM)
+    // The empty slot is the cheaper test, and the common answer.
+    if (attack != 0 && inventory[MSLOT_ALT_WEAPON] != NO_ITEM && monster_is_two_weapon(*this))
         return level_item(inventory[MSLOT_ALT_WEAPON]);
     return level_item(inventory[MSLOT_WEAPON]);
 }

@@ -36,7 +36,13 @@ const monster_attack_record& table_attack(const monsters& monster, int slot, boo
 }  // namespace
 
 monster_attack_record get_monster_attack(const monsters& monster, int n) {
+    bool drew = false;
+    return get_monster_attack(monster, n, drew);
+}
+
+monster_attack_record get_monster_attack(const monsters& monster, int n, bool& drew) {
     n = attack_slot(monster, n);
+    drew = false;
     if (is_ghost_kind(monster.type)) {
         if (n != 0)
             return {};
@@ -44,8 +50,10 @@ monster_attack_record get_monster_attack(const monsters& monster, int n) {
     }
     const bool zombie = monster_is_zombie_kind(monster);
     monster_attack_record attack = table_attack(monster, n, zombie);
-    if (attack.flavour == random_flavour)
+    if (attack.flavour == random_flavour) {
+        drew = true;
         attack.flavour = random_flavours[random2(6)];
+    }
     if (zombie)
         weaken_for_zombie(attack, monster.type);
     return attack;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "../support/melee_level.h"
@@ -79,6 +80,33 @@ TEST_F(damage_brands, electrocution_never_reaches_an_airborne_defender) {
         EXPECT_EQ(blow.special_damage, 0);
         EXPECT_TRUE(blow.special_damage_message.empty());
     }
+}
+
+// A monster's blows skip the step for an unbranded blow: it must only clear its own marks,
+// without a draw, a message or harm.
+TEST_F(damage_brands, an_unbranded_blow_only_clears_the_special_damage_and_the_obvious_mark) {
+    monsters& wraith = monster_beside_player(MONS_WRAITH);
+    monsters& goblin = make(1, MONS_GOBLIN, beside(wraith.pos()));
+    goblin.flags &= ~MF_JUST_SUMMONED;
+    for (int seed = 0; seed < 10; ++seed) {
+        SCOPED_TRACE(seed);
+        const int hit_points = wraith.hit_points;
+        melee_attack blow(&goblin, &wraith, false, 0);
+        blow.damage_brand = SPWPN_NORMAL;
+        blow.damage_done = 9;
+        blow.special_damage = 4;
+        blow.obvious_effect = true;
+        seed_rng(seed);
+        EXPECT_FALSE(blow.apply_damage_brand());
+        const std::uint32_t after = random_int();
+        seed_rng(seed);
+        EXPECT_EQ(after, random_int());
+        EXPECT_EQ(blow.special_damage, 0);
+        EXPECT_FALSE(blow.obvious_effect);
+        EXPECT_TRUE(blow.special_damage_message.empty());
+        EXPECT_EQ(wraith.hit_points, hit_points);
+    }
+    EXPECT_TRUE(printed_messages().empty());
 }
 
 TEST_F(damage_brands, holy_wrath_makes_the_undead_convulse_and_identifies_the_weapon) {

@@ -127,6 +127,28 @@ TEST_F(monster_record, an_attack_draws_exactly_when_its_stored_flavour_is_random
     EXPECT_FALSE(monster_attack_draws(make(0, MONS_ORC), 0));
 }
 
+// The fetch that tells whether it drew gives the plain fetch's record, and says it drew exactly
+// when the generator moved.
+TEST_F(monster_record, a_fetch_says_whether_it_drew_the_flavour) {
+    const std::pair<int, int> kinds[] = {{MONS_KILLER_KLOWN, 250},         {MONS_ORC, 250},
+                                         {MONS_LARGE_ZOMBIE, MONS_KILLER_KLOWN}, {MONS_HYDRA, 7},
+                                         {MONS_PANDEMONIUM_LORD, 250},    {MONS_SMALL_SIMULACRUM, MONS_KILLER_KLOWN}};
+    for (const auto& [type, number] : kinds)
+        for (int n = -1; n < 5; ++n) {
+            const monsters& m = make(0, type, coord_def(57, 55), number);
+            SCOPED_TRACE(testing::Message() << "type " << type << " attack " << n);
+            seed_rng(11);
+            const monster_attack_record plain = get_monster_attack(m, n);
+            seed_rng(11);
+            bool drew = false;
+            const monster_attack_record told = get_monster_attack(m, n, drew);
+            EXPECT_EQ(told.type, plain.type);
+            EXPECT_EQ(told.flavour, plain.flavour);
+            EXPECT_EQ(told.damage, plain.damage);
+            EXPECT_EQ(drew, fetch_draws(m, n));
+        }
+}
+
 // Every type's attacks, each type also numbered as a klown (whose attacks draw) and as an orc,
 // so that zombies of both are among them: an attack is blank exactly when fetching it gives no
 // attack and draws nothing.
