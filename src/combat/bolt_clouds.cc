@@ -55,37 +55,62 @@ int meet_cloud(bolt& beam, int x, int y) {
     return sizzle_range;
 }
 
+// Matched as a view: the lengths first, in place of measuring the literal at every cell.
+bool named(const bolt& beam, std::string_view name) { return beam.name == name; }
+
+// A row leaves its cloud for a bolt of its name, or else for a bolt of its flavour over a
+// feature the row accepts.
 struct trail_row {
-    bool (*leaves)(const bolt& beam, int feature);
+    std::string_view name;
+    int flavour;
+    bool (*over)(int feature);
     int cloud;
     int base;
     int spread;  // turns = base + random2 (spread)
 };
 
-// Matched as a view: the lengths first, in place of measuring the literal at every cell.
-bool named(const bolt& beam, std::string_view name) { return beam.name == name; }
+bool any_feature(int) { return true; }
+bool lava(int feature) { return feature == feat::lava; }
+bool watery(int feature) { return feature_is_watery(feature); }
+
+constexpr int by_name = -1;
 
 // The clouds a bolt leaves on a cell of its flight, each row tested on its own, in this order.
-constexpr std::array<trail_row, 9> trail_rows{{
-    {[](const bolt& b, int) { return named(b, "blast of poison"); }, CLOUD_POISON_GASES, 2, 4},
-    {[](const bolt& b, int f) {
-         return (f == feat::lava && b.flavour == flav_cold) || (feature_is_watery(f) && b.flavour == flav_fire);
-     },
-     CLOUD_STEAM, 2, 5},
-    {[](const bolt& b, int f) { return b.flavour == flav_cold && feature_is_watery(f); }, CLOUD_FREEZING_VAPOUR, 2,
-     5},
-    {[](const bolt& b, int) { return named(b, "orb of energy"); }, CLOUD_PURPLE_SMOKE, 1, 5},
-    {[](const bolt& b, int) { return named(b, "great blast of cold"); }, CLOUD_FREEZING_VAPOUR, 3, 5},
-    {[](const bolt& b, int) { return named(b, "ball of steam"); }, CLOUD_STEAM, 2, 5},
-    {[](const bolt& b, int) { return b.flavour == flav_miasma; }, CLOUD_FOUL_PESTILENCE, 2, 5},
-    {[](const bolt& b, int) { return named(b, "sticky flame"); }, CLOUD_BLACK_SMOKE, 2, 4},
-    {[](const bolt& b, int) { return named(b, "poison gas"); }, CLOUD_POISON_GASES, 3, 4},
+// Steam over lava and over water are two rows: no bolt is both cold and fiery.
+constexpr std::array<trail_row, 10> trail_rows{{
+    {"blast of poison", by_name, nullptr, CLOUD_POISON_GASES, 2, 4},
+    {"", flav_cold, lava, CLOUD_STEAM, 2, 5},
+    {"", flav_fire, watery, CLOUD_STEAM, 2, 5},
+    {"", flav_cold, watery, CLOUD_FREEZING_VAPOUR, 2, 5},
+    {"orb of energy", by_name, nullptr, CLOUD_PURPLE_SMOKE, 1, 5},
+    {"great blast of cold", by_name, nullptr, CLOUD_FREEZING_VAPOUR, 3, 5},
+    {"ball of steam", by_name, nullptr, CLOUD_STEAM, 2, 5},
+    {"", flav_miasma, any_feature, CLOUD_FOUL_PESTILENCE, 2, 5},
+    {"sticky flame", by_name, nullptr, CLOUD_BLACK_SMOKE, 2, 4},
+    {"poison gas", by_name, nullptr, CLOUD_POISON_GASES, 3, 4},
 }};
 
+bool row_leaves(const trail_row& row, const bolt& beam, int feature) {
+    if (row.flavour == by_name)
+        return named(beam, row.name);
+    return beam.flavour == row.flavour && row.over(feature);
+}
+
+// Whether any row may leave a cloud for the bolt on some feature: most bolts leave none, and
+// are spared the rows at every cell of their flight.
+bool may_leave_trail(const bolt& beam) {
+    for (const trail_row& row : trail_rows)
+        if (row.flavour == by_name ? named(beam, row.name) : beam.flavour == row.flavour)
+            return true;
+    return false;
+}
+
 void leave_trail(const bolt& beam, int x, int y) {
+    if (!may_leave_trail(beam))
+        return;
     const int feature = current_level.feature_grid[x][y];
     for (const trail_row& row : trail_rows)
-        if (row.leaves(beam, feature))
+        if (row_leaves(row, beam, feature))
             leave_cloud(beam, row.cloud, x, y, row.base + random2(row.spread));
 }
 
