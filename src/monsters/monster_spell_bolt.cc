@@ -249,9 +249,11 @@ int wand_kind_spell(int wand_kind) {
     return spells[wand_kind];
 }
 
-int draconian_breath_spell(monsters& monster) {
-    if (monster_type_genus(monster.type) != MONS_DRACONIAN)
-        return SPELL_NO_SPELL;
+namespace {
+
+// Out of line, with its bolt, so that the test of the genus, which stops every other caster,
+// needs no frame.
+[[gnu::noinline]] int traced_breath_spell(monsters& monster) {
     const int spell = breath_of_colour(monster_species(monster));
     if (spell == SPELL_NO_SPELL)
         return SPELL_NO_SPELL;
@@ -259,6 +261,14 @@ int draconian_breath_spell(monsters& monster) {
     select_monster_spell_bolt(monster, breath, spell);
     fire_tracer(monster, breath);
     return monster_should_fire(breath) ? spell : SPELL_NO_SPELL;
+}
+
+}  // namespace
+
+int draconian_breath_spell(monsters& monster) {
+    if (monster_type_genus(monster.type) != MONS_DRACONIAN)
+        return SPELL_NO_SPELL;
+    return traced_breath_spell(monster);
 }
 
 bool spell_is_emergency_only(const int (&slots)[6], int spell) {
