@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "core/global_resets.h"
@@ -70,14 +72,6 @@ const jump_steps& steps_to_target_lattice(const std::array<jump_steps, 64>& tabl
     return table[static_cast<std::size_t>((diff.x & 7) * 8 + (diff.y & 7))];
 }
 
-// The change of lattice index of a step along each direction, in the order of hex_neighbour_steps.
-constexpr std::array<int, 6> lattice_steps = [] {
-    std::array<int, 6> steps{};
-    for (std::size_t i = 0; i < steps.size(); ++i)
-        steps[i] = lattice_step(hex_neighbour_steps[i]);
-    return steps;
-}();
-
 // Where a jump from a node's cell along a direction ends: the steps taken (0 when the first
 // cell cannot be used), the lattice cell it ends on and the cost of the steps.
 struct jump_end {
@@ -87,8 +81,8 @@ struct jump_end {
 };
 
 // The search that last reached a cell, and the g of the node that reached it then: every
-// jump reads one, so they are kept small and apart from the node's number, which only an
-// improvement reads.
+// jump reads one, so they are kept small and apart from the node's parent, which only an
+// improvement and the path read.
 struct cell_node {
     std::uint32_t search = 0;  // 0 none
     int g = 0;
@@ -97,9 +91,10 @@ struct cell_node {
 // The node of each lattice cell, shared by the searches so that none clears a table of its
 // own: an entry counts only in the search whose number it bears, so what an earlier search
 // left there is never taken for a node. When the numbers run out the table is cleared and
-// they start again, so no number is ever met from an earlier round.
+// they start again, so no number is ever met from an earlier round. A cell has one node at
+// most in a search, so the cell's index is its node's number on the open list too.
 std::array<cell_node, lattice_cells> cell_nodes;
-std::array<int, lattice_cells> cell_node_ids;
+std::array<int, lattice_cells> cell_parents;  // the lattice index of the parent; -1 for the start
 std::uint32_t searches_begun = 0;
 
 void reset_cell_nodes() {
@@ -113,19 +108,18 @@ std::uint32_t begin_search() {
     return ++searches_begun;
 }
 
-// What the search knows of each cell: its kind, from the level's lattice, and the node that
-// reached it.
+// What the search knows of each cell: its kind, from the level's lattice, and its node.
 class search_lattice {
 public:
     explicit search_lattice(int mask) : kinds_(corridor_lattice_kinds(mask)), search_(begin_search()) {}
     unsigned char kind(int index) const { return kinds_[static_cast<std::size_t>(index)]; }
-    // The cell's entry; its g and node hold only when reached says so.
+    // The cell's entry; its g and parent hold only when reached says so.
     cell_node& entry(int index) { return cell_nodes[static_cast<std::size_t>(index)]; }
-    int node(int index) const { return cell_node_ids[static_cast<std::size_t>(index)]; }
     bool reached(const cell_node& e) const { return e.search == search_; }
-    void set_node(int index, int node, int g) {
+    static int& parent(int index) { return cell_parents[static_cast<std::size_t>(index)]; }
+    void set_node(int index, int g, int parent_index) {
         entry(index) = cell_node{search_, g};
-        cell_node_ids[static_cast<std::size_t>(index)] = node;
+        parent(index) = parent_index;
     }
 
 private:
@@ -137,8 +131,11 @@ private:
 // step along a direction: the first step onto any usable cell; then on over open ground up to
 // rock when it started on open ground, else on through rock until it breaks into open ground;
 // ending on the target's lattice at the latest, steps away. The start lies in the arrays and
-// every later step starts on a usable cell, so no step leaves the search's lattice.
-jump_end jump(int from_index, bool from_open, int step, int steps, const search_lattice& lattice) {
+// every later step starts on a usable cell, so no step leaves the search's lattice. A node's
+// six jumps share whether it is open and the step of each is a constant: both are template
+// arguments, so that each jump reads its cells at fixed offsets.
+template <bool from_open, int step>
+jump_end jump(int from_index, int steps, const search_lattice& lattice) {
     jump_end end{0, from_index, 0};
     int at = from_index + step;
     unsigned char k = lattice.kind(at);
@@ -147,7 +144,7 @@ jump_end jump(int from_index, bool from_open, int step, int steps, const search_
     end.cost = lattice_step_cost(k);
     constexpr unsigned char open_and_usable = lattice_open | lattice_usable;
     int taken = 1;
-    if (from_open) {
+    if constexpr (from_open) {
         for (; taken < steps; ++taken) {
             k = lattice.kind(at + step);
             if ((k & open_and_usable) != open_and_usable)
@@ -169,33 +166,18 @@ jump_end jump(int from_index, bool from_open, int step, int steps, const search_
     return end;
 }
 
-// Small, as every node is written once and read at each improvement: the cell is its
-// lattice index, and f is g + h.
-struct path_node {
-    int index = 0;  // in the lattice
-    int g = 0;
-    int h = 0;
-    int parent = -1;  // the node's index; -1 for the start
-    int f() const { return g + h; }
-};
-
-// The nodes and the open list of the search under way, emptied as each begins: a level runs
-// dozens of searches, and each would otherwise grow its own memory again.
-struct search_memory {
-    std::vector<path_node> nodes;
-    corridor_open_list open;
-};
-
-search_memory& shared_search_memory() {
-    static search_memory memory;
-    return memory;
+// The open list of the search under way, emptied as each begins: a level runs dozens of
+// searches, and each would otherwise grow its memory again.
+corridor_open_list& shared_open_list() {
+    static corridor_open_list open;
+    return open;
 }
 
 // Clears the cells' nodes and gives the memory back; the next search begins with none, as
 // every search may.
 void reset_search_state() {
     reset_cell_nodes();
-    shared_search_memory() = search_memory{};
+    shared_open_list() = corridor_open_list{};
 }
 
 // The tables are internal to this file, so the check of external globals does not list them.
@@ -203,34 +185,31 @@ const global_reset_registration reset_search_state_registration(230, reset_searc
 
 class hex_path_search {
 public:
-    // Most searches make a few hundred nodes: room for them from the start, not by doublings.
-    hex_path_search(const hex_pos& to, int mask)
-        : to_(to), lattice_(mask), nodes_(shared_search_memory().nodes), open_(shared_search_memory().open) {
-        nodes_.clear();
-        nodes_.reserve(initial_nodes);
+    hex_path_search(const hex_pos& to, int mask) : to_(to), lattice_(mask), open_(shared_open_list()) {
         open_.clear();
     }
 
     // The path from the target back to the start, or empty when none was found.
     std::vector<hex_pos> run(const hex_pos& from) {
         const int from_index = lattice_index(from);
-        const int start = make_node(from_index, 0, -1);
-        open_.push(start, nodes_[start].f());
+        lattice_.set_node(from_index, 0, -1);
+        open_.push(from_index, h_of(to_.cube - lattice_cube(from_index)));
         for (int expansions = 0; !open_.empty();) {
-            const int n = open_.pop();
-            const int index = nodes_[n].index;
-            // A closed node is never improved on nor reached again.
-            lattice_.entry(index).g = closed_g;
+            const int index = open_.pop();
+            // A closed node is never improved on nor reached again; its g is read first.
+            cell_node& node = lattice_.entry(index);
+            const int g = node.g;
+            node.g = closed_g;
             const hex_vec to_target = to_.cube - lattice_cube(index);
             if (to_target == hex_vec())
-                return path_to(n);
+                return path_to(index);
             // The six jumps start from the same cell: whether it is open is asked once.
-            const bool open = (lattice_.kind(index) & lattice_open) != 0;
             const jump_steps& steps = steps_to_target_lattice(steps_table_, to_target);
-            // Closed, the node keeps its g while the jumps add nodes: it is read once.
-            const int g = nodes_[n].g;
-            for (std::size_t i = 0; i < steps.size(); ++i)
-                consider(n, g, jump(index, open, lattice_steps[i], steps[i], lattice_));
+            const expansion from{index, g, to_target, steps};
+            if (lattice_.kind(index) & lattice_open)
+                expand<true>(from, std::make_index_sequence<hex_neighbour_steps.size()>{});
+            else
+                expand<false>(from, std::make_index_sequence<hex_neighbour_steps.size()>{});
             if (++expansions >= hex_pathfind_expansion_limit)
                 break;
         }
@@ -239,42 +218,51 @@ public:
 
 private:
     static constexpr int closed_g = INT_MIN;
-    static constexpr std::size_t initial_nodes = 1024;
 
-    // Its index; the caller pushes it onto the open list.
-    int make_node(int index, int g, int parent) {
-        const int h = 2 * (to_.cube - lattice_cube(index)).length();
-        nodes_.push_back(path_node{index, g, h, parent});
-        const int id = static_cast<int>(nodes_.size()) - 1;
-        lattice_.set_node(index, id, g);
-        return id;
+    // The node being expanded: its cell and g, the offset from its cell to the target and the
+    // length of each direction's jump.
+    struct expansion {
+        int index;
+        int g;
+        hex_vec to_target;
+        const jump_steps& steps;
+    };
+
+    // The jumps in the order of hex_neighbour_steps, each considered before the next is taken.
+    template <bool from_open, std::size_t... direction>
+    void expand(const expansion& from, std::index_sequence<direction...>) {
+        (consider<from_open, direction>(from), ...);
     }
 
+    static int h_of(const hex_vec& to_target) { return 2 * to_target.length(); }
+
     // Each cell is reached by one node at most, open or closed: a lookup by cell, not a scan.
-    void consider(int parent, int parent_g, const jump_end& end) {
+    // A jump ends taken steps along its direction, so its offset to the target follows from the
+    // node's without reading the cell's cube from its index.
+    template <bool from_open, std::size_t direction>
+    void consider(const expansion& from) {
+        constexpr hex_vec d = hex_neighbour_steps[direction];
+        const jump_end end = jump<from_open, lattice_step(d)>(from.index, from.steps[direction], lattice_);
         if (end.taken == 0)
             return;
-        const int g = parent_g + end.cost;
+        const int g = from.g + end.cost;
         cell_node& known = lattice_.entry(end.index);
         if (lattice_.reached(known)) {
             if (known.g > g) {
-                const int node = lattice_.node(end.index);
-                path_node& k = nodes_[node];
                 known.g = g;
-                k.g = g;
-                k.parent = parent;
-                open_.rekey(node, k.f());
+                search_lattice::parent(end.index) = from.index;
+                open_.rekey(end.index, g + h_of(from.to_target - d * end.taken));
             }
             return;
         }
-        const int n = make_node(end.index, g, parent);
-        open_.push(n, nodes_[n].f());
+        lattice_.set_node(end.index, g, from.index);
+        open_.push(end.index, g + h_of(from.to_target - d * end.taken));
     }
 
-    std::vector<hex_pos> path_to(int n) const {
+    static std::vector<hex_pos> path_to(int index) {
         std::vector<hex_pos> path;
-        for (; n >= 0; n = nodes_[n].parent) {
-            const hex_vec cube = lattice_cube(nodes_[n].index);
+        for (; index >= 0; index = search_lattice::parent(index)) {
+            const hex_vec cube = lattice_cube(index);
             path.push_back(hex_pos(cube.x, cube.y, cube.z));
         }
         return path;
@@ -283,7 +271,6 @@ private:
     hex_pos to_;
     const std::array<jump_steps, 64>& steps_table_ = jump_steps_by_residue();
     search_lattice lattice_;
-    std::vector<path_node>& nodes_;
     corridor_open_list& open_;
 };
 

@@ -9,6 +9,7 @@
 #include "core/random.h"
 #include "levelgen/area_fill.h"
 #include "levelgen/builder_state.h"
+#include "levelgen/corridor_lattice.h"
 #include "ui/message_state.h"
 
 namespace {
@@ -153,4 +154,25 @@ TEST_F(hex_corridors, each_search_of_a_run_digs_as_a_first_search_does) {
             for (int y = 0; y < hex_array_size; ++y)
                 ASSERT_EQ(current_level.feature_grid[x][y], dug_after_others[x][y]) << x << "," << y;
     }
+}
+
+// The search numbers its nodes by their cells, so the cells at the lattice's two ends take the
+// lowest and highest numbers a search can meet: a path between them, and back, still joins.
+TEST_F(hex_corridors, a_path_joins_the_first_and_last_cells_of_the_lattice) {
+    hex_pos first(2, 2), last(2, 2);
+    for (int x = 0; x < hex_array_size; ++x)
+        for (int y = 0; y < hex_array_size; ++y) {
+            const hex_pos p(x, y);
+            if (!in_bounds(p))
+                continue;
+            if (lattice_index(p) < lattice_index(first))
+                first = p;
+            if (lattice_index(p) > lattice_index(last))
+                last = p;
+        }
+    ASSERT_TRUE(join_the_dots_hex_pathfind(first, last, 0));
+    EXPECT_TRUE(joined(first, last));
+    current_level.feature_grid.init(dungeon_feature_type{1});
+    ASSERT_TRUE(join_the_dots_hex_pathfind(last, first, 0));
+    EXPECT_TRUE(joined(last, first));
 }
