@@ -1,9 +1,5 @@
 #include "monsters/monster_enchantment_timeouts.h"
 
-#include <array>
-#include <map>
-#include <vector>
-
 #include "world/level_state.h"
 #include "core/random.h"
 #include "items/item_kinds.h"
@@ -278,28 +274,17 @@ void monster_enchantment_timeouts(monsters& monster) {
     if (monster.enchantments.empty())
         return;
     // Each timeout may add or end enchantments, so the records are taken as they stood at the
-    // start; this runs every action of an enchanted monster, so they go on the stack (one a
-    // kind), to the heap only for kinds outside the table.
-    std::array<monster_enchantment, NUM_ENCHANTMENTS> on_stack;
-    std::vector<monster_enchantment> on_heap;
-    monster_enchantment* records = on_stack.data();
-    const std::size_t count = monster.enchantments.size();
-    if (count > on_stack.size()) {
-        on_heap.resize(count);
-        records = on_heap.data();
-    }
-    std::size_t i = 0;
-    for (const auto& [kind, record] : monster.enchantments)
-        records[i++] = record;
-    for (i = 0; i < count; ++i) {
-        timeout_one(monster, records[i]);
+    // start; the copy stays in place for the few a monster carries.
+    const monster_enchantment_store records = monster.enchantments;
+    for (const auto& [kind, record] : records) {
+        timeout_one(monster, record);
         if (!monster.is_alive())
             return;
     }
 }
 
 void monster_catch_up_enchantments(monsters& monster, int amount) {
-    const std::map<int, monster_enchantment> copy = monster.enchantments;
+    const monster_enchantment_store copy = monster.enchantments;
     for (const auto& [kind, record] : copy) {
         catch_up_one(monster, record, amount);
         if (!monster.is_alive())
