@@ -1,5 +1,8 @@
 #include "monsters/monster_enchantment_timeouts.h"
 
+#include <array>
+#include <vector>
+
 #include "world/level_state.h"
 #include "core/random.h"
 #include "items/item_kinds.h"
@@ -274,10 +277,22 @@ void monster_enchantment_timeouts(monsters& monster) {
     if (monster.enchantments.empty())
         return;
     // Each timeout may add or end enchantments, so the records are taken as they stood at the
-    // start; the copy stays in place for the few a monster carries.
-    const monster_enchantment_store records = monster.enchantments;
-    for (const auto& [kind, record] : records) {
-        timeout_one(monster, record);
+    // start; this runs every action of an enchanted monster, so they go on the stack, to the heap
+    // only past the most a monster has in play.
+    constexpr std::size_t on_stack_count = 8;
+    std::array<monster_enchantment, on_stack_count> on_stack;
+    std::vector<monster_enchantment> on_heap;
+    monster_enchantment* records = on_stack.data();
+    const std::size_t count = monster.enchantments.size();
+    if (count > on_stack_count) {
+        on_heap.resize(count);
+        records = on_heap.data();
+    }
+    std::size_t i = 0;
+    for (const auto& [kind, record] : monster.enchantments)
+        records[i++] = record;
+    for (i = 0; i < count; ++i) {
+        timeout_one(monster, records[i]);
         if (!monster.is_alive())
             return;
     }

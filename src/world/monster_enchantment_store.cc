@@ -25,6 +25,7 @@ monster_enchantment_store::iterator monster_enchantment_store::insert_at(std::si
         std::copy(begin(), end(), entries.get());
         spilled_ = std::move(entries);
         spilled_capacity_ = static_cast<std::uint32_t>(wider);
+        entries_ = spilled_.get();
     }
     value_type* entries = data();
     std::move_backward(entries + at, entries + size_, entries + size_ + 1);
@@ -61,6 +62,7 @@ monster_enchantment_store::size_type monster_enchantment_store::erase(int kind) 
 void monster_enchantment_store::clear() {
     spilled_.reset();
     spilled_capacity_ = 0;
+    entries_ = held_.data();
     size_ = 0;
     mask_ = 0;
     negatives_ = 0;
@@ -68,23 +70,41 @@ void monster_enchantment_store::clear() {
 
 void monster_enchantment_store::copy_from(const monster_enchantment_store& other) {
     if (other.size_ <= held_in_place) {
+        std::copy(other.begin(), other.end(), held_.data());
         spilled_.reset();
         spilled_capacity_ = 0;
-    } else if (!spilled_ || spilled_capacity_ < other.size_) {
-        spilled_ = std::make_unique<value_type[]>(other.size_);
-        spilled_capacity_ = other.size_;
+        entries_ = held_.data();
+    } else {
+        if (!spilled_ || spilled_capacity_ < other.size_) {
+            spilled_ = std::make_unique<value_type[]>(other.size_);
+            spilled_capacity_ = other.size_;
+        }
+        entries_ = spilled_.get();
+        std::copy(other.begin(), other.end(), entries_);
     }
-    std::copy(other.begin(), other.end(), data());
     size_ = other.size_;
     mask_ = other.mask_;
     negatives_ = other.negatives_;
 }
 
+void monster_enchantment_store::copy_spilled(const monster_enchantment_store& other) {
+    if (size_ > held_in_place) {
+        spilled_ = std::make_unique<value_type[]>(size_);
+        spilled_capacity_ = size_;
+        entries_ = spilled_.get();
+    }
+    std::copy(other.begin(), other.end(), entries_);
+}
+
 void monster_enchantment_store::take_from(monster_enchantment_store& other) {
     spilled_ = std::move(other.spilled_);
     spilled_capacity_ = other.spilled_capacity_;
-    if (!spilled_)
+    if (spilled_) {
+        entries_ = spilled_.get();
+    } else {
         std::copy(other.held_.begin(), other.held_.begin() + other.size_, held_.begin());
+        entries_ = held_.data();
+    }
     size_ = other.size_;
     mask_ = other.mask_;
     negatives_ = other.negatives_;

@@ -23,13 +23,18 @@ public:
     using const_iterator = const value_type*;
 
     monster_enchantment_store() = default;
-    monster_enchantment_store(const monster_enchantment_store& other) { copy_from(other); }
+    // The copy that the timeouts take at every action: the few entries in place are copied whole.
+    monster_enchantment_store(const monster_enchantment_store& other)
+        : held_(other.held_), size_(other.size_), mask_(other.mask_), negatives_(other.negatives_) {
+        if (other.spilled_)
+            copy_spilled(other);
+    }
     monster_enchantment_store& operator=(const monster_enchantment_store& other) {
         if (this != &other)
             copy_from(other);
         return *this;
     }
-    // A move copies and leaves the source empty.
+    // A move takes the heap array or copies the entries in place, and leaves the source empty.
     monster_enchantment_store(monster_enchantment_store&& other) noexcept { take_from(other); }
     monster_enchantment_store& operator=(monster_enchantment_store&& other) noexcept {
         if (this != &other)
@@ -88,8 +93,8 @@ private:
         return (bits * 0x01010101u) >> 24;
     }
 
-    value_type* data() { return spilled_ ? spilled_.get() : held_.data(); }
-    const value_type* data() const { return spilled_ ? spilled_.get() : held_.data(); }
+    value_type* data() { return entries_; }
+    const value_type* data() const { return entries_; }
     std::size_t capacity() const { return spilled_ ? spilled_capacity_ : held_in_place; }
 
     // Entries of kinds below 0 come first, then those of the mask, then the kinds above it.
@@ -107,11 +112,13 @@ private:
     std::size_t search_outside(int kind) const;
     iterator insert_at(std::size_t at, int kind, const monster_enchantment& record);
     void copy_from(const monster_enchantment_store& other);
+    void copy_spilled(const monster_enchantment_store& other);
     void take_from(monster_enchantment_store& other);
 
     std::array<value_type, held_in_place> held_{};
     // Every entry, once there are more than held_ takes; nothing else.
     std::unique_ptr<value_type[]> spilled_;
+    value_type* entries_ = held_.data();  // spilled_ when there is one, else held_
     std::uint32_t spilled_capacity_ = 0;
     std::uint32_t size_ = 0;
     std::uint32_t mask_ = 0;  // bit k: an entry of kind k, for kinds 0-26

@@ -132,6 +132,24 @@ TEST(monster_enchantment_store, copies_agree_whether_held_in_place_or_not) {
     }
 }
 
+// Out of place once, back to three entries: a copy takes them from where they are.
+TEST(monster_enchantment_store, a_copy_of_a_shrunk_store_holds_its_entries) {
+    monster_enchantment_store store;
+    for (int kind = 1; kind <= 6; ++kind)
+        store[kind] = monster_enchantment(kind, 1, 2, 10 * kind);
+    for (int kind : {2, 4, 6})
+        store.erase(kind);
+    const monster_enchantment_store copy = store;
+    ASSERT_EQ(copy.size(), 3u);
+    EXPECT_EQ(copy, store);
+    EXPECT_EQ(copy.find(5)->second.duration, 50);
+    monster_enchantment_store moved = std::move(store);
+    EXPECT_EQ(moved, copy);
+    EXPECT_TRUE(store.empty());
+    store[3] = moved.find(3)->second;
+    EXPECT_EQ(store.begin()->second.duration, 30);
+}
+
 // The key is the store's own: a record whose kind differs stays under the key it was put at.
 TEST(monster_enchantment_store, keeps_the_key_apart_from_the_record) {
     monster_enchantment_store store;
