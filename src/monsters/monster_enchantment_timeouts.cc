@@ -1,7 +1,6 @@
 #include "monsters/monster_enchantment_timeouts.h"
 
 #include <array>
-#include <map>
 #include <vector>
 
 #include "world/level_state.h"
@@ -278,13 +277,14 @@ void monster_enchantment_timeouts(monsters& monster) {
     if (monster.enchantments.empty())
         return;
     // Each timeout may add or end enchantments, so the records are taken as they stood at the
-    // start; this runs every action of an enchanted monster, so they go on the stack (one a
-    // kind), to the heap only for kinds outside the table.
-    std::array<monster_enchantment, NUM_ENCHANTMENTS> on_stack;
+    // start; this runs every action of an enchanted monster, so they go on the stack, to the heap
+    // only past the most a monster has in play.
+    constexpr std::size_t on_stack_count = 8;
+    std::array<monster_enchantment, on_stack_count> on_stack;
     std::vector<monster_enchantment> on_heap;
     monster_enchantment* records = on_stack.data();
     const std::size_t count = monster.enchantments.size();
-    if (count > on_stack.size()) {
+    if (count > on_stack_count) {
         on_heap.resize(count);
         records = on_heap.data();
     }
@@ -299,7 +299,7 @@ void monster_enchantment_timeouts(monsters& monster) {
 }
 
 void monster_catch_up_enchantments(monsters& monster, int amount) {
-    const std::map<int, monster_enchantment> copy = monster.enchantments;
+    const monster_enchantment_store copy = monster.enchantments;
     for (const auto& [kind, record] : copy) {
         catch_up_one(monster, record, amount);
         if (!monster.is_alive())

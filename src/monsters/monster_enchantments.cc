@@ -144,7 +144,8 @@ int duration_base(int kind, int degree, const monsters& monster) {
     }
 }
 
-monster_enchantment* stored(monsters& monster, int kind) {
+// Asked at every wear of a record: kept inline.
+[[gnu::always_inline]] inline monster_enchantment* stored(monsters& monster, int kind) {
     auto it = monster.enchantments.find(kind);
     return it == monster.enchantments.end() ? nullptr : &it->second;
 }

@@ -6,7 +6,7 @@
 #include "world/monster_enchantment.h"
 
 // Asked many times a monster turn, mostly of monsters with no enchantment at all: inline, and
-// the empty test spares the walk of the map.
+// the empty test first, which the compiler shares between the questions asked in a row.
 inline bool monster_has_enchantment(const monsters& monster, int kind) {
     return !monster.enchantments.empty() && monster.enchantments.count(kind) != 0;
 }

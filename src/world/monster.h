@@ -9,6 +9,7 @@
 #include "core/fixed_array.h"
 #include "world/item_record.h"
 #include "world/monster_enchantment.h"
+#include "world/monster_enchantment_store.h"
 #include "world/actor.h"
 
 // Names no monster in the monster grid and as a foe.
@@ -135,7 +136,7 @@ public:
     int behaviour = BEH_WANDER;
     int foe = FOE_PLAYER;  // monster index, NO_MONSTER or FOE_PLAYER
     // At most one per kind, visited in increasing kind.
-    std::map<int, monster_enchantment> enchantments;
+    monster_enchantment_store enchantments;
     unsigned int flags = 0;
     unsigned int experience = 0;
     // Hydra heads; the base type of zombie kinds; a draconian class's base colour type;
