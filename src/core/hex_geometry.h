@@ -131,6 +131,13 @@ private:
 };
 
 constexpr coord_def::coord_def(const hex_pos& p) : coord_def(p.to_coord()) {}
+
+// (hex_pos(c) + v).cell without the cube's round trip: the column moves by v.x and by the
+// change of the truncated half of the cube row.
+constexpr coord_def hex_cell_plus(const coord_def& c, const hex_vec& v) {
+    const int row = hex_map_radius - c.y;
+    return coord_def(c.x + v.x + (row + v.y) / 2 - row / 2, c.y - v.y);
+}
 constexpr hex_pos coord_def::to_hex_pos() const { return hex_pos(*this); }
 
 inline constexpr hex_vec hex_dir_east{1, 0, -1};

@@ -66,7 +66,7 @@ public:
     coord_def cell_at(const hex_vec& d) const { return is_near(d) ? cells[slot_of(d)] : (here + d).cell; }
     // The cell the monster's step leads to.
     coord_def ahead() const {
-        return step_slot >= 0 && step_slot % 8 != 0 ? cells[step_slot] : (here + monster_move_step).cell;
+        return step_slot >= 0 && step_slot % 8 != 0 ? cells[step_slot] : hex_cell_plus(here.cell, monster_move_step);
     }
     // The monster's step becomes d.
     void take_step(const hex_vec& d) {
@@ -139,7 +139,7 @@ struct row_shifts {
     int down;
 };
 
-coord_def ahead(const monsters& monster) { return (hex_pos(monster.pos()) + monster_move_step).cell; }
+coord_def ahead(const monsters& monster) { return hex_cell_plus(monster.pos(), monster_move_step); }
 
 int feature_at(const coord_def& cell) { return current_level.feature_grid(cell); }
 
@@ -347,9 +347,9 @@ void leave_trail(const monsters& monster) {
         place_cloud(cloud_foul_pestilence, monster.x, monster.y, 2 + random2(3), monster.kill_category());
 }
 
-// The good step: attack the player, hold for the stairs, fight or swap with whoever is ahead.
-void take_good_step(monsters& monster, const good_moves& moves) {
-    const coord_def cell = moves.ahead();
+// The good step to the cell ahead: attack the player, hold for the stairs, fight or swap with
+// whoever is there.
+void take_good_step(monsters& monster, const coord_def& cell) {
     leave_trail(monster);
     if (cell == you.grid_pos) {
         if (!monster_is_friendly(monster) || monster_is_confused(monster))
@@ -369,6 +369,26 @@ void take_good_step(monsters& monster, const good_moves& moves) {
     else
         monsters_fight(monster_slot_of(monster), other);
     monster_move_step = hex_zero;
+}
+
+bool is_trap_feature(int feature) { return feature >= feat::trap_mechanical && feature <= feat::undiscovered_trap; }
+
+// A unit step to an empty cell of the array with open floor and neither a door, a trap nor a
+// cloud, on a level without clouds: the look round the monster would draw nothing, find the
+// step enterable and be asked of no other cell, so the step is taken without it.
+bool open_step_ahead(const monsters& monster, int lowest_feature, coord_def& cell) {
+    const hex_vec& d = monster_move_step;
+    if (current_level.cloud_count != 0 || d.x < -1 || d.x > 1 || d.y < -1 || d.y > 1 || d.x == d.y)
+        return false;
+    cell = hex_cell_plus(monster.pos(), d);
+    if (!inside_array_margin(cell.x, cell.y, 0))
+        return false;
+    // A monster in a crowd, blocked most often, is turned away first.
+    const int occupant = current_level.monster_grid(cell);
+    if ((occupant != NO_MONSTER && occupant < MAX_MONSTERS) || current_level.cloud_grid(cell) != NO_CLOUD)
+        return false;
+    const int feature = feature_at(cell);
+    return !is_door(feature) && !is_trap_feature(feature) && feature >= monster_open_floor_from(monster, lowest_feature);
 }
 
 }  // namespace
@@ -391,7 +411,15 @@ void monster_move(monsters& monster) {
     }
     if (monster_move_step == hex_zero)
         return;
-    good_moves moves(monster, monster_lowest_passable_feature(monster));
+    const int lowest_feature = monster_lowest_passable_feature(monster);
+    coord_def open_cell;
+    if (open_step_ahead(monster, lowest_feature, open_cell)) {
+        take_good_step(monster, open_cell);
+        if (monster_move_step != hex_zero)
+            monster_step_to(monster, monster_move_step);
+        return;
+    }
+    good_moves moves(monster, lowest_feature);
     if (open_door_ahead(monster, moves))
         return;
     eat_door_ahead(monster, moves);
@@ -400,7 +428,7 @@ void monster_move(monsters& monster) {
         detour(monster, moves);
     dig(monster, moves);
     if (moves.step_enterable()) {
-        take_good_step(monster, moves);
+        take_good_step(monster, moves.ahead());
     } else {
         monster_move_step = hex_zero;
         if (monster.behaviour == BEH_FLEE)
@@ -413,7 +441,7 @@ void monster_move(monsters& monster) {
 void monster_swap_places(monsters& monster, const hex_vec& direction) {
     if (direction == hex_zero)
         return;
-    const coord_def there = (hex_pos(monster.pos()) + direction).cell;
+    const coord_def there = hex_cell_plus(monster.pos(), direction);
     const int other_slot = current_level.monster_grid(there);
     if (other_slot == NO_MONSTER || other_slot >= MAX_MONSTERS)
         return;

@@ -7,16 +7,40 @@
 #include "ui/console/console.h"
 #include "world/sight.h"
 #include "core/redraw_requests.h"
+#include "names/feature_names.h"
+#include "world/level_state.h"
+#include "world/player_whereabouts.h"
+
+namespace {
+
+// Only these swallow a monster; most cells are neither, so the fall is not asked there.
+bool is_pool(int feature) { return feature == feat::lava || feature == feat::deep_water; }
+
+// A quick test on storage offsets that holds only for cells beyond the sight radius: the hex
+// distance is at least the rows between, and at least the columns between less the change of
+// the half row, which is at most 4 within 8 rows.
+bool surely_out_of_sight(const coord_def& cell, const coord_def& player) {
+    static_assert(sight_window_radius == 8);
+    const int dx = cell.x - player.x;
+    const int dy = cell.y - player.y;
+    return dy > 8 || dy < -8 || dx > 12 || dx < -12;
+}
+
+}  // namespace
 
 void monster_after_move(monsters& monster) {
     dungeon_events.fire_position_event(DET_MONSTER_MOVED, monster.pos());
     monster_trigger_trap(monster);
-    if (monster.is_alive())
+    if (monster.is_alive() && is_pool(current_level.feature_grid(monster.pos())))
         monster_fall_in_pool(monster, 0, 0);
 }
 
 void monster_redraw_move(const monsters& monster, const coord_def& old_cell) {
     const coord_def new_cell = monster.pos();
+    // Most moves are made beyond the sight radius, where no cell is seen.
+    const coord_def player = current_player_cell();
+    if (surely_out_of_sight(new_cell, player) && surely_out_of_sight(old_cell, player))
+        return;
     const bool new_seen = see_grid(new_cell);
     const bool old_seen = see_grid(old_cell);
     if (!new_seen && !old_seen)

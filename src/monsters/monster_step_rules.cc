@@ -131,6 +131,12 @@ hex_vec monster_step_toward_target(const monsters& monster) {
     return step;
 }
 
+int monster_open_floor_from(const monsters& monster, int lowest_feature) {
+    return monster_habitat(monster.type) == feat::floor && !kind_has_own_step_rules(monster.type)
+               ? std::max<int>(feat::floor, lowest_feature)
+               : std::numeric_limits<int>::max();
+}
+
 monster_step_checker::monster_step_checker(const monsters& monster, int lowest_feature_)
     : monster_step_checker(monster, hex_pos(monster.pos()), lowest_feature_) {}
 
@@ -138,9 +144,7 @@ monster_step_checker::monster_step_checker(const monsters& monster, const hex_po
     : mover(monster), here(here_), lowest_feature(lowest_feature_), habitat(monster_habitat(monster.type)),
       keeps_to_water(habitat == feat::deep_water && feature_at(monster.pos()) == feat::deep_water &&
                      monster.hit_points < monster.max_hit_points * 3 / 4),
-      open_floor_from(habitat == feat::floor && !kind_has_own_step_rules(monster.type)
-                          ? std::max<int>(feat::floor, lowest_feature)
-                          : std::numeric_limits<int>::max()) {}
+      open_floor_from(monster_open_floor_from(monster, lowest_feature)) {}
 
 // terrain_acceptable and not kind_refuses, of which open floor passes a plain walker at once.
 bool monster_step_checker::terrain_and_kind_allow(const coord_def& cell, int feature) const {
@@ -259,7 +263,7 @@ bool monster_may_swap(const monsters& mover, const monsters& other) {
 }
 
 void monster_step_to(monsters& monster, const hex_vec& direction) {
-    const coord_def cell = (hex_pos(monster.pos()) + direction).cell;
+    const coord_def cell = hex_cell_plus(monster.pos(), direction);
     if (!in_bounds(cell))
         return;
     const int index = monster_slot_of(monster);

@@ -24,6 +24,11 @@ inline bool slot_outranked_for_swap(const monsters& mover, int other_slot) {
     return other.type != -1 && !monster_has_moved[other_slot] && monster_outranks(mover, other);
 }
 
+// The feature from which on a cell passes the mover's terrain and kind checks at once: open
+// floor, for a floor dweller of a kind with no terrain or cell rules of its own; above every
+// feature for the rest.
+int monster_open_floor_from(const monsters& monster, int lowest_feature);
+
 // monster_can_move_to for the cells round one mover, with what the checks read of the mover
 // worked out once; neither the mover nor the level may change while it is in use.
 class monster_step_checker {
@@ -82,9 +87,7 @@ private:
     int habitat;
     // A water creature in deep water below three quarters of its hit points keeps to it.
     bool keeps_to_water;
-    // Features from this one up pass the terrain and kind checks at once: open floor, for a
-    // floor dweller of a kind with no terrain or cell rules of its own; above every feature
-    // for the rest.
+    // monster_open_floor_from.
     int open_floor_from;
     // The mover's own half of monster_may_swap; -1 until first asked.
     int able_to_swap = -1;

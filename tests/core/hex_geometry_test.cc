@@ -59,6 +59,22 @@ TEST(hex_geometry, every_storage_cell_round_trips) {
     }
 }
 
+// Every row parity on both sides of the centre row, the rim and cells off the arrays, by unit
+// steps, the corners of the storage square and longer vectors.
+TEST(hex_geometry, cell_plus_agrees_with_the_cube) {
+    const hex_vec vectors[] = {hex_zero, hex_dir_east, hex_dir_northeast, hex_dir_northwest, hex_dir_west,
+                               hex_dir_southwest, hex_dir_southeast, {1, 1, -2}, {-1, -1, 2}, {3, -7, 4},
+                               {-5, 2, 3}, {0, 9, -9}};
+    for (int x = -2; x < 114; x += 3) {
+        for (int y = -3; y < 115; ++y) {
+            for (const hex_vec& v : vectors) {
+                const coord_def c(x, y);
+                ASSERT_EQ(hex_cell_plus(c, v), (hex_pos(c) + v).cell) << c << " + " << v;
+            }
+        }
+    }
+}
+
 TEST(hex_geometry, map_hexagon_sizes) {
     int whole = 0, clear_of_rim = 0, off_array_edge = 0;
     for (int x = 0; x < 112; ++x) {

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "../support/headless_console.h"
 #include "../support/monster_level.h"
@@ -15,6 +18,7 @@
 #include "monsters/monster_turn.h"
 #include "monsters/near_space.h"
 #include "names/feature_names.h"
+#include "names/trap_type.h"
 #include "world/cloud.h"
 #include "ui/message_state.h"
 #include "world/monster_type_ids.h"
@@ -297,6 +301,79 @@ TEST_F(monster_move_test, a_crowd_of_its_kind_holds_a_monster_in_place) {
         EXPECT_EQ(m.pos(), start);
         EXPECT_EQ(monster_move_step, hex_zero);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// What one move did: where the mover and the cell ahead ended, what was said, and the next draw.
+struct move_outcome {
+    coord_def mover;
+    int feature_ahead;
+    int occupant_ahead;
+    int hit_points;
+    std::vector<std::string> said;
+    std::uint32_t next_draw;
+    bool operator==(const move_outcome&) const = default;
+};
+
+// On a level without clouds a step onto open floor is taken without the look round the
+// monster; a cloud far off makes the monster look. Both ways give the same move for every
+// kind of cell ahead, of whoever stands there and of mover, whole or a wounded ally (who
+// shuns traps).
+TEST_F(monster_move_test, a_step_without_the_look_goes_as_the_look_would_take_it) {
+    const int features[] = {feat::floor,         feat::rock_wall,       feat::closed_door,  feat::open_door,
+                            feat::secret_door,   feat::shallow_water,   feat::deep_water,   feat::lava,
+                            feat::trap_mechanical, feat::trap_magical,  feat::undiscovered_trap,
+                            feat::builder_special_floor};
+    const int movers[] = {MONS_ORC,          MONS_KOBOLD,       MONS_JELLY,        MONS_GIANT_BAT,
+                          MONS_BIG_FISH,     MONS_BORING_BEETLE, MONS_FIRE_ELEMENTAL, MONS_WANDERING_MUSHROOM,
+                          MONS_EFREET};
+    enum { nobody, foe, weaker_ally } const occupants[] = {nobody, foe, weaker_ally};
+    const coord_def start(40, 41);
+    const coord_def ahead = at(start, hex_dir_east);
+    const auto run = [&](int feature, int type, int occupant, bool wounded_ally, bool cloud_far_off) {
+        clear_level(feat_floor);
+        clear_all_clouds();
+        reset_message_state();
+        if (cloud_far_off)
+            create_cloud(0, CLOUD_GREY_SMOKE, 100, 20, 50, 2);
+        set(ahead, feature);
+        if (feature == feat::trap_mechanical || feature == feat::trap_magical || feature == feat::undiscovered_trap)
+            current_level.traps[0] = trap_record{static_cast<unsigned char>(ahead.x), static_cast<unsigned char>(ahead.y),
+                                                 feature == feat::trap_magical ? TRAP_TELEPORT : TRAP_DART};
+        seed_rng(77);
+        monsters& m = walker(0, type, start, at(start, hex_dir_east, 4));
+        m.hit_points = m.max_hit_points = 60;
+        if (wounded_ally) {
+            m.attitude = ATT_FRIENDLY;
+            m.hit_points = 20;
+        }
+        if (occupant != nobody) {
+            monsters& other = walker(1, MONS_ORC, ahead, start);
+            other.attitude = occupant == foe ? ATT_FRIENDLY : ATT_HOSTILE;
+            other.hit_dice = 1;
+            // Too tough to fall in one blow: a kill by an ally would raise the player's level.
+            other.hit_points = other.max_hit_points = 500;
+        }
+        move(m);
+        const move_outcome outcome{m.pos(),       current_level.feature_grid(ahead), current_level.monster_grid(ahead),
+                                   m.hit_points,  printed_messages(),                random_int()};
+        clear_all_clouds();
+        current_level.traps[0] = trap_record{0, 0, TRAP_NONE};
+        return outcome;
+    };
+    for (const int feature : features)
+        for (const int type : movers)
+            for (const int occupant : occupants)
+                for (const bool wounded_ally : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << "feature " << feature << " mover " << type << " occupant "
+                                                    << occupant << " wounded ally " << wounded_ally);
+                    const move_outcome quick = run(feature, type, occupant, wounded_ally, false);
+                    const move_outcome looked = run(feature, type, occupant, wounded_ally, true);
+                    EXPECT_EQ(quick, looked);
+                }
 }
 
 }  // namespace
