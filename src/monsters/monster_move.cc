@@ -125,20 +125,6 @@ private:
     int occupants[9];
 };
 
-// The storage cells one step from a cell, without the cube's round trip: a step up or down a
-// row moves the column by the change of the truncated half row, which hangs on the row alone.
-struct row_shifts {
-    explicit row_shifts(const hex_pos& here)
-        : up((here.cube.y + 1) / 2 - here.cube.y / 2), down((here.cube.y - 1) / 2 - here.cube.y / 2) {}
-    // d has |d.y| <= 1.
-    coord_def cell_at(const coord_def& cell, const hex_vec& d) const {
-        const int shift = d.y > 0 ? up : d.y < 0 ? down : 0;
-        return coord_def(cell.x + d.x + shift, cell.y - d.y);
-    }
-    int up;
-    int down;
-};
-
 coord_def ahead(const monsters& monster) { return hex_cell_plus(monster.pos(), monster_move_step); }
 
 int feature_at(const coord_def& cell) { return current_level.feature_grid(cell); }
@@ -173,6 +159,9 @@ void stumble(monsters& monster) {
         monster_step_to(monster, monster_move_step);
 }
 
+// Mechanical, magical and undiscovered traps alike: stepping on any of them may draw.
+bool is_trap_feature(int feature) { return feature >= feat::trap_mechanical && feature <= feat::undiscovered_trap; }
+
 bool is_door(int feature) {
     return feature == feat::closed_door || feature == feat::open_door || feature == feat::secret_door;
 }
@@ -187,8 +176,7 @@ void good_moves::look_at(int slot) {
     features[slot] = feature;
     occupants[slot] = occupant;
     in_array |= 1u << slot;
-    if (current_level.cloud_grid(there) != NO_CLOUD ||
-        (feature >= feat::trap_mechanical && feature <= feat::undiscovered_trap)) {
+    if (current_level.cloud_grid(there) != NO_CLOUD || is_trap_feature(feature)) {
         may_draw |= 1u << slot;
         state[slot] = unchecked;
     } else {
@@ -201,9 +189,8 @@ void good_moves::look_at(int slot) {
 // order of the slots; none of them changes the level.
 good_moves::good_moves(const monsters& monster, int lowest_feature)
     : here(monster.pos()), checker(monster, here, lowest_feature), step_slot(box_slot(monster_move_step)) {
-    const row_shifts shifts(here);
     for (int slot = first_near_slot; slot <= last_near_slot; ++slot)
-        cells[slot] = shifts.cell_at(here.cell, step_of(slot));
+        cells[slot] = hex_cell_plus(here.cell, step_of(slot));
     const coord_def step_cell = ahead();
     const bool step_in_array = inside_array_margin(step_cell.x, step_cell.y, 0);
     door_ahead = step_in_array && is_door(feature_at(step_cell));
@@ -370,8 +357,6 @@ void take_good_step(monsters& monster, const coord_def& cell) {
         monsters_fight(monster_slot_of(monster), other);
     monster_move_step = hex_zero;
 }
-
-bool is_trap_feature(int feature) { return feature >= feat::trap_mechanical && feature <= feat::undiscovered_trap; }
 
 // A unit step to an empty cell of the array with open floor and neither a door, a trap nor a
 // cloud, on a level without clouds: the look round the monster would draw nothing, find the
