@@ -59,11 +59,6 @@ monster_attack_record get_monster_attack(const monsters& monster, int n, bool& d
     return attack;
 }
 
-bool monster_attack_draws(const monsters& monster, int n) {
-    return !is_ghost_kind(monster.type) &&
-           table_attack(monster, attack_slot(monster, n), monster_is_zombie_kind(monster)).flavour == random_flavour;
-}
-
 bool monster_attack_is_blank(const monsters& monster, int n) {
     n = attack_slot(monster, n);
     if (is_ghost_kind(monster.type))

@@ -9,10 +9,9 @@ struct item_record;
 // Attack n (outside 0-3, and every attack of a hydra, counts as 0). A random flavour is drawn
 // at each call.
 monster_attack_record get_monster_attack(const monsters& monster, int n);
-// The same, telling through drew whether the fetch drew the flavour (as monster_attack_draws).
+// The same, telling through drew whether the fetch drew the flavour: its stored flavour is the
+// random one.
 monster_attack_record get_monster_attack(const monsters& monster, int n, bool& drew);
-// Whether get_monster_attack draws for attack n: its flavour is the random one.
-bool monster_attack_draws(const monsters& monster, int n);
 // Whether get_monster_attack gives no attack for n (type 0) and draws nothing doing so, so that
 // a caller looking for the end of the attacks need not fetch it.
 bool monster_attack_is_blank(const monsters& monster, int n);

@@ -104,6 +104,13 @@ bool fetch_draws(const monsters& monster, int n) {
     return after != random_int();
 }
 
+// Whether the fetch says it drew.
+bool fetch_says_it_drew(const monsters& monster, int n) {
+    bool drew = false;
+    get_monster_attack(monster, n, drew);
+    return drew;
+}
+
 }  // namespace
 
 TEST_F(monster_record, an_attack_draws_exactly_when_its_stored_flavour_is_random) {
@@ -120,11 +127,11 @@ TEST_F(monster_record, an_attack_draws_exactly_when_its_stored_flavour_is_random
     for (const attack_case& c : cases) {
         const monsters& m = make(0, c.type, coord_def(57, 55), c.number);
         SCOPED_TRACE(testing::Message() << "type " << c.type << " attack " << c.attack);
-        EXPECT_EQ(monster_attack_draws(m, c.attack), fetch_draws(m, c.attack));
+        EXPECT_EQ(fetch_says_it_drew(m, c.attack), fetch_draws(m, c.attack));
     }
-    EXPECT_TRUE(monster_attack_draws(make(0, MONS_KILLER_KLOWN), 0));
-    EXPECT_TRUE(monster_attack_draws(make(0, MONS_LARGE_ZOMBIE, coord_def(57, 55), MONS_KILLER_KLOWN), 0));
-    EXPECT_FALSE(monster_attack_draws(make(0, MONS_ORC), 0));
+    EXPECT_TRUE(fetch_says_it_drew(make(0, MONS_KILLER_KLOWN), 0));
+    EXPECT_TRUE(fetch_says_it_drew(make(0, MONS_LARGE_ZOMBIE, coord_def(57, 55), MONS_KILLER_KLOWN), 0));
+    EXPECT_FALSE(fetch_says_it_drew(make(0, MONS_ORC), 0));
 }
 
 // The fetch that tells whether it drew gives the plain fetch's record, and says it drew exactly
