@@ -23,30 +23,15 @@ struct steering_enchantments {
     bool charmed = false;
 };
 
-// One walk of the ordered list rather than a search for each kind; charm is the highest of them.
-static_assert(ench_fear < ench_charm && ench_confusion < ench_charm && ench_berserk < ench_charm);
+// Each is a test of the store's bit for its kind.
 steering_enchantments read_steering_enchantments(const monsters& monster) {
-    steering_enchantments found;
-    for (const auto& [kind, record] : monster.enchantments) {
-        if (kind > ench_charm)
-            break;
-        found.afraid |= kind == ench_fear;
-        found.confused |= kind == ench_confusion;
-        found.berserk |= kind == ench_berserk;
-        found.charmed |= kind == ench_charm;
-    }
-    return found;
+    return {monster_has_enchantment(monster, ench_fear), monster_has_enchantment(monster, ench_confusion),
+            monster_has_enchantment(monster, ench_berserk), monster_has_enchantment(monster, ench_charm)};
 }
 
-// Whether any of the four is there; the walk ends at the first of them.
 bool has_steering_enchantment(const monsters& monster) {
-    for (const auto& [kind, record] : monster.enchantments) {
-        if (kind > ench_charm)
-            return false;
-        if (kind == ench_fear || kind == ench_confusion || kind == ench_berserk || kind == ench_charm)
-            return true;
-    }
-    return false;
+    const steering_enchantments found = read_steering_enchantments(monster);
+    return found.afraid || found.confused || found.berserk || found.charmed;
 }
 
 // What the machine reads once at the start of a pass.

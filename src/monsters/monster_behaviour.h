@@ -8,7 +8,8 @@ class monsters;
 // Draws.
 void update_monster_behaviour(monsters& monster);
 // The same through every step of the machine, without the shortcuts that update_monster_behaviour
-// takes for a seeker with no enchantment in its commonest states; both come to the same.
+// takes for a seeker with no enchantment that steers it, in its commonest states; both come to
+// the same.
 void run_monster_behaviour_machine(monsters& monster);
 // A random target cell, x and y each 10 to 111. Draws twice.
 void set_random_monster_target(monsters& monster);
