@@ -143,6 +143,9 @@ bool find_hex_ray(const feature_grid_type& features, const hex_pos& source, cons
                   bool allow_fallback, hex_ray& ray, bool find_shortest, bool ignore_solid) {
     const hex_vec v = target - source;
     const int s = hex_sextant_of(v);
+    // Each step of a ray reaches a neighbouring cell, so no ray meets the target before this
+    // index: a ray found there is as short as any can be.
+    const int least_index = v.length() - 1;
     int best = 30000;
     for (int i = s - 1; i <= s + 1; ++i) {
         const int sextant = (i + 6) % 6;
@@ -150,7 +153,7 @@ bool find_hex_ray(const feature_grid_type& features, const hex_pos& source, cons
         if (find_shortest) {
             // By length, so the first ray that reaches is the sextant's shortest and, of that
             // length, the first a scan of every ray cell would meet; a later sextant wins
-            // only with a shorter ray.
+            // only with a shorter ray, and none is shorter than the least index.
             for (const ray_cell_ref& visit : rays_through_by_length(w)) {
                 if (visit.index >= best)
                     break;
@@ -161,6 +164,8 @@ bool find_hex_ray(const feature_grid_type& features, const hex_pos& source, cons
                 ray = turned_ray(visit.ray, sextant, source);
                 break;
             }
+            if (best == least_index)
+                return true;
             continue;
         }
         // The rays through w, in the order a scan of every ray cell would meet them.

@@ -268,6 +268,23 @@ TEST_F(line_of_sight, the_shortest_ray_is_the_first_of_the_least_length_a_full_s
     EXPECT_GT(compared, 200);
 }
 
+// The search for the shortest ray stops at the least index a cell's distance allows, which
+// holds only while no ray meets a cell before it.
+TEST_F(line_of_sight, no_ray_meets_a_cell_before_its_distance_allows) {
+    precompute_rays();
+    int visits = 0;
+    for (int x = -ray_cell_index_reach; x <= ray_cell_index_reach; ++x)
+        for (int y = -ray_cell_index_reach; y <= ray_cell_index_reach; ++y) {
+            const hex_vec v(x, y);
+            for (const ray_cell_ref& visit : rays_through(v)) {
+                SCOPED_TRACE(testing::Message() << v << " ray " << visit.ray);
+                EXPECT_GE(visit.index, v.length() - 1);
+                ++visits;
+            }
+        }
+    EXPECT_GT(visits, 1000);
+}
+
 TEST_F(line_of_sight, without_a_ray_the_fallback_is_the_direct_line) {
     auto grid = open_level();
     precompute_rays();
