@@ -147,17 +147,18 @@ int bolt_cloud_owner(const bolt& beam) {
     return 2;
 }
 
+// The holiness is looked up only by the flavours that ask for it: most enchantments act on
+// every kind of monster.
 bool bolt_can_affect_monster(const monsters& monster, const bolt& beam) {
     if (!bolt_is_enchantment(beam))
         return true;
-    const int holiness = monster_holiness(monster);
     switch (beam.flavour) {
     case flav_degenerate:
-    case flav_sleep: return holiness == 1;
+    case flav_sleep: return monster_holiness(monster) == 1;
     case flav_dispel_undead:
-    case flav_enslave_undead: return holiness == 2;
+    case flav_enslave_undead: return monster_holiness(monster) == 2;
     case flav_pain: return monster_res_negative_energy(monster) <= 0;
-    case flav_enslave_demon: return holiness == 3;
+    case flav_enslave_demon: return monster_holiness(monster) == 3;
     case flav_haste:
     case flav_heal:
     case flav_invisibility: return false;
