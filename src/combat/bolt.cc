@@ -188,10 +188,14 @@ bool bolt_stops_at(bolt& beam, int x, int y) {
         ++beam.foe_count;
         return true;
     }
-    if (beam.is_explosion || beam.is_big_cloud || beam.name == "blast of poison"sv || beam.name == "foul vapour"sv ||
-        beam.name == "ball of vapour"sv)
+    if (bolt_stops_wherever_asked(beam))
         return true;
     return beam.aimed_at_spot && x == beam.target_x && y == beam.target_y;
+}
+
+bool bolt_stops_wherever_asked(const bolt& beam) {
+    return beam.is_explosion || beam.is_big_cloud || beam.name == "blast of poison"sv ||
+           beam.name == "foul vapour"sv || beam.name == "ball of vapour"sv;
 }
 
 bool bolt_reaches_player_cell(const bolt& beam, int x, int y) {

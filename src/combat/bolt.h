@@ -167,6 +167,9 @@ bool bolt_can_affect_monster(const monsters& monster, const bolt& beam);
 int bolt_range_cost_on_hit(const bolt& beam);
 // Whether the flight ends on (x, y) when asked there; a probe counts one foe.
 bool bolt_stops_at(bolt& beam, int x, int y);
+// The part of bolt_stops_at that holds wherever it is asked: explosions, big clouds and the
+// named vapours end there. False for a probe of no such kind.
+bool bolt_stops_wherever_asked(const bolt& beam);
 // The player's cell, or within 2 of it for a tracer that cannot see the invisible player.
 bool bolt_reaches_player_cell(const bolt& beam, int x, int y);
 bool bolt_is_fire_bolt(const bolt& beam);

@@ -64,11 +64,19 @@ bool retreat_to_open_cell(hex_ray& ray) {
     return !solid_at(ray.pos.cell);
 }
 
+// What the bolt's kind and name decide alike for every cell of one flight, worked out once
+// rather than at each cell it crosses.
+struct flight_rules {
+    bool stops_wherever_asked = false;
+    bool reaches_creatures = false;
+};
+
 struct flight {
     hex_ray ray;
     int range = 0;
     int countdown = 0;
     bool stop = false;
+    flight_rules rules;
 };
 
 bool traced_between_same_cells(const bolt& beam) {
@@ -134,14 +142,58 @@ bool meet_solid_cell(bolt& beam, flight& f) {
     return f.range > 0;
 }
 
+bool submerged_but_reached(const bolt& beam, const monsters& monster, int x, int y) {
+    return current_level.feature_grid[x][y] == shallow_water && beam.aimed_at_spot && beam.target_x == x &&
+           beam.target_y == y && monster.pos() == coord_def(x, y);
+}
+
+// Big clouds act by their cloud, explosions only once they explode.
+bool reaches_creatures(const bolt& beam) {
+    return !beam.is_big_cloud && !(beam.is_explosion && !beam.in_explosion_phase);
+}
+
+flight_rules rules_of(const bolt& beam) { return {bolt_stops_wherever_asked(beam), reaches_creatures(beam)}; }
+
+// bolt_stops_at for a bolt that is no probe, its kind and name already weighed.
+bool stops_on(const bolt& beam, const flight_rules& rules, const coord_def& cell) {
+    return rules.stops_wherever_asked || (beam.aimed_at_spot && cell.x == beam.target_x && cell.y == beam.target_y);
+}
+
+// The clouds and creatures of an open cell, for a bolt that is no probe; used is the range
+// already used up on the cell, and the result adds what they use (bolt_stop ends the flight).
+// An open cell lies inside the arrays, so its monster is read from the grid directly.
+int affect_open_cell(bolt& beam, const flight_rules& rules, const coord_def& cell, int used) {
+    if (!beam.is_tracer)
+        used += bolt_affect_clouds_at(beam, cell.x, cell.y);
+    if (bolt_reaches_player_cell(beam, cell.x, cell.y)) {
+        if (rules.reaches_creatures)
+            used += bolt_affect_player(beam);
+        if (stops_on(beam, rules, cell))
+            return bolt_stop;
+    }
+    const int slot = current_level.monster_grid(cell);
+    if (slot >= MAX_MONSTERS)
+        return used;
+    monsters& monster = current_level.mons[slot];
+    if (monster.is_alive() &&
+        (!monster_is_submerged(monster) || submerged_but_reached(beam, monster, cell.x, cell.y))) {
+        if (rules.reaches_creatures)
+            used += bolt_affect_monster(beam, monster);
+        if (stops_on(beam, rules, cell))
+            return bolt_stop;
+    }
+    return used;
+}
+
+// The flight meets only open cells here: a solid one was dealt with before.
 void act_on_cell(bolt& beam, flight& f, const coord_def& cell) {
     if (f.stop && beam.is_explosion)
         return;
     const int flavour = beam.flavour;
     if (flavour == flav_random)
         beam.flavour = flav_fire + random2(7);
-    if (!beam.silent_flight)
-        f.range -= bolt_affect_cell(beam, cell.x, cell.y);
+    if (!beam.silent_flight && beam.flavour != flav_probe)
+        f.range -= affect_open_cell(beam, f.rules, cell, 0);
     beam.flavour = flavour;
     beam.god_notices = false;
 }
@@ -182,16 +234,6 @@ void nothing_happened_check(const bolt& beam) {
     if (bolt_is_enchantment(beam) && beam.flavour != flav_digging && !beam.is_tracer && !beam.msg_generated &&
         !beam.obvious_effect)
         mpr("Nothing appears to happen.");
-}
-
-bool submerged_but_reached(const bolt& beam, const monsters& monster, int x, int y) {
-    return current_level.feature_grid[x][y] == shallow_water && beam.aimed_at_spot && beam.target_x == x &&
-           beam.target_y == y && monster.pos() == coord_def(x, y);
-}
-
-// Big clouds act by their cloud, explosions only once they explode.
-bool reaches_creatures(const bolt& beam) {
-    return !beam.is_big_cloud && !(beam.is_explosion && !beam.in_explosion_phase);
 }
 
 int breakage_chance(const item_record& item) {
@@ -245,6 +287,7 @@ void fire_bolt(bolt& beam, const item_record* item) {
     flight f;
     f.ray = first_cell_ray(beam);
     keep_traced_ray(beam, f.ray);
+    f.rules = rules_of(beam);
     f.countdown = hex_distance(beam.source(), beam.target());
     f.range = flight_range(beam);
     const bool buffering = beam.is_tracer ? false : console_set_buffering(false);
@@ -292,23 +335,7 @@ int bolt_affect_cell(bolt& beam, int x, int y) {
         if (solid_at(cell))
             return used;
     }
-    if (!beam.is_tracer)
-        used += bolt_affect_clouds_at(beam, x, y);
-    if (bolt_reaches_player_cell(beam, x, y)) {
-        if (reaches_creatures(beam))
-            used += bolt_affect_player(beam);
-        if (bolt_stops_at(beam, x, y))
-            return bolt_stop;
-    }
-    monsters* monster = monster_at(cell);
-    if (monster && monster->is_alive() &&
-        (!monster_is_submerged(*monster) || submerged_but_reached(beam, *monster, x, y))) {
-        if (reaches_creatures(beam))
-            used += bolt_affect_monster(beam, *monster);
-        if (bolt_stops_at(beam, x, y))
-            return bolt_stop;
-    }
-    return used;
+    return affect_open_cell(beam, rules_of(beam), cell, used);
 }
 
 bool bolt_drop_missile(const bolt& beam, const item_record& item, int x, int y) {

@@ -193,6 +193,46 @@ TEST_F(bolt_flight, a_tracer_keeps_its_line_and_a_real_flight_forgets_it) {
     EXPECT_FALSE(beam.traced.has_value());
 }
 
+// Whether a flight ends on the first creature it meets is weighed once a flight; it must
+// agree with the stop rule asked at that creature's cell, for every kind the rule names.
+TEST_F(bolt_flight, a_flight_stops_on_a_creature_where_the_stop_rule_says) {
+    struct row {
+        const char* name;
+        bool is_explosion;
+        bool is_big_cloud;
+        int aimed_at;  // cells east of the player, aimed at the spot; 0 not
+        bool stops;
+    };
+    const row rows[] = {
+        {"bolt of lightning", false, false, 0, false}, {"blast of poison", false, false, 0, true},
+        {"foul vapour", false, false, 0, true},        {"ball of vapour", false, false, 0, true},
+        {"bolt of lightning", true, false, 0, true},   {"bolt of lightning", false, true, 0, true},
+        {"bolt of lightning", false, false, 3, true},  {"bolt of lightning", false, false, 5, false},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.name << " explosion " << r.is_explosion << " cloud " << r.is_big_cloud
+                                        << " aimed " << r.aimed_at);
+        make(0, mons_goblin, east(3), BEH_SEEK).hit_points = 500;
+        // Lightning costs no range on a hit: only the stop rule ends the flight there.
+        bolt beam = player_bolt(east(r.aimed_at == 0 ? 8 : r.aimed_at), flav_electricity, r.name, dice_spec(0, 0));
+        beam.is_beam = true;
+        beam.range = 8;
+        beam.is_explosion = r.is_explosion;
+        beam.is_big_cloud = r.is_big_cloud;
+        beam.aimed_at_spot = r.aimed_at != 0;
+        bolt asked = beam;
+        EXPECT_EQ(bolt_stops_at(asked, east(3).x, east(3).y), r.stops);
+        fire_bolt(beam, nullptr);
+        if (r.stops)
+            EXPECT_EQ(beam.target(), east(3));
+        else
+            EXPECT_EQ(hex_distance(beam.target(), you.grid_pos), r.aimed_at == 0 ? 8 : r.aimed_at);
+        current_level.monster_grid(current_level.mons[0].pos()) = NO_MONSTER;
+        current_level.mons[0] = monsters();
+        current_level.cloud_grid.init(NO_CLOUD);
+    }
+}
+
 TEST_F(bolt_flight, a_tracer_of_a_friend_counts_the_player_as_a_friend) {
     monsters& ally = make(0, mons_orc, east(3), BEH_SEEK);
     ally.attitude = ATT_FRIENDLY;
