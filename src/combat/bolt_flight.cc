@@ -93,11 +93,15 @@ hex_ray starting_ray(const bolt& beam) {
     return ray;
 }
 
+bool follows_traced_ray(const bolt& beam) {
+    return !beam.chose_ray && beam.follow_traced_ray && traced_between_same_cells(beam);
+}
+
 // The ray on the flight's first cell: the source itself when aimed at the feet, else the next
 // cell along the line. A followed tracer's line is kept on that cell already, which spares the
 // step as well as the search.
-hex_ray first_cell_ray(const bolt& beam) {
-    if (!beam.chose_ray && beam.follow_traced_ray && traced_between_same_cells(beam))
+hex_ray first_cell_ray(const bolt& beam, bool follows) {
+    if (follows)
         return beam.traced->ray;
     hex_ray ray = starting_ray(beam);
     if (!beam.aimed_at_feet)
@@ -106,12 +110,12 @@ hex_ray first_cell_ray(const bolt& beam) {
 }
 
 // A tracer keeps the line it flies on; a real flight forgets any, as it may change the walls
-// the line was found among.
-void keep_traced_ray(bolt& beam, const hex_ray& first_cell) {
-    if (beam.is_tracer)
-        beam.traced = traced_line{first_cell, beam.source(), beam.target()};
-    else
+// the line was found among. A tracer that followed the kept line would only write it again.
+void keep_traced_ray(bolt& beam, const hex_ray& first_cell, bool follows) {
+    if (!beam.is_tracer)
         beam.traced.reset();
+    else if (!follows)
+        beam.traced = traced_line{first_cell, beam.source(), beam.target()};
 }
 
 int flight_range(const bolt& beam) {
@@ -285,8 +289,9 @@ void fire_bolt(bolt& beam, const item_record* item) {
     beam.aimed_at_feet = beam.source() == beam.target();
     beam.msg_generated = false;
     flight f;
-    f.ray = first_cell_ray(beam);
-    keep_traced_ray(beam, f.ray);
+    const bool follows = follows_traced_ray(beam);
+    f.ray = first_cell_ray(beam, follows);
+    keep_traced_ray(beam, f.ray, follows);
     f.rules = rules_of(beam);
     f.countdown = hex_distance(beam.source(), beam.target());
     f.range = flight_range(beam);

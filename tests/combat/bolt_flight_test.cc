@@ -193,6 +193,24 @@ TEST_F(bolt_flight, a_tracer_keeps_its_line_and_a_real_flight_forgets_it) {
     EXPECT_FALSE(beam.traced.has_value());
 }
 
+TEST_F(bolt_flight, a_tracer_on_its_kept_line_counts_as_it_did_and_keeps_the_line) {
+    monsters& orc = make(0, mons_orc, east(4), BEH_SEEK);
+    make(1, mons_goblin, east(2), BEH_SEEK);
+    bolt beam = monster_bolt(0, flav_magic, "force bolt", dice_spec(0, 0));
+    fire_tracer(orc, beam);
+    ASSERT_TRUE(beam.traced.has_value());
+    const traced_line kept = *beam.traced;
+    const int foes = beam.foe_count;
+    beam.follow_traced_ray = true;
+    fire_tracer(orc, beam);
+    EXPECT_EQ(beam.foe_count, foes);
+    ASSERT_TRUE(beam.traced.has_value());
+    EXPECT_EQ(beam.traced->ray.pos, kept.ray.pos);
+    EXPECT_EQ(beam.traced->ray.offset, kept.ray.offset);
+    EXPECT_EQ(beam.traced->source, kept.source);
+    EXPECT_EQ(beam.traced->target, kept.target);
+}
+
 // Whether a flight ends on the first creature it meets is weighed once a flight; it must
 // agree with the stop rule asked at that creature's cell, for every kind the rule names.
 TEST_F(bolt_flight, a_flight_stops_on_a_creature_where_the_stop_rule_says) {
