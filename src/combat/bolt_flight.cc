@@ -266,26 +266,9 @@ bool caught_creature_on(int x, int y) {
     return monster && monster->is_alive() && monster_is_caught(*monster);
 }
 
-}  // namespace
-
-void beam_message_once(int channel, const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    va_list copy;
-    va_copy(copy, args);
-    const int length = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    std::vector<char> text(length > 0 ? static_cast<std::size_t>(length) + 1 : 1, '\0');
-    if (length > 0)
-        std::vsnprintf(text.data(), text.size(), format, args);
-    va_end(args);
-    if (beam_message_cache.insert(text.data()).second)
-        mpr(text.data(), channel);
-}
-
-void fire_bolt(bolt& beam, const item_record* item) {
+// The whole flight of fire_bolt, inside its cursor guard.
+void fly_bolt(bolt& beam, const item_record* item) {
     beam_message_cache.clear();
-    cursor_guard hidden(false);
     beam.aimed_at_feet = beam.source() == beam.target();
     beam.msg_generated = false;
     flight f;
@@ -310,6 +293,34 @@ void fire_bolt(bolt& beam, const item_record* item) {
         beam.target_y = aimed.y;
     }
     nothing_happened_check(beam);
+}
+
+}  // namespace
+
+void beam_message_once(int channel, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    va_list copy;
+    va_copy(copy, args);
+    const int length = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    std::vector<char> text(length > 0 ? static_cast<std::size_t>(length) + 1 : 1, '\0');
+    if (length > 0)
+        std::vsnprintf(text.data(), text.size(), format, args);
+    va_end(args);
+    if (beam_message_cache.insert(text.data()).second)
+        mpr(text.data(), channel);
+}
+
+void fire_bolt(bolt& beam, const item_record* item) {
+    // A tracer draws nothing: with the cursor hidden already, a guard would neither hide nor
+    // show it, and the console would not hear of it.
+    if (beam.is_tracer && !console_cursor_visible()) {
+        fly_bolt(beam, item);
+        return;
+    }
+    cursor_guard hidden(false);
+    fly_bolt(beam, item);
 }
 
 void fire_tracer(const monsters& monster, bolt& beam) {

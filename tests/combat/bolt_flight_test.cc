@@ -8,6 +8,7 @@
 #include "bolt_level.h"
 #include "combat/bolt.h"
 #include "items/item_kinds.h"
+#include "ui/console/console.h"
 #include "ui/message.h"
 #include "world/level_state.h"
 #include "world/monster.h"
@@ -176,6 +177,24 @@ TEST_F(bolt_flight, a_tracer_counts_and_changes_nothing) {
     EXPECT_EQ(beam.friend_count, 0);
     EXPECT_EQ(beam.foe_ratio, 80);
     EXPECT_EQ(beam.source_monster, 0);
+}
+
+// A tracer takes no cursor guard when the cursor is hidden already: either way the cursor and
+// the console's automatic flag are as they were.
+TEST_F(bolt_flight, a_tracer_leaves_the_cursor_as_it_found_it) {
+    monsters& orc = make(0, mons_orc, east(4), BEH_SEEK);
+    for (const bool shown : {false, true})
+        for (const bool automatic : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "shown " << shown << " automatic " << automatic);
+            console_set_auto_cursor(false);
+            console_set_cursor_visible(shown);
+            console_set_auto_cursor(automatic);
+            bolt beam = monster_bolt(0, flav_magic, "force bolt", dice_spec(0, 0));
+            fire_tracer(orc, beam);
+            EXPECT_EQ(console_cursor_visible(), shown);
+            EXPECT_EQ(host().cursor_visible(), shown);
+            EXPECT_EQ(console_auto_cursor(), automatic);
+        }
 }
 
 TEST_F(bolt_flight, a_tracer_keeps_its_line_and_a_real_flight_forgets_it) {
