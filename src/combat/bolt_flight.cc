@@ -83,13 +83,19 @@ bool traced_between_same_cells(const bolt& beam) {
     return beam.traced && beam.traced->source == beam.source() && beam.traced->target == beam.target();
 }
 
-hex_ray starting_ray(const bolt& beam) {
+// The flight's ends, in both systems: the search and the countdown take them alike.
+struct flight_ends {
+    hex_pos source;
+    hex_pos target;
+};
+
+hex_ray starting_ray(const bolt& beam, const flight_ends& ends) {
     if (beam.chose_ray)
         return beam.ray;
     hex_ray ray;
-    ray.pos = beam.source_hex();
+    ray.pos = ends.source;
     if (game_state.find_hex_ray_hook)
-        game_state.find_hex_ray_hook(beam.source_hex(), beam.target_hex(), true, ray, true, false);
+        game_state.find_hex_ray_hook(ends.source, ends.target, true, ray, true, false);
     return ray;
 }
 
@@ -100,10 +106,10 @@ bool follows_traced_ray(const bolt& beam) {
 // The ray on the flight's first cell: the source itself when aimed at the feet, else the next
 // cell along the line. A followed tracer's line is kept on that cell already, which spares the
 // step as well as the search.
-hex_ray first_cell_ray(const bolt& beam, bool follows) {
+hex_ray first_cell_ray(const bolt& beam, const flight_ends& ends, bool follows) {
     if (follows)
         return beam.traced->ray;
-    hex_ray ray = starting_ray(beam);
+    hex_ray ray = starting_ray(beam, ends);
     if (!beam.aimed_at_feet)
         ray.advance();
     return ray;
@@ -272,11 +278,12 @@ void fly_bolt(bolt& beam, const item_record* item) {
     beam.aimed_at_feet = beam.source() == beam.target();
     beam.msg_generated = false;
     flight f;
+    const flight_ends ends{beam.source_hex(), beam.target_hex()};
     const bool follows = follows_traced_ray(beam);
-    f.ray = first_cell_ray(beam, follows);
+    f.ray = first_cell_ray(beam, ends, follows);
     keep_traced_ray(beam, f.ray, follows);
     f.rules = rules_of(beam);
-    f.countdown = hex_distance(beam.source(), beam.target());
+    f.countdown = ends.source.distance(ends.target);
     f.range = flight_range(beam);
     const bool buffering = beam.is_tracer ? false : console_set_buffering(false);
     while (fly_one_cell(beam, f)) {
