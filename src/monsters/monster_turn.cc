@@ -143,7 +143,7 @@ bool on_other_sides(int index, int other) {
 
 // 1: the monster attacked; 2: it is gone; 0: it did not attack.
 int melee_step(int index, monsters& monster) {
-    const coord_def cell = (hex_pos(monster.pos()) + monster_move_step).cell;
+    const coord_def cell = hex_cell_plus(monster.pos(), monster_move_step);
     if (monster_move_step == hex_zero || !in_bounds(cell))
         return 0;
     const int other = current_level.monster_grid(cell);
