@@ -166,8 +166,9 @@ int melee_step(int index, monsters& monster) {
     return monster.type == -1 ? 2 : 1;
 }
 
-// 0 the action goes on; 1 it is used; 2 the turn ends.
-int opening_of_action(monsters& monster) {
+// 0 the action goes on; 1 it is used; 2 the turn ends. Once the monster stands where it acts
+// from, whether the player sees it is asked into player_in_view, for the steps up to its move.
+int opening_of_action(monsters& monster, bool& player_in_view) {
     monster.energy -= 10;
     if (cloud_on(monster)) {
         if (monster_is_submerged(monster))
@@ -185,7 +186,8 @@ int opening_of_action(monsters& monster) {
     monster_regenerate(monster);
     if (monster_is_paralysed(monster))
         return 1;
-    update_monster_behaviour(monster);
+    player_in_view = monster_near_foe(monster, FOE_PLAYER);
+    update_monster_behaviour(monster, player_in_view);
     if (cloud_on(monster) && monster_can_submerge_in(monster.type, current_level.feature_grid[monster.x][monster.y]))
         monster_add_enchantment(monster, monster_enchantment(ench_submerged, 0, ench_source_other, 0));
     return monster.speed >= 100 ? 1 : 0;
@@ -243,12 +245,12 @@ bool missile_action(monsters& monster, action_beam& beam) {
 }
 
 // Magic, a reaching blow or a missile in place of closing in; true when it used the action.
-bool ranged_action(monsters& monster) {
+bool ranged_action(monsters& monster, bool player_in_view) {
     if (monster.behaviour == BEH_SLEEP || monster.behaviour == BEH_WANDER ||
         monster_has_enchantment(monster, ench_berserk))
         return false;
     action_beam beam(monster);
-    if (monster_is_friendly(monster) || monster_near_foe(monster, FOE_PLAYER)) {
+    if (monster_is_friendly(monster) || player_in_view) {
         if (magic_action(monster, beam) || item_action(monster, beam) || monster_reach_attack(monster))
             return true;
     }
@@ -257,7 +259,9 @@ bool ranged_action(monsters& monster) {
 
 // One action; false when the turn ends.
 bool monster_action(int index, monsters& monster) {
-    const int opening = opening_of_action(monster);
+    // Nothing up to the move carries the monster off its cell or changes the player's view.
+    bool player_in_view = false;
+    const int opening = opening_of_action(monster, player_in_view);
     if (opening != 0)
         return opening == 1;
     if (never_heals(monster.type))
@@ -271,8 +275,8 @@ bool monster_action(int index, monsters& monster) {
             confused_step(index, monster))
             return true;
     }
-    monster_special_turn(monster);
-    if (ranged_action(monster))
+    monster_special_turn(monster, player_in_view);
+    if (ranged_action(monster, player_in_view))
         return true;
     if (held)
         return true;

@@ -224,9 +224,11 @@ ability_rule ability_of(int kind) {
     }
 }
 
-bool acts_in_view(const monsters& monster) {
-    return monster_near_foe(monster, FOE_PLAYER) && !monster.is_asleep() && !monster_is_submerged(monster);
+bool acts_in_view(const monsters& monster, bool player_in_view) {
+    return player_in_view && !monster.is_asleep() && !monster_is_submerged(monster);
 }
+
+bool acts_in_view(const monsters& monster) { return acts_in_view(monster, monster_near_foe(monster, FOE_PLAYER)); }
 
 // Speech, else a noise for the shapes that are not humanoid; both are lines of the speech
 // database, and their rolls are drawn whatever the database holds.
@@ -326,8 +328,10 @@ bool monster_type_ability(monsters& monster, bolt& beam) {
     return rule(monster, beam);
 }
 
-void monster_special_turn(monsters& monster) {
-    if (!acts_in_view(monster))
+void monster_special_turn(monsters& monster) { monster_special_turn(monster, monster_near_foe(monster, FOE_PLAYER)); }
+
+void monster_special_turn(monsters& monster, bool player_in_view) {
+    if (!acts_in_view(monster, player_in_view))
         return;
     speak_or_make_noise(monster);
     act_by_type(monster);
