@@ -244,17 +244,31 @@ bool missile_action(monsters& monster, action_beam& beam) {
     return monster_may_throw(monster, beam.target()) && monster_throw_missile(monster, beam.get());
 }
 
+// Magic, a reaching blow or a missile, for a friend or a monster the player sees; the one beam
+// serves them all, as a spell that fails may have aimed it.
+[[gnu::noinline]] bool ranged_action_in_view(monsters& monster) {
+    action_beam beam(monster);
+    if (magic_action(monster, beam) || item_action(monster, beam) || monster_reach_attack(monster))
+        return true;
+    return missile_action(monster, beam);
+}
+
+// Out of view only a missile is tried; its beam and the frame that holds it come once the roll
+// and the checks allow a throw, which most such monsters never reach.
+[[gnu::noinline]] bool throw_missile_out_of_view(monsters& monster) {
+    action_beam beam(monster);
+    return monster_throw_missile(monster, beam.get());
+}
+
 // Magic, a reaching blow or a missile in place of closing in; true when it used the action.
 bool ranged_action(monsters& monster, bool player_in_view) {
     if (monster.behaviour == BEH_SLEEP || monster.behaviour == BEH_WANDER ||
         monster_has_enchantment(monster, ench_berserk))
         return false;
-    action_beam beam(monster);
-    if (monster_is_friendly(monster) || player_in_view) {
-        if (magic_action(monster, beam) || item_action(monster, beam) || monster_reach_attack(monster))
-            return true;
-    }
-    return missile_action(monster, beam);
+    if (monster_is_friendly(monster) || player_in_view)
+        return ranged_action_in_view(monster);
+    return monster_may_throw(monster, coord_def(monster.target_x, monster.target_y)) &&
+           throw_missile_out_of_view(monster);
 }
 
 // One action; false when the turn ends.
