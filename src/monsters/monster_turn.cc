@@ -181,7 +181,8 @@ int opening_of_action(monsters& monster, bool& player_in_view) {
     }
     if (monster.type == MONS_TIAMAT && one_chance_in(3))
         monster.colour = tiamat_colours[random2(5)];
-    if (monster_expire_enchantments(monster))
+    // The action starts alive and, without enchantments, nothing has ended it since.
+    if (!monster.enchantments.empty() && monster_expire_enchantments(monster))
         return 2;
     monster_regenerate(monster);
     if (monster_is_paralysed(monster))
