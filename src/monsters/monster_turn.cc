@@ -301,7 +301,7 @@ bool monster_action(int index, monsters& monster) {
     if (melee == 0 && !monster_is_immobile(monster))
         monster_move(monster);
     if (monster.type != -1)
-        update_monster_behaviour(monster);
+        update_monster_behaviour(monster, monster_near_foe(monster, FOE_PLAYER));
     return monster.type != -1;
 }
 
