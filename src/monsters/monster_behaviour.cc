@@ -78,12 +78,12 @@ bool invisible_player_counts(const monsters& monster, int intelligence) {
     return counts;
 }
 
-behaviour_view look(const monsters& monster) {
+behaviour_view look(const monsters& monster, bool player_in_view) {
     behaviour_view view{};
     view.enchanted = read_steering_enchantments(monster);
     view.friendly = view.enchanted.charmed || monster.attitude == ATT_FRIENDLY;
     view.indifferent = monster.attitude == ATT_NEUTRAL;
-    view.player_in_view = monster_near_foe(monster, FOE_PLAYER);
+    view.player_in_view = player_in_view;
     view.healthy = monster.hit_points > monster.max_hit_points / 2;
     view.intelligence = monster_type_intelligence(monster.type);
     return view;
@@ -274,8 +274,8 @@ bool friend_returns_to_player(const monsters& monster) {
 
 // A hostile seeker after the player: where the player is visible in its view and it is not hurt
 // enough to think of fleeing, it only aims at the player again; out of view, see keeps_seeking.
-bool hostile_seeker_of_player_settles(monsters& monster) {
-    if (!monster_near_foe(monster, FOE_PLAYER))
+bool hostile_seeker_of_player_settles(monsters& monster, bool player_in_view) {
+    if (!player_in_view)
         return keeps_seeking(monster);
     if (monster.hit_points <= monster.max_hit_points / 4 - 1 || you.is_invisible())
         return false;
@@ -287,11 +287,11 @@ bool hostile_seeker_of_player_settles(monsters& monster) {
 // enchantments, none of them steering the machine; a hostile one after a monster, see
 // keeps_seeking_unseen_monster; a friend out of view, see friend_returns_to_player, takes the
 // player as its foe and aims at it.
-[[gnu::noinline]] bool settled_seeker_of_other(monsters& monster) {
+[[gnu::noinline]] bool settled_seeker_of_other(monsters& monster, bool player_in_view) {
     if (has_steering_enchantment(monster))
         return false;
     if (monster.attitude == ATT_FRIENDLY) {
-        if (monster_near_foe(monster, FOE_PLAYER) || !friend_returns_to_player(monster))
+        if (player_in_view || !friend_returns_to_player(monster))
             return false;
         if (monster.foe != FOE_PLAYER) {
             monster.foe_memory = 0;
@@ -303,19 +303,35 @@ bool hostile_seeker_of_player_settles(monsters& monster) {
     if (monster.attitude != ATT_HOSTILE)
         return false;
     if (monster.foe == FOE_PLAYER)
-        return hostile_seeker_of_player_settles(monster);
-    return !monster_near_foe(monster, FOE_PLAYER) && keeps_seeking_unseen_monster(monster);
+        return hostile_seeker_of_player_settles(monster, player_in_view);
+    return !player_in_view && keeps_seeking_unseen_monster(monster);
 }
 
 // The machine's outcome for its commonest states, without its look or its passes, for a seeker
 // with no enchantment that steers it; see the two above. None draws. False where the machine
 // must run.
-bool settled_seeker(monsters& monster) {
+bool settled_seeker(monsters& monster, bool player_in_view) {
     if (monster.behaviour != BEH_SEEK)
         return false;
     if (monster.foe != FOE_PLAYER || monster.attitude != ATT_HOSTILE || !monster.enchantments.empty())
-        return settled_seeker_of_other(monster);
-    return hostile_seeker_of_player_settles(monster);
+        return settled_seeker_of_other(monster, player_in_view);
+    return hostile_seeker_of_player_settles(monster, player_in_view);
+}
+
+void run_machine(monsters& monster, bool player_in_view) {
+    behaviour_view view = look(monster, player_in_view);
+    if (view.enchanted.confused) {
+        set_random_monster_target(monster);
+        return;
+    }
+    if (slot_empty(monster.foe))
+        monster.foe = NO_MONSTER;
+    if (view.player_in_view && you.is_invisible())
+        view.player_in_view = invisible_player_counts(monster, view.intelligence);
+    choose_foe(monster, view);
+    // Every cycle of the states settles within a few passes; the bound only guards the loop.
+    for (int pass = 0; pass < max_state_passes && state_pass(monster, view); ++pass) {
+    }
 }
 
 }  // namespace
@@ -335,22 +351,12 @@ int monster_foe_memory_turns(int intelligence) {
 }
 
 void update_monster_behaviour(monsters& monster) {
-    if (!settled_seeker(monster))
-        run_monster_behaviour_machine(monster);
+    update_monster_behaviour(monster, monster_near_foe(monster, FOE_PLAYER));
 }
 
-void run_monster_behaviour_machine(monsters& monster) {
-    behaviour_view view = look(monster);
-    if (view.enchanted.confused) {
-        set_random_monster_target(monster);
-        return;
-    }
-    if (slot_empty(monster.foe))
-        monster.foe = NO_MONSTER;
-    if (view.player_in_view && you.is_invisible())
-        view.player_in_view = invisible_player_counts(monster, view.intelligence);
-    choose_foe(monster, view);
-    // Every cycle of the states settles within a few passes; the bound only guards the loop.
-    for (int pass = 0; pass < max_state_passes && state_pass(monster, view); ++pass) {
-    }
+void update_monster_behaviour(monsters& monster, bool player_in_view) {
+    if (!settled_seeker(monster, player_in_view))
+        run_machine(monster, player_in_view);
 }
+
+void run_monster_behaviour_machine(monsters& monster) { run_machine(monster, monster_near_foe(monster, FOE_PLAYER)); }

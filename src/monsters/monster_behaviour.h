@@ -7,6 +7,9 @@ class monsters;
 // Re-evaluates foe, behaviour and target; a confused monster only draws a new random target.
 // Draws.
 void update_monster_behaviour(monsters& monster);
+// The same, given the answer of monster_near_foe(monster, FOE_PLAYER) at the monster's cell now,
+// for a caller that has just asked it.
+void update_monster_behaviour(monsters& monster, bool player_in_view);
 // The same through every step of the machine, without the shortcuts that update_monster_behaviour
 // takes for a seeker with no enchantment that steers it, in its commonest states; both come to
 // the same.

@@ -1,6 +1,6 @@
 #include "monsters/monster_enchantment_timeouts.h"
 
-#include <array>
+#include <memory>
 #include <vector>
 
 #include "world/level_state.h"
@@ -279,10 +279,15 @@ void monster_enchantment_timeouts(monsters& monster) {
     // Each timeout may add or end enchantments, so the records are taken as they stood at the
     // start; this runs every action of an enchanted monster, so they go on the stack, to the heap
     // only past the most a monster has in play.
+    // The slots are left unset until a record is copied in: setting all eight to the none record
+    // first cost more than the one or two copies most monsters need.
     constexpr std::size_t on_stack_count = 8;
-    std::array<monster_enchantment, on_stack_count> on_stack;
+    union stack_records {
+        stack_records() {}
+        monster_enchantment at[on_stack_count];
+    } on_stack;
     std::vector<monster_enchantment> on_heap;
-    monster_enchantment* records = on_stack.data();
+    monster_enchantment* records = on_stack.at;
     const std::size_t count = monster.enchantments.size();
     if (count > on_stack_count) {
         on_heap.resize(count);
@@ -290,7 +295,7 @@ void monster_enchantment_timeouts(monsters& monster) {
     }
     std::size_t i = 0;
     for (const auto& [kind, record] : monster.enchantments)
-        records[i++] = record;
+        std::construct_at(records + i++, record);
     for (i = 0; i < count; ++i) {
         timeout_one(monster, records[i]);
         if (!monster.is_alive())

@@ -101,14 +101,18 @@ int cloud_type_under(const monsters& monster) {
     return cloud == NO_CLOUD ? 0 : current_level.cloud_table[cloud].type;
 }
 
+// Only the two elementals look at the cell beneath them, so only they read it.
 bool regains_this_action(const monsters& monster) {
-    const int feature = feature_under(monster);
     if (monster_type_trait(monster.type, MTRAIT_REGENERATES))
         return true;
-    if (monster.type == mons_fire_elemental && (feature == feat_lava || cloud_type_under(monster) == cloud_fire))
+    if (monster.type == mons_fire_elemental &&
+        (feature_under(monster) == feat_lava || cloud_type_under(monster) == cloud_fire))
         return true;
-    if (monster.type == mons_water_elemental && (feature == feat_shallow_water || feature == feat_deep_water))
-        return true;
+    if (monster.type == mons_water_elemental) {
+        const int feature = feature_under(monster);
+        if (feature == feat_shallow_water || feature == feat_deep_water)
+            return true;
+    }
     if (monster.type == mons_air_elemental && cloud_type_under(monster) == 0 && one_chance_in(3))
         return true;
     return one_chance_in(25);

@@ -143,7 +143,7 @@ bool on_other_sides(int index, int other) {
 
 // 1: the monster attacked; 2: it is gone; 0: it did not attack.
 int melee_step(int index, monsters& monster) {
-    const coord_def cell = (hex_pos(monster.pos()) + monster_move_step).cell;
+    const coord_def cell = hex_cell_plus(monster.pos(), monster_move_step);
     if (monster_move_step == hex_zero || !in_bounds(cell))
         return 0;
     const int other = current_level.monster_grid(cell);
@@ -166,8 +166,9 @@ int melee_step(int index, monsters& monster) {
     return monster.type == -1 ? 2 : 1;
 }
 
-// 0 the action goes on; 1 it is used; 2 the turn ends.
-int opening_of_action(monsters& monster) {
+// 0 the action goes on; 1 it is used; 2 the turn ends. Once the monster stands where it acts
+// from, whether the player sees it is asked into player_in_view, for the steps up to its move.
+int opening_of_action(monsters& monster, bool& player_in_view) {
     monster.energy -= 10;
     if (cloud_on(monster)) {
         if (monster_is_submerged(monster))
@@ -180,12 +181,14 @@ int opening_of_action(monsters& monster) {
     }
     if (monster.type == MONS_TIAMAT && one_chance_in(3))
         monster.colour = tiamat_colours[random2(5)];
-    if (monster_expire_enchantments(monster))
+    // The action starts alive and, without enchantments, nothing has ended it since.
+    if (!monster.enchantments.empty() && monster_expire_enchantments(monster))
         return 2;
     monster_regenerate(monster);
     if (monster_is_paralysed(monster))
         return 1;
-    update_monster_behaviour(monster);
+    player_in_view = monster_near_foe(monster, FOE_PLAYER);
+    update_monster_behaviour(monster, player_in_view);
     if (cloud_on(monster) && monster_can_submerge_in(monster.type, current_level.feature_grid[monster.x][monster.y]))
         monster_add_enchantment(monster, monster_enchantment(ench_submerged, 0, ench_source_other, 0));
     return monster.speed >= 100 ? 1 : 0;
@@ -242,22 +245,38 @@ bool missile_action(monsters& monster, action_beam& beam) {
     return monster_may_throw(monster, beam.target()) && monster_throw_missile(monster, beam.get());
 }
 
+// Magic, a reaching blow or a missile, for a friend or a monster the player sees; the one beam
+// serves them all, as a spell that fails may have aimed it.
+[[gnu::noinline]] bool ranged_action_in_view(monsters& monster) {
+    action_beam beam(monster);
+    if (magic_action(monster, beam) || item_action(monster, beam) || monster_reach_attack(monster))
+        return true;
+    return missile_action(monster, beam);
+}
+
+// Out of view only a missile is tried; its beam and the frame that holds it come once the roll
+// and the checks allow a throw, which most such monsters never reach.
+[[gnu::noinline]] bool throw_missile_out_of_view(monsters& monster) {
+    action_beam beam(monster);
+    return monster_throw_missile(monster, beam.get());
+}
+
 // Magic, a reaching blow or a missile in place of closing in; true when it used the action.
-bool ranged_action(monsters& monster) {
+bool ranged_action(monsters& monster, bool player_in_view) {
     if (monster.behaviour == BEH_SLEEP || monster.behaviour == BEH_WANDER ||
         monster_has_enchantment(monster, ench_berserk))
         return false;
-    action_beam beam(monster);
-    if (monster_is_friendly(monster) || monster_near_foe(monster, FOE_PLAYER)) {
-        if (magic_action(monster, beam) || item_action(monster, beam) || monster_reach_attack(monster))
-            return true;
-    }
-    return missile_action(monster, beam);
+    if (monster_is_friendly(monster) || player_in_view)
+        return ranged_action_in_view(monster);
+    return monster_may_throw(monster, coord_def(monster.target_x, monster.target_y)) &&
+           throw_missile_out_of_view(monster);
 }
 
 // One action; false when the turn ends.
 bool monster_action(int index, monsters& monster) {
-    const int opening = opening_of_action(monster);
+    // Nothing up to the move carries the monster off its cell or changes the player's view.
+    bool player_in_view = false;
+    const int opening = opening_of_action(monster, player_in_view);
     if (opening != 0)
         return opening == 1;
     if (never_heals(monster.type))
@@ -271,8 +290,8 @@ bool monster_action(int index, monsters& monster) {
             confused_step(index, monster))
             return true;
     }
-    monster_special_turn(monster);
-    if (ranged_action(monster))
+    monster_special_turn(monster, player_in_view);
+    if (ranged_action(monster, player_in_view))
         return true;
     if (held)
         return true;
@@ -282,7 +301,7 @@ bool monster_action(int index, monsters& monster) {
     if (melee == 0 && !monster_is_immobile(monster))
         monster_move(monster);
     if (monster.type != -1)
-        update_monster_behaviour(monster);
+        update_monster_behaviour(monster, monster_near_foe(monster, FOE_PLAYER));
     return monster.type != -1;
 }
 

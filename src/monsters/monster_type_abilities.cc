@@ -224,9 +224,11 @@ ability_rule ability_of(int kind) {
     }
 }
 
-bool acts_in_view(const monsters& monster) {
-    return monster_near_foe(monster, FOE_PLAYER) && !monster.is_asleep() && !monster_is_submerged(monster);
+bool acts_in_view(const monsters& monster, bool player_in_view) {
+    return player_in_view && !monster.is_asleep() && !monster_is_submerged(monster);
 }
+
+bool acts_in_view(const monsters& monster) { return acts_in_view(monster, monster_near_foe(monster, FOE_PLAYER)); }
 
 // Speech, else a noise for the shapes that are not humanoid; both are lines of the speech
 // database, and their rolls are drawn whatever the database holds.
@@ -315,19 +317,30 @@ void act_by_type(monsters& monster) {
     }
 }
 
+// Only the draconian genus takes its ability kind from its colour: the draconians, whose ids run
+// together, and Tiamat. Every other monster's kind is its type, found without the genus lookup.
+int ability_kind(const monsters& monster) {
+    const bool draconian_id = monster.type >= MONS_DRACONIAN && monster.type <= MONS_DRACONIAN_SCORCHER;
+    if (!draconian_id && monster.type != MONS_TIAMAT)
+        return monster.type;
+    return monster_ability_kind(monster);
+}
+
 }  // namespace
 
-bool monster_has_type_ability(const monsters& monster) { return ability_of(monster_ability_kind(monster)) != nullptr; }
+bool monster_has_type_ability(const monsters& monster) { return ability_of(ability_kind(monster)) != nullptr; }
 
 bool monster_type_ability(monsters& monster, bolt& beam) {
-    const ability_rule rule = ability_of(monster_ability_kind(monster));
+    const ability_rule rule = ability_of(ability_kind(monster));
     if (!rule || !acts_in_view(monster))
         return false;
     return rule(monster, beam);
 }
 
-void monster_special_turn(monsters& monster) {
-    if (!acts_in_view(monster))
+void monster_special_turn(monsters& monster) { monster_special_turn(monster, monster_near_foe(monster, FOE_PLAYER)); }
+
+void monster_special_turn(monsters& monster, bool player_in_view) {
+    if (!acts_in_view(monster, player_in_view))
         return;
     speak_or_make_noise(monster);
     act_by_type(monster);

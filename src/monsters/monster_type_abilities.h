@@ -14,5 +14,7 @@ bool monster_has_type_ability(const monsters& monster);
 // Speech, stares, colour changes and submerging of a monster in the player's view; never uses
 // the action. Draws.
 void monster_special_turn(monsters& monster);
+// The same, given the answer of monster_near_foe(monster, FOE_PLAYER) at the monster's cell now.
+void monster_special_turn(monsters& monster, bool player_in_view);
 // The monster spits acid along the beam when the tracer finds it worth it; true when it spat.
 bool monster_spit_acid(monsters& monster, bolt& beam);

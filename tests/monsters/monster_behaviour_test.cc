@@ -2,6 +2,7 @@
 #include "monsters/monster_behaviour.h"
 
 #include <cstdint>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "monsters/monster_reactions.h"
 #include "ui/message_state.h"
 #include "world/monster_type_ids.h"
+#include "world/sight.h"
 
 namespace {
 
@@ -51,6 +53,9 @@ behaviour_outcome outcome_of(void (*update)(monsters&), const monsters& start) {
     return {m.behaviour, m.foe, m.foe_memory, coord_def(m.target_x, m.target_y), random_int()};
 }
 
+// The update given the player's view of the monster, asked as the turn asks it.
+void update_with_view_asked(monsters& m) { update_monster_behaviour(m, monster_near_foe(m, FOE_PLAYER)); }
+
 struct start_variation {
     const char* name;
     void (*vary)(monsters& m);
@@ -84,7 +89,7 @@ protected:
     }
 
     // For every row varied from the start, the update with its shortcuts comes to what the whole
-    // machine does.
+    // machine does, and so does the update told the player's view.
     template <std::size_t N>
     void expect_update_as_machine(const seeker_start& laid, const start_variation (&rows)[N]) {
         for (const start_variation& row : rows) {
@@ -101,6 +106,7 @@ protected:
             row.vary(start);
             const behaviour_outcome whole = outcome_of(run_monster_behaviour_machine, start);
             EXPECT_EQ(outcome_of(update_monster_behaviour, start), whole);
+            EXPECT_EQ(outcome_of(update_with_view_asked, start), whole);
             you.duration[DURATION_INVISIBLE] = 0;
             you.pet_target = NO_MONSTER;
             current_level.view_objects.init(1);
@@ -241,6 +247,31 @@ TEST_F(monster_behaviour, the_shortcut_for_a_seeker_in_view_comes_to_what_the_wh
         {"hasted", [](monsters& m) { m.enchantments[ench_haste] = monster_enchantment(ench_haste, 1, 2, 50); }},
     };
     expect_update_as_machine({1, coord_def(58, 55), coord_def(30, 30), coord_def(60, 55)}, rows);
+}
+
+// The turn asks the player's view once and hands the answer on: the update goes by the answer
+// it is given, on the shortcut and in the machine alike.
+TEST_F(monster_behaviour, the_update_goes_by_the_view_it_is_told) {
+    const struct {
+        const char* name;
+        int behaviour;
+    } rows[] = {{"seeking", BEH_SEEK}, {"wandering", BEH_WANDER}};
+    for (const auto& row : rows) {
+        for (const bool told_in_view : {false, true}) {
+            SCOPED_TRACE(std::string(row.name) + (told_in_view ? " told in view" : " told out of view"));
+            seed_rng(3);
+            monsters& m = seeker(3, coord_def(58, 55));
+            m.behaviour = row.behaviour;
+            m.target_x = 30;
+            m.target_y = 30;
+            m.foe_memory = 7;
+            // Out of view as the sight window has it, unless the caller says otherwise.
+            current_level.view_objects.init(0);
+            update_monster_behaviour(m, told_in_view);
+            EXPECT_EQ(m.behaviour == BEH_SEEK && coord_def(m.target_x, m.target_y) == you.grid_pos, told_in_view);
+            current_level.view_objects.init(1);
+        }
+    }
 }
 
 TEST_F(monster_behaviour, the_shortcut_for_a_seeker_out_of_view_comes_to_what_the_whole_machine_does) {

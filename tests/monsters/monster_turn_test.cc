@@ -5,8 +5,10 @@
 #include <string>
 
 #include "../support/headless_console.h"
+#include "../support/item_builder.h"
 #include "../support/monster_level.h"
 #include "../support/printed_messages.h"
+#include "items/item_kinds.h"
 #include "monsters/monster_behaviour.h"
 #include "monsters/monster_queries.h"
 #include "monsters/monster_state.h"
@@ -260,6 +262,70 @@ TEST_F(monster_turn, a_monster_killed_by_its_cloud_acts_no_more) {
     run_monster_turns();
     EXPECT_EQ(m.type, -1);
     EXPECT_EQ(m.energy, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// An orc out of the player's view, after a friendly goblin: a missile is its one ranged act, and
+// it throws only where the roll, its hands, its foe and the distance all allow it.
+TEST_F(monster_turn, an_unseen_monster_throws_only_where_every_check_allows) {
+    const struct {
+        const char* name;
+        int goblin_steps;  // east of the orc
+        bool darts;
+        bool after_player;
+        bool may_throw;
+    } rows[] = {
+        {"darts at a foe three cells off", 3, true, false, true},
+        {"darts at a foe beside it", 1, true, false, false},
+        {"empty hands", 3, false, false, false},
+        {"after the player out of view", 3, true, true, false},
+    };
+    constexpr int seeds = 20;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        int throws = 0;
+        for (unsigned seed = 1; seed <= seeds; ++seed) {
+            current_level.monster_grid.init(NO_MONSTER);
+            for (monsters& m : current_level.mons)
+                m = monsters();
+            const coord_def cell(75, 55);
+            monsters& orc = goblin(0, cell);
+            orc.type = MONS_ORC;
+            init_monster_stats(orc);
+            orc.flags &= ~MF_JUST_SUMMONED;
+            orc.energy = 80;
+            orc.target_x = static_cast<unsigned char>(you.grid_pos.x);
+            orc.target_y = static_cast<unsigned char>(you.grid_pos.y);
+            orc.foe_memory = 50;
+            monsters& foe = make(1, MONS_GOBLIN, east_of(cell, row.goblin_steps));
+            foe.attitude = ATT_FRIENDLY;
+            foe.hit_points = foe.max_hit_points = 500;
+            if (!row.after_player) {
+                orc.foe = 1;
+                orc.target_x = foe.x;
+                orc.target_y = foe.y;
+            }
+            current_level.items[20].reset();
+            if (row.darts) {
+                current_level.items[20] = make_item(ICLASS_MISSILE, MI_DART);
+                current_level.items[20].quantity = 3;
+                orc.inventory[MSLOT_MISSILE] = 20;
+            }
+            seed_rng(seed);
+            monster_take_turn(0, orc);
+            throws += row.darts && current_level.items[20].quantity < 3;
+        }
+        if (row.may_throw) {
+            // The one-in-five roll keeps some darts in hand.
+            EXPECT_GT(throws, 0);
+            EXPECT_LT(throws, seeds);
+        } else {
+            EXPECT_EQ(throws, 0);
+        }
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "../support/printed_messages.h"
 #include "../support/ranged_view_level.h"
 #include "combat/bolt.h"
+#include "monsters/monster_breath.h"
 #include "monsters/monster_enchantments.h"
 #include "monsters/monster_queries.h"
 #include "ui/message_channel.h"
@@ -106,6 +107,37 @@ TEST_F(monster_type_abilities, kinds_without_an_ability_are_refused_without_a_dr
         EXPECT_TRUE(beam.name.empty());
         EXPECT_EQ(beam.range, 0);
         EXPECT_EQ(m.pos(), east(3));
+    }
+}
+
+// The ability's kind is looked up without the genus for every id outside the draconians' run
+// and Tiamat, which holds only where those are all the draconian genus has.
+TEST_F(monster_type_abilities, only_the_draconian_genus_takes_an_ability_kind_other_than_its_type) {
+    for (int type = -1; type <= NUM_MONSTERS; ++type) {
+        SCOPED_TRACE(type);
+        const bool draconian_id =
+            (type >= MONS_DRACONIAN && type <= MONS_DRACONIAN_SCORCHER) || type == MONS_TIAMAT;
+        monsters m;
+        m.type = type;
+        m.number = MONS_YELLOW_DRACONIAN;
+        if (!draconian_id) {
+            EXPECT_NE(monster_type_genus(type), MONS_DRACONIAN);
+            EXPECT_EQ(monster_ability_kind(m), type);
+        }
+    }
+    // A draconian class takes the ability of its colour: the yellow one's acid.
+    monsters& caller = awake(MONS_DRACONIAN_CALLER, east(3));
+    caller.number = MONS_YELLOW_DRACONIAN;
+    EXPECT_TRUE(monster_has_type_ability(caller));
+    caller.number = MONS_PALE_DRACONIAN;
+    EXPECT_FALSE(monster_has_type_ability(caller));
+    // Tiamat takes hers from the colour she wears: the red and the white breathe.
+    monsters& tiamat = awake(MONS_TIAMAT, east(4), 1);
+    const struct { int colour; bool breathes; } colours[] = {{4, true}, {15, true}, {8, false}, {2, false}, {5, false}};
+    for (const auto& row : colours) {
+        SCOPED_TRACE(row.colour);
+        tiamat.colour = row.colour;
+        EXPECT_EQ(monster_has_type_ability(tiamat), row.breathes);
     }
 }
 
