@@ -156,7 +156,7 @@ void stumble(monsters& monster) {
     const coord_def cell = ahead(monster);
     if (in_bounds(cell) &&
         (monster_habitat(monster.type) == feat::floor || monster_can_stand_on(monster, feature_at(cell))))
-        monster_step_to(monster, monster_move_step);
+        monster_step_to(monster, monster_move_step, cell);
 }
 
 // Mechanical, magical and undiscovered traps alike: stepping on any of them may draw.
@@ -398,10 +398,11 @@ void monster_move(monsters& monster) {
         return;
     const int lowest_feature = monster_lowest_passable_feature(monster);
     coord_def open_cell;
+    // The good step leaves the step as it was or drops it, so a step left leads to the cell.
     if (open_step_ahead(monster, lowest_feature, open_cell)) {
         take_good_step(monster, open_cell);
         if (monster_move_step != hex_zero)
-            monster_step_to(monster, monster_move_step);
+            monster_step_to(monster, monster_move_step, open_cell);
         return;
     }
     good_moves moves(monster, lowest_feature);
@@ -412,15 +413,16 @@ void monster_move(monsters& monster) {
     if (!moves.step_enterable())
         detour(monster, moves);
     dig(monster, moves);
-    if (moves.step_enterable()) {
-        take_good_step(monster, moves.ahead());
-    } else {
+    if (!moves.step_enterable()) {
         monster_move_step = hex_zero;
         if (monster.behaviour == BEH_FLEE)
             monster_react_event(monster, mev_cornered, NO_MONSTER, 0, 0);
+        return;
     }
+    const coord_def cell = moves.ahead();
+    take_good_step(monster, cell);
     if (monster_move_step != hex_zero)
-        monster_step_to(monster, monster_move_step);
+        monster_step_to(monster, monster_move_step, cell);
 }
 
 void monster_swap_places(monsters& monster, const hex_vec& direction) {

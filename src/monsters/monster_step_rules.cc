@@ -262,8 +262,7 @@ bool monster_may_swap(const monsters& mover, const monsters& other) {
     return mover_able_to_swap(mover) && other_may_be_swapped(mover, other);
 }
 
-void monster_step_to(monsters& monster, const hex_vec& direction) {
-    const coord_def cell = hex_cell_plus(monster.pos(), direction);
+void monster_step_to(monsters& monster, const hex_vec& direction, const coord_def& cell) {
     if (!in_bounds(cell))
         return;
     const int index = monster_slot_of(monster);
