@@ -197,7 +197,10 @@ bool monster_step_checker::swap_allowed_by_states(const monsters& other) {
     return able_to_swap == 1;
 }
 
-int monster_step_checker::looked_up_side() const { return monster_side(monster_slot_of(mover)); }
+// monster_side of the mover's slot: its effective attitude, or -1 for a mover outside the array.
+int monster_step_checker::looked_up_side() const {
+    return monster_slot_of(mover) >= 0 ? monster_effective_attitude(mover) : -1;
+}
 
 // Enterable, then not, then enterable again on the walk round the trap: the trap sits in a
 // gap between walls, so there is no going round it.
