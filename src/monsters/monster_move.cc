@@ -108,7 +108,7 @@ private:
     void check_quiet_slot(int slot) {
         state[slot] = checker.can_move_to_quiet_cell(cells[slot], features[slot], occupants[slot]) ? 1 : 0;
     }
-    void look_at(int slot);
+    void look_at(int slot, bool level_has_clouds);
 
     const hex_pos here;
     monster_step_checker checker;
@@ -156,7 +156,7 @@ void stumble(monsters& monster) {
     const coord_def cell = ahead(monster);
     if (in_bounds(cell) &&
         (monster_habitat(monster.type) == feat::floor || monster_can_stand_on(monster, feature_at(cell))))
-        monster_step_to(monster, monster_move_step);
+        monster_step_to(monster, monster_move_step, cell);
 }
 
 // Mechanical, magical and undiscovered traps alike: stepping on any of them may draw.
@@ -168,15 +168,16 @@ bool is_door(int feature) {
 
 // Reads what the slot's check needs; an empty cell of open floor without a cloud is enterable
 // at once. Only a cloud or a trap's feature (the three kinds, then the undiscovered one) makes
-// the check draw.
-void good_moves::look_at(int slot) {
+// the check draw. On a level without clouds every slot of the cloud table is free, and a cell
+// naming a free slot is checked as one without a cloud, so the cloud grid is not read.
+void good_moves::look_at(int slot, bool level_has_clouds) {
     const coord_def there = cells[slot];
     const int feature = current_level.feature_grid(there);
     const int occupant = current_level.monster_grid(there);
     features[slot] = feature;
     occupants[slot] = occupant;
     in_array |= 1u << slot;
-    if (current_level.cloud_grid(there) != NO_CLOUD || is_trap_feature(feature)) {
+    if ((level_has_clouds && current_level.cloud_grid(there) != NO_CLOUD) || is_trap_feature(feature)) {
         may_draw |= 1u << slot;
         state[slot] = unchecked;
     } else {
@@ -197,9 +198,10 @@ good_moves::good_moves(const monsters& monster, int lowest_feature)
     // The cells round one inside the array's rim all lie in the array; one outside stays not
     // enterable.
     const bool interior = in_array_interior(here);
+    const bool level_has_clouds = current_level.cloud_count != 0;
     for (int slot = first_near_slot; slot <= last_near_slot; ++slot)
         if (interior || inside_array_margin(cells[slot].x, cells[slot].y, 0))
-            look_at(slot);
+            look_at(slot, level_has_clouds);
     for (unsigned left = step_in_array && !door_ahead ? may_draw : in_array; left != 0; left &= left - 1) {
         const int slot = std::countr_zero(left);
         state[slot] = checker.can_move_to_cell(cells[slot], step_of(slot), false) ? 1 : 0;
@@ -368,9 +370,10 @@ bool open_step_ahead(const monsters& monster, int lowest_feature, coord_def& cel
     cell = hex_cell_plus(monster.pos(), d);
     if (!inside_array_margin(cell.x, cell.y, 0))
         return false;
-    // A monster in a crowd, blocked most often, is turned away first.
+    // A monster in a crowd, blocked most often, is turned away first. The cell's cloud, as in
+    // the look, is none that counts on a level without clouds.
     const int occupant = current_level.monster_grid(cell);
-    if ((occupant != NO_MONSTER && occupant < MAX_MONSTERS) || current_level.cloud_grid(cell) != NO_CLOUD)
+    if (occupant != NO_MONSTER && occupant < MAX_MONSTERS)
         return false;
     const int feature = feature_at(cell);
     return !is_door(feature) && !is_trap_feature(feature) && feature >= monster_open_floor_from(monster, lowest_feature);
@@ -398,10 +401,11 @@ void monster_move(monsters& monster) {
         return;
     const int lowest_feature = monster_lowest_passable_feature(monster);
     coord_def open_cell;
+    // The good step leaves the step as it was or drops it, so a step left leads to the cell.
     if (open_step_ahead(monster, lowest_feature, open_cell)) {
         take_good_step(monster, open_cell);
         if (monster_move_step != hex_zero)
-            monster_step_to(monster, monster_move_step);
+            monster_step_to(monster, monster_move_step, open_cell);
         return;
     }
     good_moves moves(monster, lowest_feature);
@@ -412,15 +416,16 @@ void monster_move(monsters& monster) {
     if (!moves.step_enterable())
         detour(monster, moves);
     dig(monster, moves);
-    if (moves.step_enterable()) {
-        take_good_step(monster, moves.ahead());
-    } else {
+    if (!moves.step_enterable()) {
         monster_move_step = hex_zero;
         if (monster.behaviour == BEH_FLEE)
             monster_react_event(monster, mev_cornered, NO_MONSTER, 0, 0);
+        return;
     }
+    const coord_def cell = moves.ahead();
+    take_good_step(monster, cell);
     if (monster_move_step != hex_zero)
-        monster_step_to(monster, monster_move_step);
+        monster_step_to(monster, monster_move_step, cell);
 }
 
 void monster_swap_places(monsters& monster, const hex_vec& direction) {

@@ -46,6 +46,15 @@ int carried_artefact_property(const monsters& monster, int slot, int item_class,
     return artefact_property(*item, property);
 }
 
+// The type's own flight mode from the summary table, which every step reads; the full record
+// only for a type outside the table.
+int own_flight_mode(int type) {
+    if (type < 0 || type >= NUM_MONSTERS)
+        return monster_type_flight_mode(type);
+    const unsigned flags = monster_type_summaries[type].class_flags;
+    return (flags & mf_flies) ? 1 : (flags & mf_levitates) ? 2 : 0;
+}
+
 }  // namespace
 
 int monster_item_property(const monsters& monster, int property) {
@@ -125,7 +134,7 @@ int monster_res_negative_energy(const monsters& monster) {
 int monster_flight_mode(const monsters& monster) {
     if (monster.type == MONS_PANDEMONIUM_LORD && monster.ghost && ghost_field(monster, GVAL_FLIES))
         return 1;
-    const int own = monster_type_flight_mode(monster.type);
+    const int own = own_flight_mode(monster.type);
     if (own != 0)
         return own;
     return monster_item_property(monster, ARTP_LEVITATE) >= 1 ? 2 : 0;

@@ -197,7 +197,10 @@ bool monster_step_checker::swap_allowed_by_states(const monsters& other) {
     return able_to_swap == 1;
 }
 
-int monster_step_checker::looked_up_side() const { return monster_side(monster_slot_of(mover)); }
+// monster_side of the mover's slot: its effective attitude, or -1 for a mover outside the array.
+int monster_step_checker::looked_up_side() const {
+    return monster_slot_of(mover) >= 0 ? monster_effective_attitude(mover) : -1;
+}
 
 // Enterable, then not, then enterable again on the walk round the trap: the trap sits in a
 // gap between walls, so there is no going round it.
@@ -262,8 +265,7 @@ bool monster_may_swap(const monsters& mover, const monsters& other) {
     return mover_able_to_swap(mover) && other_may_be_swapped(mover, other);
 }
 
-void monster_step_to(monsters& monster, const hex_vec& direction) {
-    const coord_def cell = hex_cell_plus(monster.pos(), direction);
+void monster_step_to(monsters& monster, const hex_vec& direction, const coord_def& cell) {
     if (!in_bounds(cell))
         return;
     const int index = monster_slot_of(monster);

@@ -101,7 +101,8 @@ bool monster_trap_acceptable(const monsters& monster, const coord_def& cell, int
 // The mover may change places with the other: both able, neither held by its state, and the
 // mover outranks the other.
 bool monster_may_swap(const monsters& mover, const monsters& other);
-// One step in the direction, or an attack on whoever stands there (a zero step attacks itself).
-void monster_step_to(monsters& monster, const hex_vec& direction);
+// One step in the direction, or an attack on whoever stands there (a zero step attacks itself);
+// cell is the one the step leads to, which every caller has worked out already.
+void monster_step_to(monsters& monster, const hex_vec& direction, const coord_def& cell);
 // The monster opens the door on the cell; a secret door out of view is marked changed.
 void monster_open_door(const coord_def& cell);

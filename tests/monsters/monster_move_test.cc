@@ -12,6 +12,7 @@
 #include "../support/headless_console.h"
 #include "../support/monster_level.h"
 #include "../support/printed_messages.h"
+#include "core/hex_region.h"
 #include "monsters/monster_enchantments.h"
 #include "monsters/monster_step_rules.h"
 #include "monsters/monster_teleport.h"
@@ -303,6 +304,44 @@ TEST_F(monster_move_test, a_crowd_of_its_kind_holds_a_monster_in_place) {
     }
 }
 
+// On a level with clouds the look reads the cloud on the cell ahead: walled in at the sides, the
+// monster takes the step exactly when the full check, from the same draws, lets it.
+TEST_F(monster_move_test, a_cloud_ahead_is_weighed_as_the_full_check_weighs_it) {
+    const int clouds[] = {CLOUD_FLAME, CLOUD_NOXIOUS_FUMES, CLOUD_FREEZING_VAPOUR, CLOUD_POISON_GASES,
+                          CLOUD_GREY_SMOKE, CLOUD_STEAM};
+    const coord_def start(30, 30);
+    const coord_def ahead = at(start, hex_dir_east);
+    int refused = 0;
+    for (const int cloud : clouds)
+        for (const int type : {MONS_ORC, MONS_FIRE_ELEMENTAL, MONS_WATER_ELEMENTAL})
+            for (const int hit_points : {1, 60})
+                for (unsigned seed = 1; seed <= 4; ++seed) {
+                    SCOPED_TRACE(testing::Message() << "cloud " << cloud << " mover " << type << " hit points "
+                                                    << hit_points << " seed " << seed);
+                    const auto lay = [&] {
+                        clear_level(feat_floor);
+                        clear_all_clouds();
+                        for (const int turn : {1, -1, 2, -2})
+                            set(at(start, hex_dir_east.rotated(turn)), feat::rock_wall);
+                        create_cloud(0, cloud, ahead.x, ahead.y, 50, 2);
+                        monsters& m = walker(0, type, start, at(start, hex_dir_east, 4));
+                        m.max_hit_points = 60;
+                        m.hit_points = hit_points;
+                        seed_rng(seed);
+                        return &m;
+                    };
+                    monsters& probe = *lay();
+                    const int lowest = monster_lowest_passable_feature(probe);
+                    const bool enterable = monster_can_move_to(probe, lowest, hex_dir_east, false);
+                    monsters& m = *lay();
+                    move(m);
+                    EXPECT_EQ(m.pos(), enterable ? ahead : start);
+                    refused += enterable ? 0 : 1;
+                }
+    clear_all_clouds();
+    EXPECT_GT(refused, 0);
+}
+
 }  // namespace
 
 namespace {
@@ -319,9 +358,10 @@ struct move_outcome {
 };
 
 // On a level without clouds a step onto open floor is taken without the look round the
-// monster; a cloud far off makes the monster look. Both ways give the same move for every
-// kind of cell ahead, of whoever stands there and of mover, whole or a wounded ally (who
-// shuns traps).
+// monster, and neither reads the cloud grid; a cloud far off makes the monster look and read
+// it. Both ways give the same move for every kind of cell ahead, of whoever stands there and
+// of mover, whole or a wounded ally (who shuns traps), with the cells round the mover naming
+// no cloud or a free slot of the cloud table.
 TEST_F(monster_move_test, a_step_without_the_look_goes_as_the_look_would_take_it) {
     const int features[] = {feat::floor,         feat::rock_wall,       feat::closed_door,  feat::open_door,
                             feat::secret_door,   feat::shallow_water,   feat::deep_water,   feat::lava,
@@ -333,12 +373,17 @@ TEST_F(monster_move_test, a_step_without_the_look_goes_as_the_look_would_take_it
     enum { nobody, foe, weaker_ally } const occupants[] = {nobody, foe, weaker_ally};
     const coord_def start(40, 41);
     const coord_def ahead = at(start, hex_dir_east);
-    const auto run = [&](int feature, int type, int occupant, bool wounded_ally, bool cloud_far_off) {
+    const auto run = [&](int feature, int type, int occupant, bool wounded_ally, bool free_slot_named,
+                         bool cloud_far_off) {
         clear_level(feat_floor);
         clear_all_clouds();
         reset_message_state();
         if (cloud_far_off)
             create_cloud(0, CLOUD_GREY_SMOKE, 100, 20, 50, 2);
+        if (free_slot_named) {
+            for (const hex_vec& d : hex_disc(1))
+                current_level.cloud_grid(at(start, d)) = 7;
+        }
         set(ahead, feature);
         if (feature == feat::trap_mechanical || feature == feat::trap_magical || feature == feat::undiscovered_trap)
             current_level.traps[0] = trap_record{static_cast<unsigned char>(ahead.x), static_cast<unsigned char>(ahead.y),
@@ -367,13 +412,15 @@ TEST_F(monster_move_test, a_step_without_the_look_goes_as_the_look_would_take_it
     for (const int feature : features)
         for (const int type : movers)
             for (const int occupant : occupants)
-                for (const bool wounded_ally : {false, true}) {
-                    SCOPED_TRACE(testing::Message() << "feature " << feature << " mover " << type << " occupant "
-                                                    << occupant << " wounded ally " << wounded_ally);
-                    const move_outcome quick = run(feature, type, occupant, wounded_ally, false);
-                    const move_outcome looked = run(feature, type, occupant, wounded_ally, true);
-                    EXPECT_EQ(quick, looked);
-                }
+                for (const bool wounded_ally : {false, true})
+                    for (const bool free_slot_named : {false, true}) {
+                        SCOPED_TRACE(testing::Message() << "feature " << feature << " mover " << type << " occupant "
+                                                        << occupant << " wounded ally " << wounded_ally
+                                                        << " free slot named " << free_slot_named);
+                        const move_outcome quick = run(feature, type, occupant, wounded_ally, free_slot_named, false);
+                        const move_outcome looked = run(feature, type, occupant, wounded_ally, free_slot_named, true);
+                        EXPECT_EQ(quick, looked);
+                    }
 }
 
 }  // namespace

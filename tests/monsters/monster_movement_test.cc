@@ -1,13 +1,22 @@
-// What follows a monster's move: the redraw of the cells it left and entered.
+// What follows a monster's move: the redraw of the cells it left and entered, and the trap and
+// the pool on the new cell.
 #include "monsters/monster_movement.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "../support/headless_console.h"
 #include "../support/monster_level.h"
+#include "../support/printed_messages.h"
 #include "core/game_state.h"
+#include "monsters/monster_terrain_effects.h"
+#include "monsters/monster_traps.h"
+#include "names/feature_names.h"
+#include "names/trap_type.h"
+#include "ui/message_state.h"
 #include "world/monster_type_ids.h"
 #include "world/sight.h"
 
@@ -54,6 +63,52 @@ TEST_F(monster_movement_test, a_move_redraws_exactly_its_cells_in_sight) {
             current_level.monster_grid(new_cell) = NO_MONSTER;
         }
     }
+}
+
+// What the new cell did to the monster: its state, the cell's feature, what was said, and the
+// next draw.
+struct arrival {
+    int type;
+    int hit_points;
+    coord_def cell;
+    int feature;
+    std::vector<std::string> said;
+    std::uint32_t next_draw;
+    bool operator==(const arrival&) const = default;
+};
+
+// The move's end looks at the feature first and does nothing more on a cell of neither a trap
+// nor a pool; on every feature, for a walker, a swimmer and a flyer, it ends as the trap and
+// then the fall asked in turn end.
+TEST_F(monster_movement_test, the_end_of_a_move_is_the_trap_then_the_pool_on_every_feature) {
+    const coord_def cell(40, 40);
+    const auto arrive = [&](int feature, int type, bool by_the_rule) {
+        clear_level(feat_floor);
+        messages.history.clear();
+        current_level.feature_grid(cell) = static_cast<dungeon_feature_type>(feature);
+        current_level.traps[0] = trap_record{static_cast<unsigned char>(cell.x), static_cast<unsigned char>(cell.y),
+                                             TRAP_DART};
+        monsters& m = make(0, type, cell);
+        m.hit_points = m.max_hit_points = 40;
+        seed_rng(17);
+        if (by_the_rule) {
+            monster_trigger_trap(m);
+            if (m.is_alive() && (current_level.feature_grid(m.pos()) == feat::lava ||
+                                 current_level.feature_grid(m.pos()) == feat::deep_water))
+                monster_fall_in_pool(m, 0, 0);
+        } else {
+            monster_after_move(m);
+        }
+        const arrival outcome{m.type, m.hit_points, m.pos(), current_level.feature_grid(cell), printed_messages(),
+                              random_int()};
+        current_level.traps[0] = trap_record{0, 0, TRAP_NONE};
+        return outcome;
+    };
+    for (int feature = 0; feature < NUM_FEATURES; ++feature)
+        for (const int type : {MONS_ORC, MONS_BIG_FISH, MONS_GIANT_BAT}) {
+            SCOPED_TRACE(testing::Message() << "feature " << feature << " mover " << type);
+            EXPECT_EQ(arrive(feature, type, false), arrive(feature, type, true));
+        }
 }
 
 }  // namespace

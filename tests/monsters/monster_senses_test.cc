@@ -84,4 +84,15 @@ TEST_F(monster_senses, monsters_perceive_each_other_below_a_squared_distance_of_
     }
 }
 
+// The flight mode reads the type's flags from the summary table; a bare monster of every type,
+// and of the types outside the table, flies as its type's record says.
+TEST_F(monster_senses, a_bare_monster_flies_as_its_types_record_says) {
+    for (int type = -2; type <= NUM_MONSTERS + 1; ++type) {
+        SCOPED_TRACE(type);
+        monsters m;
+        m.type = type;
+        EXPECT_EQ(monster_flight_mode(m), monster_type_flight_mode(type));
+    }
+}
+
 }  // namespace

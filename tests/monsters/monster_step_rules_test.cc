@@ -82,4 +82,26 @@ TEST_F(monster_step_rules_test, the_quick_answer_for_quiet_cells_is_the_full_che
             }
 }
 
+// The mover's side is its slot's: a copy outside the array has none, so the ally ahead, which
+// blocks the mover in its slot, is no ally of the copy, and only a look just checking stops at it.
+TEST_F(monster_step_rules_test, a_mover_outside_the_array_is_no_ones_ally) {
+    const coord_def start(30, 30);
+    for (const bool charmed : {false, true}) {
+        SCOPED_TRACE(charmed);
+        clear_level(feat::floor);
+        monsters& mover = make(0, MONS_ORC, start);
+        monsters& ally = make(1, MONS_ORC, (hex_pos(start) + hex_dir_east).cell);
+        mover.hit_dice = ally.hit_dice = 5;
+        if (charmed) {
+            for (monsters* m : {&mover, &ally})
+                monster_add_enchantment(*m, monster_enchantment(ench_charm, 0, ench_source_other, 50));
+        }
+        const monsters copy = mover;
+        EXPECT_FALSE(monster_can_move_to(mover, feat::floor, hex_dir_east, false));
+        EXPECT_TRUE(monster_can_move_to(mover, feat::floor, hex_dir_east, true));
+        EXPECT_TRUE(monster_can_move_to(copy, feat::floor, hex_dir_east, false));
+        EXPECT_FALSE(monster_can_move_to(copy, feat::floor, hex_dir_east, true));
+    }
+}
+
 }  // namespace
