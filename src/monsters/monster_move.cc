@@ -32,6 +32,7 @@
 #include "world/player.h"
 #include "world/player_activity.h"
 #include "world/sight.h"
+#include "world/terrain_features.h"
 
 namespace {
 
@@ -159,9 +160,6 @@ void stumble(monsters& monster) {
         monster_step_to(monster, monster_move_step, cell);
 }
 
-// Mechanical, magical and undiscovered traps alike: stepping on any of them may draw.
-bool is_trap_feature(int feature) { return feature >= feat::trap_mechanical && feature <= feat::undiscovered_trap; }
-
 bool is_door(int feature) {
     return feature == feat::closed_door || feature == feat::open_door || feature == feat::secret_door;
 }
@@ -177,7 +175,7 @@ void good_moves::look_at(int slot, bool level_has_clouds) {
     features[slot] = feature;
     occupants[slot] = occupant;
     in_array |= 1u << slot;
-    if ((level_has_clouds && current_level.cloud_grid(there) != NO_CLOUD) || is_trap_feature(feature)) {
+    if ((level_has_clouds && current_level.cloud_grid(there) != NO_CLOUD) || feature_may_hide_trap(feature)) {
         may_draw |= 1u << slot;
         state[slot] = unchecked;
     } else {
@@ -376,7 +374,7 @@ bool open_step_ahead(const monsters& monster, int lowest_feature, coord_def& cel
     if (occupant != NO_MONSTER && occupant < MAX_MONSTERS)
         return false;
     const int feature = feature_at(cell);
-    return !is_door(feature) && !is_trap_feature(feature) && feature >= monster_open_floor_from(monster, lowest_feature);
+    return !is_door(feature) && !feature_may_hide_trap(feature) && feature >= monster_open_floor_from(monster, lowest_feature);
 }
 
 }  // namespace

@@ -10,14 +10,12 @@
 #include "names/feature_names.h"
 #include "world/level_state.h"
 #include "world/player_whereabouts.h"
+#include "world/terrain_features.h"
 
 namespace {
 
 // Only these swallow a monster; most cells are neither, so the fall is not asked there.
 bool is_pool(int feature) { return feature == feat::lava || feature == feat::deep_water; }
-
-// The features that may hide a trap, which monster_trigger_trap looks for first.
-bool is_trap_feature(int feature) { return feature >= feat::trap_mechanical && feature <= feat::undiscovered_trap; }
 
 // A quick test on storage offsets that holds only for cells beyond the sight radius: the hex
 // distance is at least the rows between, and at least the columns between less the change of
@@ -35,7 +33,7 @@ void monster_after_move(monsters& monster) {
     dungeon_events.fire_position_event(DET_MONSTER_MOVED, monster.pos());
     // Most cells hold neither a trap nor a pool, and there the rest does nothing.
     const int feature = current_level.feature_grid(monster.pos());
-    if (!is_trap_feature(feature) && !is_pool(feature))
+    if (!feature_may_hide_trap(feature) && !is_pool(feature))
         return;
     monster_trigger_trap(monster);
     if (monster.is_alive() && is_pool(current_level.feature_grid(monster.pos())))

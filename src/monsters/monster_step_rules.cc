@@ -241,7 +241,7 @@ bool monster_step_checker::can_move_to_cell(const coord_def& cell, const hex_vec
     if (ally_in_the_way(cell, delta, just_check))
         return false;
     // Only a trap's own features hide a trap; the table is searched for no other cell.
-    const bool trap_feature = feature_is_trap(feature) || feature == feat::undiscovered_trap;
+    const bool trap_feature = feature_may_hide_trap(feature);
     if (!trap_feature && current_level.cloud_grid(cell) == NO_CLOUD)
         return true;
     return trap_and_cloud_acceptable(cell, trap_feature, just_check);

@@ -12,6 +12,9 @@ inline bool feature_is_opaque(int feature) { return feature <= 10 && feature != 
 bool feature_is_solid(int feature);
 // The found traps; an undiscovered trap (78) is not one.
 bool feature_is_trap(int feature);
+// The found traps and the undiscovered one (75 to 78): the features a trap lies under. Inline:
+// every monster's step asks it.
+inline bool feature_may_hide_trap(int feature) { return feature >= 75 && feature <= 78; }
 bool feature_is_water(int feature);
 bool feature_is_watery(int feature);
 bool feature_is_lava_or_deep_water(int feature);
