@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <string_view>
 
@@ -38,14 +39,18 @@ std::string actor_name_if_seen(const actor* who, int level, bool visible, bool i
 }
 
 // The pieces of a line joined into one text sized once: a fight in view says a line a blow.
+// The pieces are copied straight into the sized text, without an append's checks per piece.
 std::string line_of(std::initializer_list<std::string_view> pieces) {
     std::size_t size = 0;
     for (const std::string_view piece : pieces)
         size += piece.size();
-    std::string line;
-    line.reserve(size);
-    for (const std::string_view piece : pieces)
-        line += piece;
+    std::string line(size, ' ');
+    char* out = line.data();
+    for (const std::string_view piece : pieces) {
+        if (!piece.empty())
+            std::memcpy(out, piece.data(), piece.size());
+        out += piece.size();
+    }
     return line;
 }
 

@@ -128,7 +128,11 @@ void lose_hit_points(int amount, bool can_kill, const char* cause) {
     you.redraw_hit_points = true;
 }
 
+// Only the chaos god reads the interest, and working it out draws nothing: the sums of the
+// monsters' threat and the player's speed are skipped for every other worshipper.
 void xom_react_to_damage(int type, int amount, int source) {
+    if (you.religion != GOD_XOM)
+        return;
     if ((type != KILLED_BY_MONSTER && type != KILLED_BY_BEAM) || source < 0 ||
         source >= MAX_MONSTERS)
         return;

@@ -191,8 +191,9 @@ bool player::mutate() {
 
 void player::take_damage(actor* source, int amount) {
     if (source && source->actor_kind() == ACTOR_KIND_MONSTER) {
-        const auto* mon = dynamic_cast<const monsters*>(source);
-        const auto index = mon ? mon - &current_level.mons[0] : -1;
+        // Only a monster record names itself a monster.
+        const auto* mon = static_cast<const monsters*>(source);
+        const auto index = mon - &current_level.mons[0];
         if (index >= 0 && index < MAX_MONSTERS) {
             damage_player(amount, static_cast<int>(index), KILLED_BY_MONSTER, "",
                           can_perceive(source));

@@ -18,6 +18,7 @@
 #include "records/score_entry.h"
 #include "names/god_names.h"
 #include "save/level_files.h"
+#include "world/monster.h"
 #include "player_fixture.h"
 
 namespace fs = std::filesystem;
@@ -80,6 +81,44 @@ TEST_F(damage, a_praying_god_may_turn_a_lethal_blow_aside) {
     EXPECT_EQ(rescued, 1);
     EXPECT_EQ(printed().back(), god_name(GOD_ZIN) + " protects you from harm!");
     EXPECT_EQ(last_channel(), MSGCH_GOD);
+}
+
+// A blow from a monster of the level amuses only the chaos god, who draws for it; a blow from a
+// monster outside the level's slots, or seen by any other god, draws nothing.
+TEST_F(damage, only_the_chaos_god_draws_for_a_monster_s_blow) {
+    monsters& slot = current_level.mons[3];
+    slot = monsters();
+    slot.type = 14;
+    slot.hit_dice = 27;
+    slot.x = slot.y = 22;
+    monsters stray = slot;
+    struct row {
+        const char* name;
+        int god;
+        actor* source;
+        bool draws;
+    };
+    const row rows[] = {
+        {"xom, monster of the level", GOD_XOM, &slot, true},
+        {"xom, monster outside the level", GOD_XOM, &stray, false},
+        {"xom, the player", GOD_XOM, &you, false},
+        {"trog, monster of the level", GOD_TROG, &slot, false},
+        {"no god, monster of the level", GOD_NONE, &slot, false},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        you.religion = r.god;
+        you.gift_timeout = 0;
+        set_hit_points(40, true);
+        seed_rng(9);
+        you.take_damage(r.source, 30);
+        const int next = random2(1 << 30);
+        seed_rng(9);
+        EXPECT_EQ(you.hp, 10);
+        EXPECT_EQ(next != random2(1 << 30), r.draws);
+        EXPECT_EQ(you.gift_timeout > 0, r.draws);
+    }
+    slot = monsters();
 }
 
 TEST_F(damage, lose_hit_points_without_killing_keeps_one) {
