@@ -7,15 +7,11 @@
 #include "ui/console/console.h"
 #include "world/sight.h"
 #include "core/redraw_requests.h"
-#include "names/feature_names.h"
 #include "world/level_state.h"
 #include "world/player_whereabouts.h"
 #include "world/terrain_features.h"
 
 namespace {
-
-// Only these swallow a monster; most cells are neither, so the fall is not asked there.
-bool is_pool(int feature) { return feature == feat::lava || feature == feat::deep_water; }
 
 // A quick test on storage offsets that holds only for cells beyond the sight radius: the hex
 // distance is at least the rows between, and at least the columns between less the change of
@@ -31,12 +27,13 @@ bool surely_out_of_sight(const coord_def& cell, const coord_def& player) {
 
 void monster_after_move(monsters& monster) {
     dungeon_events.fire_position_event(DET_MONSTER_MOVED, monster.pos());
-    // Most cells hold neither a trap nor a pool, and there the rest does nothing.
+    // Most cells hold neither a trap nor lava or deep water, and there the rest does nothing;
+    // only those two swallow a monster, so the fall is asked nowhere else.
     const int feature = current_level.feature_grid(monster.pos());
-    if (!feature_may_hide_trap(feature) && !is_pool(feature))
+    if (!feature_may_hide_trap(feature) && !feature_is_lava_or_deep_water(feature))
         return;
     monster_trigger_trap(monster);
-    if (monster.is_alive() && is_pool(current_level.feature_grid(monster.pos())))
+    if (monster.is_alive() && feature_is_lava_or_deep_water(current_level.feature_grid(monster.pos())))
         monster_fall_in_pool(monster, 0, 0);
 }
 
