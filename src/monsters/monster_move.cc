@@ -377,6 +377,14 @@ bool open_step_ahead(const monsters& monster, int lowest_feature, coord_def& cel
     return !is_door(feature) && !feature_may_hide_trap(feature) && feature >= monster_open_floor_from(monster, lowest_feature);
 }
 
+// The good step to the cell ahead, then the step itself unless the good step ended the move:
+// it leaves the step as it was or drops it, so a step left leads to the cell.
+void step_ahead(monsters& monster, const coord_def& cell) {
+    take_good_step(monster, cell);
+    if (monster_move_step != hex_zero)
+        monster_step_to(monster, monster_move_step, cell);
+}
+
 }  // namespace
 
 int monster_lowest_passable_feature(const monsters& monster) {
@@ -399,11 +407,8 @@ void monster_move(monsters& monster) {
         return;
     const int lowest_feature = monster_lowest_passable_feature(monster);
     coord_def open_cell;
-    // The good step leaves the step as it was or drops it, so a step left leads to the cell.
     if (open_step_ahead(monster, lowest_feature, open_cell)) {
-        take_good_step(monster, open_cell);
-        if (monster_move_step != hex_zero)
-            monster_step_to(monster, monster_move_step, open_cell);
+        step_ahead(monster, open_cell);
         return;
     }
     good_moves moves(monster, lowest_feature);
@@ -420,10 +425,7 @@ void monster_move(monsters& monster) {
             monster_react_event(monster, mev_cornered, NO_MONSTER, 0, 0);
         return;
     }
-    const coord_def cell = moves.ahead();
-    take_good_step(monster, cell);
-    if (monster_move_step != hex_zero)
-        monster_step_to(monster, monster_move_step, cell);
+    step_ahead(monster, moves.ahead());
 }
 
 void monster_swap_places(monsters& monster, const hex_vec& direction) {
