@@ -372,8 +372,15 @@ void build_casters_round_the_player() {
 // Runs the step once per iteration; the casters close in on the player, so the level is set
 // anew every ten passes.
 template <typename Step>
-void run_among_casters(benchmark::State& state, Step step) {
+void run_among_casters(benchmark::State& state, Step step, bool drawn = true) {
     const headless_view_session session;
+    if (!drawn) {
+        // The session's end puts the front's hooks back.
+        game_state.redraw_view_hook = nullptr;
+        game_state.redraw_stale_view_hook = nullptr;
+        game_state.redraw_view_cell_hook = nullptr;
+        game_state.redraw_everything_hook = nullptr;
+    }
     you.grid_pos = coord_def(55, 55);
     you.time_taken = 10;
     you.hp = you.hp_max = 30000;
@@ -402,10 +409,11 @@ void world_turn_with_50_casters_of_200_monsters(benchmark::State& state) {
 }
 BENCHMARK(world_turn_with_50_casters_of_200_monsters)->Unit(benchmark::kMicrosecond);
 
-// The same turn without the view's redraw: the monsters' pass, where the casters choose and
-// trace.
+// The same turn without drawing: the monsters' pass, where the casters choose and trace, with
+// the view's redraws unhooked, so that the cells a monster leaves and enters are not drawn
+// either (a bolt's glyph still is: its colour may draw a number).
 void monster_pass_with_50_casters_of_200_monsters(benchmark::State& state) {
-    run_among_casters(state, [] { run_monster_turns(); });
+    run_among_casters(state, [] { run_monster_turns(); }, false);
 }
 BENCHMARK(monster_pass_with_50_casters_of_200_monsters)->Unit(benchmark::kMicrosecond);
 
