@@ -1,6 +1,8 @@
 #include "save/game/level_tags.h"
 
 #include "world/level_state.h"
+#include "core/string_util.h"
+#include "world/cloud.h"
 #include "core/saved_value_guard.h"
 #include "world/player.h"
 #include "save/game/item_monster_records.h"
@@ -66,6 +68,27 @@ void read_clouds(tag_cursor& th) {
     }
 }
 
+// The clouds in use lie on the map, the count is theirs, and the grid names slots of the table
+// or none: the cloud code indexes the grid by a cloud's cell and the table by the grid, and
+// the monsters' steps leave the grid unread while the count is 0.
+void check_clouds(int width, int height) {
+    int in_use = 0;
+    for (const cloud_record& cloud : current_level.cloud_table) {
+        if (cloud.type == CLOUD_NONE)
+            continue;
+        ++in_use;
+        checked_index(cloud.x, 0, hex_array_size - 1, "cloud column");
+        checked_index(cloud.y, 0, hex_array_size - 1, "cloud row");
+    }
+    if (in_use != current_level.cloud_count)
+        throw save_format_error(
+            format_to_string("%d clouds counted in use, %d in the table", current_level.cloud_count, in_use));
+    for (int x = 0; x < width; ++x)
+        for (int y = 0; y < height; ++y)
+            if (current_level.cloud_grid[x][y] != NO_CLOUD)
+                checked_index(current_level.cloud_grid[x][y], 0, MAX_CLOUDS - 1, "cloud in the grid");
+}
+
 void write_shops(tag_cursor& th) {
     marshall_byte(th, MAX_SHOPS);
     for (const shop_record& shop : current_level.shops) {
@@ -118,6 +141,7 @@ void tag_read_level_map(tag_cursor& th, int /*minor*/) {
         th, [](tag_cursor& cursor) { return unmarshall_byte(cursor); }, current_level.colour_grid, hex_array_size,
         hex_array_size);
     read_clouds(th);
+    check_clouds(width, height);
     read_shops(th);
     current_level.markers.read(th);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "world/level_state.h"
+#include "world/cloud.h"
 #include "items/item_chains.h"
 #include "leveldesign/plain_map_markers.h"
 #include "monsters/monster_enchantments.h"
@@ -203,6 +204,34 @@ TEST_F(level_file, damaged_level_files_give_a_clear_error_and_never_break_the_re
             bad[2 + rng() % (bad.size() - 2)] = static_cast<unsigned char>(rng());
         read_bytes(bad);  // any result but a crash
     }
+}
+
+// The rich level holds one cloud, slot 3 at 12,14; each row spoils it before the write.
+TEST_F(level_file, clouds_off_the_map_miscounted_or_outside_the_table_are_refused) {
+    struct row {
+        const char* what;
+        void (*spoil)();
+    };
+    const row rows[] = {
+        {"a cloud in use off the map", [] { current_level.cloud_table[3].x = 200; }},
+        {"a count of none", [] { current_level.cloud_count = 0; }},
+        {"a count of two", [] { current_level.cloud_count = 2; }},
+        {"a cloud in use off the map's last row", [] { current_level.cloud_table[3].y = hex_array_size; }},
+        {"the grid naming no slot of the table", [] { current_level.cloud_grid[12][14] = MAX_CLOUDS; }},
+        {"the grid naming the last byte", [] { current_level.cloud_grid[40][2] = 255; }},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        make_rich_level();
+        r.spoil();
+        const std::vector<unsigned char> bytes = written();
+        reset_current_level();
+        EXPECT_NE(read_bytes(bytes), "");
+    }
+    make_rich_level();
+    const std::vector<unsigned char> bytes = written();
+    reset_current_level();
+    EXPECT_EQ(read_bytes(bytes), "");
 }
 
 TEST_F(level_file, oversized_tables_are_refused) {
