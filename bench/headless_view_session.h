@@ -26,6 +26,8 @@ public:
         init_monster_glyphs();
         precompute_rays();
         seed_rng(5);
+        // Every run of a benchmark has the hooks the game installs at its start, the first too.
+        install_front_hooks();
     }
     ~headless_view_session() {
         console_shutdown();
