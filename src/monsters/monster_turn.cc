@@ -283,7 +283,8 @@ bool monster_action(int index, monsters& monster) {
     const int opening = opening_of_action(monster, player_in_view);
     if (opening != 0)
         return opening == 1;
-    if (never_heals(monster.type))
+    // Whole, the undead's maximum is already its hit points: the kind is asked only once hurt.
+    if (monster.hit_points != monster.max_hit_points && never_heals(monster.type))
         monster.max_hit_points = monster.hit_points;
     if (wants_items_underfoot(monster) && monster_eat_items(monster))
         return true;

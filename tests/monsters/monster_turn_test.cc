@@ -294,6 +294,38 @@ TEST_F(monster_turn, only_a_cloud_on_its_own_cell_burns_a_monster) {
     clear_all_clouds();
 }
 
+// The undead that never heal take their hit points as their maximum at every action; the pass
+// asks the kind only of a hurt monster, which must come to the same.
+TEST_F(monster_turn, a_hurt_undead_keeps_its_wounds_as_its_maximum) {
+    const struct {
+        int type;
+        bool never_heals;
+    } kinds[] = {
+        {MONS_SMALL_ZOMBIE, true}, {MONS_LARGE_ZOMBIE, true},       {MONS_SMALL_SKELETON, true},
+        {MONS_LARGE_SKELETON, true}, {MONS_SMALL_SIMULACRUM, true}, {MONS_LARGE_SIMULACRUM, true},
+        {MONS_GOBLIN, false},      {MONS_ORC, false},
+    };
+    you.time_taken = 10;
+    for (const auto& kind : kinds)
+        for (const int hit_points : {40, 80}) {
+            SCOPED_TRACE(testing::Message() << "type " << kind.type << " hit points " << hit_points);
+            current_level.monster_grid.init(NO_MONSTER);
+            for (monsters& m : current_level.mons)
+                m = monsters();
+            monsters& m = make(0, kind.type, east_of(you.grid_pos, 6), MONS_GOBLIN);
+            m.flags &= ~MF_JUST_SUMMONED;
+            m.behaviour = BEH_SEEK;
+            m.max_hit_points = 80;
+            m.hit_points = hit_points;
+            m.energy = 90;
+            seed_rng(5);
+            monster_take_turn(0, m);
+            const int expected_maximum = kind.never_heals ? m.hit_points : 80;
+            EXPECT_EQ(m.max_hit_points, expected_maximum);
+            EXPECT_LE(m.hit_points, m.max_hit_points);
+        }
+}
+
 TEST_F(monster_turn, a_monster_killed_by_its_cloud_acts_no_more) {
     you.time_taken = 10;
     monsters& m = goblin(0, east_of(you.grid_pos, 4));
