@@ -33,7 +33,8 @@ bool says_nothing(const std::string& text) { return is_marker(text, speech_none)
 // The search goes on past an empty text and past "__NEXT".
 bool declined(const std::string& text) { return text.empty() || is_marker(text, speech_next); }
 
-std::string lookup(const std::vector<std::string>& words, const std::string& key, const monsters& monster) {
+// The key as a view: the shape names are constants, and the search copies the key piecewise.
+std::string lookup(const std::vector<std::string>& words, std::string_view key, const monsters& monster) {
     return lookup_prefixed_speech(words, key, monster, false);
 }
 

@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr std::string_view default_key_prefix = "default ";
+
 // True, with the text in text, when the key held in the buffer followed by tail has an entry
 // whose text is not empty; the buffer is left as it was. Only an entry found is expanded, so a
 // key without entry costs no draw. The store holds its keys lower-cased, so every piece of a
@@ -59,7 +61,7 @@ std::string joined_prefix(const std::vector<std::string>& words, bool skip_silen
 
 }  // namespace
 
-std::string lookup_prefixed_speech(const std::vector<std::string>& words, const std::string& key,
+std::string lookup_prefixed_speech(const std::vector<std::string>& words, std::string_view key,
                                    const monsters& monster, bool ignore_silence) {
     bool silenced = false;
     if (!ignore_silence)
@@ -81,7 +83,7 @@ std::string lookup_prefixed_speech(const std::vector<std::string>& words, const 
         return text;
     // Triples, pairs, single words, then the bare "default " key.
     buffer.clear();
-    buffer += "default ";
+    buffer.append(default_key_prefix);
     for (std::size_t size = std::min<std::size_t>(3, words.size()); size > 0; --size)
         if (found_default_key(words, key, size, 0, buffer, text))
             return text;
@@ -90,7 +92,7 @@ std::string lookup_prefixed_speech(const std::vector<std::string>& words, const 
     // The second run has ignore_silence set, so the search ends there.
     if (silenced)
         return lookup_prefixed_speech(words, key, monster, true);
-    return "";
+    return std::string();
 }
 
 std::string player_ghost_speech(const monsters& ghost, std::vector<std::string> words) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class monsters;
@@ -15,7 +16,7 @@ inline constexpr const char* speech_next = "__NEXT";  // declines; the search go
 // words (in index order) and bare; the first non-empty text, markers included. When only
 // empty texts came back and "silenced" was among the words, the search runs once more with
 // ignore_silence, whose first key leaves "silenced" out. The monster is not read.
-std::string lookup_prefixed_speech(const std::vector<std::string>& words, const std::string& key,
+std::string lookup_prefixed_speech(const std::vector<std::string>& words, std::string_view key,
                                    const monsters& monster, bool ignore_silence);
 
 // words + class + " player ghost" (no "default " keys); "__NONE" there gives the empty text,

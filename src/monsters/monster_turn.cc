@@ -41,7 +41,11 @@ constexpr int tiamat_colours[] = {4, 15, 8, 2, 5};
 constexpr int item_use_jelly = 1;
 constexpr int item_use_everything = 4;
 
-bool cloud_on(const monsters& monster) { return current_level.cloud_grid[monster.x][monster.y] != NO_CLOUD; }
+// Every cell that names a cloud names one in use, so a level whose count is 0 has none under
+// any monster: the count is one byte for the whole level, the grid cell a cold read each time.
+bool cloud_on(const monsters& monster) {
+    return current_level.cloud_count != 0 && current_level.cloud_grid[monster.x][monster.y] != NO_CLOUD;
+}
 
 bool explodes(const monsters& monster) {
     return monster.type == MONS_GIANT_SPORE || monster.type == MONS_BALL_LIGHTNING;
@@ -279,7 +283,8 @@ bool monster_action(int index, monsters& monster) {
     const int opening = opening_of_action(monster, player_in_view);
     if (opening != 0)
         return opening == 1;
-    if (never_heals(monster.type))
+    // Whole, the undead's maximum is already its hit points: the kind is asked only once hurt.
+    if (monster.hit_points != monster.max_hit_points && never_heals(monster.type))
         monster.max_hit_points = monster.hit_points;
     if (wants_items_underfoot(monster) && monster_eat_items(monster))
         return true;

@@ -117,33 +117,35 @@ private:
 // deeply; assigning a monster to itself does nothing.
 class monsters final : public actor {
 public:
+    // What every action reads comes first, so that a pass over the slots touches few cache
+    // lines of each record. Saves write the members by name, so nothing else hangs on the order.
     int type = -1;  // monster type 0 to 438; -1 a free slot, 400 a player ghost
     int hit_points = 0;
     int max_hit_points = 0;
-    int hit_dice = 0;  // grows with experience up to 27
-    int armour_class = 0;
-    int evasion = 0;
     int speed = 0;  // 10 normal; valid 0 to 130
     int energy = 0;  // acts while above 79
     unsigned char x = 0;
     unsigned char y = 0;
     unsigned char target_x = 0;
     unsigned char target_y = 0;
-    // Level item indices, NO_ITEM for an empty slot.
-    FixedArray1D<short, NUM_MONSTER_SLOTS> inventory{static_cast<short>(NO_ITEM)};
-    FixedArray1D<int, NUM_MONSTER_SPELL_SLOTS> spells{250};  // 250 no spell
     int attitude = ATT_HOSTILE;
     int behaviour = BEH_WANDER;
     int foe = FOE_PLAYER;  // monster index, NO_MONSTER or FOE_PLAYER
+    unsigned int flags = 0;
+    int foe_memory = 0;
+    // Level item indices, NO_ITEM for an empty slot.
+    FixedArray1D<short, NUM_MONSTER_SLOTS> inventory{static_cast<short>(NO_ITEM)};
     // At most one per kind, visited in increasing kind.
     monster_enchantment_store enchantments;
-    unsigned int flags = 0;
+    int hit_dice = 0;  // grows with experience up to 27
+    int armour_class = 0;
+    int evasion = 0;
+    FixedArray1D<int, NUM_MONSTER_SPELL_SLOTS> spells{250};  // 250 no spell
     unsigned int experience = 0;
     // Hydra heads; the base type of zombie kinds; a draconian class's base colour type;
     // 250 none.
     int number = 0;
     int colour = 0;
-    int foe_memory = 0;
     int god = 0;
     ghost_holder ghost;  // player ghosts and Pandemonium lords only
 

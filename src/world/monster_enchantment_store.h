@@ -25,7 +25,7 @@ public:
     monster_enchantment_store() = default;
     // The copy that the timeouts take at every action: the few entries in place are copied whole.
     monster_enchantment_store(const monster_enchantment_store& other)
-        : held_(other.held_), size_(other.size_), mask_(other.mask_), negatives_(other.negatives_) {
+        : size_(other.size_), mask_(other.mask_), negatives_(other.negatives_), held_(other.held_) {
         if (other.spilled_)
             copy_spilled(other);
     }
@@ -115,12 +115,13 @@ private:
     void copy_spilled(const monster_enchantment_store& other);
     void take_from(monster_enchantment_store& other);
 
-    std::array<value_type, held_in_place> held_{};
-    // Every entry, once there are more than held_ takes; nothing else.
-    std::unique_ptr<value_type[]> spilled_;
-    value_type* entries_ = held_.data();  // spilled_ when there is one, else held_
-    std::uint32_t spilled_capacity_ = 0;
+    // The counts first: most questions read only them, next to the monster's other hot fields.
     std::uint32_t size_ = 0;
     std::uint32_t mask_ = 0;  // bit k: an entry of kind k, for kinds 0-26
     std::uint32_t negatives_ = 0;  // entries of kinds below 0
+    std::uint32_t spilled_capacity_ = 0;
+    std::array<value_type, held_in_place> held_{};
+    value_type* entries_ = held_.data();  // spilled_ when there is one, else held_
+    // Every entry, once there are more than held_ takes; nothing else.
+    std::unique_ptr<value_type[]> spilled_;
 };

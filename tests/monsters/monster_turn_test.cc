@@ -252,6 +252,80 @@ TEST_F(monster_turn, a_plant_breathes_its_cloud_once_per_turn_and_a_fish_dives_u
     EXPECT_EQ(fish.pos(), fish_cell);
 }
 
+// The pass asks the level's cloud count before a monster's cell: with clouds about, only the one
+// on its own cell burns it, whether it stands still (the plant) or acts (the goblin).
+TEST_F(monster_turn, only_a_cloud_on_its_own_cell_burns_a_monster) {
+    const struct {
+        const char* name;
+        int clouds_elsewhere;
+        bool cloud_on_cell;
+    } rows[] = {
+        {"no cloud on the level", 0, false},
+        {"one cloud, elsewhere", 1, false},
+        {"one cloud, on its cell", 0, true},
+        {"three clouds, one on its cell", 2, true},
+    };
+    // The burns of eight passes are more lines than the window holds.
+    current_options.show_more_prompts = false;
+    you.time_taken = 10;
+    for (const auto& row : rows)
+        for (const bool acts : {false, true}) {
+            SCOPED_TRACE(testing::Message() << row.name << (acts ? ", a goblin" : ", a plant"));
+            clear_all_clouds();
+            current_level.monster_grid.init(NO_MONSTER);
+            for (monsters& m : current_level.mons)
+                m = monsters();
+            monsters& m = acts ? goblin(0, east_of(you.grid_pos, 4)) : make(0, MONS_PLANT, east_of(you.grid_pos, 3));
+            m.flags &= ~MF_JUST_SUMMONED;
+            m.hit_points = m.max_hit_points = 500;
+            m.armour_class = 0;
+            m.energy = 90;
+            int slot = 0;
+            for (int i = 0; i < row.clouds_elsewhere; ++i) {
+                const coord_def cell = east_of(you.grid_pos, -3 - i);
+                create_cloud(slot++, CLOUD_FLAME, cell.x, cell.y, 200, 2);
+            }
+            if (row.cloud_on_cell)
+                create_cloud(slot++, CLOUD_FLAME, m.x, m.y, 200, 2);
+            seed_rng(3);
+            run_monster_turns();
+            EXPECT_EQ(m.hit_points < 500, row.cloud_on_cell);
+        }
+    clear_all_clouds();
+}
+
+// The undead that never heal take their hit points as their maximum at every action; the pass
+// asks the kind only of a hurt monster, which must come to the same.
+TEST_F(monster_turn, a_hurt_undead_keeps_its_wounds_as_its_maximum) {
+    const struct {
+        int type;
+        bool never_heals;
+    } kinds[] = {
+        {MONS_SMALL_ZOMBIE, true}, {MONS_LARGE_ZOMBIE, true},       {MONS_SMALL_SKELETON, true},
+        {MONS_LARGE_SKELETON, true}, {MONS_SMALL_SIMULACRUM, true}, {MONS_LARGE_SIMULACRUM, true},
+        {MONS_GOBLIN, false},      {MONS_ORC, false},
+    };
+    you.time_taken = 10;
+    for (const auto& kind : kinds)
+        for (const int hit_points : {40, 80}) {
+            SCOPED_TRACE(testing::Message() << "type " << kind.type << " hit points " << hit_points);
+            current_level.monster_grid.init(NO_MONSTER);
+            for (monsters& m : current_level.mons)
+                m = monsters();
+            monsters& m = make(0, kind.type, east_of(you.grid_pos, 6), MONS_GOBLIN);
+            m.flags &= ~MF_JUST_SUMMONED;
+            m.behaviour = BEH_SEEK;
+            m.max_hit_points = 80;
+            m.hit_points = hit_points;
+            m.energy = 90;
+            seed_rng(5);
+            monster_take_turn(0, m);
+            const int expected_maximum = kind.never_heals ? m.hit_points : 80;
+            EXPECT_EQ(m.max_hit_points, expected_maximum);
+            EXPECT_LE(m.hit_points, m.max_hit_points);
+        }
+}
+
 TEST_F(monster_turn, a_monster_killed_by_its_cloud_acts_no_more) {
     you.time_taken = 10;
     monsters& m = goblin(0, east_of(you.grid_pos, 4));
