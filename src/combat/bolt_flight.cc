@@ -274,7 +274,9 @@ bool caught_creature_on(int x, int y) {
 
 // The whole flight of fire_bolt, inside its cursor guard.
 void fly_bolt(bolt& beam, const item_record* item) {
-    beam_message_cache.clear();
+    // Most flights print nothing through the cache, so it is mostly empty already.
+    if (!beam_message_cache.empty())
+        beam_message_cache.clear();
     beam.aimed_at_feet = beam.source() == beam.target();
     beam.msg_generated = false;
     flight f;
