@@ -279,13 +279,11 @@ void fly_bolt(bolt& beam, const item_record* item) {
         beam_message_cache.clear();
     beam.aimed_at_feet = beam.source() == beam.target();
     beam.msg_generated = false;
-    flight f;
     const flight_ends ends{beam.source_hex(), beam.target_hex()};
     const bool follows = follows_traced_ray(beam);
-    f.ray = first_cell_ray(beam, ends, follows);
+    // Built whole, so that the ray is not first cleared and then written.
+    flight f{first_cell_ray(beam, ends, follows), 0, ends.source.distance(ends.target), false, rules_of(beam)};
     keep_traced_ray(beam, f.ray, follows);
-    f.rules = rules_of(beam);
-    f.countdown = ends.source.distance(ends.target);
     f.range = flight_range(beam);
     const bool buffering = beam.is_tracer ? false : console_set_buffering(false);
     while (fly_one_cell(beam, f)) {
