@@ -171,8 +171,11 @@ bool stops_on(const bolt& beam, const flight_rules& rules, const coord_def& cell
 
 // The clouds and creatures of an open cell, for a bolt that is no probe; used is the range
 // already used up on the cell, and the result adds what they use (bolt_stop ends the flight).
-// An open cell lies inside the arrays, so its monster is read from the grid directly.
-int affect_open_cell(bolt& beam, const flight_rules& rules, const coord_def& cell, int used) {
+// An open cell lies inside the arrays, so its monster is read from the grid directly. Inline:
+// the flight calls it at every cell, and the call's register saves cost as much as a cell
+// without a creature.
+[[gnu::always_inline]] inline int affect_open_cell(bolt& beam, const flight_rules& rules, const coord_def& cell,
+                                                   int used) {
     if (!beam.is_tracer)
         used += bolt_affect_clouds_at(beam, cell.x, cell.y);
     if (bolt_reaches_player_cell(beam, cell.x, cell.y)) {
