@@ -38,16 +38,16 @@ bool bursts_by_name(const bolt& beam) {
            beam.name == "ball of vapour"sv;
 }
 
-// The vapour bolts spread their cloud from the end cell; false for any other bolt.
+// The vapour bolts spread their cloud from the end cell; false for any other bolt. The owner
+// is looked up only for them, as most bolts spread nothing.
 bool spread_vapour(const bolt& beam, int x, int y) {
-    const int owner = bolt_cloud_owner(beam);
     if (beam.name == "blast of poison"sv) {
-        spread_cloud(CLOUD_POISON_GASES, owner, x, y, 0, 7 + random2(5));
+        spread_cloud(CLOUD_POISON_GASES, bolt_cloud_owner(beam), x, y, 0, 7 + random2(5));
     } else if (beam.name == "foul vapour"sv) {
         const int type = beam.flavour == flav_miasma ? CLOUD_FOUL_PESTILENCE : CLOUD_NOXIOUS_FUMES;
-        spread_cloud(type, owner, x, y, 0, 9);
+        spread_cloud(type, bolt_cloud_owner(beam), x, y, 0, 9);
     } else if (beam.name == "freezing blast"sv) {
-        spread_cloud(CLOUD_FREEZING_VAPOUR, owner, x, y, random_range(10, 15), 9);
+        spread_cloud(CLOUD_FREEZING_VAPOUR, bolt_cloud_owner(beam), x, y, random_range(10, 15), 9);
     } else {
         return false;
     }

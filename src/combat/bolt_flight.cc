@@ -171,8 +171,11 @@ bool stops_on(const bolt& beam, const flight_rules& rules, const coord_def& cell
 
 // The clouds and creatures of an open cell, for a bolt that is no probe; used is the range
 // already used up on the cell, and the result adds what they use (bolt_stop ends the flight).
-// An open cell lies inside the arrays, so its monster is read from the grid directly.
-int affect_open_cell(bolt& beam, const flight_rules& rules, const coord_def& cell, int used) {
+// An open cell lies inside the arrays, so its monster is read from the grid directly. Inline:
+// the flight calls it at every cell, and the call's register saves cost as much as a cell
+// without a creature.
+[[gnu::always_inline]] inline int affect_open_cell(bolt& beam, const flight_rules& rules, const coord_def& cell,
+                                                   int used) {
     if (!beam.is_tracer)
         used += bolt_affect_clouds_at(beam, cell.x, cell.y);
     if (bolt_reaches_player_cell(beam, cell.x, cell.y)) {
@@ -274,16 +277,16 @@ bool caught_creature_on(int x, int y) {
 
 // The whole flight of fire_bolt, inside its cursor guard.
 void fly_bolt(bolt& beam, const item_record* item) {
-    beam_message_cache.clear();
+    // Most flights print nothing through the cache, so it is mostly empty already.
+    if (!beam_message_cache.empty())
+        beam_message_cache.clear();
     beam.aimed_at_feet = beam.source() == beam.target();
     beam.msg_generated = false;
-    flight f;
     const flight_ends ends{beam.source_hex(), beam.target_hex()};
     const bool follows = follows_traced_ray(beam);
-    f.ray = first_cell_ray(beam, ends, follows);
+    // Built whole, so that the ray is not first cleared and then written.
+    flight f{first_cell_ray(beam, ends, follows), 0, ends.source.distance(ends.target), false, rules_of(beam)};
     keep_traced_ray(beam, f.ray, follows);
-    f.rules = rules_of(beam);
-    f.countdown = ends.source.distance(ends.target);
     f.range = flight_range(beam);
     const bool buffering = beam.is_tracer ? false : console_set_buffering(false);
     while (fly_one_cell(beam, f)) {

@@ -141,6 +141,20 @@ void build_masks(const std::vector<int>& starts, const std::vector<int>& node_of
 // after ray as ray_cells; and where each ray's cells start.
 std::vector<hex_vec> turned_ray_cells;
 std::vector<int> ray_start_index;
+// Each ray turned into each sextant, sextant after sextant: a search takes its ray from here
+// rather than turning it again, as the turns are switches on the sextant.
+std::vector<hex_ray> turned_rays;
+
+void build_turned_rays() {
+    turned_rays.clear();
+    turned_rays.reserve(6 * precomputed_rays.size());
+    for (int sextant = 0; sextant < 6; ++sextant)
+        for (hex_ray turned : precomputed_rays) {
+            hex_rotate(turned.direction, sextant);
+            hex_rotate(turned.offset, sextant);
+            turned_rays.push_back(turned);
+        }
+}
 
 // Each ray turned into each sextant and walked as far as its own cells reach.
 void build_turned_cells() {
@@ -203,9 +217,8 @@ const std::vector<ray_cell_ref>& visits_in(const std::vector<std::vector<ray_cel
 }  // namespace
 
 hex_ray turned_ray(int ray, int sextant, const hex_pos& start) {
-    hex_ray turned = precomputed_rays[static_cast<std::size_t>(ray)];
-    hex_rotate(turned.direction, sextant);
-    hex_rotate(turned.offset, sextant);
+    hex_ray turned = turned_rays[static_cast<std::size_t>(sextant) * precomputed_rays.size() +
+                                 static_cast<std::size_t>(ray)];
     turned.pos = start;
     return turned;
 }
@@ -228,6 +241,7 @@ void precompute_rays() {
     build_cell_index();
     const std::vector<int> starts = ray_start_indices();
     ray_start_index = starts;
+    build_turned_rays();
     build_turned_cells();
     build_masks(starts, build_nodes(starts));
     los_rays_built = true;

@@ -42,7 +42,7 @@ const std::vector<ray_cell_ref>& rays_through(const hex_vec& cell);
 // a search for the shortest ray may stop at the first that serves.
 const std::vector<ray_cell_ref>& rays_through_by_length(const hex_vec& cell);
 
-// The precomputed ray turned into the sextant and started from start.
+// The precomputed ray turned into the sextant (0 to 5) and started from start; the set is built.
 hex_ray turned_ray(int ray, int sextant, const hex_pos& start);
 
 // The ray's cells when it is turned into the sextant, as many as ray_cells holds for it, as

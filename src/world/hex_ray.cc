@@ -1,5 +1,6 @@
 #include "world/hex_ray.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "world/level_state.h"
@@ -68,22 +69,20 @@ bool normalise(hex_ray& ray) {
                           ray.offset.dot(hex_dir_southwest));
 }
 
+// No number of sub-steps takes the point past a border.
+constexpr unsigned never = ~0u;
+
 // The least k >= 1 that takes product p at rate r past the border on either side
-// (p + k * r > scale or -p - k * r > scale), or 0 when none does. Only the side the rate
-// moves towards can be reached later than at once, so one division serves the pair.
-int sub_steps_to_leave(int p, int r, int scale) {
+// (p + k * r > scale or -p - k * r > scale), or never. Only the side the rate moves towards
+// can be reached later than at once, so one division serves the pair. A zero rate divides
+// by one and is then never, so that the three pairs are compared alike.
+unsigned sub_steps_to_leave(int p, int r, int scale) {
     if (!within(p + r, scale))
         return 1;
-    if (r == 0)
-        return 0;
-    return (r > 0 ? scale - p : scale + p) / std::abs(r) + 1;
-}
-
-// The least positive of the two, 0 when neither is: 0 wraps to the largest unsigned value.
-int least_positive(int a, int b) {
-    const unsigned a_less = static_cast<unsigned>(a) - 1u;
-    const unsigned b_less = static_cast<unsigned>(b) - 1u;
-    return static_cast<int>((a_less < b_less ? a_less : b_less) + 1u);
+    const int room = r > 0 ? scale - p : scale + p;
+    const int speed = std::abs(r);
+    const unsigned k = static_cast<unsigned>(room / (speed + (speed == 0))) + 1u;
+    return speed == 0 ? never : k;
 }
 
 // Adds step to the offset until the point leaves its cell, then moves to the new cell. The
@@ -99,15 +98,17 @@ void step_to_next_cell(hex_ray& ray, const hex_vec& step) {
     const int rate_nw = step.dot(hex_dir_northwest);
     const int rate_sw = step.dot(hex_dir_southwest);
     const int scale = ray.scale;
-    int sub_steps = sub_steps_to_leave(e, rate_e, scale);
-    sub_steps = least_positive(sub_steps, sub_steps_to_leave(nw, rate_nw, scale));
-    sub_steps = least_positive(sub_steps, sub_steps_to_leave(sw, rate_sw, scale));
-    if (sub_steps == 0) {  // no border is ever crossed: walk as before
+    const unsigned by_e = sub_steps_to_leave(e, rate_e, scale);
+    const unsigned by_nw = sub_steps_to_leave(nw, rate_nw, scale);
+    const unsigned by_sw = sub_steps_to_leave(sw, rate_sw, scale);
+    const unsigned leaving = std::min(by_e, std::min(by_nw, by_sw));
+    if (leaving == never) {  // no border is ever crossed: walk as before
         do
             ray.offset += step;
         while (!normalise(ray));
         return;
     }
+    const int sub_steps = static_cast<int>(leaving);
     ray.offset += step * sub_steps;
     normalise_from(ray, e + rate_e * sub_steps, nw + rate_nw * sub_steps, sw + rate_sw * sub_steps);
 }

@@ -295,6 +295,13 @@ TEST_F(bolt_flight, a_message_is_printed_once_per_flight_and_never_cut) {
         joined += line;
     EXPECT_EQ(joined.size(), 700u);
     EXPECT_EQ(beam_message_cache.size(), 1u);
+    // The next flight starts with the cache empty, so the text is printed once more.
+    bolt beam = player_bolt(east(2), flav_magic, "force bolt", dice_spec(0, 0));
+    fire_bolt(beam, nullptr);
+    EXPECT_TRUE(beam_message_cache.empty());
+    const std::size_t before = printed_messages().size();
+    beam_message_once(0, "%s", long_text.c_str());
+    EXPECT_EQ(printed_messages().size(), before + said.size());
 }
 
 item_record dart() {

@@ -96,6 +96,24 @@ TEST_F(line_of_sight, the_cell_index_lists_every_visit_a_scan_of_the_rays_finds)
     EXPECT_TRUE(rays_through(hex_vec(40, -20, -20)).empty());
 }
 
+// The turned rays are kept in a table; each must be its ray turned, started where asked.
+TEST_F(line_of_sight, a_kept_turned_ray_is_its_ray_turned) {
+    precompute_rays();
+    const hex_pos start(40, 62);
+    for (int sextant = 0; sextant < 6; ++sextant)
+        for (std::size_t r = 0; r < precomputed_rays.size(); ++r) {
+            SCOPED_TRACE(testing::Message() << "sextant " << sextant << " ray " << r);
+            hex_ray expected = precomputed_rays[r];
+            hex_rotate(expected.direction, sextant);
+            hex_rotate(expected.offset, sextant);
+            const hex_ray ray = turned_ray(static_cast<int>(r), sextant, start);
+            EXPECT_EQ(ray.direction, expected.direction);
+            EXPECT_EQ(ray.offset, expected.offset);
+            EXPECT_EQ(ray.scale, expected.scale);
+            EXPECT_EQ(ray.pos, start);
+        }
+}
+
 TEST_F(line_of_sight, an_open_level_is_seen_out_to_the_radius) {
     const auto grid = open_level();
     sight_window w;
