@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "monsters/monster_name.h"
 #include "player/player_surroundings.h"
 #include "world/monster.h"
 #include "world/player.h"
@@ -45,7 +46,8 @@ bool monster_text_message(const monsters& monster, std::string_view text, int ch
         return false;
     line_buffer buffer;
     std::string& line = buffer.line();
-    line = monster.name(description_level);
+    line.clear();
+    append_monster_name(line, monster, description_level);
     line += text;
     mpr(line, channel, param);
     return true;

@@ -118,13 +118,9 @@ std::string build_name(const monsters& monster, int level) {
     return text;
 }
 
-std::string built_name(const monsters& monster, int level) {
+// Builds the name into the next slot; out of line, so that finding a kept name needs no frame.
+[[gnu::noinline]] const std::string& keep_new_name(const monsters& monster, int level) {
     built_name_memo& memo = built_names;
-    for (int i = 0; i < memo.filled; ++i) {
-        const built_name_memo::entry& kept = memo.entries[i];
-        if (kept.type == monster.type && kept.number == monster.number && kept.level == level)
-            return kept.name;
-    }
     built_name_memo::entry& slot = memo.entries[memo.next];
     slot = {monster.type, monster.number, level, build_name(monster, level)};
     memo.filled = std::max(memo.filled, memo.next + 1);
@@ -132,34 +128,72 @@ std::string built_name(const monsters& monster, int level) {
     return slot.name;
 }
 
+// The memo's own text, kept until its slot is taken over.
+const std::string& built_name(const monsters& monster, int level) {
+    const built_name_memo& memo = built_names;
+    for (int i = 0; i < memo.filled; ++i) {
+        const built_name_memo::entry& kept = memo.entries[i];
+        if (kept.type == monster.type && kept.number == monster.number && kept.level == level)
+            return kept.name;
+    }
+    return keep_new_name(monster, level);
+}
+
+// Where monster_name_base takes the name from, in the order it asks.
+enum class name_source { nothing, unseen, mimic, dancing_weapon, ghost, lord, built };
+
+name_source name_source_of(const monsters& monster, int level, bool force_visible) {
+    if (level == DESC_NONE)
+        return name_source::nothing;
+    if (!force_visible && !player_monster_visible(monster))
+        return name_source::unseen;
+    if (monster_type_is_mimic(monster.type) && monster.type != MONS_PILE_OF_GOLD_COINS)
+        return name_source::mimic;
+    const int weapon = monster.inventory[MSLOT_WEAPON];
+    if (monster.type == MONS_DANCING_WEAPON && weapon >= 0 && weapon < MAX_ITEMS)
+        return name_source::dancing_weapon;
+    if (monster.type == MONS_PLAYER_GHOST)
+        return name_source::ghost;
+    if (monster.type == MONS_PANDEMONIUM_LORD)
+        return name_source::lord;
+    return name_source::built;
+}
+
+bool possessive_level(int level) { return level == DESC_NOCAP_YOUR || level == DESC_NOCAP_ITS; }
+
 }  // namespace
 
 std::string monster_name(const monsters& monster, int level, bool force_visible) {
-    if (level == DESC_NOCAP_YOUR || level == DESC_NOCAP_ITS)
+    if (possessive_level(level))
         return possessive_name(monster_name_base(monster, DESC_NOCAP_THE, force_visible));
     return monster_name_base(monster, level, force_visible);
 }
 
+void append_monster_name(std::string& text, const monsters& monster, int level) {
+    if (!possessive_level(level) && name_source_of(monster, level, false) == name_source::built)
+        text += built_name(monster, level);
+    else
+        text += monster_name(monster, level, false);
+}
+
 std::string monster_name_base(const monsters& monster, int level, bool force_visible) {
-    if (level == DESC_NONE)
-        return "";
-    if (!force_visible && !player_monster_visible(monster))
-        return unseen_name(level);
-    if (monster_type_is_mimic(monster.type) && monster.type != MONS_PILE_OF_GOLD_COINS) {
+    switch (name_source_of(monster, level, force_visible)) {
+    case name_source::nothing: return "";
+    case name_source::unseen: return unseen_name(level);
+    case name_source::mimic: {
         item_record item;
         mimic_disguise_item(monster, item);
         return item_display_name(item, level);
     }
-    const int weapon = monster.inventory[MSLOT_WEAPON];
-    if (monster.type == MONS_DANCING_WEAPON && weapon >= 0 && weapon < MAX_ITEMS) {
-        item_record item = current_level.items[weapon];
+    case name_source::dancing_weapon: {
+        item_record item = current_level.items[monster.inventory[MSLOT_WEAPON]];
         item.flags &= ~(IFLAG_CURSE_KNOWN | IFLAG_PLUSES_KNOWN);
         return item_display_name(item, level);
     }
-    if (monster.type == MONS_PLAYER_GHOST)
-        return (monster.ghost ? monster.ghost->name : std::string()) + "'s ghost";
-    if (monster.type == MONS_PANDEMONIUM_LORD)
-        return monster.ghost ? monster.ghost->name : std::string();
+    case name_source::ghost: return (monster.ghost ? monster.ghost->name : std::string()) + "'s ghost";
+    case name_source::lord: return monster.ghost ? monster.ghost->name : std::string();
+    case name_source::built: break;
+    }
     return built_name(monster, level);
 }
 

@@ -7,6 +7,8 @@ class monsters;
 
 // Levels 5 and 7 give the possessive of the name at level 1; other levels monster_name_base.
 std::string monster_name(const monsters& monster, int level, bool force_visible);
+// Appends monster_name (monster, level, false) to text, a kept name without a copy between.
+void append_monster_name(std::string& text, const monsters& monster, int level);
 // Level 12 is empty; an unseen monster is "It"/"it" unless force_visible; mimics, dancing
 // weapons, ghosts and lords by what they show; zombie kinds and draconian classes by their
 // base types.

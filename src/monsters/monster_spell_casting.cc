@@ -269,28 +269,20 @@ bool announce_by_voice(monsters& monster) {
     return true;
 }
 
-// Out of line, so that the quick refusal of monster_try_spells needs no frame of its own.
-[[gnu::noinline]] bool caster_tries_spells(monsters& monster, bolt& beam) {
-    if (has_shapeshifter_enchantment(monster) && monster_type_flag(monster.type, mf_actual_spells))
-        return false;
-    return monster_cast_spells(monster, beam);
-}
+// The bolt the caller already holds.
+class bolt_at_hand final : public bolt_on_demand {
+public:
+    explicit bolt_at_hand(bolt& beam) : beam(beam) {}
+    bolt& get() override { return beam; }
 
-}  // namespace
+private:
+    bolt& beam;
+};
 
-bool monster_may_try_spells(int type) { return !never_casts(type); }
-
-bool monster_try_spells(monsters& monster, bolt& beam) {
-    // Most monsters neither cast nor breathe: the cast's opening tests would stop them before
-    // any draw, so they are spared the sight test and the traced line.
-    return !never_casts(monster.type) && caster_tries_spells(monster, beam);
-}
-
-bool monster_cast_spells(monsters& monster, bolt& beam) {
+// The cast once its opening tests let it on: the look, the choice, the announcement and the
+// spell.
+bool cast_chosen_spell(monsters& monster, bolt& beam, int breath) {
     const following_traced_line line(beam);
-    const int breath = draconian_breath_spell(monster);
-    if (!may_cast(monster, breath))
-        return false;
     // Asked only of a monster that may cast: the look draws nothing and the breath's tracer
     // changes nothing it sees.
     const bool in_view = monster_near_foe(monster, FOE_PLAYER);
@@ -312,6 +304,40 @@ bool monster_cast_spells(monsters& monster, bolt& beam) {
     monster_cast_nonbeam(monster, beam, spell);
     monster_move_step = hex_zero;
     return true;
+}
+
+// The opening tests touch no bolt, so a refused cast never has one made; the line it follows
+// is only read inside the cast, which starts it afresh.
+bool cast_spells(monsters& monster, bolt_on_demand& beam) {
+    const int breath = draconian_breath_spell(monster);
+    return may_cast(monster, breath) && cast_chosen_spell(monster, beam.get(), breath);
+}
+
+// Out of line, so that the quick refusal of monster_try_spells needs no frame of its own.
+[[gnu::noinline]] bool caster_tries_spells(monsters& monster, bolt_on_demand& beam) {
+    if (has_shapeshifter_enchantment(monster) && monster_type_flag(monster.type, mf_actual_spells))
+        return false;
+    return cast_spells(monster, beam);
+}
+
+}  // namespace
+
+bool monster_may_try_spells(int type) { return !never_casts(type); }
+
+bool monster_try_spells(monsters& monster, bolt_on_demand& beam) {
+    // Most monsters neither cast nor breathe: the cast's opening tests would stop them before
+    // any draw, so they are spared the sight test and the bolt.
+    return !never_casts(monster.type) && caster_tries_spells(monster, beam);
+}
+
+bool monster_try_spells(monsters& monster, bolt& beam) {
+    bolt_at_hand at_hand(beam);
+    return monster_try_spells(monster, at_hand);
+}
+
+bool monster_cast_spells(monsters& monster, bolt& beam) {
+    bolt_at_hand at_hand(beam);
+    return cast_spells(monster, at_hand);
 }
 
 bool monster_announce_spell(monsters& monster, bool in_view, int spell, int breath_spell) {

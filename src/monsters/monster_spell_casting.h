@@ -4,8 +4,19 @@
 class monsters;
 struct bolt;
 
+// The bolt an action's spells aim, made the first time a cast asks for it: most tries stop at
+// the opening tests, which need none.
+class bolt_on_demand {
+public:
+    virtual bolt& get() = 0;
+
+protected:
+    ~bolt_on_demand() = default;
+};
+
 // Casts as monster_cast_spells, except that a shapeshifter in a kind with real spells never
-// casts; true when it cast.
+// casts; true when it cast. The bolt is asked for only once the opening tests let the cast on.
+bool monster_try_spells(monsters& monster, bolt_on_demand& beam);
 bool monster_try_spells(monsters& monster, bolt& beam);
 // False for a kind that neither casts nor breathes as a draconian; monster_try_spells is then
 // false at once, without drawing or touching the beam.

@@ -200,11 +200,11 @@ int opening_of_action(monsters& monster, bool& player_in_view) {
 
 // The beam of a ranged action, built only when a step may aim it: most monsters in a crowd
 // have nothing to aim, and a bolt costs as much to build and destroy as the rest of their look.
-class action_beam {
+class action_beam final : public bolt_on_demand {
 public:
     explicit action_beam(const monsters& monster) : target_(monster.target_x, monster.target_y) {}
 
-    bolt& get() {
+    bolt& get() override {
         if (!beam_) {
             beam_.emplace();
             beam_->target_x = target_.x;
@@ -225,7 +225,7 @@ bool type_ability(monsters& monster, action_beam& beam) {
 }
 
 bool spells(monsters& monster, action_beam& beam) {
-    return monster_may_try_spells(monster.type) && monster_try_spells(monster, beam.get());
+    return monster_may_try_spells(monster.type) && monster_try_spells(monster, beam);
 }
 
 // The kind's ability and the spells, in an order a coin decides; true when one was used.

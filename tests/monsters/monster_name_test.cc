@@ -129,3 +129,44 @@ TEST(monster_type_names, articles_and_uniques) {
     EXPECT_EQ(monster_type_name(-1, MONS_NAME_PLAIN), "");
     EXPECT_EQ(monster_type_name(100000, MONS_NAME_PLAIN), "program bug");
 }
+
+// Appending a name gives what the name alone gives, after whatever the text held already, for
+// each way a monster is named: a kept built name (asked twice, so once from the memo), unseen,
+// possessive, none, a mimic, a dancing weapon, a ghost and a lord.
+TEST_F(monster_name_test, an_appended_name_is_the_name_itself) {
+    enum setup { plain, submerged, zombie, mimic, dancing, ghost, lord };
+    struct append_case {
+        setup way;
+        int level;
+    };
+    const append_case cases[] = {
+        {plain, MONS_NAME_CAP_THE}, {plain, MONS_NAME_THE},     {plain, MONS_NAME_A},
+        {plain, MONS_NAME_PLAIN},   {plain, 5},                 {plain, 7},
+        {plain, 12},                {submerged, 0},             {submerged, 1},
+        {submerged, 5},             {zombie, MONS_NAME_CAP_A},  {mimic, MONS_NAME_THE},
+        {dancing, MONS_NAME_CAP_THE}, {ghost, MONS_NAME_THE},   {lord, MONS_NAME_CAP_THE},
+    };
+    ghost_record record;
+    record.name = "Boris";
+    item_record& blade = current_level.items[3];
+    blade.item_class = ICLASS_WEAPON;
+    blade.quantity = 1;
+    for (const append_case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "setup " << c.way << " at " << c.level);
+        const int types[] = {MONS_ORC, MONS_ORC, MONS_SMALL_ZOMBIE, MONS_POTION_MIMIC, MONS_DANCING_WEAPON,
+                             MONS_PLAYER_GHOST, MONS_PANDEMONIUM_LORD};
+        current_level.mons[0] = monsters();
+        monsters& m = make(0, types[c.way], coord_def(57, 55), c.way == zombie ? MONS_GIANT_ANT : 250);
+        if (c.way == submerged)
+            monster_add_enchantment(m, monster_enchantment(ench_submerged, 0, ench_source_other, 100));
+        if (c.way == dancing)
+            m.inventory[MSLOT_WEAPON] = 3;
+        if (c.way == ghost || c.way == lord)
+            m.ghost.set(record);
+        for (int time = 0; time < 2; ++time) {
+            std::string text = "Then ";
+            append_monster_name(text, m, c.level);
+            EXPECT_EQ(text, "Then " + m.name(c.level));
+        }
+    }
+}

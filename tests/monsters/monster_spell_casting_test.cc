@@ -56,6 +56,18 @@ protected:
         return m;
     }
 
+    // A caster as caster makes it, of so many hit dice, alone on a fresh level with no messages
+    // kept, and the player as at start but sturdy enough for its darts.
+    monsters& caster_afresh(const player& start, int type, std::initializer_list<int> spells, int hit_dice) {
+        clear_level(feat_floor);
+        messages.history.clear();
+        you = start;
+        you.hp = you.hp_max = 10000;
+        monsters& m = caster(type, coord_def(58, 55), spells);
+        m.hit_dice = hit_dice;
+        return m;
+    }
+
     // How often each spell is chosen in so many choices.
     static std::map<int, int> choices(monsters& m, int times, bool in_view = true, int breath = none) {
         std::map<int, int> seen;
@@ -356,14 +368,10 @@ TEST_F(monster_spell_casting, trying_spells_ends_as_the_cast_does_for_every_kind
         std::uint32_t next_draw[2];
         std::vector<std::string> printed[2];
         for (int way = 0; way < 2; ++way) {
-            clear_level(feat_floor);
-            messages.history.clear();
-            you = start;
-            you.hp = you.hp_max = 10000;  // the darts of a caster of 200 hit dice hurt
-            monsters& m = caster(type, coord_def(58, 55),
-                                 {SPELL_MAGIC_DART, SPELL_MAGIC_DART, SPELL_MAGIC_DART, SPELL_MAGIC_DART,
-                                  SPELL_MAGIC_DART, none});
-            m.hit_dice = 200;
+            monsters& m = caster_afresh(start, type,
+                                        {SPELL_MAGIC_DART, SPELL_MAGIC_DART, SPELL_MAGIC_DART, SPELL_MAGIC_DART,
+                                         SPELL_MAGIC_DART, none},
+                                        200);
             seed_rng(99);
             bolt beam;
             beam.target_x = m.target_x;
@@ -379,6 +387,75 @@ TEST_F(monster_spell_casting, trying_spells_ends_as_the_cast_does_for_every_kind
     you = start;
 }
 
+// A bolt made on demand that counts how often the cast asked for it.
+class counted_bolt final : public bolt_on_demand {
+public:
+    bolt& get() override {
+        ++asks;
+        return beam;
+    }
+    bolt beam;
+    int asks = 0;
+};
+
+// A wizard asleep, confused, or awake with the chance roll left to the seed: trying its spells
+// with a bolt made on demand ends as trying them with one at hand, with the same draws, messages
+// and bolt, and the bolt is asked for once exactly when the opening tests let the cast on.
+TEST_F(monster_spell_casting, a_bolt_on_demand_is_made_only_once_the_opening_tests_pass) {
+    const player start = you;
+    enum way_in { awake, asleep, confused };
+    int asked[2] = {0, 0};
+    for (const way_in state : {awake, asleep, confused}) {
+        for (int seed = 0; seed < 60; ++seed) {
+            SCOPED_TRACE(testing::Message() << "state " << state << ", seed " << seed);
+            bool cast[2];
+            std::uint32_t next_draw[2];
+            std::vector<std::string> printed[2];
+            std::string bolt_name[2];
+            int asks = 0;
+            for (int way = 0; way < 2; ++way) {
+                monsters& m = caster_afresh(start, MONS_WIZARD,
+                                            {SPELL_MAGIC_DART, SPELL_SLOW, SPELL_MAGIC_DART, SPELL_CONFUSE,
+                                             SPELL_MAGIC_DART, none},
+                                            10);
+                if (state == asleep)
+                    m.behaviour = BEH_SLEEP;
+                if (state == confused)
+                    monster_add_enchantment(m, monster_enchantment(ench_confusion, 0, ench_source_other, 10));
+                seed_rng(seed);
+                counted_bolt on_demand;
+                bolt at_hand;
+                for (bolt* beam : {&on_demand.beam, &at_hand}) {
+                    beam->target_x = m.target_x;
+                    beam->target_y = m.target_y;
+                }
+                cast[way] = way == 0 ? monster_try_spells(m, on_demand) : monster_try_spells(m, at_hand);
+                next_draw[way] = random_int();
+                printed[way] = printed_messages();
+                bolt_name[way] = way == 0 ? on_demand.beam.name : at_hand.name;
+                if (way == 0)
+                    asks = on_demand.asks;
+            }
+            EXPECT_EQ(cast[0], cast[1]);
+            EXPECT_EQ(next_draw[0], next_draw[1]);
+            EXPECT_EQ(printed[0], printed[1]);
+            EXPECT_EQ(bolt_name[0], bolt_name[1]);
+            ASSERT_LE(asks, 1);
+            if (asks == 0) {
+                EXPECT_FALSE(cast[1]);
+                EXPECT_TRUE(printed[1].empty());
+                EXPECT_TRUE(bolt_name[1].empty()) << "a refused cast leaves the bolt at hand untouched";
+            }
+            if (state != awake)
+                EXPECT_EQ(asks, 0);
+            ++asked[asks];
+        }
+    }
+    EXPECT_GT(asked[0], 120) << "the asleep, the confused and most chance rolls refuse";
+    EXPECT_GT(asked[1], 5) << "some chance rolls let the cast on";
+    you = start;
+}
+
 // The kinds that the quick test says may not try spells: the whole cast, in the same sure
 // setting, refuses them without a draw, a message or a change to the beam, so that a turn
 // may skip them with no beam at all.
@@ -390,14 +467,10 @@ TEST_F(monster_spell_casting, kinds_that_may_not_try_spells_are_refused_by_the_c
             continue;
         SCOPED_TRACE(type);
         ++refused;
-        clear_level(feat_floor);
-        messages.history.clear();
-        you = start;
-        you.hp = you.hp_max = 10000;
-        monsters& m = caster(type, coord_def(58, 55),
-                             {SPELL_MAGIC_DART, SPELL_MAGIC_DART, SPELL_MAGIC_DART, SPELL_MAGIC_DART,
-                              SPELL_MAGIC_DART, none});
-        m.hit_dice = 200;
+        monsters& m = caster_afresh(start, type,
+                                    {SPELL_MAGIC_DART, SPELL_MAGIC_DART, SPELL_MAGIC_DART, SPELL_MAGIC_DART,
+                                     SPELL_MAGIC_DART, none},
+                                    200);
         seed_rng(99);
         const std::uint32_t first = random_int();
         seed_rng(99);
