@@ -81,6 +81,53 @@ TEST_F(monster_move_test, a_wall_in_the_way_is_passed_by_a_sixty_degree_detour) 
     }
 }
 
+// Walled straight ahead with both sixty-degree detours open and as near the target, the monster
+// takes the one its coin (the draw after the one in five of the lowest feature) tries first:
+// the clockwise one on heads.
+TEST_F(monster_move_test, the_coin_picks_which_sixty_degree_detour_is_tried_first) {
+    const coord_def start(40, 40);
+    const coord_def target = at(start, hex_dir_east, 4);
+    bool seen[2] = {false, false};
+    for (unsigned seed = 1; seed <= 16; ++seed) {
+        SCOPED_TRACE(seed);
+        seed_rng(seed);
+        one_chance_in(5);
+        const bool heads = coinflip();
+        clear_level(feat_floor);
+        set(at(start, hex_dir_east), feat::rock_wall);
+        monsters& m = walker(0, MONS_ORC, start, target);
+        seed_rng(seed);
+        move(m);
+        EXPECT_EQ(m.pos(), at(start, hex_dir_east.rotated(heads ? -1 : 1)));
+        seen[heads] = true;
+    }
+    EXPECT_TRUE(seen[0] && seen[1]);
+}
+
+// Shallow water is below the lowest feature of a walker one time in five, by the move's first
+// draw: walled in at the sides, the walker stays exactly then.
+TEST_F(monster_move_test, shallow_water_stops_a_walker_one_time_in_five) {
+    const coord_def start(40, 40);
+    const coord_def water = at(start, hex_dir_east);
+    int stopped = 0;
+    for (unsigned seed = 1; seed <= 30; ++seed) {
+        SCOPED_TRACE(seed);
+        seed_rng(seed);
+        const bool stops = one_chance_in(5);
+        clear_level(feat_floor);
+        set(water, feat::shallow_water);
+        for (const int turn : {1, -1, 2, -2})
+            set(at(start, hex_dir_east.rotated(turn)), feat::rock_wall);
+        monsters& m = walker(0, MONS_ORC, start, at(start, hex_dir_east, 4));
+        seed_rng(seed);
+        move(m);
+        EXPECT_EQ(m.pos(), stops ? start : water);
+        stopped += stops;
+    }
+    EXPECT_GT(stopped, 0);
+    EXPECT_LT(stopped, 30);
+}
+
 // The cells round the monster are worked out from its row: on each kind of row (the centre
 // row, odd and even rows above and below it, near the rim) every unit step, straight or past
 // a wall by a sixth of a turn, lands where the cube says.
