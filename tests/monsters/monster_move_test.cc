@@ -10,9 +10,14 @@
 #include <vector>
 
 #include "../support/headless_console.h"
+#include "../support/item_builder.h"
 #include "../support/monster_level.h"
 #include "../support/printed_messages.h"
 #include "core/hex_region.h"
+#include "items/artefact.h"
+#include "items/item_kinds.h"
+#include "monsters/monster_habitat.h"
+#include "monsters/monster_senses.h"
 #include "monsters/monster_enchantments.h"
 #include "monsters/monster_step_rules.h"
 #include "monsters/monster_teleport.h"
@@ -79,6 +84,90 @@ TEST_F(monster_move_test, a_wall_in_the_way_is_passed_by_a_sixty_degree_detour) 
         EXPECT_EQ(hex_distance(m.pos(), target), 4);
         current_level.monster_grid(m.pos()) = NO_MONSTER;
     }
+}
+
+// Walled straight ahead with both sixty-degree detours open and as near the target, the monster
+// takes the one its coin (the draw after the one in five of the lowest feature) tries first:
+// the clockwise one on heads.
+TEST_F(monster_move_test, the_coin_picks_which_sixty_degree_detour_is_tried_first) {
+    const coord_def start(40, 40);
+    const coord_def target = at(start, hex_dir_east, 4);
+    bool seen[2] = {false, false};
+    for (unsigned seed = 1; seed <= 16; ++seed) {
+        SCOPED_TRACE(seed);
+        seed_rng(seed);
+        one_chance_in(5);
+        const bool heads = coinflip();
+        clear_level(feat_floor);
+        set(at(start, hex_dir_east), feat::rock_wall);
+        monsters& m = walker(0, MONS_ORC, start, target);
+        seed_rng(seed);
+        move(m);
+        EXPECT_EQ(m.pos(), at(start, hex_dir_east.rotated(heads ? -1 : 1)));
+        seen[heads] = true;
+    }
+    EXPECT_TRUE(seen[0] && seen[1]);
+}
+
+// Shallow water is below the lowest feature of a walker one time in five, by the move's first
+// draw: walled in at the sides, the walker stays exactly then.
+TEST_F(monster_move_test, shallow_water_stops_a_walker_one_time_in_five) {
+    const coord_def start(40, 40);
+    const coord_def water = at(start, hex_dir_east);
+    int stopped = 0;
+    for (unsigned seed = 1; seed <= 30; ++seed) {
+        SCOPED_TRACE(seed);
+        seed_rng(seed);
+        const bool stops = one_chance_in(5);
+        clear_level(feat_floor);
+        set(water, feat::shallow_water);
+        for (const int turn : {1, -1, 2, -2})
+            set(at(start, hex_dir_east.rotated(turn)), feat::rock_wall);
+        monsters& m = walker(0, MONS_ORC, start, at(start, hex_dir_east, 4));
+        seed_rng(seed);
+        move(m);
+        EXPECT_EQ(m.pos(), stops ? start : water);
+        stopped += stops;
+    }
+    EXPECT_GT(stopped, 0);
+    EXPECT_LT(stopped, 30);
+}
+
+// Only floor dwellers that neither swim nor fly walk, and for them the lowest feature draws; the
+// quick read of the class flags and carried artefacts answers as the habitat, the amphibious
+// flag and the flight mode do, for every type bare and carrying a plain bow or a bow that
+// levitates, in its weapon or missile slot.
+TEST_F(monster_move_test, a_monster_walks_exactly_when_it_neither_swims_nor_flies) {
+    item_record levitating = make_item(ICLASS_WEAPON, WPN_BOW, {.flags = IFLAG_RANDART, .plus = 2, .plus2 = 2});
+    levitating.special = 367;
+    const item_record plain = make_item(ICLASS_WEAPON, WPN_BOW);
+    current_level.items[0] = plain;
+    current_level.items[1] = levitating;
+    ASSERT_EQ(artefact_property(levitating, ARTP_LEVITATE), 1);
+    int lifted = 0;
+    for (int type = -2; type <= NUM_MONSTERS + 1; ++type)
+        for (const int item : {NO_ITEM, 0, 1})
+            for (const int slot : {MSLOT_WEAPON, MSLOT_MISSILE}) {
+                SCOPED_TRACE(testing::Message() << "type " << type << " item " << item << " slot " << slot);
+                monsters m;
+                m.type = type;
+                m.inventory[slot] = static_cast<short>(item);
+                const bool walks = monster_habitat(type) == feat::floor && !monster_type_flag(type, mf_amphibious) &&
+                                   monster_flight_mode(m) == 0;
+                seed_rng(3);
+                const int lowest = monster_lowest_passable_feature(m);
+                const std::uint32_t next = random_int();
+                EXPECT_EQ(lowest != 31, walks);
+                seed_rng(3);
+                if (walks && type != MONS_FIRE_ELEMENTAL)
+                    random2(5);
+                EXPECT_EQ(next, random_int());
+                monsters bare;
+                bare.type = type;
+                lifted += item == 1 && !walks && monster_flight_mode(bare) == 0 && monster_habitat(type) == feat::floor &&
+                          !monster_type_flag(type, mf_amphibious);
+            }
+    EXPECT_GT(lifted, 0) << "some item users float on the bow";
 }
 
 // The cells round the monster are worked out from its row: on each kind of row (the centre
