@@ -46,6 +46,11 @@ const breath_row* breath_of(int kind) {
 }  // namespace
 
 int monster_ability_kind(const monsters& monster) {
+    // Only the draconians, whose ids run together, and Tiamat are of the draconian genus: every
+    // other monster's kind is its type, found without the genus lookup.
+    const bool draconian_id = monster.type >= MONS_DRACONIAN && monster.type <= MONS_DRACONIAN_SCORCHER;
+    if (!draconian_id && monster.type != MONS_TIAMAT)
+        return monster.type;
     return monster_type_genus(monster.type) == MONS_DRACONIAN ? monster_species(monster) : monster.type;
 }
 

@@ -317,21 +317,12 @@ void act_by_type(monsters& monster) {
     }
 }
 
-// Only the draconian genus takes its ability kind from its colour: the draconians, whose ids run
-// together, and Tiamat. Every other monster's kind is its type, found without the genus lookup.
-int ability_kind(const monsters& monster) {
-    const bool draconian_id = monster.type >= MONS_DRACONIAN && monster.type <= MONS_DRACONIAN_SCORCHER;
-    if (!draconian_id && monster.type != MONS_TIAMAT)
-        return monster.type;
-    return monster_ability_kind(monster);
-}
-
 }  // namespace
 
-bool monster_has_type_ability(const monsters& monster) { return ability_of(ability_kind(monster)) != nullptr; }
+bool monster_has_type_ability(const monsters& monster) { return ability_of(monster_ability_kind(monster)) != nullptr; }
 
 bool monster_type_ability(monsters& monster, bolt& beam) {
-    const ability_rule rule = ability_of(ability_kind(monster));
+    const ability_rule rule = ability_of(monster_ability_kind(monster));
     if (!rule || !acts_in_view(monster))
         return false;
     return rule(monster, beam);
