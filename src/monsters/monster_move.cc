@@ -3,7 +3,6 @@
 #include <bit>
 
 #include "combat/melee_attack.h"
-#include "items/artefact.h"
 #include "core/game_state.h"
 #include "core/random.h"
 #include "monsters/monster_enchantments.h"
@@ -386,25 +385,12 @@ void step_ahead(monsters& monster, const coord_def& cell) {
         monster_step_to(monster, monster_move_step, cell);
 }
 
-// A floor dweller that neither swims nor flies; the flight mode, which sums carried artefacts,
-// is asked last. For a type of the table but the Pandemonium lord, whose ghost may fly, one read
-// of the class flags answers for swimming and the type's own flight, and only the artefacts'
-// levitation is left to ask.
-bool walks_on_floor(const monsters& monster) {
-    const int type = monster.type;
-    if (monster_habitat(type) != feat::floor)
-        return false;
-    if (type < 0 || type >= NUM_MONSTERS || type == MONS_PANDEMONIUM_LORD)
-        return !monster_type_flag(type, mf_amphibious) && monster_flight_mode(monster) < 1;
-    if ((monster_type_summaries[type].class_flags & (mf_amphibious | mf_flies | mf_levitates)) != 0)
-        return false;
-    return monster_item_property(monster, ARTP_LEVITATE) < 1;
-}
-
 }  // namespace
 
 int monster_lowest_passable_feature(const monsters& monster) {
-    if (!walks_on_floor(monster))
+    // The flight mode, which sums carried artefacts, is asked last.
+    if (monster_habitat(monster.type) != feat::floor || monster_type_flag(monster.type, mf_amphibious) ||
+        monster_flight_mode(monster) >= 1)
         return 31;
     if (monster.type == MONS_FIRE_ELEMENTAL || one_chance_in(5))
         return feat::floor - 1;

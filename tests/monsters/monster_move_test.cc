@@ -133,10 +133,9 @@ TEST_F(monster_move_test, shallow_water_stops_a_walker_one_time_in_five) {
     EXPECT_LT(stopped, 30);
 }
 
-// Only floor dwellers that neither swim nor fly walk, and for them the lowest feature draws; the
-// quick read of the class flags and carried artefacts answers as the habitat, the amphibious
-// flag and the flight mode do, for every type bare and carrying a plain bow or a bow that
-// levitates, in its weapon or missile slot.
+// Only floor dwellers that neither swim nor fly walk, and for them the lowest feature draws, as
+// the habitat, the amphibious flag and the flight mode say, for every type bare and carrying a
+// plain bow or a bow that levitates, in its weapon or missile slot.
 TEST_F(monster_move_test, a_monster_walks_exactly_when_it_neither_swims_nor_flies) {
     item_record levitating = make_item(ICLASS_WEAPON, WPN_BOW, {.flags = IFLAG_RANDART, .plus = 2, .plus2 = 2});
     levitating.special = 367;
