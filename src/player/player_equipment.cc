@@ -13,38 +13,22 @@ const item_record* player_equipped_item(int slot) {
 
 const item_record* player_shield() { return player_equipped_item(EQ_SHIELD); }
 
-namespace {
-
-// The property as the item in the slot gives it to sum_artefact_property.
-int artefact_property_in(int slot, const item_record& item, int property, bool count_unidentified) {
-    if (slot == EQ_WEAPON && item.item_class != ICLASS_WEAPON)
-        return 0;
-    if (!item_is_random_artefact(item) && !item_is_fixed_artefact(item))
-        return 0;
-    if (!count_unidentified && !(item.flags & IFLAG_PROPS_KNOWN))
-        return 0;
-    return remembered_artefact_properties(you.artefact_memos[slot], item)[property];
-}
-
-bool armour_with_ego(const item_record& item, int ego) {
-    return item.item_class == ICLASS_ARMOUR && armour_ego(item) == ego;
-}
-
-bool ring_slot(int slot) { return slot == EQ_LEFT_RING || slot == EQ_RIGHT_RING; }
-
-bool armour_slot(int slot) { return slot >= EQ_CLOAK && slot <= EQ_BODY_ARMOUR; }
-
-}  // namespace
-
 int sum_artefact_property(int property, bool count_unidentified) {
     if (property < 0 || property >= NUM_ARTEFACT_PROPERTIES)
         return 0;
     int sum = 0;
-    for (int slot = EQ_WEAPON; slot <= EQ_AMULET; ++slot)
-        if (const item_record* item = player_equipped_item(slot))
-            sum += artefact_property_in(slot, *item, property, count_unidentified);
+    for (int slot = EQ_WEAPON; slot <= EQ_AMULET; ++slot) {
+        const item_record* item = player_equipped_item(slot);
+        if (!item || (slot == EQ_WEAPON && item->item_class != ICLASS_WEAPON))
+            continue;
+        if (!item_is_random_artefact(*item) && !item_is_fixed_artefact(*item))
+            continue;
+        if (count_unidentified || (item->flags & IFLAG_PROPS_KNOWN))
+            sum += remembered_artefact_properties(you.artefact_memos[slot], *item)[property];
+    }
     return sum;
 }
+
 
 namespace {
 
@@ -57,15 +41,11 @@ int worn_of_class(int slot, int item_class, int kind, bool count_unidentified) {
     return item && item->item_class == item_class && kind_counts(*item, kind, count_unidentified);
 }
 
-bool ring_of_kind(const item_record& ring, int kind, bool count_unidentified) {
-    return ring.item_class == ICLASS_JEWELLERY && kind_counts(ring, kind, count_unidentified);
-}
-
 int ring_sum(int kind, bool count_unidentified, int (*value)(const item_record&)) {
     int sum = 0;
     for (int slot : {EQ_LEFT_RING, EQ_RIGHT_RING}) {
         const item_record* ring = player_equipped_item(slot);
-        if (ring && ring_of_kind(*ring, kind, count_unidentified))
+        if (ring && ring->item_class == ICLASS_JEWELLERY && kind_counts(*ring, kind, count_unidentified))
             sum += value(*ring);
     }
     return sum;
@@ -73,7 +53,7 @@ int ring_sum(int kind, bool count_unidentified, int (*value)(const item_record&)
 
 int armour_ego_in(int slot, int ego) {
     const item_record* item = player_equipped_item(slot);
-    return item && armour_with_ego(*item, ego);
+    return item && item->item_class == ICLASS_ARMOUR && armour_ego(*item) == ego;
 }
 
 }  // namespace
@@ -114,20 +94,4 @@ int count_worn_armour_ego(int ego) {
     for (int slot = EQ_CLOAK; slot <= EQ_BODY_ARMOUR; ++slot)
         count += armour_ego_in(slot, ego);
     return count;
-}
-
-worn_sums sum_worn(int property, int ego, int ring_kind) {
-    worn_sums sums;
-    if (property < 0 || property >= NUM_ARTEFACT_PROPERTIES)
-        property = -1;
-    for (int slot = EQ_WEAPON; slot <= EQ_AMULET; ++slot) {
-        const item_record* item = player_equipped_item(slot);
-        if (!item)
-            continue;
-        if (property >= 0)
-            sums.artefact_property += artefact_property_in(slot, *item, property, true);
-        sums.armour_with_ego += armour_slot(slot) && armour_with_ego(*item, ego);
-        sums.rings_of_kind += ring_slot(slot) && ring_of_kind(*item, ring_kind, true);
-    }
-    return sums;
 }

@@ -10,14 +10,6 @@ const item_record* player_shield();
 // The sum of an artefact property over the ten equipment slots (a non-weapon in the weapon
 // slot skipped); an artefact whose properties are unknown counts only with count_unidentified.
 int sum_artefact_property(int property, bool count_unidentified);
-// In one walk of the slots, what sum_artefact_property (property, true),
-// count_worn_armour_ego (ego) and count_worn_subtype (WORN_RINGS, ring_kind, true) give.
-struct worn_sums {
-    int artefact_property = 0;
-    int armour_with_ego = 0;
-    int rings_of_kind = 0;
-};
-worn_sums sum_worn(int property, int ego, int ring_kind);
 
 // Groups of count_worn_subtype beside the equipment slots 0 to 9.
 constexpr int WORN_STAFF = 100;

@@ -39,10 +39,9 @@ int species_magic_factor(int species) {
 
 int player_magic_resistance() {
     int mr = you.experience_level * species_magic_factor(you.species);
-    const worn_sums worn = sum_worn(ARTP_MAGIC, SPARM_MAGIC_RESISTANCE, RING_PROTECTION_FROM_MAGIC);
-    mr += worn.artefact_property;
-    mr += 30 * worn.armour_with_ego;
-    mr += 40 * worn.rings_of_kind;
+    mr += sum_artefact_property(ARTP_MAGIC, true);
+    mr += 30 * count_worn_armour_ego(SPARM_MAGIC_RESISTANCE);
+    mr += 40 * count_worn_subtype(WORN_RINGS, RING_PROTECTION_FROM_MAGIC, true);
     mr += 2 * you.skills[SKILL_ENCHANTMENTS];
     mr += 30 * you.mutation[MUT_MAGIC_RESISTANCE];
     if (you.attribute[ATTR_TRANSFORMATION] == TRAN_LICH)

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 #include "../support/item_builder.h"
 #include "items/artefact.h"
 #include "items/item_kinds.h"
@@ -68,55 +66,6 @@ TEST_F(worn_egos, artefact_sums_follow_the_wielded_item) {
     you.equipment[EQ_WEAPON] = 1;
     EXPECT_EQ(sums(), second_set);
     EXPECT_EQ(sum_artefact_property(NUM_ARTEFACT_PROPERTIES, true), 0);
-}
-
-// The one walk gives what the three sums give, for every property, over outfits that put
-// artefacts, egos and rings in and out of the slots that count them.
-TEST_F(worn_egos, one_walk_sums_as_the_separate_sums) {
-    struct worn_piece {
-        int slot;
-        int item_class;
-        int kind;
-        int special;
-        bool artefact;
-    };
-    struct outfit {
-        const char* name;
-        std::vector<worn_piece> pieces;
-    };
-    const outfit outfits[] = {
-        {"nothing", {}},
-        {"warded", {{EQ_CLOAK, ICLASS_ARMOUR, ARM_CLOAK, SPARM_MAGIC_RESISTANCE, false},
-                    {EQ_BODY_ARMOUR, ICLASS_ARMOUR, ARM_ROBE, SPARM_MAGIC_RESISTANCE, false},
-                    {EQ_HELMET, ICLASS_ARMOUR, ARM_HELMET, SPARM_FIRE_RESISTANCE, false},
-                    {EQ_LEFT_RING, ICLASS_JEWELLERY, RING_PROTECTION_FROM_MAGIC, 0, false},
-                    {EQ_RIGHT_RING, ICLASS_JEWELLERY, RING_PROTECTION_FROM_MAGIC, 0, false}}},
-        {"artefacts", {{EQ_WEAPON, ICLASS_WEAPON, WPN_LONG_SWORD, 7, true},
-                       {EQ_BODY_ARMOUR, ICLASS_ARMOUR, ARM_ROBE, 11, true},
-                       {EQ_LEFT_RING, ICLASS_JEWELLERY, RING_PROTECTION_FROM_MAGIC, 13, true}}},
-        {"out of their slots", {{EQ_WEAPON, ICLASS_ARMOUR, ARM_ROBE, 17, true},
-                                {EQ_AMULET, ICLASS_ARMOUR, ARM_CLOAK, SPARM_MAGIC_RESISTANCE, false},
-                                {EQ_CLOAK, ICLASS_JEWELLERY, RING_PROTECTION_FROM_MAGIC, 0, false}}},
-    };
-    for (const outfit& o : outfits) {
-        SCOPED_TRACE(o.name);
-        for (int slot = 0; slot < NUM_EQUIP; ++slot)
-            you.equipment[slot] = -1;
-        for (const worn_piece& piece : o.pieces) {
-            wear(piece.slot, piece.item_class, piece.kind, piece.special);
-            if (piece.artefact)
-                ASSERT_TRUE(make_item_random_artefact(you.inventory[piece.slot]));
-        }
-        for (int property = -1; property <= NUM_ARTEFACT_PROPERTIES; ++property)
-            for (const int ego : {int{SPARM_MAGIC_RESISTANCE}, int{SPARM_FIRE_RESISTANCE}})
-                for (const int ring : {int{RING_PROTECTION_FROM_MAGIC}, 0}) {
-                    SCOPED_TRACE(testing::Message() << "property " << property << ", ego " << ego << ", ring " << ring);
-                    const worn_sums sums = sum_worn(property, ego, ring);
-                    EXPECT_EQ(sums.artefact_property, sum_artefact_property(property, true));
-                    EXPECT_EQ(sums.armour_with_ego, count_worn_armour_ego(ego));
-                    EXPECT_EQ(sums.rings_of_kind, count_worn_subtype(WORN_RINGS, ring, true));
-                }
-    }
 }
 
 }  // namespace
