@@ -2,11 +2,12 @@
 // player, the view redrawn and the spawning check made, plain, for a worshipper with the slow
 // update every turn, for one of the chaos god and for one whose god is angry, and the
 // worshipper's turn without the view's drawing; a wanderer arriving by the stairs on its own;
-// the same turn with a quarter of the monsters casters tracing their spells at the player; 200
-// awake monsters acting out of sight, most of them in melee with each other, plain and with
-// flavoured blows; 200 monsters seeking the player round pillars; 200 monsters among 400 floor
-// items; one monster's sight check; and the plain turn with its messages shown while the Singing
-// Sword or the Sword of Zonguldrok is wielded, beside the sword at rest.
+// the same turn with a quarter of the monsters casters tracing their spells at the player, and
+// its monsters' pass without drawing; 200 awake monsters acting out of sight, most of them in
+// melee with each other, plain and with flavoured blows; 200 monsters seeking the player round
+// pillars; 200 monsters among 400 floor items; one monster's sight check; and the plain turn with
+// its messages shown while the Singing Sword or the Sword of Zonguldrok is wielded, beside the
+// sword at rest.
 #include <benchmark/benchmark.h>
 
 #include <array>
