@@ -4,7 +4,6 @@
 #include <cassert>
 #include <climits>
 #include <cstddef>
-#include <memory>
 #include <new>
 
 #include "core/global_resets.h"
@@ -113,12 +112,14 @@ void rng_engine::regenerate() {
 }
 
 void seed_rng(unsigned seed) {
-    if (rng_generator.started) {
-        rng_generator.engine.seed(seed);
-        return;
-    }
-    std::construct_at(&rng_generator.engine, static_cast<std::uint32_t>(seed));
+    rng_generator.engine.seed(static_cast<std::uint32_t>(seed));
     rng_generator.started = true;
+}
+
+void refill_rng() {
+    if (!rng_generator.started)
+        seed_rng(rng_default_seed);
+    rng_generator.engine.regenerate();
 }
 
 void seed_rng_from_clock(std::time_t (*clock)()) {

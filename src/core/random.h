@@ -14,50 +14,46 @@ class rng_engine {
 public:
     static constexpr int words = 624;
 
+    // Unseeded, with its block used up: nothing is drawn from it before a seeding.
+    constexpr rng_engine() = default;
     explicit rng_engine(std::uint32_t seed) { this->seed(seed); }
 
     void seed(std::uint32_t seed);
 
-    [[gnu::always_inline]] std::uint32_t operator()() {
-        if (next_ >= words) [[unlikely]]
-            regenerate();
-        return tempered_[next_++];
-    }
-
-private:
+    // Every word of the block is drawn; take needs a regenerate first.
+    bool used_up() const { return next_ >= words; }
+    std::uint32_t take() { return tempered_[next_++]; }
     void regenerate();
 
-    std::uint32_t state_[words];
-    std::uint32_t tempered_[words];
+private:
+    std::uint32_t state_[words] = {};
+    std::uint32_t tempered_[words] = {};
     int next_ = words;
 };
 
 // The generator's whole state. It is constant-initialised, so that static initialisers
-// elsewhere may already draw: the engine is started on the first seeding or draw, and a
-// draw before any seeding seeds with the reference default.
+// elsewhere may already draw: a draw before any seeding seeds with the reference default.
+// Unstarted, the engine's block is always used up, so a draw asks for started only then.
 struct rng_generator_state {
-    union {
-        unsigned char unstarted = 0;
-        rng_engine engine;
-    };
+    rng_engine engine;
     bool started = false;
-
-    constexpr rng_generator_state() {}
 };
 
 // The generator's state; visible here only so that random_int can be inline.
 extern rng_generator_state rng_generator;
 
 void seed_rng(unsigned seed);
+// A new block for the next draw; an unstarted generator is first seeded with the default.
+void refill_rng();
 // Seeds with the calendar time in seconds that clock returns; std::time unless a test passes its own.
 void seed_rng_from_clock(std::time_t (*clock)() = nullptr);
 
 // One raw 32-bit output of MT19937. The draws are forced inline: a call and its frame would
 // cost as much as the draw itself, and most callers pass a constant bound.
 [[gnu::always_inline]] inline std::uint32_t random_int() {
-    if (!rng_generator.started) [[unlikely]]
-        seed_rng(rng_default_seed);
-    return rng_generator.engine();
+    if (rng_generator.engine.used_up()) [[unlikely]]
+        refill_rng();
+    return rng_generator.engine.take();
 }
 
 // Saves the whole state on the stack; skipped silently when no memory is left.
@@ -107,8 +103,30 @@ inline std::uint32_t random2_scaled(std::uint32_t value, int n) {
     return static_cast<int>(value / (0xFFFFFFFFu / static_cast<std::uint32_t>(n) + 1u));
 }
 
-[[gnu::always_inline]] inline bool one_chance_in(int n) { return random2(n) == 0; }
-[[gnu::always_inline]] inline bool coinflip() { return random2(2) != 0; }
+// random2's divisors themselves: a quotient of 0 is a draw below the divisor, so a chance
+// needs one comparison, with a constant where n is one.
+struct random2_divisors {
+    std::uint32_t of[random2_table_size] = {};
+
+    constexpr random2_divisors() {
+        for (int n = 2; n < random2_table_size; ++n)
+            of[n] = 0xFFFFFFFFu / static_cast<std::uint32_t>(n) + 1u;
+    }
+};
+
+inline constexpr random2_divisors random2_divisor;
+
+// random2(n) == 0; true without drawing when n <= 1.
+[[gnu::always_inline]] inline bool one_chance_in(int n) {
+    if (n <= 1)
+        return true;
+    const std::uint32_t value = random_int();
+    if (n < random2_table_size)
+        return value < random2_divisor.of[n];
+    return value < 0xFFFFFFFFu / static_cast<std::uint32_t>(n) + 1u;
+}
+// random2(2) != 0, which is the draw's top bit.
+[[gnu::always_inline]] inline bool coinflip() { return random_int() >= 0x80000000u; }
 
 // lo to hi; lo without drawing when hi < lo or the range holds more values than an int.
 int random_range(int lo, int hi);

@@ -260,6 +260,28 @@ TEST(random_draws, coin_chance_and_range_match_reference) {
     }
 }
 
+// A chance compares the draw with random2's divisor in place of dividing; the sizes cross the
+// divisor table's end.
+TEST(random_draws, chances_match_the_reference_quotient) {
+    for (int n : {2, 3, 5, 9, 21, 25, 100, 510, 511, 512, 513, 1000000, 0x40000001, 0x7FFFFFFF}) {
+        SCOPED_TRACE(n);
+        seed_rng(static_cast<unsigned>(n) + 51u);
+        reference ref(static_cast<unsigned>(n) + 51u);
+        for (int i = 0; i < 2000; ++i)
+            ASSERT_EQ(one_chance_in(n), ref.r2(n) == 0) << "draw " << i;
+    }
+}
+
+// Each divisor is the last draw that gives 0 plus one, as the quotient the table stands for.
+TEST(random_draws, chance_divisors_bound_the_zero_quotient) {
+    for (int n = 2; n < random2_table_size; ++n) {
+        SCOPED_TRACE(n);
+        const std::uint32_t divisor = random2_divisor.of[n];
+        ASSERT_EQ(random2_scaled(divisor - 1u, n), 0u);
+        ASSERT_EQ(random2_scaled(divisor, n), 1u);
+    }
+}
+
 TEST(random_draws, averaging_draws_match_reference) {
     seed_rng(42);
     reference ref(42);
