@@ -49,7 +49,10 @@ void monster_find_foe(monsters& monster) {
 }
 
 bool monster_in_combat(const monsters& monster) {
-    const bool in_view = monster_near_foe(monster, FOE_PLAYER);
+    return monster_in_combat(monster, monster_near_foe(monster, FOE_PLAYER));
+}
+
+bool monster_in_combat(const monsters& monster, bool in_view) {
     if (monster_is_friendly(monster))
         return !in_view || !safe_to_rest(false);
     return in_view;

@@ -12,3 +12,5 @@ bool monster_foe_at_cell(monsters& monster, int x, int y, bool friendly, bool in
 void monster_find_foe(monsters& monster);
 // A friendly monster out of the player's view, or while resting is unsafe; any other in view.
 bool monster_in_combat(const monsters& monster);
+// The same, for a caller that has just asked monster_near_foe (monster, FOE_PLAYER).
+bool monster_in_combat(const monsters& monster, bool in_view);

@@ -1,5 +1,7 @@
 #include "monsters/monster_shape.h"
 
+#include <array>
+
 #include "world/monster.h"
 #include "monsters/monster_queries.h"
 #include "world/monster_species.h"
@@ -19,7 +21,7 @@ bool has_tail(int type) {
     return false;
 }
 
-int humanoid_shape(int type) {
+int humanoid_shape_by_rule(int type) {
     const bool flies = monster_type_flag(type, mf_flies);
     const bool tail = has_tail(type);
     if (flies && tail)
@@ -27,6 +29,20 @@ int humanoid_shape(int type) {
     if (flies)
         return MON_SHAPE_HUMANOID_WINGED;
     return tail ? MON_SHAPE_HUMANOID_TAILED : MON_SHAPE_HUMANOID;
+}
+
+// A humanoid's wings and tail come from its type's record alone, whatever glyph it shows, and
+// are asked of every humanoid in view each turn: they are read from the species table once, at
+// start-up. The species table is constant data, so it is complete before any initialiser runs.
+const std::array<signed char, NUM_MONSTERS> humanoid_shapes = [] {
+    std::array<signed char, NUM_MONSTERS> table{};
+    for (int type = 0; type < NUM_MONSTERS; ++type)
+        table[type] = static_cast<signed char>(humanoid_shape_by_rule(type));
+    return table;
+}();
+
+int humanoid_shape(int type) {
+    return type >= 0 && type < NUM_MONSTERS ? humanoid_shapes[type] : humanoid_shape_by_rule(type);
 }
 
 int draconian_like_shape(int type) {

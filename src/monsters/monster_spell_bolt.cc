@@ -123,25 +123,8 @@ constexpr std::array<spell_bolt_row, 44> spell_bolt_rows{{
 constexpr spell_bolt_row default_row{SPELL_NO_SPELL, "****", 8, 8, -1, default_colour, -1, 1, no_sides, no_to_hit, kill_misc,
                                      false, false};
 
-// The row index of every spell number, -1 for none: a lookup in place of a scan of the table
-// at every cast and trace.
-constexpr int spell_numbers = SPELL_NO_SPELL + 1;
-constexpr std::array<signed char, spell_numbers> row_index_of_spell = [] {
-    std::array<signed char, spell_numbers> index{};
-    index.fill(-1);
-    for (std::size_t i = spell_bolt_rows.size(); i-- > 0;)
-        index[static_cast<std::size_t>(spell_bolt_rows[i].spell)] = static_cast<signed char>(i);
-    return index;
-}();
-
-const spell_bolt_row& row_of(int spell) {
-    if (spell < 0 || spell >= spell_numbers || row_index_of_spell[static_cast<std::size_t>(spell)] < 0)
-        return default_row;
-    return spell_bolt_rows[static_cast<std::size_t>(row_index_of_spell[static_cast<std::size_t>(spell)])];
-}
-
 // Hellfire Burst, Smiting and Brain Feed strike without a flight; glyph carries which.
-int direct_effect_kind(int spell) {
+constexpr int direct_effect_kind(int spell) {
     switch (spell) {
     case SPELL_HELLFIRE_BURST: return 0;
     case SPELL_SMITING: return 1;
@@ -150,7 +133,7 @@ int direct_effect_kind(int spell) {
     }
 }
 
-bool spell_has_no_bolt(int spell) {
+constexpr bool spell_has_no_bolt(int spell) {
     switch (spell) {
     case SPELL_SUMMON_SMALL_MAMMALS: case SPELL_SUMMON_HORRIBLE_THINGS: case SPELL_ANIMATE_DEAD:
     case SPELL_SUMMON_WRAITHS: case SPELL_SUMMON_ICE_BEAST: case SPELL_CALL_IMP: case spell_berserker_rage:
@@ -163,11 +146,66 @@ bool spell_has_no_bolt(int spell) {
     }
 }
 
-bool spell_aims_at_caster(int spell) {
+constexpr bool spell_aims_at_caster(int spell) {
     return spell == SPELL_HASTE || spell == SPELL_INVISIBILITY || spell == SPELL_LESSER_HEALING ||
            spell == SPELL_TELEPORT_SELF;
 }
 
+// What a spell number's bolt takes: its row (-1 for none) and the three rules above.
+struct spell_bolt_kind {
+    signed char row = -1;
+    signed char direct_effect = -1;
+    bool no_bolt = false;
+    bool aims_at_caster = false;
+};
+
+constexpr spell_bolt_kind kind_by_rule(int spell, int row) {
+    return {static_cast<signed char>(row), static_cast<signed char>(direct_effect_kind(spell)),
+            spell_has_no_bolt(spell), spell_aims_at_caster(spell)};
+}
+
+// The kind of every spell number, worked out when compiling: one lookup in place of a scan of
+// the table and three tests of the number at every cast and trace.
+constexpr int spell_numbers = SPELL_NO_SPELL + 1;
+constexpr std::array<spell_bolt_kind, spell_numbers> spell_bolt_kinds = [] {
+    std::array<signed char, spell_numbers> rows{};
+    rows.fill(-1);
+    for (std::size_t i = spell_bolt_rows.size(); i-- > 0;)
+        rows[static_cast<std::size_t>(spell_bolt_rows[i].spell)] = static_cast<signed char>(i);
+    std::array<spell_bolt_kind, spell_numbers> kinds{};
+    for (int spell = 0; spell < spell_numbers; ++spell)
+        kinds[static_cast<std::size_t>(spell)] = kind_by_rule(spell, rows[static_cast<std::size_t>(spell)]);
+    return kinds;
+}();
+
+// Numbers outside the table follow the rules, with no row.
+spell_bolt_kind kind_of(int spell) {
+    if (spell < 0 || spell >= spell_numbers)
+        return kind_by_rule(spell, -1);
+    return spell_bolt_kinds[static_cast<std::size_t>(spell)];
+}
+
+const spell_bolt_row& row_at(int index) {
+    return index < 0 ? default_row : spell_bolt_rows[static_cast<std::size_t>(index)];
+}
+
+// copy_spell_row once the row is found; inlined, as a caster's bolt is filled at every cast and
+// trace.
+[[gnu::always_inline]] inline void copy_row(bolt& beam, const spell_bolt_row& row, int power) {
+    beam.name = row.name;
+    beam.range = row.range;
+    beam.max_range = row.max_range == range_drawn ? random2(power) / 10 + 7 : row.max_range;
+    beam.glyph = row.glyph;
+    beam.colour = row.colour == colour_random ? random_colour() : row.colour;
+    beam.flavour = row.flavour;
+    beam.damage = dice_spec(row.dice, row.sides.of(power));
+    beam.to_hit = row.to_hit.of(power);
+    beam.thrower = row.thrower;
+    beam.is_beam = row.is_beam;
+    beam.is_explosion = row.is_explosion;
+    if (row.power != keep_power)
+        beam.power = row.power;
+}
 
 int breath_of_colour(int colour_species) {
     switch (colour_species) {
@@ -189,33 +227,19 @@ bolt monster_spell_bolt(int spell, int power) {
     return beam;
 }
 
-void copy_spell_row(bolt& beam, int spell, int power) {
-    const spell_bolt_row& row = row_of(spell);
-    beam.name = row.name;
-    beam.range = row.range;
-    beam.max_range = row.max_range == range_drawn ? random2(power) / 10 + 7 : row.max_range;
-    beam.glyph = row.glyph;
-    beam.colour = row.colour == colour_random ? random_colour() : row.colour;
-    beam.flavour = row.flavour;
-    beam.damage = dice_spec(row.dice, row.sides.of(power));
-    beam.to_hit = row.to_hit.of(power);
-    beam.thrower = row.thrower;
-    beam.is_beam = row.is_beam;
-    beam.is_explosion = row.is_explosion;
-    if (row.power != keep_power)
-        beam.power = row.power;
-}
+void copy_spell_row(bolt& beam, int spell, int power) { copy_row(beam, row_at(kind_of(spell).row), power); }
 
 void select_monster_spell_bolt(monsters& monster, bolt& beam, int spell) {
     beam.power = spell == SPELL_TELEPORT_SELF ? 2000 : 4 * monster.hit_dice;
     beam.source_monster = monster_slot_of(monster);
-    if (const int kind = direct_effect_kind(spell); kind >= 0) {
-        beam.glyph = kind;
+    const spell_bolt_kind kind = kind_of(spell);
+    if (kind.direct_effect >= 0) {
+        beam.glyph = kind.direct_effect;
         return;
     }
-    if (spell_has_no_bolt(spell))
+    if (kind.no_bolt)
         return;
-    copy_spell_row(beam, spell, 12 * monster.hit_dice);
+    copy_row(beam, row_at(kind.row), 12 * monster.hit_dice);
     beam.source_x = monster.x;
     beam.source_y = monster.y;
     beam.is_tracer = false;
@@ -223,7 +247,7 @@ void select_monster_spell_bolt(monsters& monster, bolt& beam, int spell) {
         beam.aux_source.clear();
     else
         beam.aux_source = beam.name;
-    if (spell_aims_at_caster(spell)) {
+    if (kind.aims_at_caster) {
         beam.target_x = monster.x;
         beam.target_y = monster.y;
     }

@@ -165,13 +165,11 @@ int with_breath(const monsters& monster, int spell, int breath) {
     return !spell_is_emergency_only(own, spell) && one_chance_in(4) ? breath : spell;
 }
 
-}  // namespace
-
-int monster_spell_choice(monsters& monster, bolt& beam, bool in_view, int breath) {
+// monster_spell_choice once whether the monster fights is known.
+int spell_choice(monsters& monster, bolt& beam, bool in_view, bool in_combat, int breath) {
     spell_slots slots;
     for (int i = 0; i < 6; ++i)
         slots[i] = monster.spells[i];
-    const bool in_combat = monster_in_combat(monster);
     int spell = SPELL_NO_SPELL;
     if (!in_combat && !out_of_combat_choice(monster, slots, in_view, spell))
         return SPELL_NO_SPELL;
@@ -185,6 +183,12 @@ int monster_spell_choice(monsters& monster, bolt& beam, bool in_view, int breath
         spell = tried_choice(monster, beam, slots);
     }
     return with_breath(monster, spell, breath);
+}
+
+}  // namespace
+
+int monster_spell_choice(monsters& monster, bolt& beam, bool in_view, int breath) {
+    return spell_choice(monster, beam, in_view, monster_in_combat(monster), breath);
 }
 
 namespace {
@@ -283,10 +287,11 @@ private:
 // spell.
 bool cast_chosen_spell(monsters& monster, bolt& beam, int breath) {
     const following_traced_line line(beam);
-    // Asked only of a monster that may cast: the look draws nothing and the breath's tracer
-    // changes nothing it sees.
+    // Asked only of a monster that may cast: the look draws nothing, and neither the breath's
+    // tracer, the choice's tracers nor the announcement change what it sees, so the one look
+    // serves the choice and the cast.
     const bool in_view = monster_near_foe(monster, FOE_PLAYER);
-    const int spell = monster_spell_choice(monster, beam, in_view, breath);
+    const int spell = spell_choice(monster, beam, in_view, monster_in_combat(monster, in_view), breath);
     if (spell == SPELL_NO_SPELL)
         return false;
     // Only counted here: the dead rise when the spell takes effect.
@@ -301,7 +306,7 @@ bool cast_chosen_spell(monsters& monster, bolt& beam, int breath) {
         monster_blink(monster);
         return true;
     }
-    monster_cast_nonbeam(monster, beam, spell);
+    monster_cast_nonbeam(monster, beam, spell, in_view);
     monster_move_step = hex_zero;
     return true;
 }

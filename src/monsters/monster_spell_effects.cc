@@ -112,8 +112,11 @@ bool abjure_if_useful(monsters& monster, bool near_player) {
 }
 
 void monster_cast_nonbeam(monsters& monster, bolt& beam, int spell) {
+    monster_cast_nonbeam(monster, beam, spell, monster_near_foe(monster, FOE_PLAYER));
+}
+
+void monster_cast_nonbeam(monsters& monster, bolt& beam, int spell, bool near_player) {
     select_monster_spell_bolt(monster, beam, spell);
-    const bool near_player = monster_near_foe(monster, FOE_PLAYER);
     if (is_direct_effect(spell)) {
         cast_direct_effect(monster, beam, near_player);
         return;

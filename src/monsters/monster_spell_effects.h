@@ -10,6 +10,8 @@ class monsters;
 // Fills the bolt for the spell again, then carries the spell out. Direct effects reach the
 // player only from a caster in view; a spell with no effect of its own fires the bolt.
 void monster_cast_nonbeam(monsters& monster, bolt& beam, int spell);
+// The same, for a caller that has just asked monster_near_foe (monster, FOE_PLAYER).
+void monster_cast_nonbeam(monsters& monster, bolt& beam, int spell, bool near_player);
 // Wears down the summoning of the caster's enemies on the square rings of radius 1 to 4, the
 // power shrinking with each creature and each ring; in a test only counts the creatures it
 // would banish or weaken for sure. The count of creatures reached. Draws.

@@ -73,7 +73,7 @@ TEST_F(monster_spell_bolt_fill, fixed_powers_and_to_hits_whatever_the_hit_dice) 
 }
 
 TEST_F(monster_spell_bolt_fill, blink_and_spells_without_a_row_keep_the_defaults) {
-    for (int spell : {static_cast<int>(SPELL_BLINK), 3, 199}) {
+    for (int spell : {static_cast<int>(SPELL_BLINK), 3, 199, -1, 1000}) {
         SCOPED_TRACE(spell);
         monsters& m = caster(6);
         bolt beam;
