@@ -127,7 +127,9 @@ void step_into_free_cell(monsters& monster, int index, const coord_def& cell) {
 
 }  // namespace
 
-hex_vec monster_step_toward_target(const monsters& monster) {
+// Every moving monster asks it each action; flattened, as the calls it makes (the unit step
+// toward a vector, the coin on a tie) cost more out of line than their work.
+[[gnu::flatten]] hex_vec monster_step_toward_target(const monsters& monster) {
     const hex_pos here(monster.pos());
     const coord_def aim = monster.type == MONS_BORING_BEETLE && monster.foe == FOE_PLAYER
                               ? you.grid_pos
