@@ -299,7 +299,9 @@ void monster_step_to(monsters& monster, const hex_vec& direction, const coord_de
     step_into_free_cell(monster, index, cell);
 }
 
-void monster_step_to_free_cell(monsters& monster, const coord_def& cell) {
+// Flattened: most steps of a pass come here, and the quick tests after the move, which need no
+// frame of their own, cost less inline than their calls.
+[[gnu::flatten]] void monster_step_to_free_cell(monsters& monster, const coord_def& cell) {
     if (in_bounds(cell))
         step_into_free_cell(monster, monster_slot_of(monster), cell);
 }
