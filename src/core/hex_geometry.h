@@ -121,9 +121,9 @@ private:
     // Truncating division: rows 54, 55 and 56 share column shift 0.
     static constexpr hex_vec cube_of(const coord_def& c) {
         const int d = c.y - hex_map_radius;
-        const int t = d / 2;
-        return hex_vec(c.x + t - hex_map_radius, hex_map_radius - c.y,
-                       t + d % 2 - c.x + hex_map_radius);
+        const int x = c.x + d / 2 - hex_map_radius;
+        // z is what x + y + z = 0 leaves, so the remainder of the half row is never worked out.
+        return hex_vec(x, -d, d - x);
     }
     static constexpr coord_def cell_of(const hex_vec& v) {
         return coord_def(v.x + v.y / 2 + hex_map_radius, hex_map_radius - v.y);

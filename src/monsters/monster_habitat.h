@@ -7,13 +7,16 @@
 class monsters;
 
 // The feature a type lives on: lava for the lava creatures, deep water for the water
-// creatures, floor for every other type. Inline: every step of every monster asks it.
+// creatures, floor for every other type. Inline: every step of every monster asks it. The
+// lava creatures come just before the water ones, so one test of the span of both tells
+// most types apart.
 constexpr int monster_habitat(int type) {
-    if (type >= MONS_LAVA_WORM && type <= MONS_SALAMANDER)
+    static_assert(MONS_LAVA_WORM < MONS_SALAMANDER && MONS_SALAMANDER < MONS_BIG_FISH && MONS_BIG_FISH < MONS_SWAMP_WORM);
+    if (type < MONS_LAVA_WORM || type > MONS_SWAMP_WORM)
+        return feat::floor;
+    if (type <= MONS_SALAMANDER)
         return feat::lava;
-    if (type >= MONS_BIG_FISH && type <= MONS_SWAMP_WORM)
-        return feat::deep_water;
-    return feat::floor;
+    return type >= MONS_BIG_FISH ? feat::deep_water : feat::floor;
 }
 
 // The cell's feature suits the habitat; shallow water suits floor dwellers unless strict.

@@ -335,27 +335,30 @@ void leave_trail(const monsters& monster) {
 }
 
 // The good step to the cell ahead: attack the player, hold for the stairs, fight or swap with
-// whoever is there.
-void take_good_step(monsters& monster, const coord_def& cell) {
+// whoever is there. True when the cell was found free, neither the player's nor taken.
+bool take_good_step(monsters& monster, const coord_def& cell) {
     leave_trail(monster);
     if (cell == you.grid_pos) {
         if (!monster_is_friendly(monster) || monster_is_confused(monster))
             monster_attack(monster_slot_of(monster));
         monster_move_step = hex_zero;
-        return;
+        return false;
     }
     if (holds_for_stairs(monster)) {
         monster_move_step = hex_zero;
-        return;
+        return false;
     }
     const int other = current_level.monster_grid(cell);
-    if (other == NO_MONSTER || other >= MAX_MONSTERS)
-        return;
+    if (other == NO_MONSTER)
+        return true;
+    if (other >= MAX_MONSTERS)
+        return false;
     if (monsters_aligned(monster_slot_of(monster), other))
         monster_swap_places(monster, monster_move_step);
     else
         monsters_fight(monster_slot_of(monster), other);
     monster_move_step = hex_zero;
+    return false;
 }
 
 // A unit step to an empty cell of the array with open floor and neither a door, a trap nor a
@@ -378,10 +381,15 @@ bool open_step_ahead(const monsters& monster, int lowest_feature, coord_def& cel
 }
 
 // The good step to the cell ahead, then the step itself unless the good step ended the move:
-// it leaves the step as it was or drops it, so a step left leads to the cell.
+// it leaves the step as it was or drops it, so a step left leads to the cell. Onto a cell found
+// free the step is the move alone.
 void step_ahead(monsters& monster, const coord_def& cell) {
-    take_good_step(monster, cell);
-    if (monster_move_step != hex_zero)
+    const bool free = take_good_step(monster, cell);
+    if (monster_move_step == hex_zero)
+        return;
+    if (free)
+        monster_step_to_free_cell(monster, cell);
+    else
         monster_step_to(monster, monster_move_step, cell);
 }
 

@@ -23,26 +23,20 @@ bool surely_out_of_sight(const coord_def& cell, const coord_def& player) {
     return dy > 8 || dy < -8 || dx > 12 || dx < -12;
 }
 
-}  // namespace
-
-void monster_after_move(monsters& monster) {
-    dungeon_events.fire_position_event(DET_MONSTER_MOVED, monster.pos());
-    // Most cells hold neither a trap nor lava or deep water, and there the rest does nothing;
-    // only those two swallow a monster, so the fall is asked nowhere else.
-    const int feature = current_level.feature_grid(monster.pos());
-    if (!feature_may_hide_trap(feature) && !feature_is_lava_or_deep_water(feature))
-        return;
+// The rest of monster_after_move on a trap's cell, lava or deep water; out of line, as most
+// cells are open floor.
+[[gnu::noinline]] void after_move_onto_hazard(monsters& monster) {
     monster_trigger_trap(monster);
     if (monster.is_alive() && feature_is_lava_or_deep_water(current_level.feature_grid(monster.pos())))
         monster_fall_in_pool(monster, 0, 0);
 }
 
-void monster_redraw_move(const monsters& monster, const coord_def& old_cell) {
-    const coord_def new_cell = monster.pos();
-    // Most moves are made beyond the sight radius, where no cell is seen.
-    const coord_def player = current_player_cell();
-    if (surely_out_of_sight(new_cell, player) && surely_out_of_sight(old_cell, player))
-        return;
+[[gnu::noinline]] void fire_moved_event(const coord_def& cell) {
+    dungeon_events.fire_position_event(DET_MONSTER_MOVED, cell);
+}
+
+// The rest of monster_redraw_move, for a move near enough to the player to be seen.
+[[gnu::noinline]] void redraw_move_near(const coord_def& new_cell, const coord_def& old_cell) {
     const bool new_seen = see_grid(new_cell);
     const bool old_seen = see_grid(old_cell);
     if (!new_seen && !old_seen)
@@ -54,4 +48,26 @@ void monster_redraw_move(const monsters& monster, const coord_def& old_cell) {
     if (old_seen)
         request_view_cell_redraw(old_cell);
     console_flush();
+}
+
+}  // namespace
+
+// The quick tests alone stay in the two calls, which then need no frame of their own and
+// inline where a monster steps.
+void monster_after_move(monsters& monster) {
+    // The event goes only to a cell's listeners, and few cells have one for moves.
+    if (dungeon_events.cell_mask(monster.pos()) & DET_MONSTER_MOVED)
+        fire_moved_event(monster.pos());
+    // Most cells hold neither a trap nor lava or deep water, and there the rest does nothing;
+    // only those two swallow a monster, so the fall is asked nowhere else.
+    const int feature = current_level.feature_grid(monster.pos());
+    if (feature_may_hide_trap(feature) || feature_is_lava_or_deep_water(feature))
+        after_move_onto_hazard(monster);
+}
+
+void monster_redraw_move(const monsters& monster, const coord_def& old_cell) {
+    // Most moves are made beyond the sight radius, where no cell is seen.
+    const coord_def player = current_player_cell();
+    if (!surely_out_of_sight(monster.pos(), player) || !surely_out_of_sight(old_cell, player))
+        redraw_move_near(monster.pos(), old_cell);
 }

@@ -113,9 +113,23 @@ bool wounded_steps_on(const monsters& monster, int trap_type) {
 
 bool fits_array(const hex_pos& cell) { return inside_array_margin(cell, 0); }
 
+// The step itself, onto a cell in bounds that is neither the player's nor taken.
+void step_into_free_cell(monsters& monster, int index, const coord_def& cell) {
+    const coord_def old_cell = monster.pos();
+    current_level.monster_grid(old_cell) = NO_MONSTER;
+    monster.set_position(cell);
+    if (monster.type == MONS_CURSE_TOE)
+        monster.energy -= 5;
+    current_level.monster_grid(cell) = static_cast<unsigned char>(index);
+    monster_redraw_move(monster, old_cell);
+    monster_after_move(monster);
+}
+
 }  // namespace
 
-hex_vec monster_step_toward_target(const monsters& monster) {
+// Every moving monster asks it each action; flattened, as the calls it makes (the unit step
+// toward a vector, the coin on a tie) cost more out of line than their work.
+[[gnu::flatten]] hex_vec monster_step_toward_target(const monsters& monster) {
     const hex_pos here(monster.pos());
     const coord_def aim = monster.type == MONS_BORING_BEETLE && monster.foe == FOE_PLAYER
                               ? you.grid_pos
@@ -282,14 +296,14 @@ void monster_step_to(monsters& monster, const hex_vec& direction, const coord_de
         monsters_fight(index, other);
         return;
     }
-    const coord_def old_cell = monster.pos();
-    current_level.monster_grid(old_cell) = NO_MONSTER;
-    monster.set_position(cell);
-    if (monster.type == MONS_CURSE_TOE)
-        monster.energy -= 5;
-    current_level.monster_grid(cell) = static_cast<unsigned char>(index);
-    monster_redraw_move(monster, old_cell);
-    monster_after_move(monster);
+    step_into_free_cell(monster, index, cell);
+}
+
+// Flattened: most steps of a pass come here, and the quick tests after the move, which need no
+// frame of their own, cost less inline than their calls.
+[[gnu::flatten]] void monster_step_to_free_cell(monsters& monster, const coord_def& cell) {
+    if (in_bounds(cell))
+        step_into_free_cell(monster, monster_slot_of(monster), cell);
 }
 
 void monster_open_door(const coord_def& cell) {

@@ -104,5 +104,8 @@ bool monster_may_swap(const monsters& mover, const monsters& other);
 // One step in the direction, or an attack on whoever stands there (a zero step attacks itself);
 // cell is the one the step leads to, which every caller has worked out already.
 void monster_step_to(monsters& monster, const hex_vec& direction, const coord_def& cell);
+// monster_step_to for a non-zero step to a cell that the caller found neither the player's nor
+// taken.
+void monster_step_to_free_cell(monsters& monster, const coord_def& cell);
 // The monster opens the door on the cell; a secret door out of view is marked changed.
 void monster_open_door(const coord_def& cell);

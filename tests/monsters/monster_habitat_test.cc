@@ -43,6 +43,16 @@ TEST(monster_habitat, who_may_stand_where) {
     EXPECT_EQ(monster_habitat(14), floor_feature);
 }
 
+// Lava for types 420 to 423, deep water for 430 to 435, floor for the rest: the types in the
+// gap between the two spans, at their ends and beyond the table.
+TEST(monster_habitat, each_type_lives_on_the_feature_of_its_span) {
+    for (int type = -2; type < 1000; ++type) {
+        SCOPED_TRACE(testing::Message() << "type " << type);
+        const int expected = type >= 420 && type <= 423 ? lava : type >= 430 && type <= 435 ? deep_water : floor_feature;
+        EXPECT_EQ(monster_habitat(type), expected);
+    }
+}
+
 TEST(monster_habitat, liquid_natives_are_at_home_only_in_their_liquid) {
     struct row {
         int type, feature;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "../support/monster_level.h"
 #include "../support/printed_messages.h"
 #include "core/game_state.h"
+#include "leveldesign/dungeon_events.h"
 #include "monsters/monster_terrain_effects.h"
 #include "monsters/monster_traps.h"
 #include "names/feature_names.h"
@@ -63,6 +65,38 @@ TEST_F(monster_movement_test, a_move_redraws_exactly_its_cells_in_sight) {
             current_level.monster_grid(new_cell) = NO_MONSTER;
         }
     }
+}
+
+// Hears the events of the cell it listens on.
+struct move_listener : dgn_event_listener {
+    explicit move_listener(std::function<void(const dgn_event&)> heard_) : heard(std::move(heard_)) {}
+    void notify_dgn_event(const dgn_event& event) override { heard(event); }
+    std::function<void(const dgn_event&)> heard;
+};
+
+// The move is told, with the new cell and the turn's time, exactly to a cell whose mask has the
+// move's bit: there every listener hears it, whatever its own mask; the old cell and a cell
+// that listens only for the player hear nothing.
+TEST_F(monster_movement_test, a_move_is_told_to_the_listeners_of_a_new_cell_that_listens_for_moves) {
+    std::vector<std::string> heard;
+    const auto logger = [&heard](const char* name) {
+        return [&heard, name](const dgn_event& e) {
+            heard.push_back(std::string(name) + " " + std::to_string(e.type) + " " + std::to_string(e.pos.x) + "," +
+                            std::to_string(e.pos.y) + " " + std::to_string(e.elapsed_ticks));
+        };
+    };
+    move_listener on_new(logger("new")), beside(logger("beside")), on_old(logger("old")), player_only(logger("player"));
+    const coord_def old_cell(40, 40), new_cell(41, 40), player_cell(42, 40);
+    dungeon_events.register_listener(DET_MONSTER_MOVED, &on_new, new_cell);
+    dungeon_events.register_listener(DET_PLAYER_MOVED, &beside, new_cell);
+    dungeon_events.register_listener(DET_MONSTER_MOVED, &on_old, old_cell);
+    dungeon_events.register_listener(DET_PLAYER_MOVED, &player_only, player_cell);
+    you.time_taken = 7;
+    monster_after_move(make(0, MONS_ORC, new_cell));
+    current_level.monster_grid(new_cell) = NO_MONSTER;
+    monster_after_move(make(0, MONS_ORC, player_cell));
+    dungeon_events.clear();
+    EXPECT_EQ(heard, (std::vector<std::string>{"new 2 41,40 7", "beside 2 41,40 7"}));
 }
 
 // What the new cell did to the monster: its state, the cell's feature, what was said, and the
