@@ -225,5 +225,5 @@ bool has_clear_ray(int x1, int y1, int x2, int y2) {
         return false;
     hex_ray ray;
     return game_state.find_hex_ray_hook(hex_pos(coord_def(x1, y1)), hex_pos(coord_def(x2, y2)), false, ray, false,
-                                        false);
+                                        false, false);
 }

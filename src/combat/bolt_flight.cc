@@ -89,29 +89,27 @@ struct flight_ends {
     hex_pos target;
 };
 
-hex_ray starting_ray(const bolt& beam, const flight_ends& ends) {
-    if (beam.chose_ray)
-        return beam.ray;
-    hex_ray ray;
-    ray.pos = ends.source;
-    if (game_state.find_hex_ray_hook)
-        game_state.find_hex_ray_hook(ends.source, ends.target, true, ray, true, false);
-    return ray;
-}
-
 bool follows_traced_ray(const bolt& beam) {
     return !beam.chose_ray && beam.follow_traced_ray && traced_between_same_cells(beam);
 }
 
 // The ray on the flight's first cell: the source itself when aimed at the feet, else the next
 // cell along the line. A followed tracer's line is kept on that cell already, which spares the
-// step as well as the search.
+// step as well as the search; a line searched for comes on that cell from the search. Without
+// a search the ray has no direction, and stays on the source.
 hex_ray first_cell_ray(const bolt& beam, const flight_ends& ends, bool follows) {
     if (follows)
         return beam.traced->ray;
-    hex_ray ray = starting_ray(beam, ends);
-    if (!beam.aimed_at_feet)
-        ray.advance();
+    hex_ray ray;
+    if (beam.chose_ray) {
+        ray = beam.ray;
+        if (!beam.aimed_at_feet)
+            ray.advance();
+        return ray;
+    }
+    ray.pos = ends.source;
+    if (game_state.find_hex_ray_hook)
+        game_state.find_hex_ray_hook(ends.source, ends.target, true, ray, true, false, !beam.aimed_at_feet);
     return ray;
 }
 
