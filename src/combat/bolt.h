@@ -66,11 +66,13 @@ constexpr int bolt_stop = 1000;
 // source_monster of an ally nobody can name.
 constexpr int bolt_anonymous_ally = -1999;
 
-// The line a tracer flew on, on the first cell of its flight, and the cells it went between.
+// The line a tracer flew on, on the first cell of its flight, the cells it went between and
+// their hex distance.
 struct traced_line {
     hex_ray ray;
     coord_def source;
     coord_def target;
+    int distance = 0;
 };
 
 struct bolt {
