@@ -141,7 +141,8 @@ void calc_line_of_sight(sight_window& window, const feature_grid_type& features,
 
 namespace {
 
-hex_ray found_ray(int ray, int sextant, const hex_pos& source, bool on_first_cell) {
+// Inline: a call costs as much as the copy.
+[[gnu::always_inline]] inline hex_ray found_ray(int ray, int sextant, const hex_pos& source, bool on_first_cell) {
     return on_first_cell ? turned_ray_on_first_cell(ray, sextant, source) : turned_ray(ray, sextant, source);
 }
 
