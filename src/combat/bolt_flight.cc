@@ -170,6 +170,14 @@ flight start_flight(const bolt& beam, bool follows) {
     return {first_cell_ray(beam, ends), 0, ends.source.distance(ends.target), false, rules_of(beam)};
 }
 
+// The player's cell, or within 2 of it for a tracer that cannot see the invisible player. Kept
+// beside the flight, its one user, so that the test at every cell needs no call.
+bool reaches_player_cell(const bolt& beam, const coord_def& cell) {
+    if (beam.is_tracer && !beam.can_see_invis && you.is_invisible())
+        return hex_distance(cell.x, cell.y, you.grid_pos.x, you.grid_pos.y) <= 2;
+    return cell == you.grid_pos;
+}
+
 // bolt_stops_at for a bolt that is no probe, its kind and name already weighed.
 bool stops_on(const bolt& beam, const flight_rules& rules, const coord_def& cell) {
     return rules.stops_wherever_asked || (beam.aimed_at_spot && cell.x == beam.target_x && cell.y == beam.target_y);
@@ -184,7 +192,7 @@ bool stops_on(const bolt& beam, const flight_rules& rules, const coord_def& cell
                                                    int used) {
     if (!beam.is_tracer)
         used += bolt_affect_clouds_at(beam, cell.x, cell.y);
-    if (bolt_reaches_player_cell(beam, cell.x, cell.y)) {
+    if (reaches_player_cell(beam, cell)) {
         if (rules.reaches_creatures)
             used += bolt_affect_player(beam);
         if (stops_on(beam, rules, cell))
