@@ -198,12 +198,6 @@ bool bolt_stops_wherever_asked(const bolt& beam) {
            beam.name == "foul vapour"sv || beam.name == "ball of vapour"sv;
 }
 
-bool bolt_reaches_player_cell(const bolt& beam, int x, int y) {
-    if (beam.is_tracer && !beam.can_see_invis && you.is_invisible())
-        return hex_distance(x, y, you.grid_pos.x, you.grid_pos.y) <= 2;
-    return coord_def(x, y) == you.grid_pos;
-}
-
 bool bolt_is_fire_bolt(const bolt& beam) {
     if (!bolt_is_fiery(beam))
         return false;
@@ -225,5 +219,5 @@ bool has_clear_ray(int x1, int y1, int x2, int y2) {
         return false;
     hex_ray ray;
     return game_state.find_hex_ray_hook(hex_pos(coord_def(x1, y1)), hex_pos(coord_def(x2, y2)), false, ray, false,
-                                        false);
+                                        false, false);
 }

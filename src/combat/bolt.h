@@ -66,11 +66,13 @@ constexpr int bolt_stop = 1000;
 // source_monster of an ally nobody can name.
 constexpr int bolt_anonymous_ally = -1999;
 
-// The line a tracer flew on, on the first cell of its flight, and the cells it went between.
+// The line a tracer flew on, on the first cell of its flight, the cells it went between and
+// their hex distance.
 struct traced_line {
     hex_ray ray;
     coord_def source;
     coord_def target;
+    int distance = 0;
 };
 
 struct bolt {
@@ -170,8 +172,6 @@ bool bolt_stops_at(bolt& beam, int x, int y);
 // The part of bolt_stops_at that holds wherever it is asked: explosions, big clouds and the
 // named vapours end there. False for a probe of no such kind.
 bool bolt_stops_wherever_asked(const bolt& beam);
-// The player's cell, or within 2 of it for a tracer that cannot see the invisible player.
-bool bolt_reaches_player_cell(const bolt& beam, int x, int y);
 bool bolt_is_fire_bolt(const bolt& beam);
 // Always for to_hit 1500; otherwise random2 (to_hit) >= random2avg (defence, 2).
 bool bolt_hits(int to_hit, int defence);

@@ -89,39 +89,35 @@ struct flight_ends {
     hex_pos target;
 };
 
-hex_ray starting_ray(const bolt& beam, const flight_ends& ends) {
-    if (beam.chose_ray)
-        return beam.ray;
-    hex_ray ray;
-    ray.pos = ends.source;
-    if (game_state.find_hex_ray_hook)
-        game_state.find_hex_ray_hook(ends.source, ends.target, true, ray, true, false);
-    return ray;
-}
-
 bool follows_traced_ray(const bolt& beam) {
     return !beam.chose_ray && beam.follow_traced_ray && traced_between_same_cells(beam);
 }
 
-// The ray on the flight's first cell: the source itself when aimed at the feet, else the next
-// cell along the line. A followed tracer's line is kept on that cell already, which spares the
-// step as well as the search.
-hex_ray first_cell_ray(const bolt& beam, const flight_ends& ends, bool follows) {
-    if (follows)
-        return beam.traced->ray;
-    hex_ray ray = starting_ray(beam, ends);
-    if (!beam.aimed_at_feet)
-        ray.advance();
+// The ray on the flight's first cell, for a flight that follows no kept line: the source
+// itself when aimed at the feet, else the next cell along the line. A line searched for comes
+// on that cell from the search, which spares the step; without a search the ray has no
+// direction, and stays on the source.
+hex_ray first_cell_ray(const bolt& beam, const flight_ends& ends) {
+    hex_ray ray;
+    if (beam.chose_ray) {
+        ray = beam.ray;
+        if (!beam.aimed_at_feet)
+            ray.advance();
+        return ray;
+    }
+    ray.pos = ends.source;
+    if (game_state.find_hex_ray_hook)
+        game_state.find_hex_ray_hook(ends.source, ends.target, true, ray, true, false, !beam.aimed_at_feet);
     return ray;
 }
 
 // A tracer keeps the line it flies on; a real flight forgets any, as it may change the walls
 // the line was found among. A tracer that followed the kept line would only write it again.
-void keep_traced_ray(bolt& beam, const hex_ray& first_cell, bool follows) {
+void keep_traced_ray(bolt& beam, const flight& f, bool follows) {
     if (!beam.is_tracer)
         beam.traced.reset();
     else if (!follows)
-        beam.traced = traced_line{first_cell, beam.source(), beam.target()};
+        beam.traced = traced_line{f.ray, beam.source(), beam.target(), f.countdown};
 }
 
 int flight_range(const bolt& beam) {
@@ -164,6 +160,24 @@ bool reaches_creatures(const bolt& beam) {
 
 flight_rules rules_of(const bolt& beam) { return {bolt_stops_wherever_asked(beam), reaches_creatures(beam)}; }
 
+// The flight on its first cell, built whole so that the ray is not first cleared and then
+// written. A followed line brings the distance between its cells as well, which spares
+// turning both ends into the other system.
+flight start_flight(const bolt& beam, bool follows) {
+    if (follows)
+        return {beam.traced->ray, 0, beam.traced->distance, false, rules_of(beam)};
+    const flight_ends ends{beam.source_hex(), beam.target_hex()};
+    return {first_cell_ray(beam, ends), 0, ends.source.distance(ends.target), false, rules_of(beam)};
+}
+
+// The player's cell, or within 2 of it for a tracer that cannot see the invisible player. Kept
+// beside the flight, its one user, so that the test at every cell needs no call.
+bool reaches_player_cell(const bolt& beam, const coord_def& cell) {
+    if (beam.is_tracer && !beam.can_see_invis && you.is_invisible())
+        return hex_distance(cell.x, cell.y, you.grid_pos.x, you.grid_pos.y) <= 2;
+    return cell == you.grid_pos;
+}
+
 // bolt_stops_at for a bolt that is no probe, its kind and name already weighed.
 bool stops_on(const bolt& beam, const flight_rules& rules, const coord_def& cell) {
     return rules.stops_wherever_asked || (beam.aimed_at_spot && cell.x == beam.target_x && cell.y == beam.target_y);
@@ -178,7 +192,7 @@ bool stops_on(const bolt& beam, const flight_rules& rules, const coord_def& cell
                                                    int used) {
     if (!beam.is_tracer)
         used += bolt_affect_clouds_at(beam, cell.x, cell.y);
-    if (bolt_reaches_player_cell(beam, cell.x, cell.y)) {
+    if (reaches_player_cell(beam, cell)) {
         if (rules.reaches_creatures)
             used += bolt_affect_player(beam);
         if (stops_on(beam, rules, cell))
@@ -282,11 +296,9 @@ void fly_bolt(bolt& beam, const item_record* item) {
         beam_message_cache.clear();
     beam.aimed_at_feet = beam.source() == beam.target();
     beam.msg_generated = false;
-    const flight_ends ends{beam.source_hex(), beam.target_hex()};
     const bool follows = follows_traced_ray(beam);
-    // Built whole, so that the ray is not first cleared and then written.
-    flight f{first_cell_ray(beam, ends, follows), 0, ends.source.distance(ends.target), false, rules_of(beam)};
-    keep_traced_ray(beam, f.ray, follows);
+    flight f = start_flight(beam, follows);
+    keep_traced_ray(beam, f, follows);
     f.range = flight_range(beam);
     const bool buffering = beam.is_tracer ? false : console_set_buffering(false);
     while (fly_one_cell(beam, f)) {

@@ -34,7 +34,7 @@ coord_def explosion_centre(const bolt& beam, bool in_wall) {
     hex_ray ray;
     ray.pos = beam.source_hex();
     if (!game_state.find_hex_ray_hook ||
-        !game_state.find_hex_ray_hook(beam.source_hex(), beam.target_hex(), true, ray, true, false))
+        !game_state.find_hex_ray_hook(beam.source_hex(), beam.target_hex(), true, ray, true, false, false))
         return beam.target();
     if (ray.pos == beam.source_hex())
         ray.advance();

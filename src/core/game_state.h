@@ -59,9 +59,10 @@ struct game_state_record {
     void (*stop_butchering_hook)() = nullptr;
     // The player's sight radius grows by change (a shadow-casting item held or let go).
     void (*change_los_radius_hook)(int change) = nullptr;
-    // The line of sight's ray search (find_hex_ray) for beams, on the current level.
+    // The line of sight's ray search (find_hex_ray) for beams, on the current level; with
+    // on_first_cell the ray found is moved on to its first cell, as one advance would move it.
     bool (*find_hex_ray_hook)(const hex_pos& source, const hex_pos& target, bool allow_fallback, hex_ray& ray,
-                              bool find_shortest, bool ignore_solid) = nullptr;
+                              bool find_shortest, bool ignore_solid, bool on_first_cell) = nullptr;
     // Draws a glyph in a colour on the map view's cell; false when the cell is not on screen.
     bool (*draw_view_glyph_hook)(const coord_def& cell, int glyph, int colour) = nullptr;
     // A monster's stealth roll against the player (strength 10 normal); none installed: never.

@@ -139,8 +139,15 @@ void calc_line_of_sight(sight_window& window, const feature_grid_type& features,
         window[window_centre][window_centre] = static_cast<unsigned>(features(centre));
 }
 
-bool find_hex_ray(const feature_grid_type& features, const hex_pos& source, const hex_pos& target,
-                  bool allow_fallback, hex_ray& ray, bool find_shortest, bool ignore_solid) {
+namespace {
+
+// Inline: a call costs as much as the copy.
+[[gnu::always_inline]] inline hex_ray found_ray(int ray, int sextant, const hex_pos& source, bool on_first_cell) {
+    return on_first_cell ? turned_ray_on_first_cell(ray, sextant, source) : turned_ray(ray, sextant, source);
+}
+
+bool search_rays(const feature_grid_type& features, const hex_pos& source, const hex_pos& target,
+                 bool allow_fallback, hex_ray& ray, bool find_shortest, bool ignore_solid, bool on_first_cell) {
     const hex_vec v = target - source;
     const int s = hex_sextant_of(v);
     // Each step of a ray reaches a neighbouring cell, so no ray meets the target before this
@@ -161,7 +168,7 @@ bool find_hex_ray(const feature_grid_type& features, const hex_pos& source, cons
                                  ignore_solid))
                     continue;
                 best = visit.index;
-                ray = turned_ray(visit.ray, sextant, source);
+                ray = found_ray(visit.ray, sextant, source, on_first_cell);
                 break;
             }
             if (best == least_index)
@@ -173,7 +180,7 @@ bool find_hex_ray(const feature_grid_type& features, const hex_pos& source, cons
             if (!ray_reaches(features, turned_cells_of_ray(visit.ray, sextant), source, target, visit.index,
                              ignore_solid))
                 continue;
-            ray = turned_ray(visit.ray, sextant, source);
+            ray = found_ray(visit.ray, sextant, source, on_first_cell);
             return true;
         }
     }
@@ -182,7 +189,21 @@ bool find_hex_ray(const feature_grid_type& features, const hex_pos& source, cons
     if (!allow_fallback)
         return false;
     ray = direct_ray(source, v);
+    if (on_first_cell)
+        ray.advance();
     return true;
+}
+
+}  // namespace
+
+bool find_hex_ray(const feature_grid_type& features, const hex_pos& source, const hex_pos& target,
+                  bool allow_fallback, hex_ray& ray, bool find_shortest, bool ignore_solid) {
+    return search_rays(features, source, target, allow_fallback, ray, find_shortest, ignore_solid, false);
+}
+
+bool find_hex_ray_on_first_cell(const feature_grid_type& features, const hex_pos& source, const hex_pos& target,
+                                bool allow_fallback, hex_ray& ray, bool find_shortest, bool ignore_solid) {
+    return search_rays(features, source, target, allow_fallback, ray, find_shortest, ignore_solid, true);
 }
 
 bool find_hex_ray(const hex_pos& source, const hex_pos& target, bool allow_fallback, hex_ray& ray,

@@ -28,3 +28,7 @@ bool find_hex_ray(const hex_pos& source, const hex_pos& target, bool allow_fallb
 // On given features.
 bool find_hex_ray(const feature_grid_type& features, const hex_pos& source, const hex_pos& target,
                   bool allow_fallback, hex_ray& ray, bool find_shortest, bool ignore_solid);
+// The same search with the ray found moved on to its first cell after the source, as one
+// advance would move it; a flight along it starts there without the step.
+bool find_hex_ray_on_first_cell(const feature_grid_type& features, const hex_pos& source, const hex_pos& target,
+                                bool allow_fallback, hex_ray& ray, bool find_shortest, bool ignore_solid);

@@ -144,6 +144,9 @@ std::vector<int> ray_start_index;
 // Each ray turned into each sextant, sextant after sextant: a search takes its ray from here
 // rather than turning it again, as the turns are switches on the sextant.
 std::vector<hex_ray> turned_rays;
+// The same rays after their first step from the centre, laid out alike. A step moves a ray by
+// what its offset and direction alone decide, so it may be taken here once for every start.
+std::vector<hex_ray> turned_first_cell_rays;
 
 void build_turned_rays() {
     turned_rays.clear();
@@ -160,9 +163,14 @@ void build_turned_rays() {
 void build_turned_cells() {
     turned_ray_cells.clear();
     turned_ray_cells.reserve(6 * ray_cells.size());
+    turned_first_cell_rays.clear();
+    turned_first_cell_rays.reserve(turned_rays.size());
     for (int sextant = 0; sextant < 6; ++sextant)
         for (std::size_t r = 0; r < precomputed_rays.size(); ++r) {
             hex_ray ray = turned_ray(static_cast<int>(r), sextant, level_centre);
+            hex_ray first = ray;
+            first.advance();
+            turned_first_cell_rays.push_back(first);
             for (int i = 0; i < ray_lengths[r]; ++i) {
                 ray.advance();
                 turned_ray_cells.push_back(ray.pos - level_centre);
@@ -221,6 +229,13 @@ hex_ray turned_ray(int ray, int sextant, const hex_pos& start) {
                                  static_cast<std::size_t>(ray)];
     turned.pos = start;
     return turned;
+}
+
+hex_ray turned_ray_on_first_cell(int ray, int sextant, const hex_pos& start) {
+    hex_ray moved = turned_first_cell_rays[static_cast<std::size_t>(sextant) * precomputed_rays.size() +
+                                           static_cast<std::size_t>(ray)];
+    moved.pos = start + (moved.pos - level_centre);
+    return moved;
 }
 
 const hex_vec* turned_cells_of_ray(int ray, int sextant) {

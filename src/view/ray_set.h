@@ -44,6 +44,8 @@ const std::vector<ray_cell_ref>& rays_through_by_length(const hex_vec& cell);
 
 // The precomputed ray turned into the sextant (0 to 5) and started from start; the set is built.
 hex_ray turned_ray(int ray, int sextant, const hex_pos& start);
+// That ray moved on to its first cell, as one advance would move it; the set is built.
+hex_ray turned_ray_on_first_cell(int ray, int sextant, const hex_pos& start);
 
 // The ray's cells when it is turned into the sextant, as many as ray_cells holds for it, as
 // the turned ray walks them from the centre. At a vertex a turned ray may leave the turned cells

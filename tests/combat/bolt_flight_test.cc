@@ -230,6 +230,48 @@ TEST_F(bolt_flight, a_tracer_on_its_kept_line_counts_as_it_did_and_keeps_the_lin
     EXPECT_EQ(beam.traced->target, kept.target);
 }
 
+// A followed line brings its cells' distance, which decides where a tracer aimed at a spot
+// asks to stop: short of the goblin beyond the spot, on the kept line as on the first.
+TEST_F(bolt_flight, a_tracer_on_its_kept_line_stops_at_the_spot_it_was_aimed_at) {
+    monsters& orc = make(0, mons_orc, east(5), BEH_SEEK);
+    make(1, mons_goblin, east(1), BEH_SEEK);
+    bolt beam = monster_bolt(0, flav_magic, "force bolt", dice_spec(3, 6));
+    beam.target_x = east(2).x;
+    beam.target_y = east(2).y;
+    beam.aimed_at_spot = true;
+    for (const bool follow : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "follow " << follow);
+        beam.follow_traced_ray = follow;
+        fire_tracer(orc, beam);
+        EXPECT_EQ(beam.foe_count + beam.friend_count, 0);
+        ASSERT_TRUE(beam.traced.has_value());
+        EXPECT_EQ(beam.traced->distance, 3);
+        EXPECT_EQ(beam.target(), east(2));
+    }
+    // Not held to the spot, the same line goes on to the goblin.
+    beam.aimed_at_spot = false;
+    fire_tracer(orc, beam);
+    EXPECT_EQ(beam.foe_count + beam.friend_count, 1);
+}
+
+// A tracer that cannot see the invisible player takes any cell within two of it for the
+// player's: on the goblin's cell two short of the player it counts the player with the goblin.
+TEST_F(bolt_flight, a_tracer_meets_an_unseen_player_within_two_cells) {
+    monsters& orc = make(0, mons_orc, east(5), BEH_SEEK);
+    make(1, mons_goblin, east(2), BEH_SEEK);
+    for (const bool invisible : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "invisible " << invisible);
+        you.duration[DURATION_INVISIBLE] = invisible ? 10 : 0;
+        ASSERT_EQ(you.is_invisible(), invisible);
+        bolt beam = monster_bolt(0, flav_magic, "force bolt", dice_spec(3, 6));
+        fire_tracer(orc, beam);
+        // The goblin is the orc's friend, the player its foe.
+        EXPECT_EQ(beam.foe_count, invisible ? 1 : 0);
+        EXPECT_EQ(beam.friend_count, 1);
+    }
+    you.duration[DURATION_INVISIBLE] = 0;
+}
+
 // Whether a flight ends on the first creature it meets is weighed once a flight; it must
 // agree with the stop rule asked at that creature's cell, for every kind the rule names.
 TEST_F(bolt_flight, a_flight_stops_on_a_creature_where_the_stop_rule_says) {

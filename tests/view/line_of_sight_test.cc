@@ -114,6 +114,58 @@ TEST_F(line_of_sight, a_kept_turned_ray_is_its_ray_turned) {
         }
 }
 
+void expect_same_ray(const hex_ray& ray, const hex_ray& expected) {
+    EXPECT_EQ(ray.direction, expected.direction);
+    EXPECT_EQ(ray.offset, expected.offset);
+    EXPECT_EQ(ray.scale, expected.scale);
+    EXPECT_EQ(ray.pos, expected.pos);
+    EXPECT_EQ(ray.pos.cell, expected.pos.cell);
+}
+
+// The first steps were taken from the centre when the set was built; from starts on rows of
+// either parity they must land where a step from there lands.
+TEST_F(line_of_sight, a_kept_first_cell_ray_is_its_turned_ray_advanced) {
+    precompute_rays();
+    for (const hex_pos& start : {hex_pos(40, 62), hex_pos(41, 63), hex_pos(1, 1)})
+        for (int sextant = 0; sextant < 6; ++sextant)
+            for (std::size_t r = 0; r < precomputed_rays.size(); ++r) {
+                SCOPED_TRACE(testing::Message() << start.cell << " sextant " << sextant << " ray " << r);
+                hex_ray expected = turned_ray(static_cast<int>(r), sextant, start);
+                expected.advance();
+                expect_same_ray(turned_ray_on_first_cell(static_cast<int>(r), sextant, start), expected);
+            }
+}
+
+// The search on the first cell against the search followed by one advance: found rays, the
+// direct fallback, a target behind walls without it, and the source itself.
+TEST_F(line_of_sight, a_search_on_the_first_cell_is_the_search_advanced_once) {
+    auto grid = open_level();
+    precompute_rays();
+    const hex_pos source(41, 63);
+    for (const hex_vec& v : {hex_vec(2, 1), hex_vec(-1, 3), hex_vec(3, -4), hex_vec(-2, -2), hex_vec(0, 2)})
+        (*grid)(source + v) = rock_wall;
+    for (int x = -12; x <= 12; ++x)
+        for (int y = -12; y <= 12; ++y)
+            for (const bool fallback : {false, true})
+                for (const bool shortest : {false, true})
+                    for (const bool ignore_solid : {false, true}) {
+                        const hex_pos target = source + hex_vec(x, y);
+                        SCOPED_TRACE(testing::Message() << hex_vec(x, y) << " fallback " << fallback << " shortest "
+                                                        << shortest << " ignore_solid " << ignore_solid);
+                        hex_ray expected;
+                        expected.scale = 77;
+                        hex_ray ray = expected;
+                        const bool found =
+                            find_hex_ray(*grid, source, target, fallback, expected, shortest, ignore_solid);
+                        if (found)
+                            expected.advance();
+                        EXPECT_EQ(find_hex_ray_on_first_cell(*grid, source, target, fallback, ray, shortest,
+                                                             ignore_solid),
+                                  found);
+                        expect_same_ray(ray, expected);
+                    }
+}
+
 TEST_F(line_of_sight, an_open_level_is_seen_out_to_the_radius) {
     const auto grid = open_level();
     sight_window w;
