@@ -1,6 +1,10 @@
 // What the player has equipped, as the item code asks it.
 #include "player/player_equipment.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 #include "items/artefact.h"
 #include "items/identification.h"
 #include "items/item_properties.h"
@@ -13,11 +17,32 @@ const item_record* player_equipped_item(int slot) {
 
 const item_record* player_shield() { return player_equipped_item(EQ_SHIELD); }
 
+unsigned filled_equipment_slots() {
+    static_assert(NUM_EQUIP == 10 && EQ_WEAPON == 0);
+    if constexpr (std::endian::native != std::endian::little) {
+        unsigned slots = 0;
+        for (int slot = 0; slot < NUM_EQUIP; ++slot)
+            slots |= static_cast<unsigned>(you.equipment[slot] >= 0) << slot;
+        return slots;
+    }
+    // A filled slot has its sign bit clear: the ten bits are gathered from two loads, the
+    // first eight by one multiplication, in place of ten tests.
+    std::uint64_t first_eight;
+    std::uint16_t last_two;
+    std::memcpy(&first_eight, &you.equipment[0], sizeof first_eight);
+    std::memcpy(&last_two, &you.equipment[8], sizeof last_two);
+    const std::uint64_t low = (~first_eight >> 7) & 0x0101010101010101u;
+    const unsigned high = (~static_cast<unsigned>(last_two) >> 7) & 0x0101u;
+    return static_cast<unsigned>((low * 0x0102040810204080u) >> 56) | (high & 1u) << 8 | (high >> 8) << 9;
+}
+
 int sum_artefact_property(int property, bool count_unidentified) {
     if (property < 0 || property >= NUM_ARTEFACT_PROPERTIES)
         return 0;
     int sum = 0;
-    for (int slot = EQ_WEAPON; slot <= EQ_AMULET; ++slot) {
+    // An empty slot adds nothing; most of the ten are empty.
+    for (unsigned slots = filled_equipment_slots(); slots != 0; slots &= slots - 1) {
+        const int slot = std::countr_zero(slots);
         const item_record* item = player_equipped_item(slot);
         if (!item || (slot == EQ_WEAPON && item->item_class != ICLASS_WEAPON))
             continue;
