@@ -2,8 +2,6 @@
 #include "player/player_equipment.h"
 
 #include <bit>
-#include <cstdint>
-#include <cstring>
 
 #include "items/artefact.h"
 #include "items/identification.h"
@@ -18,22 +16,10 @@ const item_record* player_equipped_item(int slot) {
 const item_record* player_shield() { return player_equipped_item(EQ_SHIELD); }
 
 unsigned filled_equipment_slots() {
-    static_assert(NUM_EQUIP == 10 && EQ_WEAPON == 0);
-    if constexpr (std::endian::native != std::endian::little) {
-        unsigned slots = 0;
-        for (int slot = 0; slot < NUM_EQUIP; ++slot)
-            slots |= static_cast<unsigned>(you.equipment[slot] >= 0) << slot;
-        return slots;
-    }
-    // A filled slot has its sign bit clear: the ten bits are gathered from two loads, the
-    // first eight by one multiplication, in place of ten tests.
-    std::uint64_t first_eight;
-    std::uint16_t last_two;
-    std::memcpy(&first_eight, &you.equipment[0], sizeof first_eight);
-    std::memcpy(&last_two, &you.equipment[8], sizeof last_two);
-    const std::uint64_t low = (~first_eight >> 7) & 0x0101010101010101u;
-    const unsigned high = (~static_cast<unsigned>(last_two) >> 7) & 0x0101u;
-    return static_cast<unsigned>((low * 0x0102040810204080u) >> 56) | (high & 1u) << 8 | (high >> 8) << 9;
+    unsigned slots = 0;
+    for (int slot = 0; slot < NUM_EQUIP; ++slot)
+        slots |= static_cast<unsigned>(you.equipment[slot] >= 0) << slot;
+    return slots;
 }
 
 int sum_artefact_property(int property, bool count_unidentified) {
