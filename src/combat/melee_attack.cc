@@ -135,7 +135,7 @@ void melee_attack::monster_vs_player() {
     monster_attack_opening();
     if (!perceived_attack)
         return;
-    interrupt_activity(AI_MONSTER_ATTACKS, interrupt_detail(attacker_monster, ""));
+    interrupt_activity(AI_MONSTER_ATTACKS, interrupt_detail(attacker_monster, {}));
     if (you.pet_target == NO_MONSTER)
         you.pet_target = static_cast<unsigned char>(attacker_monster - &current_level.mons[0]);
 }

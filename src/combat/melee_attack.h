@@ -93,7 +93,7 @@ public:
     void check_stab();
     bool shield_blocks_attack(bool verbose);
     void player_miss();
-    std::string attack_punctuation() const;
+    const char* attack_punctuation() const;
     std::string attacker_name(int level) const;
     std::string defender_name(int level) const;
     std::string defender_name_or_self() const;

@@ -29,7 +29,8 @@ namespace {
 constexpr int mev_attacked = 4;
 constexpr int reaching_brand = 17;
 
-constexpr std::array<const char*, 17> attack_verbs = {
+// Views, so that a verb's text is copied without measuring it first.
+constexpr std::array<std::string_view, 17> attack_verbs = {
     "", "hit", "bite", "sting", "hit", "touch", "engulf", "claw", "tail-slap",
     "gore", "slice", "lop", "chop", "hack", "rip", "tear", "claw",
 };
@@ -61,7 +62,9 @@ bool sees_the_player_as_foe(const monsters& monster) {
 }  // namespace
 
 std::string attack_type_verb(int attack_type) {
-    return attack_type >= 0 && attack_type < static_cast<int>(attack_verbs.size()) ? attack_verbs[attack_type] : "";
+    if (attack_type < 0 || attack_type >= static_cast<int>(attack_verbs.size()))
+        return {};
+    return std::string(attack_verbs[attack_type]);
 }
 
 std::string anonymous_name(int level, bool in_view) {
@@ -147,7 +150,7 @@ void melee_attack::player_miss() {
     mpr(std::string(armour_cost_it ? "Your armour prevents you from hitting " : "You miss ") + monster.name(1) + ".");
 }
 
-std::string melee_attack::attack_punctuation() const {
+const char* melee_attack::attack_punctuation() const {
     if (attacker->actor_kind() != ACTOR_KIND_PLAYER)
         return damage_done < 7 ? "." : "!";
     return damage_done < 7 ? "." : damage_done < 18 ? "!" : damage_done < 36 ? "!!" : "!!!";
@@ -175,7 +178,7 @@ void melee_attack::announce_no_damage(const monster_attack_record& attack) {
 
 std::string melee_attack::monster_weapon_text() const {
     if (!attacker_visible || !weapon || attacker_monster->type == MONS_DANCING_WEAPON)
-        return "";
+        return {};
     std::string text;
     const coord_def a = attacker->position();
     const coord_def d = defender->position();

@@ -31,12 +31,17 @@ bool holds_something_to_throw(const monsters& monster) {
            monster.inventory[MSLOT_MISSILE] != NO_ITEM;
 }
 
+// Paralysed, confused, caught or submerged. Each is an enchantment, so a monster without any,
+// as most are, is asked nothing more: the confusion test is not inlined here.
+bool held_by_enchantment(const monsters& monster) {
+    return !monster.enchantments.empty() && (monster_is_incapacitated(monster) || monster_is_submerged(monster));
+}
+
 // The checks before anything is chosen; each roll is drawn only when the earlier ones pass.
 // The empty hands end the checks right after the roll, which comes first whatever is held.
 // Of the tests before the roll, none draws: the kind's, which stops most monsters, goes first.
 bool may_throw_now(const monsters& monster, const coord_def& target) {
-    if (monster_type_item_use(monster.type) <= 1 || monster_is_incapacitated(monster) || monster.is_asleep() ||
-        monster_is_submerged(monster))
+    if (monster_type_item_use(monster.type) <= 1 || monster.is_asleep() || held_by_enchantment(monster))
         return false;
     const bool archer = is_archer(monster);
     if (one_chance_in(archer ? 9 : 5) || !holds_something_to_throw(monster))

@@ -1,5 +1,7 @@
 #include "player/player_armour_class.h"
 
+#include <bit>
+
 #include "items/artefact.h"
 #include "items/item_kinds.h"
 #include "items/item_properties.h"
@@ -63,10 +65,14 @@ int armour_piece(int slot) {
     return ac;
 }
 
+constexpr unsigned armour_slots =
+    1u << EQ_CLOAK | 1u << EQ_HELMET | 1u << EQ_GLOVES | 1u << EQ_BOOTS | 1u << EQ_BODY_ARMOUR;
+
+// Only the filled slots are looked at: an empty one adds nothing.
 int worn_armour() {
     int ac = 0;
-    for (int slot : {EQ_CLOAK, EQ_HELMET, EQ_GLOVES, EQ_BOOTS, EQ_BODY_ARMOUR})
-        ac += armour_piece(slot);
+    for (unsigned slots = filled_equipment_slots() & armour_slots; slots != 0; slots &= slots - 1)
+        ac += armour_piece(std::countr_zero(slots));
     return ac;
 }
 

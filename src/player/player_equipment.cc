@@ -1,6 +1,8 @@
 // What the player has equipped, as the item code asks it.
 #include "player/player_equipment.h"
 
+#include <bit>
+
 #include "items/artefact.h"
 #include "items/identification.h"
 #include "items/item_properties.h"
@@ -13,11 +15,20 @@ const item_record* player_equipped_item(int slot) {
 
 const item_record* player_shield() { return player_equipped_item(EQ_SHIELD); }
 
+unsigned filled_equipment_slots() {
+    unsigned slots = 0;
+    for (int slot = 0; slot < NUM_EQUIP; ++slot)
+        slots |= static_cast<unsigned>(you.equipment[slot] >= 0) << slot;
+    return slots;
+}
+
 int sum_artefact_property(int property, bool count_unidentified) {
     if (property < 0 || property >= NUM_ARTEFACT_PROPERTIES)
         return 0;
     int sum = 0;
-    for (int slot = EQ_WEAPON; slot <= EQ_AMULET; ++slot) {
+    // An empty slot adds nothing; most of the ten are empty.
+    for (unsigned slots = filled_equipment_slots(); slots != 0; slots &= slots - 1) {
+        const int slot = std::countr_zero(slots);
         const item_record* item = player_equipped_item(slot);
         if (!item || (slot == EQ_WEAPON && item->item_class != ICLASS_WEAPON))
             continue;

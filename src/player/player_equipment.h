@@ -5,6 +5,9 @@
 
 // The item in equipment slot 0 to 9, or null when the slot is empty or names no pack item in use.
 const item_record* player_equipped_item(int slot);
+// Bit s set for each equipment slot s (0 to 9) that names a pack slot, in use or not; the
+// slots left out are surely empty.
+unsigned filled_equipment_slots();
 // The shield the player wears, or null.
 const item_record* player_shield();
 // The sum of an artefact property over the ten equipment slots (a non-weapon in the weapon

@@ -1,6 +1,7 @@
 #include "player/player_evasion.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "items/artefact.h"
 #include "items/item_kinds.h"
@@ -41,9 +42,13 @@ int dodge_bonus(const body_shape& shape) {
     return std::min(by_dexterity, dodging * (shape.smallness + 7) / 9);
 }
 
+constexpr unsigned penalty_slots = 1u << EQ_CLOAK | 1u << EQ_HELMET | 1u << EQ_GLOVES | 1u << EQ_BOOTS | 1u << EQ_SHIELD;
+
+// Only the filled slots are looked at: an empty one adds nothing.
 int light_pieces_penalty(const body_shape& shape) {
     int e = 0;
-    for (int slot : {EQ_CLOAK, EQ_HELMET, EQ_GLOVES, EQ_BOOTS, EQ_SHIELD}) {
+    for (unsigned slots = filled_equipment_slots() & penalty_slots; slots != 0; slots &= slots - 1) {
+        const int slot = std::countr_zero(slots);
         const item_record* item = player_equipped_item(slot);
         if (!item || item->item_class != ICLASS_ARMOUR)
             continue;

@@ -52,10 +52,10 @@ TEST_F(melee, punctuation_grows_with_the_players_damage_only) {
         SCOPED_TRACE(row.damage);
         melee_attack by_player(&you, &m, true, -1);
         by_player.damage_done = row.damage;
-        EXPECT_EQ(by_player.attack_punctuation(), row.by_player);
+        EXPECT_STREQ(by_player.attack_punctuation(), row.by_player);
         melee_attack by_monster(&m, &you, true, -1);
         by_monster.damage_done = row.damage;
-        EXPECT_EQ(by_monster.attack_punctuation(), row.by_monster);
+        EXPECT_STREQ(by_monster.attack_punctuation(), row.by_monster);
     }
 }
 

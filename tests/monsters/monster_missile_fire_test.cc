@@ -17,6 +17,7 @@
 #include "monsters/monster_missiles.h"
 #include "world/level_state.h"
 #include "world/monster.h"
+#include "world/monster_enchantment.h"
 #include "world/monster_type_ids.h"
 #include "world/player.h"
 
@@ -285,6 +286,32 @@ TEST_F(monster_missile_fire, empty_hands_roll_the_throw_check_as_a_hand_with_not
             }
             EXPECT_EQ(next_draw[0], next_draw[1]) << seed;
         }
+    }
+}
+
+// A held-back monster refuses before the roll; any other enchantment leaves the roll to draw.
+TEST_F(monster_missile_fire, only_a_holding_enchantment_refuses_the_throw_before_its_roll) {
+    const struct { const char* name; int kind; bool rolls; } rows[] = {
+        {"none", 0, true},
+        {"hasted", ench_haste, true},
+        {"confused", ench_confusion, false},
+        {"paralysed", ench_paralysis, false},
+        {"caught", ench_held, false},
+        {"submerged", ench_submerged, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        reset_all_globals();
+        SetUp();
+        monsters& orc = make(0, MONS_ORC, east(3), BEH_SEEK);
+        hold(orc, MSLOT_WEAPON, weapon(WPN_DAGGER));
+        if (row.kind != 0)
+            orc.enchantments[row.kind] = monster_enchantment(row.kind, 1, 2, 50);
+        seed_rng(5);
+        const std::uint32_t first = random_int();
+        seed_rng(5);
+        monster_may_throw(orc, you.grid_pos);
+        EXPECT_EQ(random_int() != first, row.rolls);
     }
 }
 

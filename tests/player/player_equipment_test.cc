@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/item_builder.h"
+#include "core/random.h"
 #include "items/artefact.h"
 #include "items/item_kinds.h"
 #include "player_fixture.h"
@@ -66,6 +67,27 @@ TEST_F(worn_egos, artefact_sums_follow_the_wielded_item) {
     you.equipment[EQ_WEAPON] = 1;
     EXPECT_EQ(sums(), second_set);
     EXPECT_EQ(sum_artefact_property(NUM_ARTEFACT_PROPERTIES, true), 0);
+}
+
+// The gathered bits agree with the slot-by-slot rule: a slot is filled when it holds 0 or more.
+TEST_F(worn_egos, filled_slots_are_those_naming_a_pack_slot) {
+    const signed char values[] = {-128, -2, -1, 0, 1, ENDOFPACK - 1, ENDOFPACK, 127};
+    for (int slot = 0; slot < NUM_EQUIP; ++slot)
+        for (const signed char value : values) {
+            SCOPED_TRACE(testing::Message() << "slot " << slot << " holds " << int{value});
+            you.equipment.init(-1);
+            you.equipment[slot] = value;
+            EXPECT_EQ(filled_equipment_slots(), value >= 0 ? 1u << slot : 0u);
+        }
+    for (int round = 0; round < 200; ++round) {
+        unsigned expected = 0;
+        for (int slot = 0; slot < NUM_EQUIP; ++slot) {
+            you.equipment[slot] = values[random2(8)];
+            expected |= static_cast<unsigned>(you.equipment[slot] >= 0) << slot;
+        }
+        SCOPED_TRACE(round);
+        EXPECT_EQ(filled_equipment_slots(), expected);
+    }
 }
 
 }  // namespace
