@@ -327,12 +327,19 @@ bool holds_for_stairs(monsters& monster) {
 }
 
 // Fiery and foul monsters leave a cloud on the cell they stand on, before they step, fight
-// or swap.
+// or swap. Every step asks it: as a switch the four types are told apart in a few tests.
 void leave_trail(const monsters& monster) {
-    if (monster.type == MONS_EFREET || monster.type == MONS_FIRE_ELEMENTAL)
+    switch (monster.type) {
+    case MONS_EFREET:
+    case MONS_FIRE_ELEMENTAL:
         place_cloud(cloud_flame, monster.x, monster.y, 2 + random2(4), monster.kill_category());
-    else if (monster.type == MONS_ROTTING_DEVIL || monster.type == MONS_CURSE_TOE)
+        break;
+    case MONS_ROTTING_DEVIL:
+    case MONS_CURSE_TOE:
         place_cloud(cloud_foul_pestilence, monster.x, monster.y, 2 + random2(3), monster.kill_category());
+        break;
+    default: break;
+    }
 }
 
 // The good step to the cell ahead: attack the player, hold for the stairs, fight or swap with
