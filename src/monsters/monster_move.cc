@@ -74,10 +74,8 @@ public:
         monster_move_step = d;
         step_slot = box_slot(d);
     }
-    // The hexagonal distance to the target from the cell one step d away.
-    int distance_after(const hex_vec& d, const hex_pos& target) const {
-        return (here.cube + d - target.cube).length();
-    }
+    // The offset of the monster's cell from the target.
+    hex_vec from_target(const hex_pos& target) const { return here.cube - target.cube; }
     // The place of the monster's step among unit_steps; -1 for any other step.
     int step_place() const { return step_slot >= 0 ? place_by_slot[step_slot] : -1; }
     // The steps of slots 1 to 7, the disc of radius 1 in the order of its checks.
@@ -259,17 +257,18 @@ void water_retreat(const monsters& monster, good_moves& moves) {
     }
 }
 
-inline int detour_score(good_moves& moves, int place, const hex_pos& target, bool fleeing) {
+// The distance to the target after the step at place, from the monster's offset from it.
+inline int detour_score(good_moves& moves, int place, const hex_vec& from_target, bool fleeing) {
     if (!moves.at_place(place))
         return fleeing ? -blocked_score : blocked_score;
-    return moves.distance_after(unit_steps[place], target);
+    return (from_target + unit_steps[place]).length();
 }
 
 // One pair of detours, k sixths of a turn each way from the step at place, taken in the order
 // a coin decides; true when one was taken. A step that is no unit step turns to none of the
 // cells round the monster, so both of its detours are blocked.
 template <int k>
-bool detour_by(good_moves& moves, int place, const hex_pos& target, int here, bool fleeing) {
+bool detour_by(good_moves& moves, int place, const hex_vec& from_target, int here, bool fleeing) {
     const bool coin = coinflip();
     if (place < 0)
         return false;
@@ -277,8 +276,8 @@ bool detour_by(good_moves& moves, int place, const hex_pos& target, int here, bo
     const int right = place >= k ? place - k : place - k + 6;
     const int first = coin ? right : left;
     const int second = coin ? left : right;
-    const int a = detour_score(moves, first, target, fleeing);
-    const int b = detour_score(moves, second, target, fleeing);
+    const int a = detour_score(moves, first, from_target, fleeing);
+    const int b = detour_score(moves, second, from_target, fleeing);
     if (a == b && (a == blocked_score || a == -blocked_score))
         return false;
     if (!fleeing ? (a <= b && a <= here) : (a >= b && a >= here)) {
@@ -293,14 +292,16 @@ bool detour_by(good_moves& moves, int place, const hex_pos& target, int here, bo
 }
 
 // 60 degrees each way, then (unless fleeing) 120; the nearer to the target (the farther,
-// fleeing) of the two wins when it is no worse than standing here.
+// fleeing) of the two wins when it is no worse than standing here. The offset from the target
+// is worked out once, as the checks of the cells may not leave the moves' copy of the cell in
+// a register.
 void detour(const monsters& monster, good_moves& moves) {
     const bool fleeing = monster.behaviour == BEH_FLEE;
-    const hex_pos target(coord_def(monster.target_x, monster.target_y));
-    const int here = moves.distance_after(hex_zero, target);
+    const hex_vec from_target = moves.from_target(hex_pos(coord_def(monster.target_x, monster.target_y)));
+    const int here = from_target.length();
     const int place = moves.step_place();
-    if (!detour_by<1>(moves, place, target, here, fleeing) && !fleeing)
-        detour_by<2>(moves, place, target, here, fleeing);
+    if (!detour_by<1>(moves, place, from_target, here, fleeing) && !fleeing)
+        detour_by<2>(moves, place, from_target, here, fleeing);
 }
 
 void dig(const monsters& monster, good_moves& moves) {
@@ -326,12 +327,19 @@ bool holds_for_stairs(monsters& monster) {
 }
 
 // Fiery and foul monsters leave a cloud on the cell they stand on, before they step, fight
-// or swap.
+// or swap. Every step asks it: as a switch the four types are told apart in a few tests.
 void leave_trail(const monsters& monster) {
-    if (monster.type == MONS_EFREET || monster.type == MONS_FIRE_ELEMENTAL)
+    switch (monster.type) {
+    case MONS_EFREET:
+    case MONS_FIRE_ELEMENTAL:
         place_cloud(cloud_flame, monster.x, monster.y, 2 + random2(4), monster.kill_category());
-    else if (monster.type == MONS_ROTTING_DEVIL || monster.type == MONS_CURSE_TOE)
+        break;
+    case MONS_ROTTING_DEVIL:
+    case MONS_CURSE_TOE:
         place_cloud(cloud_foul_pestilence, monster.x, monster.y, 2 + random2(3), monster.kill_category());
+        break;
+    default: break;
+    }
 }
 
 // The good step to the cell ahead: attack the player, hold for the stairs, fight or swap with

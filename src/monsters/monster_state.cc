@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "combat/bolt.h"
 #include "world/killer_kind.h"
@@ -65,9 +66,11 @@ bool heal_monster(monsters& monster, int amount, bool may_raise_maximum) {
     return true;
 }
 
+// Asked many times each action: one unsigned test of the byte offset bounds it on both sides.
 int monster_slot_of(const monsters& monster) {
     const monsters* first = &current_level.mons[0];
-    if (&monster < first || &monster >= first + MAX_MONSTERS)
+    const std::uintptr_t offset = reinterpret_cast<std::uintptr_t>(&monster) - reinterpret_cast<std::uintptr_t>(first);
+    if (offset >= sizeof(monsters) * MAX_MONSTERS)
         return -1;
     return static_cast<int>(&monster - first);
 }

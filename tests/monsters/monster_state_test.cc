@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "world/level_state.h"
+#include "world/monster.h"
 #include "world/monster_species.h"
 
 namespace {
@@ -24,6 +28,18 @@ TEST(monster_traits, each_list_answers_for_its_own_trait_only) {
         EXPECT_FALSE(monster_type_trait(row.type, 3));
         EXPECT_FALSE(monster_type_trait(row.type, -1));
     }
+}
+
+// The slot is the index in the level's array at both of its ends; a monster held anywhere
+// else has none.
+TEST(monster_slot, is_the_index_in_the_level_array_and_none_outside_it) {
+    EXPECT_EQ(monster_slot_of(current_level.mons[0]), 0);
+    EXPECT_EQ(monster_slot_of(current_level.mons[1]), 1);
+    EXPECT_EQ(monster_slot_of(current_level.mons[MAX_MONSTERS - 1]), MAX_MONSTERS - 1);
+    const monsters on_stack;
+    EXPECT_EQ(monster_slot_of(on_stack), -1);
+    const auto on_heap = std::make_unique<monsters>();
+    EXPECT_EQ(monster_slot_of(*on_heap), -1);
 }
 
 }  // namespace
