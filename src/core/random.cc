@@ -86,10 +86,9 @@ constexpr std::uint32_t tempered(std::uint32_t y) {
 }
 
 // Three runs, so that each loop reads only words it does not write in the same pass; each word
-// is tempered as it is twisted. Cloned for AVX2, whose vectors take twice the words a step,
-// where the processor has it; the plain clone gives the same words.
-[[gnu::target_clones("avx2", "default")]] void twist_block(std::uint32_t* __restrict state,
-                                                           std::uint32_t* __restrict out) {
+// is tempered as it is twisted. Built twice, plain and for AVX2, whose vectors take twice the
+// words a step; both give the same words.
+[[gnu::always_inline]] inline void twist_words(std::uint32_t* __restrict state, std::uint32_t* __restrict out) {
     constexpr int words = rng_engine::words;
     int i = 0;
     for (; i < words - shift; ++i) {
@@ -102,6 +101,27 @@ constexpr std::uint32_t tempered(std::uint32_t y) {
     }
     state[words - 1] = twisted(state[words - 1], state[0], state[shift - 1]);
     out[words - 1] = tempered(state[words - 1]);
+}
+
+[[gnu::target("avx2")]] void twist_block_avx2(std::uint32_t* __restrict state, std::uint32_t* __restrict out) {
+    twist_words(state, out);
+}
+
+void twist_block_plain(std::uint32_t* __restrict state, std::uint32_t* __restrict out) { twist_words(state, out); }
+
+// The processor is asked once, at the first block. Chosen here rather than by cloned functions,
+// whose resolver clang's thin link loses.
+bool processor_has_avx2() {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2");
+}
+
+void twist_block(std::uint32_t* __restrict state, std::uint32_t* __restrict out) {
+    static const bool avx2 = processor_has_avx2();
+    if (avx2)
+        twist_block_avx2(state, out);
+    else
+        twist_block_plain(state, out);
 }
 
 } // namespace
