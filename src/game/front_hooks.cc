@@ -43,9 +43,7 @@ void open_game_libraries(lua_State* ls) {
 
 bool find_ray_on_level(const hex_pos& source, const hex_pos& target, bool allow_fallback, hex_ray& ray,
                        bool find_shortest, bool ignore_solid, bool on_first_cell) {
-    // Tested here, so that a search after the set is built sets up no frame for the call.
-    if (!los_rays_built)
-        precompute_rays();
+    precompute_rays();
     if (on_first_cell)
         return find_hex_ray_on_first_cell(current_level.feature_grid, source, target, allow_fallback, ray,
                                           find_shortest, ignore_solid);

@@ -249,9 +249,7 @@ const std::vector<ray_cell_ref>& rays_through_by_length(const hex_vec& cell) {
     return visits_in(ray_cell_index_by_length, cell);
 }
 
-void precompute_rays() {
-    if (los_rays_built)
-        return;
+void build_ray_set() {
     build_rays();
     build_cell_index();
     const std::vector<int> starts = ray_start_indices();

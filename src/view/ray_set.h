@@ -52,8 +52,14 @@ hex_ray turned_ray_on_first_cell(int ray, int sextant, const hex_pos& start);
 // of ray_cells, so these were walked once when the set was built, not turned.
 const hex_vec* turned_cells_of_ray(int ray, int sextant);
 
-// Builds the set when los_rays_built is false; otherwise nothing.
-void precompute_rays();
+// Builds the whole set; only precompute_rays calls it, while los_rays_built is false.
+void build_ray_set();
+// Builds the set when los_rays_built is false; otherwise nothing. Inline, as every search
+// asks and the set is built at once.
+inline void precompute_rays() {
+    if (!los_rays_built)
+        build_ray_set();
+}
 
 // Index of window cell (x, y) among los_block_masks; -1 outside -1..9.
 constexpr int los_mask_index(int x, int y) {
