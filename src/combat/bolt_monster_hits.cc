@@ -22,6 +22,7 @@
 #include "player/player_monster_visibility.h"
 #include "player/player_surroundings.h"
 #include "religion/god_reactions.h"
+#include "religion/orc_conversion.h"
 #include "ui/message.h"
 #include "world/level_state.h"
 #include "world/monster.h"
@@ -327,6 +328,8 @@ int damage_reaches(bolt& beam, monsters& monster) {
     }
     if (expected > 0)
         player_deeds(beam, monster);
+    // Asleep as the bolt reached it, before its reaction wakes it.
+    const bool offer_to_beogh = bolt_thrown_by_player(beam) && beogh_takes_sleeping_orc(monster);
     if (!(expected == 0 && monster_is_friendly(monster) && bolt_thrown_by_player(beam)))
         monster_react_event(monster, event_annoyed, bolt_foe_index(beam), 0, 0);
     if (bolt_misses(beam, monster))
@@ -339,8 +342,8 @@ int damage_reaches(bolt& beam, monsters& monster) {
         bolt_kill_monster(monster, beam);
     else
         after_surviving_hit(beam, monster, done);
-    // TODO: Beogh's offer to a sleeping orc hit by a hill orc worshipper (beogh_convert_orc),
-    // once the gods' conversions are built.
+    if (offer_to_beogh)
+        beogh_convert_orc(monster, 1);
     return bolt_range_cost_on_hit(beam);
 }
 

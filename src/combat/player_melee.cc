@@ -28,6 +28,7 @@
 #include "player/species_genus.h"
 #include "player/transformation_type.h"
 #include "religion/god_reactions.h"
+#include "religion/orc_conversion.h"
 #include "ui/message.h"
 #include "world/monster.h"
 #include "world/monster_species.h"
@@ -37,7 +38,6 @@
 namespace {
 
 constexpr int mev_attacked = 4;
-constexpr int orc_species = 14;
 constexpr int vampiric_brand = 13;
 constexpr int wield_scythe_of_curses = 3;
 constexpr int wield_sceptre_of_torment = 6;
@@ -334,9 +334,7 @@ bool melee_attack::player_melee() {
             ++current_options.tutorial.tutorial_melee_count;
         player_damage();
         monsters& monster = *defender_monster;
-        const bool beogh_convert = you.religion == GOD_BEOGH && monster_type_species(monster.type) == orc_species &&
-                                   monster.behaviour == BEH_SLEEP && you.species == SPECIES_HILL_ORC &&
-                                   you.penance[GOD_BEOGH] == 0 && you.piety >= 75;
+        const bool beogh_convert = beogh_takes_sleeping_orc(monster);
         monster_react_event(monster, mev_attacked, FOE_PLAYER, 0, 0);
         if (damage_done != 0)
             damage_done = hurt_monster(monster, damage_done);
@@ -348,9 +346,8 @@ bool melee_attack::player_melee() {
             practise_after_blow();
         if (check_monster_killed())
             return true;
-        if (beogh_convert) {
-            // TODO: beogh_convert_orc (monster, 1), with the god's followers.
-        }
+        if (beogh_convert)
+            beogh_convert_orc(monster, 1);
         if (monster_type_flag(monster.type, mf_acidic))
             acid_on_weapon_or_hands(5);
     }

@@ -4,7 +4,6 @@
 #include "world/level_state.h"
 #include "core/random.h"
 #include "game/activity_interrupt.h"
-#include "items/item_properties.h"
 #include "world/monster.h"
 #include "monsters/monster_queries.h"
 #include "monsters/monster_reactions.h"
@@ -17,7 +16,6 @@
 #include "player/rest_safety.h"
 #include "names/species.h"
 #include "religion/orc_conversion.h"
-#include "world/run_state.h"
 #include "ui/message.h"
 #include "world/sight.h"
 
@@ -31,8 +29,6 @@ static const global_reset_registration reset_monsters_seen_set_registration(
 namespace {
 
 constexpr int god_beogh = 14;
-constexpr int beogh_piety_needed = 75;
-constexpr int holy_wrath_brand = 5;
 constexpr int mev_alert = 3;
 
 bool worth_interrupting(const monsters& monster) {
@@ -43,31 +39,6 @@ bool worth_interrupting(const monsters& monster) {
 bool orc_able_to_react(const monsters& monster) {
     return monster_sees_invisible_player(monster) && !monster_is_asleep(monster) &&
            !monster_is_confused(monster) && !monster_is_paralysed(monster);
-}
-
-bool wields_holy_weapon() {
-    const item_record* weapon = you.weapon(0);
-    return weapon && weapon->item_class == ICLASS_WEAPON && weapon_brand(*weapon) == holy_wrath_brand;
-}
-
-bool conversion_roll(const monsters& monster) {
-    int player_side = random2(you.piety / 15);
-    player_side += random2(you.experience_level / 3 + 4);
-    int orc_side = random2(monster.hit_dice) + monster.hit_dice;
-    orc_side += random2(5);
-    return player_side > orc_side;
-}
-
-void try_conversion(monsters& monster, bool quiet) {
-    monster.flags |= MF_ORC_REACTION_TRIED;
-    if (you.piety < beogh_piety_needed || you.penance[god_beogh] != 0 || !conversion_roll(monster))
-        return;
-    if (wields_holy_weapon() && coinflip()) {
-        mpr(monster.name(0) + " flinches from your weapon.");
-        return;
-    }
-    convert_orc_to_follower(monster, quiet);
-    halt_travel();
 }
 
 void desert(monsters& monster) {
@@ -103,7 +74,7 @@ void orc_reaction_on_sight(monsters& monster, bool quiet) {
         return;
     if (you.religion == god_beogh && monster.foe == FOE_PLAYER && !(monster.flags & MF_ORC_REACTION_TRIED) &&
         !monster_is_friendly(monster) && orc_able_to_react(monster)) {
-        try_conversion(monster, quiet);
+        offer_orc_to_beogh(monster, quiet);
         return;
     }
     if (you.religion != god_beogh && monster.attitude == ATT_FRIENDLY &&

@@ -23,9 +23,8 @@ private:
     std::bitset<MAX_MONSTERS> slots;
 };
 
-// Monster flags this unit keeps.
+// Monster flag this unit keeps.
 constexpr unsigned MF_WAS_IN_VIEW = 0x1000;
-constexpr unsigned MF_ORC_REACTION_TRIED = 0x800;
 
 // Slots of the monsters placed as visible by view redraws since the last check.
 extern monster_slot_set monsters_seen_set;

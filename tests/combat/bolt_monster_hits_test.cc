@@ -5,11 +5,16 @@
 #include <string>
 
 #include "bolt_level.h"
+#include "../support/beogh_follower.h"
 #include "combat/bolt.h"
 #include "combat/bolt_flight.h"
 #include "combat/monster_enchantment_bolts.h"
 #include "ui/message_state.h"
 #include "monsters/monster_enchantments.h"
+#include "names/god_names.h"
+#include "names/species.h"
+#include "religion/orc_conversion.h"
+#include "core/random.h"
 #include "world/level_state.h"
 #include "world/monster.h"
 
@@ -112,6 +117,64 @@ TEST_F(bolt_monster_hits, disintegration_crumbles_a_statue) {
     EXPECT_FALSE(statue.is_alive());
     EXPECT_TRUE(was_printed("The statue screams as its substance crumbles away!"));
     EXPECT_TRUE(beam.obvious_effect);
+}
+
+}  // namespace
+
+namespace {
+
+// A hill orc of Beogh shooting at an orc two cells east; its hit dice make the offer's roll
+// go either way.
+class bolt_on_a_sleeping_orc : public bolt_level {
+protected:
+    void SetUp() override {
+        bolt_level::SetUp();
+        become_beogh_follower(200, 27);
+    }
+    monsters& orc(int behaviour, int hit_points) {
+        current_level.mons[0] = monsters();
+        monsters& m = make(0, mons_orc, east(2), behaviour);
+        m.hit_points = m.max_hit_points = hit_points;
+        m.hit_dice = 10;
+        return m;
+    }
+    static void shoot(const monsters& m) {
+        bolt dart = player_bolt(m.pos(), flav_magic, "magic dart", dice_spec(1, 3));
+        fire_bolt(dart, nullptr);
+    }
+};
+
+TEST_F(bolt_on_a_sleeping_orc, a_sleeping_orc_hit_is_offered_and_joins_on_a_passing_roll) {
+    int joined = 0;
+    int stayed = 0;
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        monsters& m = orc(BEH_SLEEP, 500);
+        seed_rng(seed);
+        shoot(m);
+        ASSERT_LT(m.hit_points, 500);
+        EXPECT_TRUE(m.flags & MF_ORC_REACTION_TRIED);
+        (m.attitude == ATT_FRIENDLY ? joined : stayed) += 1;
+        // Woken by the hit, it is not offered again by the next one.
+        const int attitude = m.attitude;
+        m.attitude = ATT_HOSTILE;
+        shoot(m);
+        EXPECT_EQ(m.attitude, ATT_HOSTILE);
+        m.attitude = static_cast<unsigned char>(attitude);
+    }
+    EXPECT_GT(joined, 0);
+    EXPECT_GT(stayed, 0);
+}
+
+TEST_F(bolt_on_a_sleeping_orc, an_awake_orc_and_a_killed_one_are_not_offered) {
+    monsters& awake = orc(BEH_SEEK, 500);
+    shoot(awake);
+    EXPECT_FALSE(awake.flags & MF_ORC_REACTION_TRIED);
+    monsters& killed = orc(BEH_SLEEP, 1);
+    killed.hit_dice = 2;
+    shoot(killed);
+    EXPECT_FALSE(killed.is_alive());
+    EXPECT_TRUE(was_printed("You kill the orc!"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../support/melee_level.h"
+#include "../support/beogh_follower.h"
 #include "monsters/monster_messages.h"
 #include "options/option_values.h"
 #include "player/hit_points.h"
@@ -14,6 +15,8 @@
 #include "core/random.h"
 #include "items/item_kinds.h"
 #include "names/god_names.h"
+#include "names/species.h"
+#include "religion/orc_conversion.h"
 #include "names/skill_names.h"
 #include "world/monster_type_ids.h"
 #include "world/player.h"
@@ -500,3 +503,69 @@ TEST_F(melee_in_sight, the_typed_entry_points_fight_as_the_creature_interface_do
                     EXPECT_EQ(typed, plain);
                 }
 }
+
+namespace {
+
+// A hill orc of Beogh beside a sleeping orc whose hit dice make the offer's roll go either way.
+class melee_on_a_sleeping_orc : public melee_level {
+protected:
+    void SetUp() override {
+        melee_level::SetUp();
+        become_beogh_follower(200, 27);
+    }
+    monsters& sleeping_orc(int hit_points, int hit_dice) {
+        current_level.mons[0] = monsters();
+        monsters& orc = monster_beside_player(MONS_ORC);
+        orc.behaviour = BEH_SLEEP;
+        orc.hit_points = orc.max_hit_points = hit_points;
+        orc.hit_dice = hit_dice;
+        orc.armour_class = 0;
+        orc.evasion = 0;
+        return orc;
+    }
+};
+
+TEST_F(melee_on_a_sleeping_orc, the_struck_orc_is_offered_once_and_joins_on_a_passing_roll) {
+    int joined = 0;
+    int stayed = 0;
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE(seed);
+        monsters& orc = sleeping_orc(500, 10);
+        seed_rng(seed);
+        you_attack(0, true);
+        if (orc.hit_points == 500)
+            continue;  // missed: nothing to offer
+        EXPECT_TRUE(orc.flags & MF_ORC_REACTION_TRIED);
+        if (orc.attitude == ATT_FRIENDLY) {
+            ++joined;
+            EXPECT_TRUE(orc.flags & MF_GOD_GIFT);
+        } else {
+            ++stayed;
+            EXPECT_FALSE(orc.flags & MF_GOD_GIFT);
+        }
+    }
+    EXPECT_GT(joined, 0);
+    EXPECT_GT(stayed, 0);
+}
+
+TEST_F(melee_on_a_sleeping_orc, an_awake_orc_and_one_the_blow_kills_are_not_offered) {
+    for (unsigned seed = 1; seed <= 10; ++seed) {
+        SCOPED_TRACE(seed);
+        monsters& awake = sleeping_orc(500, 1);
+        awake.behaviour = BEH_SEEK;
+        awake.foe = FOE_PLAYER;
+        seed_rng(seed);
+        you_attack(0, true);
+        EXPECT_FALSE(awake.flags & MF_ORC_REACTION_TRIED);
+        EXPECT_EQ(awake.attitude, ATT_HOSTILE);
+    }
+    // Two hit dice: the dying orc cannot surrender either.
+    monsters& killed = sleeping_orc(1, 2);
+    you_attack(0, true);
+    EXPECT_FALSE(killed.is_alive());
+    for (const std::string& line : printed_messages())
+        for (const char* joining : {"kneels.", "smiles at you.", "knees before you."})
+            EXPECT_EQ(line.find(joining), std::string::npos) << line;
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include "world/level_state.h"
 #include "world/player.h"
 #include "names/species.h"
+#include "religion/orc_conversion.h"
 
 namespace {
 

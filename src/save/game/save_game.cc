@@ -120,7 +120,6 @@ void save_game(bool leave_game, const char* farewell) {
     end_program(0, false, "See you soon, %s!", you.player_name);
 }
 
-// TODO: then, when the game state asks to leave, save again and leave; no such request exists yet.
 void save_game_after_level_change(file_set_writer& level_change) {
     const saved_bool_guard saving(game_state.saving_game, true);
     stage_game_files(level_change);

@@ -11,7 +11,6 @@
 void save_game(bool leave_game, const char* farewell = nullptr);
 // The save right after a level change: the side files and the character file join the
 // level files the change put in the set, and all are committed together. The game goes on.
-// TODO: when the game state's leave request is set, save again and leave, once it exists.
 void save_game_after_level_change(file_set_writer& level_change);
 
 // Reads the character file, then every side file that exists. A missing, invalid or
