@@ -8,29 +8,46 @@ namespace {
 // Marks a rarity or level that a table does not list: the table's default applies.
 constexpr short NL = rarity_not_listed;
 
+// How the home levels are ordered, in every branch: a type's home follows its strength, read
+// from its experience value (hit dice, hit points, speed and blows), and a type at home three
+// levels deeper than another is never worth less than a quarter of it. A leader counts with its
+// band: a band leader stays off the first levels unless the whole band is worth little (the
+// jackal's pack). Rarity sets how often a type comes: a strong type that had to move deeper comes
+// less often where it would make its new levels much more dangerous than their neighbours.
+// Judged by what they do, not by their value:
+// - spellcasters and item users (orcs, kobolds, wizards, priests) are at least as dangerous as
+//   their value says, and often more, so their value bounds the types above them but not those
+//   below;
+// - the zombie kinds take the body of a base type at home about four levels deeper than the
+//   place, so they stand with the weak types of their level and bring that base's strength;
+// - the types whose hit dice are rolled (human, elf, draconian, abominations, beast) by their
+//   largest rolls; statues and immobile types, which never come at the player, where they fit
+//   their branch;
+// - the giant spore by its burst, the giant eyeball by its paralysing stare, the pulsating lump
+//   by its mutating touch and the guardian mummy by its one heavy blow.
 // The Dungeon, the Temple, the Vaults and the vestibule of Hell: absolute levels. Type, rarity, level.
 constexpr rarity_row dungeon_rows[] = {
-    {0, 80, 6},  // giant ant
+    {0, 80, 7},  // giant ant
     {1, 99, 4},  // giant bat
     {2, 50, 11},  // centaur
     {3, 20, 17},  // red devil
     {4, 20, 15},  // ettin
     {5, 60, 3},  // fungus
     {6, 99, 1},  // goblin
-    {7, 70, 5},  // hound
+    {7, 80, 8},  // hound
     {8, 25, 12},  // imp
     {9, 90, 2},  // jackal
     {10, 40, 8},  // killer bee
     {12, 30, 14},  // manticore
-    {13, 40, 7},  // necrophage
+    {13, 60, 7},  // necrophage
     {14, 99, 7},  // orc
-    {15, 30, 9},  // phantom
+    {15, 50, 11},  // phantom
     {16, 20, 11},  // quasit
     {17, 99, 4},  // rat
-    {18, 60, 6},  // scorpion
+    {18, 70, 7},  // scorpion
     {20, 50, 10},  // ugly thing
-    {21, 30, 13},  // fire vortex
-    {22, 60, 3},  // worm
+    {21, 20, 11},  // fire vortex
+    {22, 70, 7},  // worm
     {24, 50, 9},  // yellow wasp
     {25, 99, 6},  // small zombie
     {27, 50, 10},  // giant beetle
@@ -40,55 +57,55 @@ constexpr rarity_row dungeon_rows[] = {
     {32, 20, 10},  // giant spore
     {33, 99, 3},  // hobgoblin
     {34, 40, 12},  // ice beast
-    {35, 50, 8},  // jelly
+    {35, 75, 5},  // jelly
     {36, 99, 4},  // kobold
     {37, 40, 25},  // lich
-    {38, 30, 12},  // mummy
+    {38, 20, 9},  // mummy
     {39, 20, 16},  // guardian naga
-    {40, 60, 10},  // ogre
-    {41, 40, 5},  // plant
+    {40, 80, 10},  // ogre
+    {41, 65, 5},  // plant
     {43, 25, 18},  // rakshasa
-    {44, 80, 5},  // snake
-    {45, 50, 13},  // troll
+    {44, 80, 3},  // snake
+    {45, 70, 13},  // troll
     {46, 15, 14},  // unseen horror
     {47, 25, 19},  // vampire
-    {48, 30, 16},  // wraith
-    {50, 40, 12},  // yak
+    {48, 30, 15},  // wraith
+    {50, 60, 12},  // yak
     {51, 99, 10},  // large zombie
-    {52, 60, 10},  // orc warrior
-    {53, 40, 7},  // kobold demonologist
+    {52, 80, 10},  // orc warrior
+    {53, 55, 7},  // kobold demonologist
     {54, 50, 8},  // orc wizard
-    {55, 30, 13},  // orc knight
+    {55, 50, 13},  // orc knight
     {57, 40, 12},  // wyvern
-    {58, 70, 6},  // big kobold
+    {58, 80, 10},  // big kobold
     {59, 30, 8},  // giant eyeball
     {60, 40, 13},  // wight
     {61, 15, 16},  // oklob plant
     {62, 30, 14},  // wolf spider
-    {63, 25, 16},  // shadow
+    {63, 15, 10},  // shadow
     {64, 20, 15},  // hungry ghost
-    {65, 20, 14},  // eye of draining
+    {65, 12, 12},  // eye of draining
     {66, 50, 3},  // butterfly
     {67, 30, 9},  // wandering mushroom
     {68, 40, 20},  // efreet
     {69, 30, 11},  // brain worm
     {70, 10, 18},  // giant orange brain
-    {71, 30, 14},  // boulder beetle
-    {72, 30, 15},  // flying skull
-    {73, 20, 19},  // hell hound
+    {71, 20, 13},  // boulder beetle
+    {72, 15, 9},  // flying skull
+    {73, 20, 14},  // hell hound
     {74, 15, 17},  // minotaur
     {75, 40, 22},  // ice dragon
     {76, 20, 13},  // slime creature
-    {77, 40, 20},  // freezing wraith
+    {77, 25, 14},  // freezing wraith
     {79, 10, 19},  // great orb of eyes
     {98, 5, NL},  // glowing shapeshifter
     {99, 20, 12},  // shapeshifter
-    {100, 60, 5},  // giant mite
+    {100, 70, 5},  // giant mite
     {101, 20, 11},  // steam dragon
-    {102, 30, 17},  // very ugly thing
+    {102, 30, 16},  // very ugly thing
     {103, 15, 17},  // orc sorcerer
-    {104, 40, 9},  // hippogriff
-    {105, 30, 13},  // griffon
+    {104, 50, 10},  // hippogriff
+    {105, 45, 14},  // griffon
     {106, 30, 15},  // hydra
     {107, 99, 7},  // small skeleton
     {108, 99, 11},  // large skeleton
@@ -97,8 +114,8 @@ constexpr rarity_row dungeon_rows[] = {
     {111, 25, 15},  // wizard
     {112, 40, 10},  // orc priest
     {113, 15, 17},  // orc high priest
-    {114, 40, 5},  // human
-    {115, 80, 3},  // gnoll
+    {114, 60, 11},  // human
+    {115, 80, 8},  // gnoll
     {116, 20, 14},  // clay golem
     {117, 30, 12},  // wood golem
     {118, 20, 17},  // stone golem
@@ -112,7 +129,7 @@ constexpr rarity_row dungeon_rows[] = {
     {132, 40, 26},  // storm dragon
     {133, 20, 17},  // yaktaur
     {134, 40, 20},  // death yak
-    {135, 30, 17},  // rock troll
+    {135, 30, 16},  // rock troll
     {136, 20, 18},  // stone giant
     {137, 20, 16},  // flayed ghost
     {138, 30, 11},  // bumblebee
@@ -126,14 +143,14 @@ constexpr rarity_row dungeon_rows[] = {
     {146, 40, 30},  // golden dragon
     {147, 15, 12},  // elf
     {148, 20, 16},  // lindwurm
-    {149, 30, 12},  // elephant slug
-    {150, 50, 6},  // war dog
-    {151, 70, 5},  // grey rat
-    {155, 30, 5},  // sheep
-    {156, 30, 14},  // ghoul
-    {157, 50, 6},  // hog
-    {158, 50, 3},  // giant mosquito
-    {159, 60, 3},  // giant centipede
+    {149, 40, 13},  // elephant slug
+    {150, 70, 10},  // war dog
+    {151, 40, 6},  // grey rat
+    {155, 40, 9},  // sheep
+    {156, 20, 12},  // ghoul
+    {157, 65, 11},  // hog
+    {158, 50, 6},  // giant mosquito
+    {159, 70, 5},  // giant centipede
     {160, 40, 21},  // iron troll
     {161, 30, 12},  // naga
     {162, 40, 22},  // fire giant
@@ -141,28 +158,28 @@ constexpr rarity_row dungeon_rows[] = {
     {164, 30, 12},  // firedrake
     {165, 40, 25},  // shadow dragon
     {168, 20, 18},  // deep troll
-    {169, 50, 7},  // giant blowfly
+    {169, 60, 9},  // giant blowfly
     {170, 30, 14},  // red wasp
     {172, 40, 9},  // swamp drake
     {173, 15, 18},  // death drake
-    {174, 50, 10},  // soldier ant
+    {174, 70, 10},  // soldier ant
     {175, 99, 14},  // hill giant
-    {178, 99, 5},  // giant frog
-    {179, 60, 8},  // giant brown frog
-    {182, 60, 3},  // giant cockroach
+    {178, 99, 9},  // giant frog
+    {179, 70, 9},  // giant brown frog
+    {182, 60, 7},  // giant cockroach
     {183, 80, 2},  // small snake
     {185, 60, 8},  // wolf
     {186, 40, 12},  // warg
-    {187, 40, 10},  // bear
+    {187, 60, 10},  // bear
     {240, 40, 22},  // shadow wraith
-    {241, 40, 10},  // giant amoeba
-    {242, 50, 8},  // giant slug
+    {241, 50, 13},  // giant amoeba
+    {242, 60, 9},  // giant slug
     {243, 40, 10},  // giant snail
-    {246, 20, 16},  // boring beetle
-    {247, 30, 13},  // gargoyle
+    {246, 15, 14},  // boring beetle
+    {247, 20, 12},  // gargoyle
     {262, 40, 20},  // orc warlord
     {263, 20, 12},  // deep elf soldier
-    {275, 30, 13},  // brown ooze
+    {275, 15, 10},  // brown ooze
     {278, 30, 14},  // acid blob
     {312, 5, NL},  // draconian
     {356, 40, 30},  // ancient lich
@@ -187,7 +204,7 @@ constexpr rarity_row dungeon_rows[] = {
     {399, 40, 20},  // skeletal warrior
     {402, 90, 1},  // giant newt
     {403, 80, 2},  // giant gecko
-    {404, 60, 5},  // giant iguana
+    {404, 65, 5},  // giant iguana
     {405, 40, 9},  // gila monster
     {406, 30, 13},  // komodo dragon
     {420, 500, 500},  // lava worm
@@ -290,7 +307,7 @@ constexpr rarity_row lair_rows[] = {
     {152, 60, 3},  // green rat
     {153, 40, 5},  // orange rat
     {154, 30, 4},  // black snake
-    {157, 40, 2},  // hog
+    {157, 40, 4},  // hog
     {159, 40, 1},  // giant centipede
     {164, 15, 7},  // firedrake
     {166, 20, 6},  // yellow snake
@@ -300,7 +317,7 @@ constexpr rarity_row lair_rows[] = {
     {176, 5, 7},  // queen ant
     {177, 20, 3},  // ant larva
     {178, 99, 1},  // giant frog
-    {179, 99, 2},  // giant brown frog
+    {179, 99, 4},  // giant brown frog
     {180, 30, 5},  // spiny frog
     {181, 30, 6},  // blink frog
     {182, 40, 1},  // giant cockroach
@@ -311,7 +328,7 @@ constexpr rarity_row lair_rows[] = {
     {188, 25, 6},  // grizzly bear
     {189, 15, 8},  // polar bear
     {190, 40, 3},  // black bear
-    {241, 20, 6},  // giant amoeba
+    {241, 20, 7},  // giant amoeba
     {242, 30, 5},  // giant slug
     {243, 30, 6},  // giant snail
     {246, 15, 9},  // boring beetle

@@ -48,7 +48,7 @@ TEST(monster_missile_game, a_centaur_shoots_arrows_at_the_character_by_the_seede
     const std::string shot = "The centaur shoots an arrow.";
     const std::string hit = "The arrow hits you!";
     const std::string miss = "The arrow misses you.";
-    const std::vector<std::string> record = {shot, hit, shot, hit, shot, miss, shot, miss, shot, hit, shot, hit};
+    const std::vector<std::string> record = {shot, hit, shot, hit, shot, hit, shot, hit, shot, miss, shot, miss};
     EXPECT_EQ(printed_messages(), record);
-    EXPECT_EQ(you.hp, 465);
+    EXPECT_EQ(you.hp, 479);
 }

@@ -19,7 +19,7 @@ namespace {
 constexpr int swap = 7;
 constexpr int conjure_flame = 13;
 // A seed whose first level starts in the open.
-constexpr unsigned open_start_seed = 1;
+constexpr unsigned open_start_seed = 3;
 
 class spells_on_monsters_game : public testing::Test {
 protected:

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "../support/global_reset.h"
+#include "../support/monster_strength.h"
 #include "core/branch.h"
 #include "core/place.h"
 #include "monsters/monster_rarity_tables.h"
+#include "monsters/monster_type_predicates.h"
 #include "world/monster_species.h"
 
 namespace {
@@ -301,4 +303,98 @@ TEST_F(monster_rarity, dungeon_levels_fit_the_records_strength) {
     }
     std::printf("dungeon levels against hit dice: %d checked, %d skipped (neutral records)\n", checked, skipped);
     EXPECT_GT(checked + skipped, 0);
+}
+
+namespace {
+
+// Kinds whose experience value does not say how they fight: the zombie maker's undead take
+// their base's body, statues and immobile types never come at the player, and the rolled types'
+// hit dice vary too much for a mean.
+bool left_out_of_the_order(int type) {
+    switch (type) {
+    case 25: case 51: case 107: case 108: case 191: case 192: case 367:  // the zombie kinds
+    case 114: case 147: case 312: case 23: case 49: case 88:             // rolled hit dice
+        return true;
+    default: return monster_type_is_statue(type) || monster_type_is_immobile(type);
+    }
+}
+
+// Types whose danger is not in their experience value, so they may stand deeper than it says.
+bool named_out_of_the_order(int type) {
+    switch (type) {
+    case 32:   // giant spore: worth one point, but its burst is what hurts
+    case 59:   // giant eyeball: no blows at all; its stare paralyses
+    case 131:  // pulsating lump: a feeble body whose touch mutates
+    case 373:  // guardian mummy: a blow of 30, valued half for its speed of 9
+        return true;
+    default: return false;
+    }
+}
+
+// Spells and items make a type more dangerous than its value: on the deeper side of a
+// comparison it proves nothing.
+bool strength_beyond_its_value(int type) {
+    return monster_type_flag(type, mf_spellcaster) || monster_type_item_use(type) >= 3;
+}
+
+struct home_type {
+    int type;
+    int level;  // as the table stores it: absolute, or above the branch's base
+    double value;
+};
+
+// The types a table chooses by depth, at their home levels. A type at the table's default
+// level counts only where the default is the branch's own base (the fungus, goblin and orc of
+// the Orcish Mines); the other defaults (99, base + 99, the Hells' 0) and the Dungeon's 500
+// keep a type out of the choice by depth.
+std::vector<home_type> home_types(int functions) {
+    const branch_monster_table& t = table(functions);
+    const bool default_at_base = t.default_level_relative && t.level_default == 0;
+    std::vector<home_type> found;
+    for (const rarity_row& row : t.rows) {
+        if (row.rarity == rarity_not_listed || row.rarity == 0 || left_out_of_the_order(row.type) ||
+            named_out_of_the_order(row.type))
+            continue;
+        if (row.level == rarity_not_listed && !default_at_base)
+            continue;
+        const int level = row.level == rarity_not_listed ? 0 : row.level;
+        if (level == 500)
+            continue;
+        found.push_back({row.type, level, mean_kill_value(row.type)});
+    }
+    return found;
+}
+
+}  // namespace
+
+// Home levels follow strength: no type is worth more than four times a type at home three or
+// more levels deeper.
+TEST_F(monster_rarity, a_deeper_home_is_never_much_weaker) {
+    for (int functions = 0; functions < NUM_MONSTER_FUNCTIONS; ++functions) {
+        SCOPED_TRACE(testing::Message() << "functions " << functions);
+        const std::vector<home_type> types = home_types(functions);
+        for (const home_type& shallow : types)
+            for (const home_type& deep : types) {
+                if (deep.level < shallow.level + 3 || strength_beyond_its_value(deep.type))
+                    continue;
+                EXPECT_LE(shallow.value, 4 * deep.value)
+                    << monster_record_or_fallback(shallow.type).name << " at " << shallow.level << " against "
+                    << monster_record_or_fallback(deep.type).name << " at " << deep.level;
+            }
+    }
+}
+
+// A band that a new character meets on the first levels is worth little in all.
+TEST_F(monster_rarity, shallow_dungeon_bands_stay_small) {
+    int leaders = 0;
+    for (const rarity_row& row : table(MONSTER_FUNCTIONS_DUNGEON).rows) {
+        if (row.level == rarity_not_listed || row.level > 5 || row.rarity <= 0)
+            continue;
+        const band_worth band = expected_band(row.type, row.level);
+        if (band.followers == 0)
+            continue;
+        ++leaders;
+        EXPECT_LE(band.value, 20) << monster_record_or_fallback(row.type).name;
+    }
+    EXPECT_GT(leaders, 0);  // the jackal's pack at least
 }
