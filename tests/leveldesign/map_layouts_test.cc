@@ -78,9 +78,7 @@ struct shared_layout {
     const char* second;
     const char* reason;
 };
-constexpr shared_layout allowed_pairs[] = {
-    {"", "", ""},
-};
+constexpr std::array<shared_layout, 0> allowed_pairs{};
 
 class map_layouts_test : public shipped_maps_fixture {
 protected:
@@ -112,8 +110,7 @@ TEST_F(map_layouts_test, no_two_maps_chosen_by_depth_share_a_wall_layout) {
 
     std::set<std::pair<std::string, std::string>> allowed;
     for (const shared_layout& pair : allowed_pairs)
-        if (*pair.first)
-            allowed.emplace(std::min<std::string>(pair.first, pair.second), std::max<std::string>(pair.first, pair.second));
+        allowed.emplace(std::min<std::string>(pair.first, pair.second), std::max<std::string>(pair.first, pair.second));
     std::set<std::pair<std::string, std::string>> used;
     std::ostringstream offending;
     int offences = 0;
