@@ -27,13 +27,5 @@ protected:
     // The working copy a placement makes of the map: what went wrong, or empty.
     static std::string prepare(const map_def& registered, map_def& copy) { return prepare_map_copy(registered, copy); }
 
-    // The ordinary vaults and minivaults: the maps the builders draw by depth, with no place of
-    // their own and none of the tags that other choosers ask for.
-    static bool chosen_by_depth(const map_def& map) {
-        return map.has_depths() && !map.place.is_valid() && !map.map_has_tag_suffix("entry") &&
-               !map.map_has_tag("pan") && !map.map_has_tag("unrand") && !map.map_has_tag("bazaar") &&
-               !map.map_has_tag("dummy");
-    }
-
     std::string loading_complaints;
 };
