@@ -77,8 +77,8 @@ std::string tutorial_welcome_text(int width) {
     text += "Your object is to lead a " + species_name(tutorial_species(kind), 1) + " " +
             class_name(tutorial_class(kind)) +
             " safely through the depths of the dungeon, retrieving the fabled orb of Vav and returning it "
-            "to the surface. In the beginning, however, let discretion be the better part of valour: death "
-            "lurks everywhere, and it is permanent.\n\n";
+            "to the surface. In the beginning, however, a timely retreat will serve you better than a brave "
+            "stand: death lurks everywhere, and it is permanent.\n\n";
     text += "For the moment, just remember the following keys and what they do:\n";
     text += "  <white>?</white> - shows the items and the commands\n";
     text += "  <white>S</white> - saves the game, to be resumed later (but note that death is permanent)\n";

@@ -18,8 +18,16 @@
 #include "core/random.h"
 #include "leveldesign/des_parser.h"
 #include "leveldesign/level_design_lua.h"
+#include "leveldesign/map_def.h"
 #include "leveldesign/map_registry.h"
 #include "options/option_values.h"
+
+// The ordinary vaults and minivaults: the maps the builders draw by depth, with no place of their
+// own and none of the tags that other choosers ask for.
+inline bool chosen_by_depth(const map_def& map) {
+    return map.has_depths() && !map.place.is_valid() && !map.map_has_tag_suffix("entry") && !map.map_has_tag("pan") &&
+           !map.map_has_tag("unrand") && !map.map_has_tag("bazaar") && !map.map_has_tag("dummy");
+}
 
 class des_test : public testing::Test {
 protected:

@@ -26,6 +26,7 @@
 #include "levelgen/abyss_shift.h"
 #include "levelgen/builder_state.h"
 #include "levelgen/level_builder.h"
+#include "levelgen/map_placement_in_play.h"
 #include "levelgen/special_levels.h"
 #include "options/option_values.h"
 #include "world/player.h"
@@ -344,6 +345,34 @@ TEST_F(shipped_levels_test, the_levels_that_ask_for_maps_are_built_from_them_in_
         new_game(seed);
         ASSERT_GE(build(BRANCH_SHOALS, branches[BRANCH_SHOALS].depth), 1) << render_level();
         expect_level_as_designed(BRANCH_SHOALS, branches[BRANCH_SHOALS].depth);
+    }
+}
+
+TEST_F(shipped_levels_test, every_map_chosen_by_depth_fits_on_a_level_of_its_depths) {
+    // The chooser draws a map for a level; a map too big or too wet for every level it may be
+    // drawn for would never be seen. Each is tried on the first level it may come up on, in a
+    // few games, where the builder would place it.
+    for (int index = 0; index < static_cast<int>(map_list.size()); ++index) {
+        const map_def& map = map_list[index];
+        if (!chosen_by_depth(map))
+            continue;
+        SCOPED_TRACE(map.name);
+        const branch_info* where = nullptr;
+        int depth = 0;
+        for (const branch_info& b : branches)
+            for (int d = 1; d <= b.depth && where == nullptr; ++d)
+                if (map.usable_in(level_id(b.id, d, LEVEL_DUNGEON))) {
+                    where = &b;
+                    depth = d;
+                }
+        ASSERT_NE(where, nullptr);
+        bool fitted = false;
+        for (unsigned seed = 1; seed <= 4 && !fitted; ++seed) {
+            new_game(seed);
+            ASSERT_GE(build(where->id, depth), 1);
+            fitted = dgn_place_map(index, false, false, false, coord_def(-1, -1));
+        }
+        EXPECT_TRUE(fitted) << "found no room on " << where->short_name << ":" << depth;
     }
 }
 

@@ -7,37 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "../support/stderr_capture.h"
 #include "core/branch.h"
 #include "core/random.h"
-#include "des_test_support.h"
-#include "names/feature_names.h"
 #include "leveldesign/map_choice.h"
-#include "leveldesign/map_preview.h"
+#include "names/feature_names.h"
+#include "shipped_maps_support.h"
 #include "world/map_markers.h"
 #include "world/player.h"
 
 namespace {
 
-class shipped_maps_test : public des_test {
+class shipped_maps_test : public shipped_maps_fixture {
 protected:
-    // The loading script runs once per interpreter: a fresh one, as at each start of the program.
-    static void fresh_interpreter() {
-        reset_level_design_lua();
-        init_dungeon_lua();
-    }
-
-    void SetUp() override {
-        fresh_interpreter();
-        loading_complaints = stderr_of([] { load_all_level_maps(); });
-        for (map_def& map : map_list)
-            map.load_chunks();
-    }
-    void TearDown() override { fresh_interpreter(); }
-
-    // The working copy a placement makes of the map: what went wrong, or empty.
-    static std::string prepare(const map_def& registered, map_def& copy) { return prepare_map_copy(registered, copy); }
-
     // Every feature the map's cells stand for.
     static std::set<int> features_of(map_def& map) {
         std::set<int> found;
@@ -65,8 +46,6 @@ protected:
                 found.push_back(&map);
         return found;
     }
-
-    std::string loading_complaints;
 };
 
 TEST_F(shipped_maps_test, every_file_loads_and_every_map_prepares_without_complaint) {
@@ -216,8 +195,7 @@ TEST_F(shipped_maps_test, every_map_chosen_by_depth_can_come_up_somewhere) {
     you.uniq_map_names.clear();
     you.uniq_map_tags.clear();
     for (const map_def& map : map_list) {
-        if (!map.has_depths() || map.place.is_valid() || map.map_has_tag_suffix("entry") || map.map_has_tag("pan") ||
-            map.map_has_tag("bazaar") || map.map_has_tag("dummy"))
+        if (!chosen_by_depth(map))
             continue;
         SCOPED_TRACE(map.name);
         bool somewhere = false;
