@@ -11,8 +11,10 @@
 #include "combat/melee_attack.h"
 #include "core/random.h"
 #include "items/item_kinds.h"
+#include "monsters/monster_enchantments.h"
 #include "names/mutation_type.h"
 #include "names/species.h"
+#include "player/hunger.h"
 #include "player/transformation_type.h"
 
 namespace {
@@ -266,6 +268,101 @@ TEST_F(aux_unarmed_bodies, each_body_makes_its_blows_in_the_rules_order_of_draws
         const bool unable =
             (body.fangs == 0 && (body.form == TRAN_SPIDER || body.form == TRAN_BAT)) || (!strikes && !bears_tail(body));
         EXPECT_EQ(seen.empty(), unable) << "a body that never strikes, and only such a one";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// What a landed blow does: a venomous tail poisons on a coin, a starving vampire's bite always
+// draws blood and a satisfied one's a quarter of the time, and a blow that does no damage is
+// told, with ", but do no damage" only for a monster the player sees.
+class aux_unarmed_hits : public melee_level {
+protected:
+    // Rounds of blows against an open goblin, one per seed: how many damaging lines start with
+    // each of the texts, and how many rounds left the goblin poisoned.
+    std::vector<int> rounds(int count, const std::vector<std::string>& texts) {
+        std::vector<int> lines(texts.size() + 1, 0);
+        const player start = you;
+        for (int seed = 1; seed <= count; ++seed) {
+            you = start;
+            current_level.monster_grid.init(NO_MONSTER);
+            monsters& goblin = goblin_beside_player();
+            goblin.hit_points = goblin.max_hit_points = 5000;
+            goblin.evasion = 0;
+            goblin.behaviour = BEH_SEEK;
+            messages.history.clear();
+            seed_rng(seed);
+            melee_attack attack(&you, &goblin, true, 0);
+            attack.can_do_unarmed = true;
+            attack.player_aux_unarmed();
+            for (const std::string& line : printed_messages())
+                for (std::size_t i = 0; i < texts.size(); ++i)
+                    lines[i] += line.rfind(texts[i], 0) == 0 && line.find("no damage") == std::string::npos;
+            lines.back() += monster_has_enchantment(goblin, ench_poison);
+        }
+        you = start;
+        return lines;
+    }
+};
+
+TEST_F(aux_unarmed_hits, a_venomous_tail_poisons_on_a_coin) {
+    you.mutation[MUT_STINGER] = 2;
+    const std::vector<int> counts = rounds(200, {"You tail-slap the goblin"});
+    const int slaps = counts[0], poisoned = counts[1];
+    ASSERT_GT(slaps, 30);
+    EXPECT_GT(poisoned, slaps / 4);
+    EXPECT_LT(poisoned, slaps * 3 / 4);
+}
+
+TEST_F(aux_unarmed_hits, a_starving_vampire_always_drinks_and_a_satisfied_one_now_and_then) {
+    you.species = SPECIES_VAMPIRE;
+    you.mutation[MUT_SHARP_TEETH] = 3;
+    you.hp = 100;
+    for (const int hunger : {HS_STARVING, HS_SATISFIED}) {
+        SCOPED_TRACE(hunger);
+        you.hunger_state = static_cast<unsigned char>(hunger);
+        const std::vector<int> counts = rounds(300, {"You bite the goblin", "You draw the goblin's blood!"});
+        const int bites = counts[0], drinks = counts[1];
+        ASSERT_GT(bites, 20);
+        if (hunger == HS_STARVING) {
+            EXPECT_EQ(drinks, bites);
+        } else {
+            EXPECT_GT(drinks, 0);
+            EXPECT_LT(drinks, bites / 2);
+        }
+    }
+}
+
+TEST_F(aux_unarmed_hits, a_blow_of_no_damage_is_told_and_ends_by_what_the_player_sees) {
+    for (const bool unseen : {false, true}) {
+        SCOPED_TRACE(unseen ? "unseen" : "seen");
+        int told = 0;
+        for (int seed = 1; seed <= 40; ++seed) {
+            current_level.monster_grid.init(NO_MONSTER);
+            monsters& target = goblin_beside_player();
+            target.hit_points = target.max_hit_points = 5000;
+            target.evasion = 0;
+            target.armour_class = 1000;
+            if (unseen)
+                target.enchantments[ench_invisible] = monster_enchantment(ench_invisible, 1, ench_source_other, 1000);
+            messages.history.clear();
+            seed_rng(seed);
+            melee_attack attack(&you, &target, true, 0);
+            attack.can_do_unarmed = true;
+            attack.player_aux_unarmed();
+            const std::string name = unseen ? "it" : "the goblin";
+            for (const std::string& line : printed_messages()) {
+                if (line.rfind("You kick ", 0) != 0 && line.rfind("You headbutt ", 0) != 0 &&
+                    line.rfind("You punch ", 0) != 0)
+                    continue;
+                ++told;
+                const std::string ending = unseen ? " " + name + "." : " " + name + ", but do no damage.";
+                EXPECT_EQ(line.substr(line.size() - std::min(line.size(), ending.size())), ending);
+            }
+        }
+        EXPECT_GT(told, 0);
     }
 }
 
