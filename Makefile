@@ -1,7 +1,11 @@
 # The README's commands, as thin wrappers over cmake.
 RELEASE := build/release
 TEST    := build/test
-JOBS    := $(shell nproc)
+# The most jobs at a time, for the builds (cmake --build reads CMAKE_BUILD_PARALLEL_LEVEL, which
+# is set from it), ctest and the shuffled runs; by default as many as there are processors, or
+# the CMAKE_BUILD_PARALLEL_LEVEL of the environment.
+JOBS    := $(or $(CMAKE_BUILD_PARALLEL_LEVEL),$(shell nproc))
+export CMAKE_BUILD_PARALLEL_LEVEL := $(JOBS)
 # The tests get a temporary directory of their own, made at the first use in a run of make
 # test; what they leave in it fails make test. Its path is short: some tests print paths in it
 # and expect them on one line of the message window.
@@ -29,7 +33,7 @@ test: deps
 	$(PHASE) includes ./scripts/check-includes
 	$(PHASE) build cmake --build $(TEST)
 	$(PHASE) ctest env TMPDIR=$(TEST_TMP) ctest --test-dir $(TEST) --output-on-failure -j$(JOBS)
-	$(PHASE) shuffled env TMPDIR=$(TEST_TMP) ./scripts/run-tests-shuffled $(TEST)
+	$(PHASE) shuffled env TMPDIR=$(TEST_TMP) QUARN_SHUFFLE_JOBS=$(JOBS) ./scripts/run-tests-shuffled $(TEST)
 	$(PHASE) optimised ./scripts/run-optimised-checks
 	$(PHASE) strays ./scripts/check-temp-strays $(TEST_TMP)
 	@$(PHASE) --report

@@ -2,6 +2,9 @@
 // generator) for benchmarks that draw the view; the destructor puts every global it touched back.
 #pragma once
 
+#include <iostream>
+#include <streambuf>
+
 #include "world/level_state.h"
 #include "options/option_values.h"
 #include "ui/message_state.h"
@@ -15,6 +18,25 @@
 #include "names/feature_display.h"
 #include "view/ray_set.h"
 #include "ui/view_geometry.h"
+
+// Until the console is marked ready, as in a session, the game's warnings go to the error
+// stream; among a benchmark's figures they are noise, so for the session's length they go
+// nowhere. The library writes its own lines between benchmarks, with the stream put back.
+class messages_nowhere {
+public:
+    messages_nowhere() : kept(std::cerr.rdbuf(&nowhere)) {}
+    ~messages_nowhere() { std::cerr.rdbuf(kept); }
+    messages_nowhere(const messages_nowhere&) = delete;
+    messages_nowhere& operator=(const messages_nowhere&) = delete;
+
+private:
+    // Takes every character and keeps none.
+    struct null_buffer final : std::streambuf {
+        int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+    };
+    null_buffer nowhere;
+    std::streambuf* kept;
+};
 
 class headless_view_session {
 public:
@@ -45,6 +67,7 @@ public:
     headless_host host{80, 24};
 
 private:
+    const messages_nowhere quiet;
     console_host* previous;
 };
 

@@ -62,7 +62,8 @@ void cold_flavour(melee_attack& a, int hd) {
         mpr(a.attacker_name(0) + " " + a.attacker->conjugate_verb("freeze") + " " + a.defender_name(1) + "!");
 }
 
-void confusion_flavour(melee_attack& a, const monster_attack_record& attack, int hd) {
+// The confusion lasts by the hit dice the spores have left.
+void confusion_flavour(melee_attack& a, const monster_attack_record& attack) {
     if (attack.type == attack_type_spores) {
         if (a.defender->poison_resistance() > 0)
             return;
@@ -72,7 +73,7 @@ void confusion_flavour(melee_attack& a, const monster_attack_record& attack, int
             mpr(a.defender->name(0) + " " + a.defender->conjugate_verb("are") + " engulfed in a cloud of spores!");
     }
     if (one_chance_in(10) || (a.damage_done >= 3 && one_chance_in(3)))
-        a.defender->confuse(random2(hd + 3) + 1);
+        a.defender->confuse(random2(a.attacker_monster->hit_dice + 3) + 1);
 }
 
 void stat_drain_flavour(melee_attack& a, int stat) {
@@ -159,7 +160,7 @@ void melee_attack::apply_attack_flavour(const monster_attack_record& attack) {
     case flavour_acid: acid_flavour(*this); break;
     case flavour_blink: blink_flavour(*this); break;
     case flavour_cold: cold_flavour(*this, hd); break;
-    case flavour_confuse: confusion_flavour(*this, attack, hd); break;
+    case flavour_confuse: confusion_flavour(*this, attack); break;
     case flavour_disease: defender->sicken(random2(100) + 50); break;
     case flavour_drain_dex: stat_drain_flavour(*this, STAT_DEXTERITY); break;
     case flavour_drain_str: stat_drain_flavour(*this, STAT_STRENGTH); break;

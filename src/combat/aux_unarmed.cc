@@ -207,8 +207,9 @@ bool melee_attack::aux_unarmed_hit() {
     monsters& monster = *defender_monster;
     damage_done = hurt_monster(monster, aux_damage);
     if (damage_done <= 0) {
-        if (player_monster_visible(monster))
-            mpr("You " + aux_attack_name + " " + defender->name(1) + ", but do no damage.");
+        // Told of a monster the player cannot see too, only without the ending.
+        mpr("You " + aux_attack_name + " " + defender->name(1) +
+            (player_monster_visible(monster) ? ", but do no damage" : "") + ".");
     } else {
         practise_after_blow();
         mpr("You " + aux_attack_name + " " + defender->name(1) + attack_punctuation());

@@ -88,15 +88,16 @@ tutorial_hint_facts player_facts() {
 void add_cell_facts(tutorial_hint_facts& f, int x, int y) {
     const int wx = x - you.grid_pos.x + view_window_size / 2;
     const int wy = y - you.grid_pos.y + view_window_size / 2;
-    f.glyph = " ";
-    f.colour = 0;
-    if (!in_bounds(x, y) || wx < 0 || wy < 0 || wx >= view_window_size || wy >= view_window_size)
-        return;
     unsigned glyph = 0;
-    unsigned short colour = current_level.view_colours[wx][wy];
-    display_object_glyph(x, y, current_level.view_objects[wx][wy], glyph, &colour, false);
-    f.glyph = glyph == 0 ? " " : stringize_glyph(glyph);
-    f.colour = colour & 0xff;
+    f.colour = 0;
+    if (in_bounds(x, y) && wx >= 0 && wy >= 0 && wx < view_window_size && wy < view_window_size) {
+        unsigned short colour = current_level.view_colours[wx][wy];
+        display_object_glyph(x, y, current_level.view_objects[wx][wy], glyph, &colour, false);
+        f.colour = colour & 0xff;
+    }
+    // Built whole and moved in: g++ 12 wrongly sees an overlapping copy in an assignment from
+    // a literal inlined here.
+    f.glyph = glyph == 0 ? std::string(1, ' ') : stringize_glyph(glyph);
 }
 
 void use_up(int hint) {

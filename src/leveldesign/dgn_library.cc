@@ -372,7 +372,7 @@ int connectivity(lua_State* ls, int minimum) {
         raise_error(format_to_string("Not enough points to test connectedness (need at least %d)", minimum / 2));
     const int last = count - (count % 2 == 0 ? 1 : 0);
     for (int i = 2; i <= last; ++i)
-        luaL_checkint(ls, i);
+        luaL_checkinteger(ls, i);
     const map_def::map_feature_finder finder{map};
     map_flood flood(finder, map_def::map_bounds_check{map});
     const auto cell_at = [ls](int i) {

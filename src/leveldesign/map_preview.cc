@@ -53,18 +53,20 @@ struct rectangle_turn {
     int quarter;  // 0 none, 1 clockwise, -1 anticlockwise
 };
 
+// Written through a stream: g++ 12, inlining string appends here across the link, wrongly
+// sees them overflow.
 std::string describe(const rectangle_turn& turn, int sixths) {
-    std::string how;
+    std::ostringstream how;
     if (turn.hmirror)
-        how += "mirrored left to right, ";
+        how << "mirrored left to right, ";
     if (turn.vmirror)
-        how += "mirrored top to bottom, ";
+        how << "mirrored top to bottom, ";
     if (turn.quarter == 1)
-        how += "rows turned a quarter clockwise, ";
+        how << "rows turned a quarter clockwise, ";
     else if (turn.quarter == -1)
-        how += "rows turned a quarter anticlockwise, ";
-    how += "turned " + std::to_string(sixths) + "/6";
-    return how;
+        how << "rows turned a quarter anticlockwise, ";
+    how << "turned " << sixths << "/6";
+    return how.str();
 }
 
 std::vector<rectangle_turn> allowed_turns(const map_def& map) {

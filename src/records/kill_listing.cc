@@ -38,8 +38,11 @@ std::string repeat_count_text(int kills) {
 
 std::string place_list_text(const std::vector<unsigned short>& places) {
     std::string text = " (";
-    for (std::size_t i = 0; i < places.size(); ++i)
-        text += (i ? " " : "") + short_place_name(places[i]);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        if (i)
+            text += ' ';
+        text += short_place_name(places[i]);
+    }
     return text + ")";
 }
 

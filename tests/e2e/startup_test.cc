@@ -80,7 +80,9 @@ TEST_F(startup, without_a_terminal_the_game_stops_at_the_console_with_its_messag
     const child_run run = run_quarn(dir, {"-dir", std::string(quarn_source_dir) + "/dat"});
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "Could not initialise dazi32d console support.\n");
+    EXPECT_EQ(run.err,
+              "Could not initialise dazi32d console support. "
+              "The game needs a terminal on its standard input and output.\n");
     // The directories were checked and made before the console.
     EXPECT_TRUE(fs::is_directory(dir / "saves"));
     EXPECT_TRUE(fs::is_directory(dir / "morgue"));
@@ -91,7 +93,9 @@ TEST_F(startup, the_game_finds_its_data_from_any_working_directory) {
     const child_run run = run_quarn(dir, {});
     EXPECT_EQ(run.exit_code, 1);
     // Past every data file the start reads, up to the console.
-    EXPECT_EQ(run.err, "Could not initialise dazi32d console support.\n");
+    EXPECT_EQ(run.err,
+              "Could not initialise dazi32d console support. "
+              "The game needs a terminal on its standard input and output.\n");
 }
 
 TEST_F(startup, without_its_data_the_game_names_the_missing_file_and_makes_no_folders) {

@@ -516,7 +516,9 @@ TEST_F(terminal_host_run, without_a_terminal_the_start_fails_and_leaves_the_term
     int status = -1;
     ASSERT_TRUE(s.wait_for_end(status)) << s.screen();
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(read_file(s.dir / "stderr"), "Could not initialise dazi32d console support.\n");
+    EXPECT_EQ(read_file(s.dir / "stderr"),
+              "Could not initialise dazi32d console support. "
+              "The game needs a terminal on its standard input and output.\n");
     EXPECT_EQ(read_file(s.dir / "before"), read_file(s.dir / "after"));
     EXPECT_EQ(s.pane("#{pane_title}"), "shell title");
     EXPECT_EQ(s.pane("#{alternate_on}"), "0");
@@ -526,7 +528,9 @@ TEST(terminal_host, without_standard_input_or_output_terminals_no_host_opens) {
     const child_run r = run_program({quarn_console_probe});
     ASSERT_TRUE(WIFEXITED(r.status));
     EXPECT_EQ(WEXITSTATUS(r.status), 1);
-    EXPECT_EQ(r.err, "Could not initialise dazi32d console support.\n");
+    EXPECT_EQ(r.err,
+              "Could not initialise dazi32d console support. "
+              "The game needs a terminal on its standard input and output.\n");
     EXPECT_EQ(r.out, "");
 }
 

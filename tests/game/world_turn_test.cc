@@ -228,7 +228,7 @@ TEST_F(world_turn_test, the_ring_of_flames_burns_on_the_open_cells_each_turn_unt
 }  // namespace
 
 TEST_F(world_turn_test, teleportitis_teleports_the_player_now_and_then_and_nothing_else_does) {
-    const auto teleports_in = [this](int turns) {
+    const auto teleports_in = [](int turns) {
         int teleports = 0;
         for (int turn = 0; turn < turns; ++turn) {
             you.nutrition = 6000;

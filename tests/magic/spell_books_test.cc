@@ -22,8 +22,7 @@
 
 namespace {
 
-constexpr int magic_dart = 5, summon_small_mammals = 49, fireball = 6, delayed_fireball = 11, cure_poison = 138,
-              selective_amnesia = 43, lesser_healing = 38;
+constexpr int magic_dart = 5, summon_small_mammals = 49, delayed_fireball = 11;
 
 TEST(spell_book_table, rows_hold_the_books_and_rods_spells_and_empty_slots) {
     struct row_case {

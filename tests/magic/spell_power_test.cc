@@ -5,6 +5,7 @@
 #include "../support/global_reset.h"
 #include "../support/item_builder.h"
 #include "items/item_kinds.h"
+#include "items/item_properties.h"
 #include "magic/spell_table.h"
 #include "names/god_names.h"
 #include "names/skill_names.h"
@@ -136,6 +137,70 @@ TEST_F(spell_power_rules, armour_weapons_and_shields_raise_the_failure_chance) {
     you.attribute[ATTR_TRANSFORMATION] = TRAN_BLADE_HANDS;
     EXPECT_EQ(spell_failure_chance(magic_dart), 83);
     EXPECT_EQ(spell_failure_chance(haste), 100);  // never above 100
+    you.duration[DURATION_TRANSFORMATION] = 0;
+    you.attribute[ATTR_TRANSFORMATION] = TRAN_NONE;
+    equip(EQ_BODY_ARMOUR, 4, make_item(ICLASS_ARMOUR, ARM_LEATHER_ARMOUR));
+    EXPECT_EQ(spell_failure_chance(magic_dart), 68);  // 63 + 20 - 15
+}
+
+// Body armour adds 20 for each point of its evasion penalty, less 15, less the Armour skill
+// weighed by strength (10 to 30), with 10 more for dwarven and 20 less for elven make and 10
+// less again when the wearer's race made it; a weapon adds half of three times its speed over 36.
+// The chance of a first-level dart before them is 43 at intelligence 10 and 3 at 30.
+TEST_F(spell_power_rules, body_armour_and_weapon_speed_in_the_failure_chance) {
+    struct row {
+        const char* name;
+        int intel;
+        int armour;  // a body armour kind, or -1
+        unsigned race = 0;
+        int species = SPECIES_HUMAN;
+        int armour_skill = 0;
+        int strength = 10;
+        int weapon = -1;  // a weapon kind, or -1
+        int chance = 0;
+    };
+    const row rows[] = {
+        {"nothing worn", 10, -1, 0, SPECIES_HUMAN, 0, 10, -1, 45},
+        {"a robe, no penalty", 10, ARM_ROBE, 0, SPECIES_HUMAN, 0, 10, -1, 45},
+        {"leather armour, 20 - 15", 10, ARM_LEATHER_ARMOUR, 0, SPECIES_HUMAN, 0, 10, -1, 48},
+        {"elven leather armour never lowers the chance", 10, ARM_LEATHER_ARMOUR, ISFLAG_ELVEN, SPECIES_HUMAN, 0, 10, -1,
+         45},
+        {"leather armour, skill 3 at strength 10", 10, ARM_LEATHER_ARMOUR, 0, SPECIES_HUMAN, 3, 10, -1, 46},
+        {"leather armour, skill 3 at strength 30", 10, ARM_LEATHER_ARMOUR, 0, SPECIES_HUMAN, 3, 30, -1, 45},
+        {"chain mail, 80 - 15", 30, ARM_CHAIN_MAIL, 0, SPECIES_HUMAN, 0, 10, -1, 68},
+        {"plate mail, skill 27 at strength 30", 30, ARM_PLATE_MAIL, 0, SPECIES_HUMAN, 27, 30, -1, 54},
+        {"plate mail, strength above 30 counts as 30", 30, ARM_PLATE_MAIL, 0, SPECIES_HUMAN, 27, 45, -1, 54},
+        {"plate mail, strength below 10 counts as 10", 30, ARM_PLATE_MAIL, 0, SPECIES_HUMAN, 27, 3, -1, 90},
+        {"dwarven chain mail on a human", 30, ARM_CHAIN_MAIL, ISFLAG_DWARVEN, SPECIES_HUMAN, 0, 10, -1, 78},
+        {"dwarven chain mail on a dwarf", 30, ARM_CHAIN_MAIL, ISFLAG_DWARVEN, SPECIES_MOUNTAIN_DWARF, 0, 10, -1, 68},
+        {"elven chain mail on a human", 30, ARM_CHAIN_MAIL, ISFLAG_ELVEN, SPECIES_HUMAN, 0, 10, -1, 48},
+        {"elven chain mail on an elf, mapped", 30, ARM_CHAIN_MAIL, ISFLAG_ELVEN, SPECIES_HIGH_ELF, 0, 10, -1, 43},
+        {"orcish chain mail on a hill orc", 30, ARM_CHAIN_MAIL, ISFLAG_ORCISH, SPECIES_HILL_ORC, 0, 10, -1, 58},
+        {"orcish chain mail on a human", 30, ARM_CHAIN_MAIL, ISFLAG_ORCISH, SPECIES_HUMAN, 0, 10, -1, 68},
+        {"a dagger, speed 10, no penalty", 10, -1, 0, SPECIES_HUMAN, 0, 10, WPN_DAGGER, 45},
+        {"a long sword, speed 14", 10, -1, 0, SPECIES_HUMAN, 0, 10, WPN_LONG_SWORD, 46},
+        {"a great sword, speed 17", 10, -1, 0, SPECIES_HUMAN, 0, 10, WPN_GREAT_SWORD, 50},
+        {"an executioner's axe, speed 20", 10, -1, 0, SPECIES_HUMAN, 0, 10, WPN_EXECUTIONERS_AXE, 55},
+        {"plate mail and an executioner's axe", 30, ARM_PLATE_MAIL, 0, SPECIES_HUMAN, 27, 30, WPN_EXECUTIONERS_AXE,
+         66},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        you.intel = static_cast<signed char>(r.intel);
+        you.strength = static_cast<signed char>(r.strength);
+        you.species = static_cast<unsigned char>(r.species);
+        you.skills[SKILL_ARMOUR] = static_cast<unsigned char>(r.armour_skill);
+        you.equipment[EQ_BODY_ARMOUR] = -1;
+        you.equipment[EQ_WEAPON] = -1;
+        if (r.armour >= 0) {
+            item_record armour = make_item(ICLASS_ARMOUR, r.armour);
+            set_item_race_bits(armour, r.race);
+            equip(EQ_BODY_ARMOUR, 4, armour);
+        }
+        if (r.weapon >= 0)
+            equip(EQ_WEAPON, 5, make_item(ICLASS_WEAPON, r.weapon));
+        EXPECT_EQ(spell_failure_chance(magic_dart), r.chance);
+    }
 }
 
 TEST_F(spell_power_rules, wizardry_and_prayer_reduce_the_chance) {

@@ -446,8 +446,9 @@ TEST_F(monster_spell_casting, a_bolt_on_demand_is_made_only_once_the_opening_tes
                 EXPECT_TRUE(printed[1].empty());
                 EXPECT_TRUE(bolt_name[1].empty()) << "a refused cast leaves the bolt at hand untouched";
             }
-            if (state != awake)
+            if (state != awake) {
                 EXPECT_EQ(asks, 0);
+            }
             ++asked[asks];
         }
     }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <string>
 
 #include "../support/headless_console.h"
@@ -11,10 +13,12 @@
 #include "items/item_kinds.h"
 #include "monsters/monster_behaviour.h"
 #include "monsters/monster_queries.h"
+#include "monsters/monster_spell_sets.h"
 #include "monsters/monster_state.h"
 #include "options/option_values.h"
 #include "ui/message_state.h"
 #include "world/monster_type_ids.h"
+#include "world/terrain_features.h"
 
 namespace {
 
@@ -400,6 +404,178 @@ TEST_F(monster_turn, an_unseen_monster_throws_only_where_every_check_allows) {
             EXPECT_EQ(throws, 0);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int feat_rock_wall = 1;
+
+// A confused monster's step is one of the free cells of its disc, the k-th kept one time in k,
+// and then put back to none one time in (count + 2) / 2: each free neighbour comes out one time
+// in count + 2 and staying put three times. A wall is never stepped into; staying put, the
+// monster hits itself now and then, so it is given the hit points for that.
+TEST_F(monster_turn, a_confused_monster_steps_at_random_among_the_free_cells) {
+    const struct {
+        const char* name;
+        int walls;  // of the six neighbours, counted round from the east
+    } rows[] = {{"in the open", 0}, {"with four walls round it", 4}};
+    const monster_enchantment confusion(ench_confusion, 1, ench_source_other, 10000);
+    const coord_def start(40, 40);
+    constexpr int seeds = 1800;
+    you.time_taken = 10;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        clear_level(feat_floor);
+        for (int i = 0; i < row.walls; ++i)
+            current_level.feature_grid((hex_pos(start) + hex_dir_east.rotated(i)).cell) = static_cast<dungeon_feature_type>(feat_rock_wall);
+        const int free_cells = 7 - row.walls;
+        int stayed = 0;
+        int into_walls = 0;
+        std::map<coord_def, int> steps;
+        for (int seed = 0; seed < seeds; ++seed) {
+            current_level.monster_grid.init(NO_MONSTER);
+            monsters& m = goblin(0, start);
+            m.foe = NO_MONSTER;
+            m.behaviour = BEH_WANDER;
+            m.target_x = m.target_y = 20;
+            // A stay put now and then is a blow at itself.
+            m.hit_points = m.max_hit_points = 1000;
+            m.enchantments[ench_confusion] = confusion;
+            m.energy = 70;
+            seed_rng(seed);
+            monster_take_turn(0, m);
+            const coord_def at = m.pos();
+            stayed += at == start;
+            into_walls += feature_is_solid(current_level.feature_grid(at));
+            if (at != start)
+                ++steps[at];
+        }
+        EXPECT_EQ(into_walls, 0);
+        EXPECT_EQ(static_cast<int>(steps.size()), free_cells - 1);
+        const double each = double(seeds) / (free_cells + 2);
+        EXPECT_NEAR(stayed, 3 * each, 4 * std::sqrt(3 * each));
+        for (const auto& [cell, count] : steps) {
+            SCOPED_TRACE(testing::Message() << cell.x << "," << cell.y);
+            EXPECT_EQ(hex_distance(cell, start), 1);
+            EXPECT_NEAR(count, each, 4 * std::sqrt(each));
+        }
+    }
+}
+
+// The step a confused monster rolls onto another is a blow whatever their sides, and walled in
+// it never leaves its cell; the same pair, clear-headed, never fight.
+TEST_F(monster_turn, a_confused_monster_strikes_whoever_its_step_lands_on) {
+    const coord_def start(40, 40);
+    const coord_def beside = east_of(start);
+    you.time_taken = 10;
+    for (const bool confused : {true, false}) {
+        SCOPED_TRACE(confused ? "confused" : "clear-headed");
+        int blows = 0;
+        for (int seed = 0; seed < 200; ++seed) {
+            clear_level(feat_floor);
+            for (int i = 1; i < 6; ++i)
+                current_level.feature_grid((hex_pos(start) + hex_dir_east.rotated(i)).cell) = static_cast<dungeon_feature_type>(feat_rock_wall);
+            monsters& m = goblin(0, start);
+            m.hit_points = m.max_hit_points = 1000;
+            m.foe = NO_MONSTER;
+            m.behaviour = BEH_WANDER;
+            m.target_x = static_cast<unsigned char>(beside.x);
+            m.target_y = static_cast<unsigned char>(beside.y);
+            if (confused)
+                m.enchantments[ench_confusion] = monster_enchantment(ench_confusion, 1, ench_source_other, 10000);
+            m.energy = 70;
+            monsters& other = make(1, MONS_GOBLIN, beside);
+            other.hit_points = other.max_hit_points = 1000;
+            other.armour_class = other.evasion = 0;
+            seed_rng(seed);
+            monster_take_turn(0, m);
+            blows += other.hit_points < 1000;
+            if (confused) {
+                EXPECT_EQ(m.pos(), start);
+            }
+        }
+        // One step in four lands on the other: one time in two it is kept, then two in four.
+        if (confused) {
+            EXPECT_NEAR(blows, 50, 25);
+        } else {
+            EXPECT_EQ(blows, 0);
+        }
+    }
+}
+
+// Paralysed, a troll beside the player still pays for each action, ages its enchantments and
+// regenerates, and does nothing else: no blow, no step.
+TEST_F(monster_turn, a_paralysed_monster_only_pays_ages_and_regenerates) {
+    you.time_taken = 10;
+    monsters& troll = goblin(0, east_of(you.grid_pos));
+    troll.type = MONS_TROLL;
+    init_monster_stats(troll);
+    troll.flags &= ~MF_JUST_SUMMONED;
+    troll.behaviour = BEH_SEEK;
+    troll.foe = FOE_PLAYER;
+    troll.max_hit_points = 50;
+    troll.hit_points = 10;
+    troll.energy = 100;
+    troll.enchantments[ench_paralysis] = monster_enchantment(ench_paralysis, 1, ench_source_other, 1000);
+    const coord_def cell = troll.pos();
+    monster_take_turn(0, troll);
+    // 110 energy: four actions down to 70, a hit point each.
+    EXPECT_EQ(troll.energy, 70);
+    EXPECT_EQ(troll.hit_points, 14);
+    EXPECT_LT(troll.enchantments[ench_paralysis].duration, 1000);
+    EXPECT_EQ(troll.pos(), cell);
+    EXPECT_TRUE(printed_messages().empty());
+    EXPECT_EQ(you.hp, 500);
+}
+
+// Held in a net beside the player, a wizard of darts still casts them but neither steps nor
+// strikes; its struggle may free it, and a turn that ends with it free is not counted.
+TEST_F(monster_turn, a_netted_monster_casts_but_neither_steps_nor_strikes) {
+    you.time_taken = 10;
+    current_options.show_more_prompts = false;
+    int casts = 0, held_turns = 0;
+    for (int seed = 0; seed < 100; ++seed) {
+        clear_level(feat_floor);
+        messages.history.clear();
+        you.hp = 500;
+        const coord_def cell = east_of(you.grid_pos);
+        monsters& wizard = goblin(0, cell);
+        wizard.type = MONS_WIZARD;
+        init_monster_stats(wizard);
+        wizard.flags &= ~MF_JUST_SUMMONED;
+        wizard.behaviour = BEH_SEEK;
+        wizard.foe = FOE_PLAYER;
+        for (int& spell : wizard.spells)
+            spell = SPELL_MAGIC_DART;
+        wizard.energy = 70;
+        item_record& net = current_level.items[0];
+        net = make_item(ICLASS_MISSILE, MI_THROWING_NET);
+        net.quantity = 1;
+        net.plus2 = 1;
+        net.x = static_cast<short>(cell.x);
+        net.y = static_cast<short>(cell.y);
+        net.link = NO_ITEM;
+        current_level.item_grid(cell) = 0;
+        wizard.enchantments[ench_held] = monster_enchantment(ench_held, 1, ench_source_other, 1000);
+        seed_rng(seed);
+        monster_take_turn(0, wizard);
+        if (!monster_is_caught(wizard))
+            continue;
+        ++held_turns;
+        EXPECT_EQ(wizard.pos(), cell);
+        bool struck = false, cast = false;
+        for (int i = 0; i < messages.history.total(); ++i) {
+            const std::string& text = messages.history.at(i).text;
+            struck |= text.rfind("The wizard hits", 0) == 0 || text == "The wizard misses you.";
+            cast |= messages.history.at(i).channel == MSGCH_MONSTER_SPELL;
+        }
+        EXPECT_FALSE(struck);
+        casts += cast;
+    }
+    EXPECT_GT(held_turns, 50);
+    EXPECT_GT(casts, 0);
 }
 
 }  // namespace

@@ -69,6 +69,39 @@ TEST_F(character_screens, skill_screen_letters_switch_practise_until_another_key
     EXPECT_NE(row(3).find("Axes"), std::string::npos);
 }
 
+// Keys for the screen from a list, then Escape for ever.
+const char* screen_keys = "";
+int next_screen_key() { return *screen_keys ? *screen_keys++ : 27; }
+
+// A draconian below experience level 7 has no aptitude display: "!" leaves the screen like any
+// other key that is not a letter, and the footer does not offer it. From level 7 on, and for
+// everyone else, "!" switches the display and the screen goes on to the next key.
+TEST_F(character_screens, a_young_draconian_leaves_the_skill_screen_by_the_toggle_key) {
+    const struct {
+        const char* name;
+        int species;
+        int max_level;
+        bool toggles;
+    } rows[] = {
+        {"a young draconian", SPECIES_RED_DRACONIAN, 6, false},
+        {"a draconian once of level 7", SPECIES_GREY_DRACONIAN, 7, true},
+        {"a young human", SPECIES_HUMAN, 1, true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        you.species = static_cast<unsigned char>(r.species);
+        you.max_level = static_cast<signed char>(r.max_level);
+        you.skills[SKILL_FIGHTING] = 1;
+        you.practise_skill[SKILL_FIGHTING] = true;
+        screen_keys = "!a";
+        show_skills(next_screen_key);
+        // Past the "!", the letter switched practice off; stopped at it, the letter is unread.
+        EXPECT_EQ(you.practise_skill[SKILL_FIGHTING], !r.toggles);
+        EXPECT_EQ(*screen_keys, r.toggles ? '\0' : 'a');
+        EXPECT_EQ(row(23).empty(), !r.toggles);
+    }
+}
+
 TEST_F(character_screens, mutation_page_of_a_plain_human_and_of_a_naga) {
     std::string page = formatted_text::from_markup(mutation_screen_markup(false)).plain_text();
     EXPECT_EQ(page, std::string(20, ' ') + "Innate Abilities, Weirdness & Mutations\n\nYou are rather mundane.\n");

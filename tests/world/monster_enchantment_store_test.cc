@@ -27,13 +27,15 @@ void expect_same(const monster_enchantment_store& store, const reference_map& ma
         EXPECT_EQ(store.count(kind), map.count(kind));
         const auto found = store.find(kind);
         ASSERT_EQ(found == store.end(), map.find(kind) == map.end());
-        if (found != store.end())
+        if (found != store.end()) {
             EXPECT_EQ(found->second, map.at(kind));
+        }
         const auto at = store.lower_bound(kind);
         const auto expected = map.lower_bound(kind);
         ASSERT_EQ(at == store.end(), expected == map.end());
-        if (at != store.end())
+        if (at != store.end()) {
             EXPECT_EQ(at->first, expected->first);
+        }
     }
 }
 
@@ -79,8 +81,9 @@ TEST(monster_enchantment_store, answers_as_an_ordered_map_does) {
                 map.erase(erased);
                 const auto expected = map.upper_bound(erased);
                 ASSERT_EQ(next == store.end(), expected == map.end());
-                if (next != store.end())
+                if (next != store.end()) {
                     EXPECT_EQ(next->first, expected->first);
+                }
             }
             break;
         case 5: {

@@ -187,7 +187,9 @@ void console_init() {
     if (!host || !host->input_valid() || !host->output_valid()) {
         if (host)
             host->close();
-        std::fputs("Could not initialise dazi32d console support.\n", stderr);
+        std::fputs("Could not initialise dazi32d console support. "
+                   "The game needs a terminal on its standard input and output.\n",
+                   stderr);
         // A console that cannot start is a failure, not a normal end.
         std::exit(1);
     }

@@ -230,9 +230,11 @@ TEST(console_start, failures_end_with_their_message_and_code_1) {
     };
     const failure_case cases[] = {
         {"input handle", [](headless_failures& f) { f.input_handle = true; },
-         "Could not initialise dazi32d console support\\."},
+         "Could not initialise dazi32d console support\\. "
+         "The game needs a terminal on its standard input and output\\."},
         {"output handle", [](headless_failures& f) { f.output_handle = true; },
-         "Could not initialise dazi32d console support\\."},
+         "Could not initialise dazi32d console support\\. "
+         "The game needs a terminal on its standard input and output\\."},
         {"input mode", [](headless_failures& f) { f.input_mode = true; },
          "Error initialising console input mode\\."},
         {"output mode", [](headless_failures& f) { f.output_mode = true; },
