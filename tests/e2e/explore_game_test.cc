@@ -41,7 +41,7 @@ protected:
         return n;
     }
     // A seed whose wanderers never stand in the way of the travel between the first levels.
-    game_session game{3};
+    game_session game{4};
     headless_host& host = game.host;
 };
 

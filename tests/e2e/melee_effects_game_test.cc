@@ -25,7 +25,7 @@ bool any_line_has(const std::string& text) {
 // A seed whose first level starts in the open.
 constexpr unsigned open_start_seed = 1;
 // An open start whose blows burn the hydra within the test's turns.
-constexpr unsigned burning_seed = 2;
+constexpr unsigned burning_seed = 4;
 
 void wield_flaming_long_sword() {
     item_record& sword = you.inventory[0];

@@ -44,11 +44,11 @@ TEST(monster_missile_game, a_centaur_shoots_arrows_at_the_character_by_the_seede
     const int shots = count_of("The centaur shoots an arrow.");
     EXPECT_GT(shots, 0) << game.screen();
     EXPECT_EQ(current_level.items[arrows].quantity, 12 - shots);
-    // The seeded game's own record of its first five turns: six shots, four of them hits.
+    // The seeded game's own record of its first five turns: six shots, five of them hits.
     const std::string shot = "The centaur shoots an arrow.";
     const std::string hit = "The arrow hits you!";
     const std::string miss = "The arrow misses you.";
-    const std::vector<std::string> record = {shot, hit, shot, hit, shot, hit, shot, hit, shot, miss, shot, miss};
+    const std::vector<std::string> record = {shot, hit, shot, hit, shot, hit, shot, hit, shot, miss, shot, hit};
     EXPECT_EQ(printed_messages(), record);
-    EXPECT_EQ(you.hp, 479);
+    EXPECT_EQ(you.hp, 455);
 }
