@@ -3,6 +3,7 @@
 #include "combat/explosion.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "combat/bolt.h"
 #include "combat/bolt_flight.h"
@@ -50,11 +51,27 @@ bool centre_is_searched(const bolt& beam, bool in_wall, bool stop_a, bool stop_b
     return in_bounds(beam.source()) && beam.source() != beam.target() && !(in_wall && !stop_a && !stop_b);
 }
 
-void draw_cell(const bolt& beam, const hex_pos& cell) {
+// The cells the drawing pass drew, with their colours.
+struct drawn_cell {
+    coord_def cell;
+    int colour;
+};
+using blast_picture = std::vector<drawn_cell>;
+
+void draw_cell(const bolt& beam, const hex_pos& cell, blast_picture& picture) {
     if (!see_grid(cell.cell) || !game_state.draw_view_glyph_hook)
         return;
     const int colour = beam.colour == 0 ? random_colour() : beam.colour;
     game_state.draw_view_glyph_hook(cell.cell, explosion_glyph, colour);
+    picture.push_back({cell.cell, colour});
+}
+
+// The acting pass may draw over the blast (a kill redraws its cell, a stopped run the whole
+// view, with a bursting monster still in it): the prompt shows the blast as it was drawn.
+void draw_again(const blast_picture& picture) {
+    for (const drawn_cell& drawn : picture)
+        game_state.draw_view_glyph_hook(drawn.cell, explosion_glyph, drawn.colour);
+    console_flush();
 }
 
 void act_on_cell(bolt& beam, const hex_pos& cell) {
@@ -72,11 +89,12 @@ void act_on_cell(bolt& beam, const hex_pos& cell) {
         bolt_affect_wall(beam, x, y);
 }
 
-void explosion_cell(bolt& beam, const hex_pos& cell, bool drawing) {
+// With a picture the cell is drawn into it, without one acted on.
+void explosion_cell(bolt& beam, const hex_pos& cell, blast_picture* picture) {
     if (!inside_array_margin(cell, 0))
         return;
-    if (drawing)
-        draw_cell(beam, cell);
+    if (picture)
+        draw_cell(beam, cell, *picture);
     else
         act_on_cell(beam, cell);
 }
@@ -84,14 +102,14 @@ void explosion_cell(bolt& beam, const hex_pos& cell, bool drawing) {
 // The centre unless skipped, then ring by ring the marked cells; a drawn ring is shown and
 // held for a moment before the next.
 void explosion_pass(bolt& beam, const hex_pos& centre, const explosion_area& area, int radius, bool skip_centre,
-                    bool drawing) {
+                    blast_picture* picture) {
     if (!skip_centre)
-        explosion_cell(beam, centre, drawing);
+        explosion_cell(beam, centre, picture);
     for (int ring = 1; ring <= radius; ++ring) {
         for (const hex_vec& offset : hex_ring(ring, 0))
             if (area.contains(offset))
-                explosion_cell(beam, centre + offset, drawing);
-        if (drawing) {
+                explosion_cell(beam, centre + offset, picture);
+        if (picture) {
             console_flush();
             console_delay(ring_pause_ms);
         }
@@ -121,12 +139,16 @@ void explode_bolt(bolt& beam, bool skip_centre, bool in_wall, bool stop_a, bool 
     const explosion_area area = spread_explosion(beam, centre, radius);
     if (!beam.is_tracer) {
         const bool buffering = console_set_buffering(false);
-        explosion_pass(beam, centre, area, radius, skip_centre, true);
-        explosion_pass(beam, centre, area, radius, skip_centre, false);
+        blast_picture picture;
+        explosion_pass(beam, centre, area, radius, skip_centre, &picture);
+        explosion_pass(beam, centre, area, radius, skip_centre, nullptr);
+        const bool seen = player_sees_any(centre, area);
+        if (seen)
+            draw_again(picture);
         console_set_buffering(buffering);
-        if (player_sees_any(centre, area))
+        if (seen)
             more_prompt();
         return;
     }
-    explosion_pass(beam, centre, area, radius, skip_centre, false);
+    explosion_pass(beam, centre, area, radius, skip_centre, nullptr);
 }

@@ -17,6 +17,7 @@
 #include "ui/message_channel.h"
 #include "ui/redraw_everything.h"
 #include "ui/tagged_wrap.h"
+#include "ui/view_geometry.h"
 #include "world/player.h"
 
 namespace {
@@ -24,7 +25,6 @@ namespace {
 constexpr int escape = 27;
 constexpr int intro_screens = 5;
 constexpr int message_area_row = 18;
-constexpr int stats_column_width = 40;
 constexpr int kind_berserker = 0;
 constexpr int kind_conjurer = 1;
 constexpr int kind_hunter = 2;
@@ -54,10 +54,14 @@ int shown_length(const std::string& markup) {
     return length;
 }
 
+// The stats screen's column ends left of the status panel's first column.
+int stats_column_width() { return view_geometry.panel_origin.x - 1; }
+
+std::string blanks(int count) { return std::string(count > 0 ? count : 0, ' '); }
+
 // Filled out with blanks so the column hides the map behind it.
 std::string padded(const std::string& markup) {
-    const int length = shown_length(markup);
-    return markup + std::string(length < stats_column_width ? stats_column_width - length : 0, ' ') + "\n";
+    return markup + blanks(stats_column_width() - shown_length(markup)) + "\n";
 }
 
 void say(const std::string& text) { mpr_tagged("<magenta>" + text + "</magenta>", tutorial_text_width(), MSGCH_TUTORIAL); }
@@ -109,15 +113,16 @@ std::string tutorial_stats_screen_text() {
     text += padded("basic one is your health, measured as ");
     text += padded("<white>HP: " + points(you.hp, you.hp_max) + after_points + "If they run out, ");
     text += padded("you die. Resting restores them.");
-    text += padded("Below, <white>Magic: " + points(you.magic_points, you.max_magic_points) + after_points);
-    text += padded("counts the power you have for spells;");
-    text += padded("it too comes back with rest.");
+    text += padded("Below, <white>Magic: " + points(you.magic_points, you.max_magic_points) + after_points +
+                   "This is the");
+    text += padded("power you have for spells; it too");
+    text += padded("comes back with rest.");
     text += padded("<white>Str<magenta>, <white>Dex<magenta> and <white>Int<magenta> are your strength,");
     text += padded("dexterity and intelligence: they help");
     text += padded("with fighting, dodging and magic.");
-    text += "<lightgray>" + std::string(stats_column_width, ' ') + "\n";
+    text += "<lightgray>" + blanks(stats_column_width()) + "\n";
     text += more_line + "\n";
-    text += std::string(stats_column_width, ' ') + "\n" + std::string(stats_column_width, ' ');
+    text += blanks(stats_column_width()) + "\n" + blanks(stats_column_width());
     return text;
 }
 

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/text_helpers.h"
+#include "platform/clock.h"
+#include "player/play_clock.h"
 #include "world/player.h"
 #include "player/player_species.h"
 #include "names/species.h"
@@ -33,11 +35,11 @@ void show_experience(std::time_t now) {
     mpr_fmt("You are a level %d %s %s.", you.experience_level,
             species_name(you.species, you.experience_level).c_str(), player_class_text().c_str());
     show_next_level_need();
-    if (you.real_time == -1)
+    const long played = seconds_played(now);
+    if (played == -1)
         return;
-    const long played = you.real_time + static_cast<long>(now - you.start_time);
     message_stream(0) << "Play time: " << format_duration(played, false) << " (" << you.num_turns
                       << " turns)" << std::endl;
 }
 
-void show_experience() { show_experience(std::time(nullptr)); }
+void show_experience() { show_experience(platform_time()); }

@@ -1,7 +1,6 @@
 #include "game/game_start.h"
 
 #include <cstring>
-#include <ctime>
 #include <string>
 
 #include "core/end_program.h"
@@ -29,6 +28,7 @@
 #include "player/hit_points.h"
 #include "player/hunger.h"
 #include "player/magic_points.h"
+#include "player/play_clock.h"
 #include "world/player.h"
 #include "player/player_helpers.h"
 #include "records/notes.h"
@@ -110,7 +110,7 @@ void load_first_level(bool new_game) {
 
 void draw_start_status() {
     set_all_status_redraws();
-    you.start_time = std::time(nullptr);
+    start_play_clock();
     draw_status_panel();
     announce_new_level();
     draw_turn_counter();

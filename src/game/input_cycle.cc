@@ -15,6 +15,8 @@
 #include "items/pickup_commands.h"
 #include "options/option_values.h"
 #include "player/action_delay.h"
+#include "platform/clock.h"
+#include "player/play_clock.h"
 #include "world/player.h"
 #include "player/player_helpers.h"
 #include "player/rest_safety.h"
@@ -130,16 +132,14 @@ int read_command_key() {
 }
 
 void count_key_wait(long wait_start, long wait_end) {
-    if (wait_end - wait_start <= longest_counted_wait)
-        return;
-    you.real_time += static_cast<int>(wait_start - you.start_time + longest_counted_wait);
-    you.start_time = wait_end;
+    if (wait_end - wait_start > longest_counted_wait)
+        skip_play_time(wait_start + longest_counted_wait, wait_end);
 }
 
 command_id read_next_command() {
-    const std::time_t t0 = std::time(nullptr);
+    const std::time_t t0 = platform_time();
     const int key = read_command_key();
-    count_key_wait(t0, std::time(nullptr));
+    count_key_wait(t0, platform_time());
     if (is_user_function_key(key)) {
         run_lua_key_macro(user_function_name(key));
         return cmd_none;

@@ -352,7 +352,8 @@ int carry_out_spell_on_monsters(int spell, int power, bolt& beam) {
 int carry_out_earth_or_element(int spell, int power, bolt& beam) {
     switch (spell) {
     case 93: cast_fulsome_distillation(power); break;
-    case 169: return carried_out_unless(cast_passwall(power) == -1);
+    // Passwall is spent even when its direction is cancelled.
+    case 169: cast_passwall(power); break;
     case 170: cast_ignite_poison(power); break;
     case 171: cast_sticks_to_snakes(power); break;
     case 172: cast_call_canine_familiar(power); break;

@@ -15,6 +15,7 @@
 #include "player/hit_points.h"
 #include "player/magic_points.h"
 #include "player/movement_speed.h"
+#include "player/play_clock.h"
 #include "player/player_danger.h"
 #include "player/player_monster_visibility.h"
 #include "world/player.h"
@@ -69,6 +70,8 @@ void note_hit_point_change(int amount, int source, int type, const char* aux, bo
 
 [[noreturn]] void die(int amount, int source, int type, const char* aux) {
     game_state.game_started = false;
+    // The game's length ends here: the dump written after the last prompts counts no more.
+    stop_play_clock();
     game_state.updating_scores = true;
     const std::string how =
         score_entry(amount, source, type, aux).death_description(description_verbosity::normal);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/end_program.h"
+#include "core/redraw_requests.h"
 #include "core/file_name_text.h"
 #include "describe/tutorial.h"
 #include "items/identification.h"
@@ -21,7 +22,6 @@
 #include "ui/console/console.h"
 #include "ui/keymap.h"
 #include "ui/message.h"
-#include "ui/redraw_everything.h"
 
 namespace {
 
@@ -86,7 +86,8 @@ void end_game(const score_entry& entry) {
 
     if (dead) {
         mpr("You die...");
-        redraw_everything();
+        // The view only: a full redraw clears the screen, and the messages of the death with it.
+        request_view_redraw();
         if (current_options.tutorial.tutorial_hints_left)
             tutorial_death_advice();
     }

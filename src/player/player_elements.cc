@@ -12,6 +12,7 @@
 #include "player/canned_messages.h"
 #include "player/damage.h"
 #include "player/death_type.h"
+#include "player/player_poison.h"
 #include "player/player_resistances.h"
 #include "names/species.h"
 #include "religion/god_reactions.h"
@@ -70,14 +71,15 @@ int negative(int damage) {
     return level >= 1 ? damage - level * damage / 3 : damage;
 }
 
+// Strong poison gets through resistance, so both poisonings are forced.
 int strong_poison(int damage) {
     if (player_poison_resistance(true) > 0) {
         mpr("You partially resist.");
         if (you.undead_state == 0)
-            you.poison(nullptr, 2 + random2(3));
+            add_player_poison(2 + random2(3), true);
         return damage / 2;
     }
-    you.poison(nullptr, 6 + random2(3));
+    add_player_poison(6 + random2(3), true);
     return damage;
 }
 

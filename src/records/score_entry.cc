@@ -17,8 +17,10 @@
 #include "monsters/monster_name.h"
 #include "world/monster_type_ids.h"
 #include "options/option_values.h"
+#include "platform/clock.h"
 #include "player/death_type.h"
 #include "player/hit_points.h"
+#include "player/play_clock.h"
 #include "player/skills.h"
 #include "world/player.h"
 #include "player/stat_bonus.h"
@@ -43,13 +45,6 @@ constexpr unsigned max_score = 99999999;
 constexpr int rune_kinds_counted = 64;
 
 bool leaving_or_winning(int kind) { return kind == KILLED_BY_LEAVING || kind == KILLED_BY_WINNING; }
-
-// The counted seconds and those since the count was last brought up to date; -1 uncounted.
-int played_seconds(std::time_t now) {
-    if (you.real_time == -1)
-        return -1;
-    return you.real_time + static_cast<int>(now - you.start_time);
-}
 
 }  // namespace
 
@@ -144,8 +139,8 @@ void score_entry::fill_from_player() {
     }
     wizard_flag = 0;
     start_time = static_cast<std::int32_t>(you.birth_time);
-    end_time = static_cast<std::int32_t>(std::time(nullptr));
-    play_seconds = played_seconds(end_time);
+    end_time = static_cast<std::int32_t>(platform_time());
+    play_seconds = static_cast<int>(seconds_played(end_time));
     turns = you.num_turns;
 }
 

@@ -1,10 +1,9 @@
 #include "view/character_properties.h"
 
-#include <ctime>
-
 #include "items/artefact.h"
 #include "items/item_kinds.h"
 #include "player/hit_points.h"
+#include "player/play_clock.h"
 #include "world/player.h"
 #include "player/player_armour_class.h"
 #include "player/player_equipment.h"
@@ -61,7 +60,6 @@ character_properties current_character_properties(bool unid) {
     p.armour_class = player_armour_class();
     p.evasion = player_evasion();
     p.rotted_hit_points = rotted_hit_points();
-    if (you.real_time != -1)
-        p.seconds_played = you.real_time + static_cast<long>(std::time(nullptr) - you.start_time);
+    p.seconds_played = seconds_played();
     return p;
 }

@@ -24,17 +24,18 @@ namespace {
 
 constexpr int ring_pause = 50;
 
-// What the drawing hook saw: the cell and the pauses taken before it was drawn.
+// What the drawing hook saw: the cell, glyph and colour, and the pauses taken before the drawing.
 struct drawn_cell {
     coord_def cell;
     int glyph;
+    int colour;
     long slept_before;
 };
 std::vector<drawn_cell> drawn;
 headless_host* drawing_host = nullptr;
 
-bool record_drawing(const coord_def& cell, int glyph, int) {
-    drawn.push_back({cell, glyph, drawing_host->sleeps_ms()});
+bool record_drawing(const coord_def& cell, int glyph, int colour) {
+    drawn.push_back({cell, glyph, colour, drawing_host->sleeps_ms()});
     return true;
 }
 
@@ -93,14 +94,22 @@ TEST_F(explosion, each_ring_is_drawn_then_held_for_fifty_milliseconds) {
     const long before = host().sleeps_ms();
     explode_bolt(beam);
     EXPECT_EQ(host().sleeps_ms() - before, 3 * ring_pause);
-    // Every cell of the disc is in view.
-    EXPECT_EQ(drawn.size(), 37u);
-    // Ring r is drawn after r - 1 pauses; the centre with the first ring.
-    for (const drawn_cell& d : drawn) {
+    // Every cell of the disc is in view: drawn ring by ring, then, for the prompt, once more
+    // whole and as first drawn, after the last pause.
+    constexpr std::size_t disc = 37;
+    ASSERT_EQ(drawn.size(), 2 * disc);
+    for (std::size_t i = 0; i < disc; ++i) {
+        const drawn_cell& d = drawn[i];
+        const drawn_cell& again = drawn[disc + i];
         const int ring = hex_distance(d.cell, centre.cell);
         SCOPED_TRACE(testing::Message() << "cell " << d.cell);
         EXPECT_EQ(d.glyph, '#');
+        // Ring r is drawn after r - 1 pauses; the centre with the first ring.
         EXPECT_EQ(d.slept_before - before, ring_pause * (ring == 0 ? 0 : ring - 1));
+        EXPECT_EQ(again.cell, d.cell);
+        EXPECT_EQ(again.glyph, '#');
+        EXPECT_EQ(again.colour, d.colour);
+        EXPECT_EQ(again.slept_before - before, 3 * ring_pause);
     }
 }
 

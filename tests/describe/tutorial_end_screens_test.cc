@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "player/experience.h"
 #include "ui/message_state.h"
 #include "ui/tagged_wrap.h"
+#include "ui/view_geometry.h"
 #include "world/player.h"
 #include "../support/game_session.h"
 #include "../support/keys_when_asked.h"
@@ -52,7 +54,11 @@ TEST_F(tutorial_end_screens, the_intro_shows_five_screens_with_the_real_points) 
     EXPECT_TRUE(has(screens[1], "What you see here is the typical Quarn screen.")) << screens[1];
     EXPECT_TRUE(has(screens[1], " --more--                               Press Escape to skip the basics"));
     EXPECT_TRUE(has(screens[2], "HP: 7/13.   ")) << screens[2];
-    EXPECT_TRUE(has(screens[2], "Magic: 2/5.")) << screens[2];
+    EXPECT_TRUE(has(screens[2], "Magic: 2/5.   This is the")) << screens[2];
+    // The panel beside the stats column keeps its first column.
+    const std::size_t panel_column = static_cast<std::size_t>(view_geometry.panel_origin.x - 1);
+    EXPECT_EQ(screens[2].substr(2 * 81 + panel_column, 8), "HP: 7/13") << screens[2];
+    EXPECT_EQ(screens[2].substr(6 * 81 + panel_column, 4), "Str:") << screens[2];
     EXPECT_TRUE(has(screens[3], "This lower part of the screen is reserved for messages.")) << screens[3];
     EXPECT_TRUE(has(tutorial_text(), "To move your character, use the numpad;"));
     // The map screen's text sits over the message area.
@@ -208,10 +214,14 @@ TEST_F(tutorial_end_screens, every_screen_and_text_fits_and_keeps_its_quoted_pie
             for (const std::string& piece : s.pieces)
                 EXPECT_TRUE(has(plain, piece)) << piece << "\n" << plain;
         }
-        // The stats column stands left of the status panel.
+        // Every line of the stats column but the more line ends just left of the status panel.
         const std::string stats = formatted_text::from_markup(tutorial_stats_screen_text()).plain_text();
-        const std::string first_line = stats.substr(0, stats.find('\n'));
-        EXPECT_EQ(first_line.size(), 40u);
+        std::istringstream lines(stats);
+        for (std::string line; std::getline(lines, line);) {
+            if (!has(line, "--more--")) {
+                EXPECT_EQ(static_cast<int>(line.size()), view_geometry.panel_origin.x - 1) << "[" << line << "]";
+            }
+        }
         for (int choice = 0; choice < 6; ++choice) {
             EXPECT_TRUE(markup_balanced("<magenta>" + tutorial_death_advice_text(choice) + "</magenta>"));
             if (choice < 3) {

@@ -9,6 +9,7 @@
 
 #include <stdlib.h>
 
+#include "../support/death_dump.h"
 #include "../support/ending_child.h"
 #include "../support/game_session.h"
 #include "../support/printed_messages.h"
@@ -59,24 +60,12 @@ TEST(character_dump_game, the_dump_command_writes_every_default_section_in_order
 }
 
 TEST(character_dump_game, a_death_writes_the_dump_named_by_its_date_in_the_past_tense) {
-    // The child ends the program: its game folder is made inside ours, which is removed.
-    temp_directory outer;
-    ending_child child([&outer] {
-        setenv("TEST_TMPDIR", outer.path.c_str(), 1);
+    const std::string text = dump_after_death([] {
         game_session game;
         game.host.push_text(std::string(40, '\x1b'));
         damage_player(you.hp + 50, 0, KILLED_BY_STARVATION);
     });
-    child.type("\n\n\n\n");
-    EXPECT_NE(child.exit_code(), 99) << child.all_written();
-    const std::regex dated("morgue-Tester-[0-9]{8}-[0-9]{6}\\.txt");
-    std::string found;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(outer.path)) {
-        if (std::regex_match(entry.path().filename().string(), dated))
-            found = entry.path().string();
-    }
-    ASSERT_FALSE(found.empty());
-    const std::string text = temp_script::text_of(found);
+    ASSERT_FALSE(text.empty());
     // The score entry's text follows the title, the overview shows the points, and the
     // character's state is told in the past tense.
     const std::size_t entry_at = text.find("Starved to death");

@@ -21,6 +21,7 @@
 #include "../support/door_and_pillar_level.h"
 #include "../support/child_process.h"
 #include "../support/ending_child.h"
+#include "../support/game_fight.h"
 #include "../support/game_session.h"
 #include "../support/item_builder.h"
 #include "../support/placed_monster.h"
@@ -37,6 +38,7 @@
 #include "world/terrain_features.h"
 #include "world/monster_type_ids.h"
 #include "ui/console/console.h"
+#include "ui/view_geometry.h"
 
 namespace fs = std::filesystem;
 
@@ -581,6 +583,15 @@ void create_bob(probe_session& s) {
     ASSERT_TRUE(s.wait_for_screen("Welcome, Bob the Human Fighter.")) << s.screen();
 }
 
+// Enter goes past the closing screens of a game that ended, until the program has ended.
+void press_enter_to_the_end(const probe_session& s, int& status) {
+    for (int presses = 0; presses < 20 && !fs::exists(s.dir / "status"); ++presses) {
+        s.keys({"Enter"});
+        s.wait_until([&] { return fs::exists(s.dir / "status"); }, 1);
+    }
+    ASSERT_TRUE(s.wait_for_end(status)) << s.screen();
+}
+
 // The game ended well, and its farewell is on the terminal the shell has back.
 void expect_farewell_after_the_end(const probe_session& s, const std::string& farewell) {
     int status = -1;
@@ -603,13 +614,8 @@ TEST_F(terminal_host_run, the_game_draws_its_first_screen_answers_keys_and_resto
     s.keys({"Q"});
     ASSERT_TRUE(s.wait_for_screen("Are you sure you want to quit")) << s.screen();
     s.keys({"yes", "Enter"});
-    // Enter goes past the closing screens.
     int status = -1;
-    for (int presses = 0; presses < 20 && !fs::exists(s.dir / "status"); ++presses) {
-        s.keys({"Enter"});
-        s.wait_until([&] { return fs::exists(s.dir / "status"); }, 1);
-    }
-    ASSERT_TRUE(s.wait_for_end(status)) << s.screen();
+    ASSERT_NO_FATAL_FAILURE(press_enter_to_the_end(s, status));
     EXPECT_EQ(status, 0) << read_file(s.dir / "stderr");
     expect_restored(s);
     EXPECT_TRUE(fs::exists(s.dir / "saves" / "scores"));
@@ -1097,6 +1103,15 @@ void open_tutorial_choice(probe_session& s) {
     ASSERT_TRUE(s.wait_for_screen("You must be new here indeed!")) << s.screen();
 }
 
+// A new Minotaur Berserker's tutorial, up to the intro's first screen.
+void open_tutorial_intro(probe_session& s) {
+    ASSERT_NO_FATAL_FAILURE(open_tutorial_choice(s));
+    s.keys({"a"});
+    ASSERT_TRUE(s.wait_for_screen("Press any key to start the tutorial intro, or Escape to skip it.")) << s.screen();
+    s.keys({"Space"});
+    ASSERT_TRUE(s.wait_for_screen("Welcome to Dungeon Quarn!")) << s.screen();
+}
+
 }  // namespace
 
 // "T" on the species screen opens the tutorial's choice; the hunter it makes drops its bread and
@@ -1167,11 +1182,7 @@ TEST_F(terminal_host_run, a_nemelex_worshipper_stacks_a_deck_on_the_terminal) {
 // and Escape there goes straight to the game.
 TEST_F(terminal_host_run, a_new_tutorial_shows_its_first_intro_screen_on_the_terminal) {
     probe_session s;
-    ASSERT_NO_FATAL_FAILURE(open_tutorial_choice(s));
-    s.keys({"a"});
-    ASSERT_TRUE(s.wait_for_screen("Press any key to start the tutorial intro, or Escape to skip it.")) << s.screen();
-    s.keys({"Space"});
-    ASSERT_TRUE(s.wait_for_screen("Welcome to Dungeon Quarn!")) << s.screen();
+    ASSERT_NO_FATAL_FAILURE(open_tutorial_intro(s));
     EXPECT_NE(s.screen().find("Your object is to lead a Minotaur Berserker"), std::string::npos) << s.screen();
     EXPECT_NE(s.screen().find("Press Esc to fast forward to the game start."), std::string::npos) << s.screen();
     s.keys({"Escape"});
@@ -1179,4 +1190,57 @@ TEST_F(terminal_host_run, a_new_tutorial_shows_its_first_intro_screen_on_the_ter
     EXPECT_EQ(s.screen().find("Welcome to Dungeon Quarn!"), std::string::npos) << s.screen();
     s.keys({"C-x"});
     expect_farewell_after_the_end(s, "See you soon, Bob!");
+}
+
+// The intro's stats screen stands left of the status panel: the panel's rows keep their
+// first column, and the column of text ends just before it.
+TEST_F(terminal_host_run, the_tutorials_stats_screen_leaves_the_status_panel_whole_on_the_terminal) {
+    probe_session s;
+    ASSERT_NO_FATAL_FAILURE(open_tutorial_intro(s));
+    s.keys({"Space"});
+    ASSERT_TRUE(s.wait_for_screen("What you see here is the typical Quarn screen.")) << s.screen();
+    s.keys({"Space"});
+    ASSERT_TRUE(s.wait_for_row(1, "To the right, important properties of")) << s.screen();
+    const std::size_t panel = static_cast<std::size_t>(view_geometry.panel_origin.x - 1);
+    EXPECT_EQ(s.row(1).substr(panel, 8), "Bob the ") << s.screen();
+    EXPECT_EQ(s.row(3).substr(panel, 4), "HP: ") << s.screen();
+    EXPECT_EQ(s.row(7).substr(panel, 4), "Str:") << s.screen();
+    EXPECT_NE(s.screen().find("Magic: 0/0. This is the"), std::string::npos) << s.screen();
+    s.keys({"Escape"});
+    ASSERT_TRUE(s.wait_until([&] { return s.screen().find("To the right,") == std::string::npos; })) << s.screen();
+    s.keys({"C-x"});
+    expect_farewell_after_the_end(s, "See you soon, Bob!");
+}
+
+// A character at 1 hit point rests beside an awake ogre until a blow kills it: at the prompt
+// after the death the blow and "You die..." stand in the message rows, and the game then ends.
+TEST_F(terminal_host_run, a_death_leaves_its_blow_and_you_die_in_the_messages_on_the_terminal) {
+    probe_session s;
+    ASSERT_NO_FATAL_FAILURE(resume_fixture_game(
+        s,
+        [] {
+            you.hp = 1;
+            place_awake(MONS_OGRE, free_cell_at(1));
+        },
+        "show_turns = true\n"));
+    // The run draws its blows from the clock's seed: rest a turn at a time until a blow lands
+    // and the death waits at its prompt.
+    const auto prompt = [&] { return s.screen().find("--more--") != std::string::npos; };
+    for (int turn = 0; turn < 40 && !prompt(); ++turn) {
+        const std::string before = s.row(10);
+        s.keys({"s"});
+        s.wait_until([&] { return prompt() || s.row(10) != before; }, 10);
+    }
+    ASSERT_TRUE(prompt()) << s.screen();
+    std::string messages;
+    for (int row = view_geometry.message_origin.y; row < view_geometry.message_origin.y + view_geometry.message_size.y;
+         ++row)
+        messages += s.row(row) + "\n";
+    const std::size_t blow = messages.find("The ogre hits you");
+    EXPECT_NE(blow, std::string::npos) << s.screen();
+    EXPECT_LT(blow, messages.find("You die...")) << s.screen();
+    EXPECT_NE(messages.find("--more--"), std::string::npos) << s.screen();
+    int status = -1;
+    ASSERT_NO_FATAL_FAILURE(press_enter_to_the_end(s, status));
+    EXPECT_EQ(status, 0);
 }

@@ -62,6 +62,10 @@ TEST(input_cycle, a_long_key_wait_counts_at_most_300_seconds) {
     count_key_wait(5000, 5300);  // five minutes exactly are counted when the clock is read
     EXPECT_EQ(you.real_time, 460);
     EXPECT_EQ(you.start_time, 1060 + 3600);
+    // A clock that does not count stays so.
+    you.real_time = -1;
+    count_key_wait(6000, 6000 + 3600);
+    EXPECT_EQ(you.real_time, -1);
 }
 
 TEST(input_cycle, pseudo_keys_keep_the_message_window) {

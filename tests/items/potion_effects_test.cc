@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/random.h"
+#include "names/god_names.h"
 #include "names/species.h"
 #include "player/hit_points.h"
 #include "player/hunger.h"
@@ -45,8 +46,10 @@ const std::vector<potion_row>& potion_rows() {
          [] { return you.strength == 20 && you.duration[DURATION_MIGHT] >= 35 && you.duration[DURATION_MIGHT] < 75; }},
         {POT_LEVITATION, {"You feel very buoyant.", "You gently float upwards from the floor."},
          [] { return you.duration[DURATION_LEVITATION] >= 25 && you.duration[DURATION_LEVITATION] < 65; }},
-        {POT_POISON, {"That liquid tasted very nasty..."}, [] { return true; }},
-        {POT_STRONG_POISON, {"That liquid tasted extremely nasty..."}, [] { return true; }},
+        {POT_POISON, {"That liquid tasted very nasty..."},
+         [] { return you.duration[DURATION_POISONED] >= 1 && you.duration[DURATION_POISONED] <= 5; }},
+        {POT_STRONG_POISON, {"That liquid tasted extremely nasty..."},
+         [] { return you.duration[DURATION_POISONED] >= 3 && you.duration[DURATION_POISONED] <= 15; }},
         {POT_SLOWING, {"You feel yourself slow down."},
          [] { return you.duration[DURATION_SLOW] >= 10 && you.duration[DURATION_SLOW] < 50; }},
         {POT_CONFUSION, {"You are confused."},
@@ -85,6 +88,47 @@ TEST_F(potion_effects, every_kind_acts_at_drinking_power_with_its_messages) {
         run([&] { EXPECT_TRUE(apply_potion_effect(row.kind, 40)); });
         EXPECT_TRUE(printed_in_order(row.said));
         EXPECT_TRUE(row.holds());
+    }
+}
+
+// The poison is the potion's roll, then the chaos god's interest of 128 draws; a resistant
+// drinker is only nauseous, with neither.
+TEST_F(potion_effects, poison_potions_add_their_roll_and_interest_the_chaos_god) {
+    struct poison_row {
+        int kind;
+        bool resistant;
+        int least;  // the poison is this plus random2avg (spread, 2)
+        int spread;
+        const char* said;
+    };
+    const poison_row rows[] = {
+        {POT_POISON, false, 1, 5, "That liquid tasted very nasty..."},
+        {POT_STRONG_POISON, false, 3, 13, "That liquid tasted extremely nasty..."},
+        {POT_POISON, true, 0, 0, "You feel slightly nauseous."},
+        {POT_STRONG_POISON, true, 0, 0, "You feel quite nauseous."},
+    };
+    const player fresh = you;
+    for (const poison_row& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.kind << (row.resistant ? " resistant" : ""));
+        you = fresh;
+        you.religion = GOD_XOM;
+        if (row.resistant)
+            you.duration[DURATION_RESIST_POISON] = 10;
+        // A seed whose interest draw amuses the god (12 or more), replayed before the drink.
+        int poison = 0;
+        int interest = 0;
+        unsigned seed = 1;
+        for (; interest < 12; ++seed) {
+            seed_rng(seed);
+            poison = row.spread ? row.least + random2avg(row.spread, 2) : 0;
+            interest = random2(128);
+        }
+        seed_rng(seed - 1);
+        messages.history.clear();
+        apply_potion_effect(row.kind, 40);
+        EXPECT_TRUE(was_printed(row.said));
+        EXPECT_EQ(you.duration[DURATION_POISONED], poison);
+        EXPECT_EQ(static_cast<int>(you.gift_timeout), row.resistant ? 0 : interest);
     }
 }
 

@@ -33,10 +33,10 @@ TEST_F(spells_on_monsters_dispatch, a_cancelled_prompt_gives_back_only_the_named
         int result;
     };
     // Apportation, Conjure Flame, Semi-Controlled Blink and Portaled Projectile are given back;
-    // Swap, Bend, Twist and the distant blow are spent.
+    // Swap, Bend, Twist, the distant blow and Passwall are spent.
     const row rows[] = {{8, SPELL_ABORTED},      {13, SPELL_ABORTED},     {199, SPELL_ABORTED},
                         {205, SPELL_ABORTED},    {7, SPELL_CARRIED_OUT},  {187, SPELL_CARRIED_OUT},
-                        {9, SPELL_CARRIED_OUT},  {10, SPELL_CARRIED_OUT}};
+                        {9, SPELL_CARRIED_OUT},  {10, SPELL_CARRIED_OUT}, {169, SPELL_CARRIED_OUT}};
     for (const row& r : rows) {
         SCOPED_TRACE(r.spell);
         SetUp();

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/random.h"
 #include "items/item_kinds.h"
 #include "player_fixture.h"
 #include "world/player.h"
@@ -56,6 +57,38 @@ TEST_F(player_elements, resistances_scale_the_damage) {
             EXPECT_TRUE(said(row.message));
         else
             EXPECT_TRUE(printed().empty());
+    }
+}
+
+// Strong poison poisons through resistance (not the undead), and resistance halves the damage.
+TEST_F(player_elements, strong_poison_poisons_even_a_resistant_player) {
+    struct row {
+        bool resistant;
+        int undead_state;
+        int least_poison;  // the poison is this plus a draw below 3; 0 for none
+        int expected_damage;
+    };
+    const row rows[] = {
+        {false, 0, 6, 11},
+        {true, 0, 2, 5},
+        {true, 1, 0, 5},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.resistant << " " << r.undead_state);
+        you = player();
+        forget_printed();
+        if (r.resistant)
+            you.duration[DURATION_RESIST_POISON] = 10;
+        you.undead_state = static_cast<unsigned char>(r.undead_state);
+        int drawn = 0;
+        {
+            const rng_state_guard ahead;
+            drawn = random2(3);
+        }
+        EXPECT_EQ(player_elemental_damage(11, element_strong_poison), r.expected_damage);
+        EXPECT_EQ(you.duration[DURATION_POISONED], r.least_poison ? r.least_poison + drawn : 0);
+        EXPECT_EQ(said("You partially resist."), r.resistant);
+        EXPECT_EQ(said("You are poisoned."), r.least_poison > 0);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "magic/spell_table.h"
 #include "ui/message.h"
 #include "world/player.h"
+#include "player/play_clock.h"
 #include "player/skills.h"
 #include "names/species.h"
 #include "names/god_names.h"
@@ -54,16 +55,6 @@ void read_long_table(tag_cursor& th, Table& table, int size, const char* what) {
     const int count = checked_table_count(unmarshall_byte(th), size, what);
     for (int i = 0; i < count; ++i)
         table[i] = static_cast<std::remove_reference_t<decltype(table[i])>>(unmarshall_long(th));
-}
-
-// The real-time clock brought up to the present, unless it is not counted (-1).
-void update_real_time() {
-    if (you.real_time == -1)
-        return;
-    const std::time_t now = std::time(nullptr);
-    if (you.start_time > 0 && now > you.start_time)
-        you.real_time += static_cast<int>(now - you.start_time);
-    you.start_time = now;
 }
 
 void write_identity_and_place(tag_cursor& th) {
@@ -272,7 +263,7 @@ void write_clocks(tag_cursor& th) {
     marshall_float(th, you.elapsed_time);
     marshall_byte(th, you.wizard ? 1 : 0);
     marshall_string(th, format_save_date(you.birth_time), max_start_time_text);
-    update_real_time();
+    bring_play_clock_up_to_date();
     marshall_long(th, you.real_time);
     marshall_long(th, you.num_turns);
     marshall_short(th, you.magic_contamination);
