@@ -180,6 +180,18 @@ TEST(save_set_commit, strays_of_other_files_and_characters_stay) {
         EXPECT_EQ(left.count(kept), 1u) << kept;
 }
 
+// A writer of a file outside any set, killed between its temporary and its rename.
+TEST(save_set_commit, only_the_temporaries_of_the_file_named_are_removed_as_abandoned) {
+    temp_directory dir;
+    put_files(dir, {{"x.prf.a1B2c3", "left"}, {"x.prf.ZZZZZZ", "left"}});
+    const file_contents kept = {{"x.prf", ""},         {"x.prf.lock", ""},    {"x.prf.a1B2c", ""},
+                                {"x.prf.a1B2c3d", ""}, {"x.prf.a1-2c3", ""},  {"x.prfx.a1B2c3", ""},
+                                {"y.prf.a1B2c3", ""},  {"x.sav.a1B2c3", ""}};
+    put_files(dir, kept);
+    remove_abandoned_temporaries(dir.path + "x.prf");
+    EXPECT_EQ(contents_of(dir), kept);
+}
+
 TEST(save_set_commit, a_record_is_outside_input_and_checked_whole) {
     const std::string good = "quarn commit record 1\nrename\tKim.sav.a1B2c3\tKim.sav\nremove\tKim.nts\nend\n";
     std::vector<commit_step> steps;
