@@ -10,11 +10,13 @@
 #include "options/command_line.h"
 #include "options/options_file.h"
 #include "records/score_list.h"
+#include "save/commit_kill.h"
 #include "save/data_file_path.h"
 
 int main(int argc, char** argv) {
     install_front_hooks();
     read_environment();
+    arm_commit_kill_from_environment();
     if (!parse_command_line(argc, argv, true)) {
         print_usage_text();
         return 1;

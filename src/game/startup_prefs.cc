@@ -9,6 +9,8 @@
 #include "options/options_file.h"
 #include "world/player_whereabouts.h"
 #include "names/god_names.h"
+#include "platform/exclusive_file_lock.h"
+#include "save/commit_record.h"
 #include "save/file_writer.h"
 #include "save/save_paths.h"
 
@@ -116,9 +118,14 @@ void write_startup_prefs(std::FILE* file) {
     std::fwrite(text.data(), 1, text.size(), file);
 }
 
+// Every start writes the file, and a start killed while writing it leaves its temporary file:
+// under the lock that every writer takes, the next start clears what no writer is making now.
 bool save_startup_prefs() {
-    return write_file_atomically(startup_prefs_path(),
-                                 startup_prefs_text(current_options, current_player_name()));
+    const std::string path = startup_prefs_path();
+    const exclusive_file_lock lock(path + ".lock");
+    if (lock.held())
+        remove_abandoned_temporaries(path);
+    return write_file_atomically(path, startup_prefs_text(current_options, current_player_name()));
 }
 
 void read_startup_prefs_text(option_values& options, const std::string& text) {

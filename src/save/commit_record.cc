@@ -4,6 +4,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -158,25 +161,39 @@ std::string finish_interrupted_commit(const std::string& record_path) {
     return why.empty() ? "" : why + ".";
 }
 
+namespace {
+
+// Removes the files of the directory whose names are chosen.
+void remove_files_named(const std::string& directory, const std::function<bool(const std::string&)>& chosen) {
+    DIR* dir = opendir(directory.empty() ? "." : directory.c_str());
+    if (!dir)
+        return;
+    std::vector<std::string> names;
+    while (const dirent* entry = readdir(dir))
+        if (chosen(entry->d_name))
+            names.push_back(entry->d_name);
+    closedir(dir);
+    for (const std::string& name : names)
+        std::remove(in_directory(directory, name).c_str());
+}
+
+}  // namespace
+
 void remove_stray_temporaries(const std::string& record_path, bool (*is_set_extension)(const std::string&)) {
     const std::string base = commit_record_base(get_base_filename(record_path));
     if (base.empty())
         return;
-    const std::string directory = get_parent_directory(record_path);
-    DIR* dir = opendir(directory.empty() ? "." : directory.c_str());
-    if (!dir)
-        return;
-    std::vector<std::string> strays;
-    while (const dirent* entry = readdir(dir)) {
-        const std::string name = entry->d_name;
+    remove_files_named(get_parent_directory(record_path), [&](const std::string& name) {
         if (name.size() <= temporary_suffix_length)
-            continue;
+            return false;
         const std::string target = name.substr(0, name.size() - temporary_suffix_length);
-        if (is_target_of(target, base) && is_temporary_of(name, target) &&
-            is_set_extension(target.substr(base.size() + 1)))
-            strays.push_back(name);
-    }
-    closedir(dir);
-    for (const std::string& name : strays)
-        std::remove(in_directory(directory, name).c_str());
+        return is_target_of(target, base) && is_temporary_of(name, target) &&
+               is_set_extension(target.substr(base.size() + 1));
+    });
+}
+
+void remove_abandoned_temporaries(const std::string& path) {
+    const std::string target = get_base_filename(path);
+    remove_files_named(get_parent_directory(path),
+                       [&](const std::string& name) { return is_temporary_of(name, target); });
 }

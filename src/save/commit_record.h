@@ -39,5 +39,9 @@ std::string finish_interrupted_commit(const std::string& record_path);
 // passes is_set_extension. Run only after finish_interrupted_commit, when no record is left
 // that could name them.
 void remove_stray_temporaries(const std::string& record_path, bool (*is_set_extension)(const std::string&));
+// Removes the temporary files "<path>.XXXXXX" that writers of path left when they were
+// killed. Only for a caller holding a lock that every writer of path takes, so that none of
+// them can be at work.
+void remove_abandoned_temporaries(const std::string& path);
 // The base of a record's plain file name ("<base>.commit"), or empty when it is none.
 std::string commit_record_base(const std::string& file_name);

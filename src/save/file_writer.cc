@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "save/commit_kill.h"
 #include "save/commit_record.h"
 #include "save/file_marshall.h"
 #include "save/save_paths.h"
@@ -179,19 +180,22 @@ void file_set_writer::abandon() {
     steps.clear();
 }
 
-bool file_set_writer::commit_without_record(std::string* error) {
+bool file_set_writer::commit_without_record(std::string* error, const std::function<void()>& step_done) {
     bool ok = true;
-    for (step& s : steps)
+    for (step& s : steps) {
         if (!s.writer->publish() && ok) {
             ok = false;
             if (error)
                 *error = s.writer->error();
         }
+        step_done();
+    }
     steps.clear();
     return ok;
 }
 
 bool file_set_writer::commit_steps(int last_step, std::string* error) {
+    const int kill_step = commit_kill_step_of_next_commit();
     const auto failed = [&](const std::string& why) {
         if (error)
             *error = why;
@@ -234,7 +238,9 @@ bool file_set_writer::commit_steps(int last_step, std::string* error) {
         if (s.writer)
             s.writer->start_flush();
 
+    // Every step ends here, where a crash test may kill the game as a crash would.
     int done = 0;
+    const auto step_done = [&] { kill_at_commit_step(kill_step, ++done); };
     const auto stop_here = [&] {
         if (done < last_step)
             return false;
@@ -251,19 +257,19 @@ bool file_set_writer::commit_steps(int last_step, std::string* error) {
             steps.clear();  // every temporary file goes; no target was touched
             return failed(why);
         }
-        ++done;
+        step_done();
         if (stop_here())
             return false;
     }
     if (!with_record)
-        return commit_without_record(error);
+        return commit_without_record(error, step_done);
 
     if (!record_file->finish()) {
         const std::string why = record_file->error();
         steps.clear();
         return failed("cannot write the commit record: " + why);
     }
-    ++done;
+    step_done();
     if (stop_here())
         return false;
     if (!record_file->publish()) {
@@ -272,7 +278,7 @@ bool file_set_writer::commit_steps(int last_step, std::string* error) {
         return failed("cannot put the commit record in place: " + why);
     }
     record_file.reset();
-    ++done;
+    step_done();
     if (stop_here())
         return false;
 
@@ -284,18 +290,19 @@ bool file_set_writer::commit_steps(int last_step, std::string* error) {
             abandon();
             return failed(why);
         }
-        ++done;
+        step_done();
         if (stop_here())
             return false;
     }
     abandon();  // every temporary is renamed now
     if (!sync_directory(directory))
         return failed(system_error_text("cannot flush the save directory"));
-    ++done;
+    step_done();
     if (stop_here())
         return false;
     if (std::remove(record_path.c_str()) != 0)
         return failed(system_error_text("cannot remove the commit record"));
+    step_done();
     return true;
 }
 

@@ -83,7 +83,7 @@ private:
         std::unique_ptr<safe_file_writer> writer;  // null: a removal
     };
     bool commit_steps(int last_step, std::string* error);
-    bool commit_without_record(std::string* error);
+    bool commit_without_record(std::string* error, const std::function<void()>& step_done);
     void abandon();
 
     std::string record_path;

@@ -12,6 +12,7 @@
 #include "../support/temp_script.h"
 #include "options/command_line.h"
 #include "options/option_values.h"
+#include "save/data_file_path.h"
 #include "world/player.h"
 
 namespace {
@@ -195,6 +196,20 @@ TEST_F(startup_prefs, an_oversized_file_is_read_in_its_first_part_only) {
     read_startup_prefs_file();
     EXPECT_EQ(current_options.prev_name, "Ann");
     EXPECT_EQ(current_options.prev_weapon, 1000);
+}
+
+// A start killed while it wrote the file left its temporary; the next start's write clears it
+// and nothing else.
+TEST_F(startup_prefs, a_write_clears_the_temporary_a_killed_start_left) {
+    const std::string killed_write = startup_prefs_path() + ".k1LLed";
+    const std::string other = temp.path + "Zed.sav.k1LLed";
+    for (const std::string& path : {killed_write, other})
+        std::fclose(std::fopen(path.c_str(), "wb"));
+    ASSERT_TRUE(save_startup_prefs());
+    EXPECT_FALSE(file_exists(killed_write));
+    EXPECT_TRUE(file_exists(other));
+    EXPECT_EQ(file_text(), "name = Zed\n");
+    std::remove(other.c_str());
 }
 
 TEST_F(startup_prefs, a_failed_write_keeps_the_old_file) {

@@ -2,11 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "save/character_lock.h"
+#include "save/commit_kill.h"
 #include "save/file_marshall.h"
 #include "save/file_writer.h"
 #include "../support/temp_directory.h"
@@ -95,6 +102,68 @@ TEST(save_set_commit, a_commit_cut_off_at_any_step_is_recovered_whole) {
     }
 }
 
+// What a cut-off commit left, with the temporaries' random names and the record's text,
+// which names them, made alike.
+file_contents shape_of(const temp_directory& dir) {
+    static const std::regex temporary(R"((.*)\.[A-Za-z0-9]{6})");
+    file_contents shape;
+    for (const auto& [file_name, contents] : contents_of(dir)) {
+        std::string name = file_name;
+        std::string text = contents;
+        if (name.starts_with("Kim.commit"))
+            text = "a record";
+        std::smatch match;
+        if (std::regex_match(name, match, temporary))
+            name = match[1].str() + ".(temporary)";
+        shape[name] += text;
+    }
+    return shape;
+}
+
+// The crash tests' kill: the game raises SIGKILL in the commit named, after the step named,
+// and leaves exactly what commit_stopping_after leaves there. The first commit is a file of
+// its own and not the one named.
+TEST(save_set_commit, a_kill_at_a_step_leaves_what_a_stop_there_leaves) {
+    const auto commit_new_save = [](const temp_directory& dir) {
+        if (!write_file_atomically(dir.path + "Kim.prf", "preferences"))
+            return false;
+        file_set_writer files(dir.path + "Kim.commit");
+        stage_new_save(files, dir);
+        return files.commit();
+    };
+    const int step_count = 3 + 2 + 4 + 2;
+    for (int k = 1; k <= step_count + 1; ++k) {
+        SCOPED_TRACE("killed after step " + std::to_string(k));
+        temp_directory killed;
+        put_files(killed, old_save);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            setenv("QUARN_TEST_KILL_AT_COMMIT", ("2:" + std::to_string(k)).c_str(), 1);
+            arm_commit_kill_from_environment();
+            _exit(commit_new_save(killed) ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+
+        temp_directory stopped;
+        put_files(stopped, old_save);
+        if (k < step_count) {
+            ASSERT_TRUE(write_file_atomically(stopped.path + "Kim.prf", "preferences"));
+            file_set_writer files(stopped.path + "Kim.commit");
+            stage_new_save(files, stopped);
+            EXPECT_FALSE(files.commit_stopping_after(k));
+        } else {
+            EXPECT_TRUE(commit_new_save(stopped));
+        }
+        EXPECT_EQ(shape_of(killed), shape_of(stopped));
+        if (k <= step_count)
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+        else  // a step the commit does not have
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    }
+}
+
 TEST(save_set_commit, strays_of_other_files_and_characters_stay) {
     temp_directory dir;
     put_files(dir, {{"Kim.sav.a1B2c3", "stray"},
@@ -109,6 +178,18 @@ TEST(save_set_commit, strays_of_other_files_and_characters_stay) {
     const file_contents left = contents_of(dir);
     for (const char* kept : {"Kimberly.sav.a1B2c3", "Kim.prf.a1B2c3", "Kim.sav.short", "Kim.sav"})
         EXPECT_EQ(left.count(kept), 1u) << kept;
+}
+
+// A writer of a file outside any set, killed between its temporary and its rename.
+TEST(save_set_commit, only_the_temporaries_of_the_file_named_are_removed_as_abandoned) {
+    temp_directory dir;
+    put_files(dir, {{"x.prf.a1B2c3", "left"}, {"x.prf.ZZZZZZ", "left"}});
+    const file_contents kept = {{"x.prf", ""},         {"x.prf.lock", ""},    {"x.prf.a1B2c", ""},
+                                {"x.prf.a1B2c3d", ""}, {"x.prf.a1-2c3", ""},  {"x.prfx.a1B2c3", ""},
+                                {"y.prf.a1B2c3", ""},  {"x.sav.a1B2c3", ""}};
+    put_files(dir, kept);
+    remove_abandoned_temporaries(dir.path + "x.prf");
+    EXPECT_EQ(contents_of(dir), kept);
 }
 
 TEST(save_set_commit, a_record_is_outside_input_and_checked_whole) {
