@@ -1,5 +1,7 @@
 #include "platform/exclusive_file_lock.h"
 
+#include "platform/regular_file.h"
+
 #include <cerrno>
 
 #include <fcntl.h>
@@ -7,7 +9,7 @@
 #include <unistd.h>
 
 exclusive_file_lock::exclusive_file_lock(const std::string& lock_path, wait_mode mode) {
-    const int fd = open(lock_path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    const int fd = open_regular_file(lock_path, O_RDWR | O_CREAT, 0666);
     if (fd < 0)
         return;
     const int operation = mode == wait_mode::wait ? LOCK_EX : LOCK_EX | LOCK_NB;
