@@ -5,7 +5,6 @@
 
 #include "options/option_values.h"
 #include "save/file_marshall.h"
-#include "ui/message.h"
 
 namespace {
 
@@ -57,8 +56,7 @@ void tutorial_load(std::FILE* file) {
     tutorial_file_content content;
     const char* reason = "";
     if (!read_content(file, content, reason)) {
-        mpr(std::string("The tutorial's file ") + reason + "; the tutorial is off.", MSGCH_WARN);
-        return;
+        throw save_format_error(std::string("The tutorial's file ") + reason + "; the tutorial is off.");
     }
     s.tutorial_kind = content.kind;
     s.tutorial_hints_pending = content.pending;

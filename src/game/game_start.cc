@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/end_program.h"
 #include "world/level_state.h"
@@ -39,6 +40,7 @@
 #include "ui/console/console.h"
 #include "ui/console_session.h"
 #include "ui/macro_file.h"
+#include "ui/message.h"
 #include "ui/message_stream.h"
 #include "names/feature_display.h"
 #include "view/line_of_sight.h"
@@ -75,13 +77,14 @@ void empty_level_slots() {
     you.unique_item_status.init(0);
 }
 
-// The character: a new one from character creation, or the saved game of the chosen name.
-bool choose_character() {
+// The character: a new one from character creation, or the saved game of the chosen name,
+// whose warnings wait for the first screen.
+bool choose_character(std::vector<std::string>& restore_warnings) {
     const bool created = create_character();
     load_game_data();
     if (created)
         return true;
-    restore_game();
+    restore_warnings = restore_game();
     return false;
 }
 
@@ -162,7 +165,7 @@ void prepare_game_session() {
     console_clear();
 }
 
-void finish_game_session(bool new_game) {
+void finish_game_session(bool new_game, const std::vector<std::string>& restore_warnings) {
     init_mutation_table(species_in_genus(GENPC_DRACONIAN, SPECIES_UNKNOWN));
     load_macro_file();
     game_state.game_started = true;
@@ -187,14 +190,18 @@ void finish_game_session(bool new_game) {
     build_display_tables();
     console_show_cursor(false);
     draw_view_window(true, false);
+    // The screens drawn above clear the message window, so these come last.
+    for (const std::string& warning : restore_warnings)
+        mpr(warning, MSGCH_WARN);
     set_notes_active(true);
 }
 
 bool start_game_session() {
     prepare_game_session();
-    const bool new_game = choose_character();
+    std::vector<std::string> restore_warnings;
+    const bool new_game = choose_character(restore_warnings);
     if (!new_game && !restored_name_is_usable(you.player_name))
         end_program(1, false, "The saved character's name cannot be used as a file name.");
-    finish_game_session(new_game);
+    finish_game_session(new_game, restore_warnings);
     return new_game;
 }

@@ -2,6 +2,9 @@
 // the first level and the first drawn view.
 #pragma once
 
+#include <string>
+#include <vector>
+
 // True for a new character, false for a restored game.
 bool start_game_session();
 
@@ -11,8 +14,9 @@ void prepare_game_session();
 // and maps, and the text databases.
 void load_game_data();
 // The steps after the character: macros, preludes, the level, the status panel, the
-// user's start hook, the second options reading and the first view.
-void finish_game_session(bool new_game);
+// user's start hook, the second options reading and the first view, then the warnings of the
+// restore (restore_game's) on the warning channel.
+void finish_game_session(bool new_game, const std::vector<std::string>& restore_warnings = {});
 
 // A restored character's name must pass the same check as a typed one, unchanged, before
 // any file name is built from it; false ends the start with a message.

@@ -44,6 +44,7 @@
 #include "save/save_paths.h"
 #include "ui/console/console.h"
 #include "view/line_of_sight.h"
+#include "platform/regular_file.h"
 
 namespace {
 
@@ -226,12 +227,9 @@ void finish_character() {
 }  // namespace
 
 bool save_file_exists() {
-    const std::string path = get_savedir_filename(you.player_name, "", "", false) + ".sav";
-    std::FILE* file = std::fopen(path.c_str(), "rb+");
-    if (!file)
-        return false;
-    std::fclose(file);
-    return true;
+    // Anything of the name counts, also what cannot be opened (a directory, a FIFO, a dangling
+    // link), so that a new game never writes over an old one; its restore then refuses it.
+    return name_is_taken(get_savedir_filename(you.player_name, "", "", false) + ".sav");
 }
 
 void save_creation_choices() {

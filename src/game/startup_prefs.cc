@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 
 #include "core/string_util.h"
@@ -11,7 +10,9 @@
 #include "names/god_names.h"
 #include "platform/exclusive_file_lock.h"
 #include "save/commit_record.h"
+#include "platform/regular_file.h"
 #include "save/file_writer.h"
+#include "save/owned_file.h"
 #include "save/save_paths.h"
 
 namespace {
@@ -146,15 +147,15 @@ void read_startup_prefs_text(option_values& options, const std::string& text) {
 }
 
 void read_startup_prefs_file() {
-    std::ifstream in(startup_prefs_path(), std::ios::binary);
+    const owned_file in(open_regular_stream(startup_prefs_path()));
     if (!in)
         return;
     // Far more than the file's few lines; whatever lies beyond is not read.
     std::string text(prefs_read_limit, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad())
+    const std::size_t got = std::fread(text.data(), 1, text.size(), in.get());
+    if (std::ferror(in.get()))
         return;
-    text.resize(static_cast<std::size_t>(in.gcount()));
+    text.resize(got);
     read_startup_prefs_text(current_options, text);
 }
 

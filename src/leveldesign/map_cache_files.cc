@@ -14,6 +14,7 @@
 
 #include "core/end_program.h"
 #include "leveldesign/map_registry.h"
+#include "platform/regular_file.h"
 #include "save/file_marshall.h"
 #include "save/tag_marshall.h"
 #include "save/file_writer.h"
@@ -55,7 +56,7 @@ std::uint32_t fnv1a(std::uint32_t hash, const unsigned char* bytes, std::size_t 
 // The whole file; false when it cannot be read or is too large for the record. The expected
 // size only sizes the first read: the file is read to its end whatever its size.
 bool read_whole_file(const std::string& path, std::vector<unsigned char>& bytes, int expected_size = 0) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = open_regular_file(path, O_RDONLY);
     if (fd < 0)
         return false;
     std::size_t block = expected_size > 0 ? static_cast<std::size_t>(expected_size) + 1 : 16384;
@@ -217,7 +218,7 @@ void write_cache_file(const std::string& path, Body body) {
 
 // The version long at the start of the file; false when it cannot be read or differs.
 bool has_cache_version(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = open_regular_stream(path);
     if (!file)
         return false;
     bool matches = false;
@@ -253,7 +254,7 @@ bool read_index(std::vector<unsigned char>& bytes, std::vector<map_index_entry>&
 
 // The global prelude the cache holds, if any; false for a damaged one.
 bool read_prelude_file(const std::string& path, dlua_chunk& prelude, bool& found) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = open_regular_stream(path);
     found = file != nullptr;
     if (!file)
         return true;

@@ -6,6 +6,7 @@
 #include "leveldesign/level_design_lua.h"
 #include "leveldesign/map_cache_files.h"
 #include "leveldesign/map_def.h"
+#include "platform/regular_file.h"
 #include "save/file_marshall.h"
 #include "save/save_paths.h"
 #include "save/tag_marshall.h"
@@ -189,7 +190,7 @@ void map_def::load_chunks() {
         return;
     const std::string base = map_cache_path(file_name, "");
     const file_lock scope(base + ".lk", "rb", false);
-    std::FILE* file = std::fopen((base + ".dsc").c_str(), "rb");
+    std::FILE* file = open_regular_stream(base + ".dsc");
     if (!file)
         map_cache_out_of_sync(file_name);
     try {

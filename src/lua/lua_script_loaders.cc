@@ -12,6 +12,7 @@
 #include "core/file_name_text.h"
 #include "core/string_util.h"
 #include "lua/lua_state_manager.h"
+#include "platform/regular_file.h"
 #include "save/data_file_path.h"
 
 namespace {
@@ -33,15 +34,13 @@ int push_file_error(lua_State* ls, const char* what, const std::string& path) {
 // file of at most lua_script_size_limit bytes is read; opened without blocking, so that a
 // FIFO or device cannot stall the game.
 const char* read_script_file(const std::string& path, std::string& text) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd = open_regular_file(path, O_RDONLY);
     if (fd < 0)
-        return "cannot open";
+        return errno == EISDIR || errno == EINVAL ? "not a regular file:" : "cannot open";
     struct stat info;
     const char* refusal = nullptr;
     if (::fstat(fd, &info) != 0)
         refusal = "cannot read";
-    else if (!S_ISREG(info.st_mode))
-        refusal = "not a regular file:";
     else if (info.st_size > static_cast<off_t>(lua_script_size_limit))
         refusal = "script file too large:";
     char buffer[4096];

@@ -3,7 +3,9 @@
 
 #include <string>
 
-// Creates the lock file when missing and takes the lock; released when the object ends.
+// Creates the lock file when nothing has its name and takes the lock; released when the
+// object ends. A lock file that is not a regular file (a FIFO, a directory, a dangling link)
+// is refused at once, never waited on.
 class exclusive_file_lock {
 public:
     enum class wait_mode { wait, try_once };

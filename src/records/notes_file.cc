@@ -1,5 +1,8 @@
 #include "records/notes_file.h"
 
+#include <string>
+#include <vector>
+
 #include "records/notes.h"
 #include "save/file_marshall.h"
 #include "save/tag_marshall.h"
@@ -8,6 +11,20 @@ namespace {
 
 constexpr int notes_file_version = 1001;
 constexpr int longest_note_text = 1000;
+// A note's numbers and the two string lengths: what even a note of empty texts takes.
+constexpr long smallest_note_bytes = 4 + 4 + 2 + 4 + 4 + 4 + 4;
+
+note_record read_note(std::FILE* file) {
+    note_record note;
+    note.kind = file_read_long(file);
+    note.turn = file_read_long(file);
+    note.place = static_cast<packed_place>(file_read_short(file));
+    note.first = file_read_long(file);
+    note.second = file_read_long(file);
+    note.name = file_read_string(file, longest_note_text);
+    note.description = file_read_string(file, longest_note_text);
+    return note;
+}
 
 }  // namespace
 
@@ -29,15 +46,11 @@ void load_notes(std::FILE* file) {
     if (file_read_long(file) != notes_file_version)
         return;
     const int count = file_read_long(file);
-    for (int i = 0; i < count; ++i) {
-        note_record note;
-        note.kind = file_read_long(file);
-        note.turn = file_read_long(file);
-        note.place = static_cast<packed_place>(file_read_short(file));
-        note.first = file_read_long(file);
-        note.second = file_read_long(file);
-        note.name = file_read_string(file, longest_note_text);
-        note.description = file_read_string(file, longest_note_text);
-        note_list.push_back(note);
-    }
+    if (count < 0 || count > file_bytes_left(file) / smallest_note_bytes)
+        throw save_format_error("nts file note count " + std::to_string(count) + " beyond the file");
+    // All or nothing, so that a damaged file adds no notes.
+    std::vector<note_record> read;
+    for (int i = 0; i < count; ++i)
+        read.push_back(read_note(file));
+    note_list.insert(note_list.end(), read.begin(), read.end());
 }

@@ -11,6 +11,7 @@
 #include "options/command_line.h"
 #include "options/option_values.h"
 #include "platform/exclusive_file_lock.h"
+#include "platform/regular_file.h"
 #include "save/file_writer.h"
 #include "save/save_paths.h"
 
@@ -28,9 +29,9 @@ std::string lock_path_for(const std::string& path) {
 
 // The whole file; a missing file is empty. False when it exists but cannot be read.
 bool read_whole_file(const std::string& path, std::string& contents) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = open_regular_stream(path);
     if (!file)
-        return errno == ENOENT;
+        return errno == ENOENT && !name_is_taken(path);
     char buffer[4096];
     std::size_t n;
     while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
@@ -95,7 +96,8 @@ std::string log_file_path() {
 std::FILE* open_record_file(const char* mode, const std::string& path) {
     if (path == "-")
         return stdin;
-    return open_shared_file(mode, path);
+    // Read without waiting on what is not a file; written through the shared opener.
+    return mode[0] == 'r' ? open_regular_stream(path) : open_shared_file(mode, path);
 }
 
 void close_record_file(std::FILE* file, const char* mode, const std::string& path) {

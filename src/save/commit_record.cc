@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "core/string_util.h"
+#include "platform/regular_file.h"
 #include "save/owned_file.h"
 #include "save/save_paths.h"
 
@@ -47,7 +48,7 @@ bool is_temporary_of(const std::string& name, const std::string& target) {
 std::string in_directory(const std::string& directory, const std::string& name) { return directory + name; }
 
 std::string read_record(const std::string& path, std::string& text) {
-    const owned_file file(std::fopen(path.c_str(), "rb"));
+    const owned_file file(open_regular_stream(path));
     if (!file)
         return "it cannot be read: " + std::string(std::strerror(errno));
     char buffer[4096];
@@ -143,7 +144,8 @@ bool sync_directory(const std::string& directory) {
 }
 
 std::string finish_interrupted_commit(const std::string& record_path) {
-    if (!file_exists(record_path))
+    // Anything of the record's name, a dangling link included, is read as a record or refused.
+    if (!name_is_taken(record_path))
         return "";
     std::string text;
     std::vector<commit_step> steps;

@@ -75,6 +75,15 @@ int file_read_byte(std::FILE* file) { return static_cast<int>(read_big_endian(fi
 int file_read_short(std::FILE* file) { return static_cast<std::int16_t>(read_big_endian(file, 2)); }
 int file_read_long(std::FILE* file) { return static_cast<std::int32_t>(read_big_endian(file, 4)); }
 
+long file_bytes_left(std::FILE* file) {
+    const long here = std::ftell(file);
+    if (here < 0 || std::fseek(file, 0, SEEK_END) != 0)
+        return 0;
+    const long end = std::ftell(file);
+    std::fseek(file, here, SEEK_SET);
+    return end < here ? 0 : end - here;
+}
+
 void file_read_coord(std::FILE* file, coord_def& c) {
     c.x = file_read_short(file);
     c.y = file_read_short(file);
@@ -85,7 +94,7 @@ std::string file_read_string(std::FILE* file, int max_length) {
     if (length < 1)
         return "";
     if (length > max_length)
-        throw save_format_error(format_to_string("String too long: %d bytes", length));
+        throw string_too_long_error(format_to_string("String too long: %d bytes", length));
     std::string text(static_cast<std::size_t>(length), '\0');
     if (file_read_bytes(file, text.data(), length) != length)
         throw save_format_error("unexpected end of file");

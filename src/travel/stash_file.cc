@@ -89,12 +89,7 @@ void write_level(std::FILE* file, const level_stashes& level) {
 // Reads with every count and length held to a bound and to the bytes the file has left.
 class stash_reader {
 public:
-    explicit stash_reader(std::FILE* file_) : file(file_) {
-        const long here = std::ftell(file);
-        std::fseek(file, 0, SEEK_END);
-        end = std::ftell(file);
-        std::fseek(file, here, SEEK_SET);
-    }
+    explicit stash_reader(std::FILE* file_) : file(file_), end(std::ftell(file_) + file_bytes_left(file_)) {}
 
     int count(int bound, long block_bytes, const char* what) {
         const int n = file_read_short(file);
@@ -115,7 +110,7 @@ public:
         if (length < 1)
             return "";
         if (length > stash_string_read_limit)
-            throw save_format_error(format_to_string("String too long: %d bytes", length));
+            throw string_too_long_error(format_to_string("String too long: %d bytes", length));
         if (length > bytes_left())
             throw save_format_error("st file string beyond the end");
         std::string text(static_cast<std::size_t>(length), '\0');
@@ -227,16 +222,13 @@ void stash_tracker_save(std::FILE* file) {
 
 void stash_tracker_load(std::FILE* file) {
     stash_reader in(file);
-    try {
-        const int major = in.byte();
-        const int minor = in.byte();
-        if (major != stash_file_major_version || minor != stash_file_minor_version)
-            return;
-        stash_tracker.clear();
-        const int levels = in.count(stash_file_max_levels, level_block_bytes, "level");
-        for (int i = 0; i < levels; ++i)
-            stash_tracker.store(read_level(in));
-    } catch (const save_format_error&) {
-        // A damaged file: the game goes on with the levels read whole.
-    }
+    const int major = in.byte();
+    const int minor = in.byte();
+    if (major != stash_file_major_version || minor != stash_file_minor_version)
+        return;
+    stash_tracker.clear();
+    // A damaged file keeps the levels read whole before it.
+    const int levels = in.count(stash_file_max_levels, level_block_bytes, "level");
+    for (int i = 0; i < levels; ++i)
+        stash_tracker.store(read_level(in));
 }

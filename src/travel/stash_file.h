@@ -18,7 +18,7 @@ constexpr int stash_file_max_shops = 1000;
 // A price above 32767 is stored as 32767, the largest its short holds.
 void stash_tracker_save(std::FILE* file);
 // Another version leaves the store as it was. Otherwise the store is emptied and refilled; a
-// count beyond its bound or the bytes left, a string over its limit, a cell off the level, a
-// level outside the branch table or the end of the file stops the reading, keeping the whole
-// levels read. Never raises.
+// count beyond its bound or the bytes left, a cell off the level, a level outside the branch
+// table or the end of the file stops the reading with save_format_error, keeping the whole
+// levels read; a string over its limit raises string_too_long_error.
 void stash_tracker_load(std::FILE* file);

@@ -174,15 +174,16 @@ void travel_cache_save(std::FILE* file) {
 
 void travel_cache_load(std::FILE* file) {
     travel_cache.clear_levels();
-    try {
-        const int major = file_read_byte(file);
-        const int minor = file_read_byte(file);
-        if (major != travel_cache_major_version || minor != travel_cache_minor_version)
-            return;
-        read_records(file);
-    } catch (const save_format_error&) {
-        // A damaged file: the game goes on with what was read whole.
-    }
-    for (const auto& entry : travel_cache.levels())
-        fix_hell_entries(*travel_cache.find_level_info(entry.first));
+    // The hell entries are fixed on the records read whole, also when the rest is damaged.
+    struct fix_on_exit {
+        ~fix_on_exit() {
+            for (const auto& entry : travel_cache.levels())
+                fix_hell_entries(*travel_cache.find_level_info(entry.first));
+        }
+    } fix;
+    const int major = file_read_byte(file);
+    const int minor = file_read_byte(file);
+    if (major != travel_cache_major_version || minor != travel_cache_minor_version)
+        return;
+    read_records(file);
 }

@@ -29,6 +29,6 @@ void read_level_pos(level_pos& pos, std::FILE* file);
 void travel_cache_save(std::FILE* file);
 // Empties the records and reads the file's; another version leaves them empty. A count
 // beyond its bound, a level outside the branch table or the end of the file stops the
-// reading, keeping the whole records read; a radius out of range drops its exclusion and a
-// waypoint on no level is cleared. Never raises.
+// reading with save_format_error, keeping the whole records read; a radius out of range
+// drops its exclusion and a waypoint on no level is cleared.
 void travel_cache_load(std::FILE* file);

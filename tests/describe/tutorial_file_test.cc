@@ -9,6 +9,7 @@
 
 #include "describe/tutorial_characters.h"
 #include "options/option_values.h"
+#include "save/save_format_error.h"
 #include "../support/global_reset.h"
 #include "../support/headless_console.h"
 #include "../support/printed_messages.h"
@@ -69,7 +70,7 @@ TEST_F(tutorial_file, a_game_without_the_tutorial_restores_with_it_off) {
     EXPECT_EQ(printed_messages().size(), 0u);
 }
 
-TEST_F(tutorial_file, a_file_the_game_did_not_write_whole_turns_the_tutorial_off_and_says_so) {
+TEST_F(tutorial_file, a_file_the_game_did_not_write_whole_turns_the_tutorial_off_and_says_why) {
     start_tutorial(1);
     const std::vector<unsigned char> good = saved();
     std::vector<unsigned char> other_version = good;
@@ -91,10 +92,14 @@ TEST_F(tutorial_file, a_file_the_game_did_not_write_whole_turns_the_tutorial_off
     for (const auto& row : rows) {
         SCOPED_TRACE(row.says);
         start_tutorial(0);
-        reset_message_state();
-        load(row.bytes);
+        std::string why;
+        try {
+            load(row.bytes);
+        } catch (const save_format_error& e) {
+            why = e.what();
+        }
         EXPECT_EQ(state().tutorial_hints_left, 0);
-        EXPECT_EQ(printed_channel(row.says), MSGCH_WARN);
+        EXPECT_EQ(why, row.says);
     }
 }
 
@@ -104,7 +109,11 @@ TEST_F(tutorial_file, random_damage_never_breaks_the_reader) {
     std::mt19937 rng(74);
     for (int round = 0; round < 300; ++round) {
         SCOPED_TRACE(round);
-        load(damaged_side_file(good, rng, round, {0, 0, 0, 0x6f}));
+        try {
+            load(damaged_side_file(good, rng, round, {0, 0, 0, 0x6f}));
+        } catch (const save_format_error&) {
+            // refused whole, as the rows above show
+        }
         EXPECT_GE(state().tutorial_hints_left, 0);
         EXPECT_LE(state().tutorial_hints_left, 48);
         EXPECT_GE(state().tutorial_kind, 0);

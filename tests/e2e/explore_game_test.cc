@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "../support/game_session.h"
+#include "../support/temp_directory.h"
 #include "../support/printed_messages.h"
 #include "../support/undisturbed_travel.h"
 #include "game/activity_queue.h"
 #include "travel/level_identity.h"
 #include "travel/stash_store.h"
+#include "save/game/save_game.h"
 #include "travel/travel_cache.h"
 #include "ui/message_state.h"
 #include "world/level_state.h"
@@ -108,6 +110,36 @@ TEST_F(explore_game, ctrl_g_goes_down_two_levels_and_back_staircase_by_staircase
     host.push_text(std::string(ctrl_g) + "D1\r");
     run_until_still(10);
     EXPECT_TRUE(was_printed("You're already here!"));
+}
+
+// A saved game whose travel cache was cut short comes back with a warning and the records
+// read whole; interlevel travel then finds its way between the levels again.
+TEST_F(explore_game, a_resumed_game_with_a_damaged_travel_cache_travels_between_levels) {
+    ASSERT_GT(explore_to_the_end(200), 0);
+    host.push_text(std::string(ctrl_g) + ">");
+    ASSERT_TRUE(run_until_still(5000));
+    ASSERT_EQ(you.depth, 1) << testing::PrintToString(printed_messages());
+    ASSERT_GT(explore_to_the_end(200), 0);
+    save_game(false);
+    const std::string cache = game.dir.path + "saves/Tester.tc";
+    const std::vector<unsigned char> whole = file_bytes(cache);
+    ASSERT_GT(whole.size(), 110u);
+    // Cut inside the last level's record: the ten waypoints take the last 100 bytes.
+    write_file_bytes(cache, std::vector<unsigned char>(whole.begin(), whole.end() - 101));
+
+    restore_fixture_game(game.dir.path);
+    keep_travel_undisturbed();
+    EXPECT_TRUE(was_printed("Your travel records could not all be read; those read whole are kept."));
+    EXPECT_EQ(travel_cache.levels().size(), 1u);
+    messages.history.clear();
+    host.push_text(std::string(ctrl_g) + "D1\r");
+    ASSERT_TRUE(run_until_still(5000));
+    EXPECT_EQ(you.depth, 0) << testing::PrintToString(printed_messages());
+    messages.history.clear();
+    host.push_text(std::string(ctrl_g) + "D2\r");
+    ASSERT_TRUE(run_until_still(5000));
+    EXPECT_EQ(you.depth, 1) << testing::PrintToString(printed_messages());
+    EXPECT_EQ(you.auto_move.mode(), RMODE_NOT_RUNNING);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // (its own server socket, a detached session of a fixed size), is typed at and read back.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,6 +27,7 @@
 #include "../support/item_builder.h"
 #include "../support/placed_monster.h"
 #include "../support/quiet_level.h"
+#include "../support/temp_directory.h"
 #include "items/floor_item_copy.h"
 #include "items/identification.h"
 #include "items/item_kinds.h"
@@ -548,26 +550,34 @@ void start_game(probe_session& s, const std::string& arguments = "") {
     ASSERT_TRUE(s.wait_for_screen("What is your name today?")) << s.screen();
 }
 
-// A saved game of the fixture character, changed by set_up in a run of its own as a run of the
-// program leaves it; the real game then takes it up on the terminal.
-void resume_fixture_game(probe_session& s, const std::function<void()>& set_up,
-                         const std::string& extra_options = "") {
+// A saved game of the fixture character in the session's directory, changed by set_up in a run
+// of its own as a run of the program leaves it.
+void save_fixture_game(probe_session& s, const std::function<void()>& set_up, const std::string& extra_options = "") {
     const std::string game_dir = s.dir.string() + "/";
-    {
-        ending_child child(
-            [&] {
-                headless_console console(80, 24, headless_console::game_later);
-                start_fixture_game(game_session::default_seed, game_dir, extra_options);
-                set_up();
-                save_game(true);
-            },
-            false);
-        ASSERT_EQ(child.exit_code(), 0);
-    }
+    ending_child child(
+        [&] {
+            headless_console console(80, 24, headless_console::game_later);
+            start_fixture_game(game_session::default_seed, game_dir, extra_options);
+            set_up();
+            save_game(true);
+        },
+        false);
+    ASSERT_EQ(child.exit_code(), 0);
+}
+
+// The real game takes up that saved game on the terminal.
+void start_saved_game(probe_session& s) {
     s.program = quarn_game_binary;
     s.errors_on_terminal = true;
     ASSERT_TRUE(s.start(80, 24, false,
-                        "-dir '" + std::string(quarn_source_dir) + "/dat' -rc '" + game_dir + "init.txt' -name Tester"));
+                        "-dir '" + std::string(quarn_source_dir) + "/dat' -rc '" + s.dir.string() +
+                            "/init.txt' -name Tester"));
+}
+
+void resume_fixture_game(probe_session& s, const std::function<void()>& set_up,
+                         const std::string& extra_options = "") {
+    ASSERT_NO_FATAL_FAILURE(save_fixture_game(s, set_up, extra_options));
+    ASSERT_NO_FATAL_FAILURE(start_saved_game(s));
     ASSERT_TRUE(s.wait_for_screen("Tester")) << s.screen();
 }
 
@@ -1243,4 +1253,70 @@ TEST_F(terminal_host_run, a_death_leaves_its_blow_and_you_die_in_the_messages_on
     int status = -1;
     ASSERT_NO_FATAL_FAILURE(press_enter_to_the_end(s, status));
     EXPECT_EQ(status, 0);
+}
+
+namespace {
+
+// The fatal end of the game on the terminal: the message, then Enter past the wait, then the
+// code (255 for -1).
+void expect_fatal_end(const probe_session& s, const std::string& message) {
+    ASSERT_TRUE(s.wait_for_screen(message)) << s.screen();
+    s.keys({"Enter"});
+    int status = -1;
+    ASSERT_TRUE(s.wait_for_end(status)) << s.screen();
+    EXPECT_EQ(status, 255);
+}
+
+}  // namespace
+
+// A save that is there but is no file to read never stalls the start nor passes for no save.
+TEST_F(terminal_host_run, a_fifo_or_a_directory_in_place_of_the_saved_game_is_refused_on_the_terminal) {
+    for (const bool fifo : {true, false}) {
+        SCOPED_TRACE(fifo ? "a FIFO" : "a directory");
+        probe_session s;
+        s.errors_on_terminal = true;
+        fs::create_directories(s.dir / "saves");
+        const std::string save = (s.dir / "saves" / "Bob.sav").string();
+        ASSERT_EQ(fifo ? mkfifo(save.c_str(), 0600) : mkdir(save.c_str(), 0700), 0);
+        ASSERT_NO_FATAL_FAILURE(start_game(s));
+        s.keys({"Bob", "Enter"});
+        expect_fatal_end(s, std::string("Unable to open saves/Bob.sav for reading!"));
+        EXPECT_NE(s.screen().find(fifo ? "Invalid argument" : "Is a directory"), std::string::npos) << s.screen();
+        EXPECT_TRUE(fs::is_fifo(save) || fs::is_directory(save));
+    }
+}
+
+TEST_F(terminal_host_run, a_fifo_in_place_of_the_saved_level_is_refused_on_the_terminal) {
+    probe_session s;
+    ASSERT_NO_FATAL_FAILURE(save_fixture_game(s, [] {}));
+    const std::string level = (s.dir / "saves" / "Tester.01a").string();
+    ASSERT_EQ(std::remove(level.c_str()), 0);
+    ASSERT_EQ(mkfifo(level.c_str(), 0600), 0);
+    ASSERT_NO_FATAL_FAILURE(start_saved_game(s));
+    expect_fatal_end(s, "Level file appears to be invalid.");
+}
+
+// A damaged side file costs its records, says so on the first screen, and the game plays on.
+TEST_F(terminal_host_run, damaged_side_files_are_told_on_the_first_screen_and_the_game_goes_on) {
+    const struct {
+        const char* extension;
+        std::vector<unsigned char> bytes;
+        const char* warning;
+    } rows[] = {
+        {"kil", {4, 1, 0}, "Your kill records could not be read; they start afresh."},
+        {"tut", {0, 0, 0, 111, 0}, "The tutorial's file ends early; the tutorial is off."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.extension);
+        probe_session s;
+        ASSERT_NO_FATAL_FAILURE(save_fixture_game(s, [] {}));
+        write_file_bytes((s.dir / "saves" / "Tester.").string() + row.extension, row.bytes);
+        ASSERT_NO_FATAL_FAILURE(start_saved_game(s));
+        ASSERT_TRUE(s.wait_for_screen(row.warning)) << s.screen();
+        EXPECT_TRUE(s.wait_for_screen("Tester")) << s.screen();
+        s.keys({"V"});
+        ASSERT_TRUE(s.wait_for_screen("This is Dungeon Quarn")) << s.screen();
+        s.keys({"C-x"});
+        expect_farewell_after_the_end(s, "See you soon, Tester!");
+    }
 }

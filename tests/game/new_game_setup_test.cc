@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/branch.h"
 #include "core/random.h"
@@ -256,6 +260,29 @@ TEST_F(new_character, a_name_with_a_saved_game_resumes_it) {
     current_options.player_name = "Keeper";
     EXPECT_FALSE(create_character());
     EXPECT_EQ(you.species, SPECIES_UNKNOWN);
+}
+
+// A save that is there but cannot be opened is still a save: the restore refuses it, and no
+// new game of that name writes over the old game's other files.
+TEST_F(new_character, a_name_whose_save_cannot_be_opened_is_never_taken_for_a_new_one) {
+    const std::string save = dir.path + "Keeper.sav";
+    const struct {
+        const char* what;
+        int (*make)(const char* path);
+    } rows[] = {
+        {"a directory", [](const char* path) { return mkdir(path, 0700); }},
+        {"a FIFO", [](const char* path) { return mkfifo(path, 0600); }},
+        {"a dangling link", [](const char* path) { return symlink("nowhere", path); }},
+        {"a link loop", [](const char* path) { return symlink("Keeper.sav", path); }},
+    };
+    std::strcpy(you.player_name, "Keeper");
+    EXPECT_FALSE(save_file_exists());
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_EQ(row.make(save.c_str()), 0);
+        EXPECT_TRUE(save_file_exists());
+        std::filesystem::remove(save);
+    }
 }
 
 TEST_F(new_character, choosing_a_saved_character_resumes_it) {

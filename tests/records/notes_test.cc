@@ -244,6 +244,7 @@ TEST_F(notes, a_truncated_notes_file_fails_with_a_clear_error) {
         std::rewind(part);
         note_list.clear();
         EXPECT_THROW(load_notes(part), save_format_error);
+        EXPECT_TRUE(note_list.empty());  // a damaged file adds no notes
         std::fclose(part);
     }
     std::fclose(file);

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/game_state.h"
 #include "options/option_values.h"
@@ -88,6 +92,44 @@ TEST_F(character_lock, a_damaged_record_ends_the_start_of_its_character) {
     EXPECT_NE(written.find("is damaged: line 2 names a file that is not one of this save"), std::string::npos)
         << written;
     EXPECT_EQ(contents(), before);
+}
+
+// A lock or a record that is no file to read ends the start with its own text at once, and
+// nothing in the directory changes.
+TEST_F(character_lock, a_lock_or_record_that_is_not_a_regular_file_ends_the_start) {
+    const struct {
+        const char* file;
+        const char* what;
+        int (*make)(const char* path);
+        const char* says;
+    } rows[] = {
+        {"Kim.lock", "a FIFO", [](const char* p) { return mkfifo(p, 0600); },
+         "The save of Kim cannot be locked: Invalid argument"},
+        {"Kim.lock", "a directory", [](const char* p) { return mkdir(p, 0700); },
+         "The save of Kim cannot be locked: Is a directory"},
+        {"Kim.lock", "a dangling link", [](const char* p) { return symlink("nowhere", p); },
+         "The save of Kim cannot be locked: No such file or directory"},
+        {"Kim.commit", "a FIFO", [](const char* p) { return mkfifo(p, 0600); },
+         "The last save of Kim was cut off and cannot be finished."},
+        {"Kim.commit", "a directory", [](const char* p) { return mkdir(p, 0700); },
+         "The last save of Kim was cut off and cannot be finished."},
+        {"Kim.commit", "a dangling link", [](const char* p) { return symlink("nowhere", p); },
+         "The last save of Kim was cut off and cannot be finished."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.file) + ", " + row.what);
+        const std::string path = dir.path + row.file;
+        ASSERT_EQ(row.make(path.c_str()), 0);
+        if (std::string(row.file) != "Kim.lock")  // the lock a start always makes
+            write_file_bytes(dir.path + "Kim.lock", {});
+        const std::vector<std::string> before = dir.file_names();
+        ending_child start([] { claim_character_save("Kim"); }, false);
+        EXPECT_EQ(start.exit_code(), 1);
+        EXPECT_NE(start.all_written().find(row.says), std::string::npos) << start.all_written();
+        EXPECT_EQ(dir.file_names(), before);
+        std::filesystem::remove(path);
+        std::filesystem::remove(dir.path + "Kim.lock");
+    }
 }
 
 }  // namespace

@@ -136,8 +136,8 @@ inline void restore_fixture_game(const std::string& game_dir, unsigned seed = 31
     load_game_data();
     seed_rng(seed);
     std::strcpy(you.player_name, "Tester");
-    restore_game();
-    finish_game_session(false);
+    const std::vector<std::string> warnings = restore_game();
+    finish_game_session(false, warnings);
     current_options.macro_dir = game_dir;
     current_options.show_more_prompts = false;
 }

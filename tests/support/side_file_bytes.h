@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "save/save_format_error.h"
 #include "temp_directory.h"
 
 // The bytes save writes into a new file at path.
@@ -24,6 +25,18 @@ inline void side_file_read(const std::string& path, const std::vector<unsigned c
     std::FILE* file = std::fopen(path.c_str(), "rb");
     load(file);
     std::fclose(file);
+}
+
+// The same; false when load refused the file as damaged (save_format_error), true when it
+// read it or passed it over as another version.
+inline bool side_file_read_whole(const std::string& path, const std::vector<unsigned char>& bytes,
+                                 void (*load)(std::FILE*)) {
+    try {
+        side_file_read(path, bytes, load);
+    } catch (const save_format_error&) {
+        return false;
+    }
+    return true;
 }
 
 // A damaged copy of a good file, one for each round: cut short at a random length, up to five

@@ -20,8 +20,9 @@ const level_id lair2(BRANCH_LAIR, 2, LEVEL_DUNGEON);
 class stash_file : public clean_globals {
 protected:
     std::vector<unsigned char> saved() { return side_file_written(dir.path + "Tester.st", stash_tracker_save); }
-    void load(const std::vector<unsigned char>& bytes) {
-        side_file_read(dir.path + "Tester.st", bytes, stash_tracker_load);
+    // False when the file was refused as damaged.
+    bool load(const std::vector<unsigned char>& bytes) {
+        return side_file_read_whole(dir.path + "Tester.st", bytes, stash_tracker_load);
     }
     static stash_record record(int x, int y, bool enabled, bool verified, std::vector<item_record> items) {
         stash_record r;
@@ -139,17 +140,20 @@ TEST_F(stash_file, damaged_files_keep_the_levels_read_whole) {
     fill_store();
     const std::vector<unsigned char> bytes = saved();
     // Cut inside the second level: the first stays.
-    load(std::vector<unsigned char>(bytes.begin(), bytes.end() - 3));
+    EXPECT_FALSE(load(std::vector<unsigned char>(bytes.begin(), bytes.end() - 3)));
     EXPECT_EQ(stash_tracker.all_levels().size(), 1u);
     EXPECT_NE(stash_tracker.find_level(d3), nullptr);
     // A level count of 30000 in a file of eight bytes.
-    load({4, 7, 0x75, 0x30, 0, 0, 0, 0});
+    EXPECT_FALSE(load({4, 7, 0x75, 0x30, 0, 0, 0, 0}));
     EXPECT_TRUE(stash_tracker.all_levels().empty());
     // A stash on column 200.
-    load({4, 7, 0, 1, 0, 1, 0, 0, 0, 3, 0, 0, 0, 0, 200, 6, 67, 11, 2, 0, 0});
+    EXPECT_FALSE(load({4, 7, 0, 1, 0, 1, 0, 0, 0, 3, 0, 0, 0, 0, 200, 6, 67, 11, 2, 0, 0}));
     EXPECT_TRUE(stash_tracker.all_levels().empty());
-    // A shop name whose length says 2000 bytes: over the read limit.
-    load({4, 7, 0, 1, 0, 0, 0, 0, 0, 3, 0, 0, 0, 1, 0, 1, 0, 5, 0, 6, 0, 0, 0, 0, 0x07, 0xD0});
+    // A shop name whose length says 2000 bytes: over the read limit, which ends the restore.
+    EXPECT_THROW(side_file_read(dir.path + "Tester.st",
+                                {4, 7, 0, 1, 0, 0, 0, 0, 0, 3, 0, 0, 0, 1, 0, 1, 0, 5, 0, 6, 0, 0, 0, 0, 0x07, 0xD0},
+                                stash_tracker_load),
+                 string_too_long_error);
     EXPECT_TRUE(stash_tracker.all_levels().empty());
 }
 

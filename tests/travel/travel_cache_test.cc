@@ -105,8 +105,9 @@ TEST_F(travel_cache_records, an_arrival_without_a_staircase_is_a_placeholder_unt
 class travel_cache_file : public travel_cache_records {
 protected:
     std::vector<unsigned char> saved() { return side_file_written(dir.path + "cache.tc", travel_cache_save); }
-    void load(const std::vector<unsigned char>& bytes) {
-        side_file_read(dir.path + "cache.tc", bytes, travel_cache_load);
+    // False when the file was refused as damaged.
+    bool load(const std::vector<unsigned char>& bytes) {
+        return side_file_read_whole(dir.path + "cache.tc", bytes, travel_cache_load);
     }
     void fill_cache() {
         current_exclusions.push_back({cell(hex_dir_east), 4});
@@ -144,14 +145,14 @@ TEST_F(travel_cache_file, damaged_files_keep_what_was_read_whole) {
     fill_cache();
     const std::vector<unsigned char> bytes = saved();
     // Cut inside the second record: the first stays.
-    load(std::vector<unsigned char>(bytes.begin(), bytes.end() - 105));
+    EXPECT_FALSE(load(std::vector<unsigned char>(bytes.begin(), bytes.end() - 105)));
     EXPECT_EQ(travel_cache.levels().size(), 1u);
     // A stair count of 30000 would ask for a 30000 × 30000 matrix: refused before anything is read.
     std::vector<unsigned char> huge = {4, 9, 0, 1, 0, 0, 0, 1, 0, 0, 0x75, 0x30};
-    load(huge);
+    EXPECT_FALSE(load(huge));
     EXPECT_TRUE(travel_cache.levels().empty());
     // A level of branch 40.
-    load({4, 9, 0, 1, 0, 40, 0, 1, 0, 0, 0, 0, 0, 0});
+    EXPECT_FALSE(load({4, 9, 0, 1, 0, 40, 0, 1, 0, 0, 0, 0, 0, 0}));
     EXPECT_TRUE(travel_cache.levels().empty());
 }
 

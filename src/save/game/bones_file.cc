@@ -9,6 +9,7 @@
 #include "save/file_writer.h"
 #include "save/game/ghost_records.h"
 #include "save/level_files.h"
+#include "platform/regular_file.h"
 #include "save/owned_file.h"
 #include "save/save_paths.h"
 #include "save/game/tagged_file.h"
@@ -58,7 +59,8 @@ void save_ghost(bool force) {
     if (!force && (you.depth < 2 || you.undead_state != 0))
         return;
     const std::string path = bones_file_name();
-    if (owned_file(std::fopen(path.c_str(), "rb")))
+    // Whatever has the name, even what cannot be read, is never written over.
+    if (name_is_taken(path))
         return;
     level_ghosts = make_bones_ghost_list();
     const bool written = write_file_with(path, [](std::FILE* file) {
@@ -75,7 +77,7 @@ bool load_ghost() {
     bool remove_file = false;
     bool read = false;
     {
-        const owned_file file(std::fopen(path.c_str(), "rb"));
+        const owned_file file(open_regular_stream(path));
         if (!file)
             return false;
         read = read_bones(file.get(), remove_file);

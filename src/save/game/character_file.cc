@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/string_util.h"
+#include "platform/regular_file.h"
 #include "save/file_writer.h"
 #include "save/owned_file.h"
 #include "save/game/tagged_file.h"
@@ -16,7 +17,7 @@ bool write_character_file(const std::string& path, std::string* error) {
 }
 
 std::string read_character_file(const std::string& path) {
-    const owned_file file(std::fopen(path.c_str(), "rb"));
+    const owned_file file(open_regular_stream(path));
     if (!file)
         return "Unable to open " + path + " for reading.";
     return read_character_stream(file.get(), path);

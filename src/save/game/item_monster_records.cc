@@ -1,6 +1,10 @@
 #include "save/game/item_monster_records.h"
 
+#include "core/string_util.h"
 #include "items/deck_cards.h"
+#include "magic/spell_table.h"
+#include "monsters/monster_queries.h"
+#include "monsters/monster_spell_sets.h"
 #include "world/level_state.h"
 #include "monsters/monster_slot.h"
 #include "world/monster_species.h"
@@ -30,6 +34,29 @@ short item_index(tag_cursor& th) {
     if (index != NO_ITEM)
         checked_index(index, 0, MAX_ITEMS - 1, "monster item index");
     return static_cast<short>(index);
+}
+
+// The game reads a monster's number as heads, a base type or a colour by its type, so a number
+// its type cannot have would reach those rules. Other types keep their number as it came.
+bool number_fits_type(int type, int number) {
+    constexpr int most_hydra_heads = 20;
+    if (type == MONS_HYDRA)
+        return number >= 1 && number <= most_hydra_heads;
+    if (monster_type_is_zombie_kind(type))
+        return number >= 0 && number < NUM_MONSTER_TYPES;
+    if (type >= MONS_DRACONIAN_CALLER && type <= MONS_DRACONIAN_SCORCHER)
+        return number >= MONS_BLACK_DRACONIAN && number <= MONS_PALE_DRACONIAN;
+    return true;
+}
+
+void check_number_and_spells(const monsters& mon) {
+    if (mon.type != -1 && !number_fits_type(mon.type, mon.number))
+        throw save_format_error(format_to_string("A monster of type %d has the number %d;  file is likely corrupt.",
+                                                 mon.type, mon.number));
+    for (const int spell : mon.spells)
+        if (spell != SPELL_NO_SPELL && !get_spell_def(spell))
+            throw save_format_error(format_to_string("A monster knows the unknown spell %d;  file is likely corrupt.",
+                                                     spell));
 }
 
 void read_monster_bytes(tag_cursor& th, monsters& mon) {
@@ -158,6 +185,7 @@ void unmarshall_monster(tag_cursor& th, monsters& mon) {
     for (int slot = 0; slot < NUM_MONSTER_SPELL_SLOTS; ++slot)
         mon.spells[slot] = unmarshall_short(th);
     mon.god = unmarshall_byte(th);
+    check_number_and_spells(mon);
     mon.ghost.reset();
     if (holds_ghost_record(mon.type))
         monster_set_ghost(mon, unmarshall_ghost(th));

@@ -31,8 +31,10 @@ monster_enchantment unmarshall_enchantment(tag_cursor& th);
 // A player ghost or Pandemonium lord without a record writes a new record.
 void marshall_monster(tag_cursor& th, const monsters& mon);
 // Reads the experience only when loading_minor_version is 2 or more. A type outside -1..438,
-// an item index that is neither a level slot nor NO_ITEM, or a ghost record the type cannot
-// hold raises save_format_error. The speed and energy pass the speed check.
+// an item index that is neither a level slot nor NO_ITEM, a number the type cannot have
+// (a hydra's 1 to 20 heads, a zombie's base monster type, a draconian's colour 313 to 320), a
+// spell that is neither 250 nor one with a record, or a ghost record the type cannot hold
+// raises save_format_error. The speed and energy pass the speed check.
 void unmarshall_monster(tag_cursor& th, monsters& mon);
 
 // The name (at most 20 characters), the byte 21 and the 21 values.

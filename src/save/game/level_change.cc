@@ -22,6 +22,7 @@
 #include "world/player.h"
 #include "names/species.h"
 #include "player/square_move.h"
+#include "platform/regular_file.h"
 #include "save/game/bones_file.h"
 #include "save/character_lock.h"
 #include "save/file_writer.h"
@@ -138,9 +139,13 @@ void read_level_file(std::FILE* file, const std::string& path) {
         end_program(-1, false, "\nIncomplete read of \"%s\" - aborting.\n", path.c_str());
 }
 
+std::string damaged_level_refusal(const std::string& path) {
+    return "The way onward is blocked: its level file \"" + path + "\" is damaged";
+}
+
 // On a level change the player can stay where they are, so a damaged file is reported.
 void read_level_file_for_change(std::FILE* file, const std::string& path) {
-    const std::string refusal = "The way onward is blocked: its level file \"" + path + "\" is damaged";
+    const std::string refusal = damaged_level_refusal(path);
     int major = -1;
     int minor = -1;
     if (!read_version_header(file, major, minor) || major != TAG_MAJOR_VERSION)
@@ -154,9 +159,21 @@ void read_level_file_for_change(std::FILE* file, const std::string& path) {
         throw level_change_failure(refusal + " (it runs on past its end).");
 }
 
+// Something that is not a level file to read (a FIFO, a directory, a dangling link) has the
+// name: it is refused as a damaged file, never waited on nor built over.
+[[noreturn]] void refuse_unreadable_level(level_load_mode mode, const std::string& path) {
+    if (mode == llm_level_change)
+        throw level_change_failure(damaged_level_refusal(path) + ".");
+    end_program(-1, false, "\nLevel file appears to be invalid.\n");
+}
+
 // The built flag. A file the set removes is as good as gone.
 bool read_or_build_level(const std::string& path, level_load_mode mode, bool expected, const file_set_writer& files) {
-    if (const owned_file file{files.removes(path) ? nullptr : std::fopen(path.c_str(), "rb")}) {
+    const bool removed = files.removes(path);
+    const owned_file file{removed ? nullptr : open_regular_stream(path)};
+    if (!file && !removed && name_is_taken(path))
+        refuse_unreadable_level(mode, path);
+    if (file) {
         if (mode == llm_level_change)
             read_level_file_for_change(file.get(), path);
         else
@@ -322,7 +339,7 @@ bool load_level(int stair, level_load_mode mode, int old_level_type, signed char
 
 bool load_level_map(int branch, int absolute_depth) {
     const std::string path = level_file_of(absolute_depth, branch, LEVEL_DUNGEON);
-    const owned_file file{std::fopen(path.c_str(), "rb")};
+    const owned_file file{open_regular_stream(path)};
     if (!file)
         return false;
     int major = -1;

@@ -68,9 +68,37 @@ void read_clouds(tag_cursor& th) {
     }
 }
 
-// The clouds in use lie on the map, the count is theirs, and the grid names slots of the table
-// or none: the cloud code indexes the grid by a cloud's cell and the table by the grid, and
-// the monsters' steps leave the grid unread while the count is 0.
+void drop_cloud(cloud_record& cloud) {
+    cloud.type = CLOUD_NONE;
+    --current_level.cloud_count;
+}
+
+// A damaged grid may name a slot whose cloud stands elsewhere, which would show and act on two
+// cells; such an index goes, and so do a cloud of no known type and a cloud its own cell does
+// not name, so that each cloud in use is named by its cell alone.
+void drop_stray_clouds(int width, int height) {
+    for (cloud_record& cloud : current_level.cloud_table)
+        if (cloud.type < CLOUD_NONE || cloud.type > CLOUD_THIN_MIST)
+            drop_cloud(cloud);
+    for (int x = 0; x < width; ++x)
+        for (int y = 0; y < height; ++y) {
+            unsigned char& index = current_level.cloud_grid[x][y];
+            if (index == NO_CLOUD)
+                continue;
+            const cloud_record* cloud = index < MAX_CLOUDS ? &current_level.cloud_table[index] : nullptr;
+            if (!cloud || cloud->type == CLOUD_NONE || cloud->x != x || cloud->y != y)
+                index = NO_CLOUD;
+        }
+    for (int i = 0; i < MAX_CLOUDS; ++i) {
+        cloud_record& cloud = current_level.cloud_table[i];
+        if (cloud.type != CLOUD_NONE && current_level.cloud_grid[cloud.x][cloud.y] != i)
+            drop_cloud(cloud);
+    }
+}
+
+// The clouds in use lie on the map, the count is theirs, and the grid names only clouds on
+// their own cells: the cloud code indexes the grid by a cloud's cell and the table by the
+// grid, and the monsters' steps leave the grid unread while the count is 0.
 void check_clouds(int width, int height) {
     int in_use = 0;
     for (const cloud_record& cloud : current_level.cloud_table) {
@@ -83,10 +111,7 @@ void check_clouds(int width, int height) {
     if (in_use != current_level.cloud_count)
         throw save_format_error(
             format_to_string("%d clouds counted in use, %d in the table", current_level.cloud_count, in_use));
-    for (int x = 0; x < width; ++x)
-        for (int y = 0; y < height; ++y)
-            if (current_level.cloud_grid[x][y] != NO_CLOUD)
-                checked_index(current_level.cloud_grid[x][y], 0, MAX_CLOUDS - 1, "cloud in the grid");
+    drop_stray_clouds(width, height);
 }
 
 void write_shops(tag_cursor& th) {

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/end_program.h"
 #include "core/saved_value_guard.h"
@@ -10,6 +12,7 @@
 #include "lua/lua_file_library.h"
 #include "lua/lua_state_manager.h"
 #include "options/option_values.h"
+#include "platform/regular_file.h"
 #include "world/player.h"
 #include "records/kills_file.h"
 #include "records/notes_file.h"
@@ -17,6 +20,7 @@
 #include "save/character_lock.h"
 #include "save/file_marshall.h"
 #include "save/file_writer.h"
+#include "save/owned_file.h"
 #include "save/game/level_change.h"
 #include "save/save_paths.h"
 #include "travel/stash_file.h"
@@ -27,11 +31,15 @@
 namespace {
 
 // A side file handed to its owner; a null writer or reader is an owner not built yet. The
-// user scripts' file goes through the Lua interpreter instead.
+// user scripts' file goes through the Lua interpreter instead. The warning is given when the
+// file is there but cannot be read whole; a reader that words its own takes the place of it
+// when the file could be opened.
 struct side_file {
     const char* extension;
     void (*write)(std::FILE*);
     void (*read)(std::FILE*);
+    const char* damaged = nullptr;
+    bool reader_words = false;
     bool user_lua = false;
 };
 
@@ -40,12 +48,14 @@ void read_kills(std::FILE* file) { kills_load(*you.kills, file); }
 
 // In the order they are written and read.
 constexpr side_file side_files[] = {
-    {"st", stash_tracker_save, stash_tracker_load},
-    {"lua", nullptr, nullptr, true},
-    {"kil", write_kills, read_kills},
-    {"tc", travel_cache_save, travel_cache_load},
-    {"nts", save_notes, load_notes},
-    {"tut", tutorial_save, tutorial_load},
+    {"st", stash_tracker_save, stash_tracker_load,
+     "Your stash records could not all be read; those read whole are kept."},
+    {"lua", nullptr, nullptr, nullptr, false, true},
+    {"kil", write_kills, read_kills, "Your kill records could not be read; they start afresh."},
+    {"tc", travel_cache_save, travel_cache_load,
+     "Your travel records could not all be read; those read whole are kept."},
+    {"nts", save_notes, load_notes, "Your notes could not be read; they start afresh."},
+    {"tut", tutorial_save, tutorial_load, "The tutorial's file cannot be read; the tutorial is off.", true},
 };
 
 std::string save_file_path(const char* extension) {
@@ -66,20 +76,30 @@ void stage_side_file(file_set_writer& files, const side_file& side) {
         files.add(path, side.write);
 }
 
-void read_side_file(const side_file& side) {
+// The warning for the first screen when the file is there but cannot be read whole; empty
+// otherwise. What its reader took whole stays with the owner. A string over its limit ends
+// the program, nothing written.
+std::string read_side_file(const side_file& side) {
     const std::string path = save_file_path(side.extension);
     if (side.user_lua) {
         if (file_exists(path))
             lua_restore_persist(user_lua, path);
-        return;
+        return "";
     }
     if (!side.read)
-        return;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+        return "";
+    const owned_file file(open_regular_stream(path));
     if (!file)
-        return;
-    side.read(file);
-    std::fclose(file);
+        // Something that is not a file to read, a FIFO or a dangling link, may have the name.
+        return name_is_taken(path) ? side.damaged : "";
+    try {
+        side.read(file.get());
+    } catch (const string_too_long_error& e) {
+        end_program(1, false, "%s\n", e.what());
+    } catch (const save_format_error& e) {
+        return side.reader_words ? e.what() : side.damaged;
+    }
+    return "";
 }
 
 }  // namespace
@@ -126,9 +146,9 @@ void save_game_after_level_change(file_set_writer& level_change) {
     commit_game_files(level_change);
 }
 
-void restore_game() {
+std::vector<std::string> restore_game() {
     const std::string path = save_file_path("sav");
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = open_regular_stream(path);
     if (!file)
         end_program(-1, true, "Unable to open %s for reading!\n", path.c_str());
     int major = 0;
@@ -145,6 +165,9 @@ void restore_game() {
         end_program(-1, false, "\nIncomplete read of \"%s\" - aborting.\n", path.c_str());
     // A tutorial chosen before the old game was taken up ends here; only a "tut" file brings one.
     current_options.tutorial = tutorial_state();
+    std::vector<std::string> warnings;
     for (const side_file& side : side_files)
-        read_side_file(side);
+        if (std::string warning = read_side_file(side); !warning.empty())
+            warnings.push_back(std::move(warning));
+    return warnings;
 }

@@ -6,7 +6,9 @@
 #include <system_error>
 
 #include "options/option_values.h"
+#include "platform/regular_file.h"
 #include "world/player.h"
+#include "save/owned_file.h"
 #include "save/save_format_error.h"
 #include "save/save_paths.h"
 #include "save/game/tagged_file.h"
@@ -49,23 +51,23 @@ void character_summary_from_player(character_summary& summary, const player& cha
 
 character_summary read_character_summary(const std::string& path) {
     character_summary summary;
-    std::FILE* file = open_shared_file("rb", path);
+    // Opened so that a FIFO or a device in the list's place is left out, never waited on.
+    const owned_file file(open_regular_stream(path));
     if (!file)
         return summary;
     int major = 0;
     int minor = 0;
-    if (read_version_header(file, major, minor)) {
+    if (read_version_header(file.get(), major, minor)) {
         player_record_guard guard;
         // A fresh record, so that a damaged chunk cannot lend the running character's name.
         you.reset();
         try {
-            read_tagged_file(file, TAGTYPE_PLAYER_NAME, minor);
+            read_tagged_file(file.get(), TAGTYPE_PLAYER_NAME, minor);
             character_summary_from_player(summary, you);
         } catch (const save_format_error&) {
             summary = character_summary();
         }
     }
-    close_shared_file(file, "rb", path);
     return summary;
 }
 

@@ -4,7 +4,10 @@
 
 #include "world/level_state.h"
 #include "core/saved_value_guard.h"
+#include "magic/spell_table.h"
+#include "monsters/monster_spell_sets.h"
 #include "world/monster_species.h"
+#include "world/monster_type_ids.h"
 #include "save/game/tagged_file.h"
 #include "../../support/global_reset.h"
 #include "../../support/item_builder.h"
@@ -156,6 +159,73 @@ TEST_F(item_monster_records, impossible_monster_fields_are_refused) {
         monsters back;
         EXPECT_THROW(unmarshall_monster(th, back), save_format_error);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A monster of the type with the number and one spell, written and read back.
+bool monster_reads_back(int type, int number, int spell) {
+    monsters mon;
+    mon.type = type;
+    mon.speed = 10;
+    mon.number = number;
+    mon.spells[2] = spell;
+    const save_bytes bytes = written_bytes([&](tag_cursor& th) { marshall_monster(th, mon); });
+    const saved_int_guard version(loading_minor_version, 2);
+    tag_cursor th = reading_cursor(bytes);
+    monsters back;
+    try {
+        unmarshall_monster(th, back);
+    } catch (const save_format_error&) {
+        return false;
+    }
+    EXPECT_EQ(back.number, number);
+    EXPECT_EQ(back.spells[2], spell);
+    return true;
+}
+
+// The number is heads, a base type or a colour by the type, and every rule that reads it
+// trusts it: a hydra strikes once a head.
+TEST_F(item_monster_records, a_number_its_type_cannot_have_or_a_spell_without_a_record_is_refused) {
+    struct row {
+        const char* what;
+        int type;
+        int number;
+        int spell;
+        bool read;
+    };
+    const row rows[] = {
+        {"a hydra of 1 head", MONS_HYDRA, 1, SPELL_NO_SPELL, true},
+        {"a hydra of 20 heads", MONS_HYDRA, 20, SPELL_NO_SPELL, true},
+        {"a hydra of 21 heads", MONS_HYDRA, 21, SPELL_NO_SPELL, false},
+        {"a hydra of no heads", MONS_HYDRA, 0, SPELL_NO_SPELL, false},
+        {"a hydra of 32767 heads", MONS_HYDRA, 32767, SPELL_NO_SPELL, false},
+        {"a zombie of a goblin", MONS_SMALL_ZOMBIE, MONS_GOBLIN, SPELL_NO_SPELL, true},
+        {"a simulacrum of type -1", MONS_LARGE_SIMULACRUM, -1, SPELL_NO_SPELL, false},
+        {"a skeleton of no monster type", MONS_SMALL_SKELETON, NUM_MONSTER_TYPES, SPELL_NO_SPELL, false},
+        {"a black draconian caller", MONS_DRACONIAN_CALLER, MONS_BLACK_DRACONIAN, SPELL_NO_SPELL, true},
+        {"a pale draconian knight", MONS_DRACONIAN_KNIGHT, MONS_PALE_DRACONIAN, SPELL_NO_SPELL, true},
+        {"a draconian scorcher of a goblin's colour", MONS_DRACONIAN_SCORCHER, MONS_GOBLIN, SPELL_NO_SPELL, false},
+        {"a manticore's spikes", MONS_MANTICORE, 16, SPELL_NO_SPELL, true},
+        {"a caster's spell set in its number", MONS_ORC_WIZARD, 2, SPELL_MAGIC_DART, true},
+        {"a spell without a record", MONS_ORC_WIZARD, 2, 249, false},
+        {"a negative spell", MONS_ORC_WIZARD, 2, -2, false},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        EXPECT_EQ(monster_reads_back(r.type, r.number, r.spell), r.read);
+    }
+}
+
+// What the game gives its monsters always reads back.
+TEST_F(item_monster_records, every_spell_of_the_monster_spell_sets_has_a_record) {
+    for (const monster_spell_set& set : monster_spell_sets)
+        for (const int spell : set.spells) {
+            SCOPED_TRACE(set.number);
+            EXPECT_TRUE(spell == SPELL_NO_SPELL || get_spell_def(spell)) << spell;
+        }
 }
 
 }  // namespace

@@ -207,20 +207,19 @@ TEST_F(level_file, damaged_level_files_give_a_clear_error_and_never_break_the_re
 }
 
 // The rich level holds one cloud, slot 3 at 12,14; each row spoils it before the write.
-TEST_F(level_file, clouds_off_the_map_miscounted_or_outside_the_table_are_refused) {
-    struct row {
-        const char* what;
-        void (*spoil)();
-    };
-    const row rows[] = {
+struct cloud_spoil {
+    const char* what;
+    void (*spoil)();
+};
+
+TEST_F(level_file, clouds_off_the_map_or_miscounted_are_refused) {
+    const cloud_spoil rows[] = {
         {"a cloud in use off the map", [] { current_level.cloud_table[3].x = 200; }},
         {"a count of none", [] { current_level.cloud_count = 0; }},
         {"a count of two", [] { current_level.cloud_count = 2; }},
         {"a cloud in use off the map's last row", [] { current_level.cloud_table[3].y = hex_array_size; }},
-        {"the grid naming no slot of the table", [] { current_level.cloud_grid[12][14] = MAX_CLOUDS; }},
-        {"the grid naming the last byte", [] { current_level.cloud_grid[40][2] = 255; }},
     };
-    for (const row& r : rows) {
+    for (const cloud_spoil& r : rows) {
         SCOPED_TRACE(r.what);
         make_rich_level();
         r.spoil();
@@ -232,6 +231,38 @@ TEST_F(level_file, clouds_off_the_map_miscounted_or_outside_the_table_are_refuse
     const std::vector<unsigned char> bytes = written();
     reset_current_level();
     EXPECT_EQ(read_bytes(bytes), "");
+}
+
+// A grid entry that names no cloud standing on its own cell goes, and so does a cloud of no
+// known type; the rest of the level reads as it was.
+TEST_F(level_file, grid_entries_naming_no_cloud_of_their_cell_and_unknown_clouds_are_dropped) {
+    struct row {
+        cloud_spoil spoil;
+        coord_def dropped;     // the grid entry that reads back as none
+        int clouds_left;
+    };
+    const row rows[] = {
+        {{"the grid naming no slot of the table", [] { current_level.cloud_grid[12][14] = MAX_CLOUDS; }},
+         {12, 14}, 0},
+        {{"the grid naming the last byte", [] { current_level.cloud_grid[40][2] = 255; }}, {40, 2}, 1},
+        {{"the grid naming a free slot", [] { current_level.cloud_grid[40][2] = 4; }}, {40, 2}, 1},
+        {{"a second cell naming the cloud of 12,14", [] { current_level.cloud_grid[13][14] = 3; }},
+         {13, 14}, 1},
+        {{"a cloud of a type beyond the last", [] { current_level.cloud_table[3].type = CLOUD_THIN_MIST + 1; }},
+         {12, 14}, 0},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.spoil.what);
+        make_rich_level();
+        r.spoil.spoil();
+        const std::vector<unsigned char> bytes = written();
+        reset_current_level();
+        ASSERT_EQ(read_bytes(bytes), "");
+        EXPECT_EQ(current_level.cloud_grid(r.dropped), NO_CLOUD);
+        EXPECT_EQ(current_level.cloud_count, r.clouds_left);
+        EXPECT_EQ(current_level.cloud_table[3].type == CLOUD_NONE, r.clouds_left == 0);
+        EXPECT_EQ(current_level.cloud_grid[12][14], r.clouds_left == 1 ? 3 : NO_CLOUD);
+    }
 }
 
 TEST_F(level_file, oversized_tables_are_refused) {
