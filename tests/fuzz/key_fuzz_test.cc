@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,24 +12,38 @@
 #include "game/command_ids.h"
 #include "world/monster.h"
 #include "world/terrain_features.h"
+#include "fuzz_seed_pool.h"
 #include "key_fuzzer.h"
 
 namespace {
 
 constexpr std::size_t keys_per_seed = 5000;
+// The short run: enough seeds that the starts meet every species and class and a dozen places,
+// played side by side.
+constexpr unsigned short_run_seeds = 36;
+constexpr std::size_t short_run_keys = 1500;
+constexpr unsigned short_run_workers = 8;
 
-class key_fuzz : public testing::TestWithParam<unsigned> {};
-
-TEST_P(key_fuzz, a_seeded_game_takes_its_keys_without_a_fault) {
-    const fuzz_outcome outcome = fuzz_random_keys(GetParam(), keys_per_seed);
-    ASSERT_FALSE(outcome.fault) << fault_report(*outcome.fault);
-    EXPECT_EQ(outcome.keys.size(), keys_per_seed);
-    RecordProperty("games", outcome.games);
-    RecordProperty("restores", outcome.restores);
+TEST(key_fuzz, the_short_run_plays_every_species_class_place_and_kind_of_command) {
+    const std::vector<fuzz_seed_result> results = run_fuzz_seeds(1, short_run_seeds, short_run_keys, short_run_workers);
+    ASSERT_EQ(results.size(), short_run_seeds);
+    for (const fuzz_seed_result& r : results) {
+        ASSERT_FALSE(r.outcome.fault) << fault_report(*r.outcome.fault);
+        EXPECT_EQ(r.outcome.keys.size(), short_run_keys) << "seed " << r.seed;
+    }
+    const fuzz_run_summary sum = summarise_fuzz_run(results);
+    std::cout << fuzz_run_report(sum);
+    std::set<char> all_species, all_classes;
+    for (const auto& [race, cls] : fuzz_start_detail::pairs_in_cover_order()) {
+        all_species.insert(race);
+        all_classes.insert(cls);
+    }
+    EXPECT_EQ(sum.species, all_species);
+    EXPECT_EQ(sum.classes, all_classes);
+    EXPECT_GE(sum.places.size(), 10u);
+    for (int k = 0; k < num_fuzz_effects; ++k)
+        EXPECT_GT(sum.effects[k], 0) << "no command took effect as " << fuzz_effect_names[k];
 }
-
-// One ctest case per seed, so that the seeds share the cores.
-INSTANTIATE_TEST_SUITE_P(seeds, key_fuzz, testing::Range(1u, 21u));
 
 TEST(key_fuzz_keys, todays_commands_are_all_in_the_key_set) {
     std::set<command_id> reached;
@@ -147,11 +162,11 @@ TEST_P(planted_fault, is_caught_with_the_keys_up_to_it_and_replays) {
     const std::string text = keys_to_text(found.fault->keys);
     const std::size_t from = report.find("R\"(") + 3;
     ASSERT_EQ(report.substr(from, text.size()), text);
-    const fuzz_outcome again = replay_fuzz_keys(seed, keys_from_text(text), {}, hook);
+    const fuzz_outcome again = replay_fuzz_keys(seed, found.fault->start, keys_from_text(text), {}, hook);
     ASSERT_TRUE(again.fault);
     EXPECT_EQ(again.fault->what, found.fault->what);
     EXPECT_EQ(again.fault->keys, found.fault->keys);
-    EXPECT_FALSE(replay_fuzz_keys(seed, found.fault->keys).fault);
+    EXPECT_FALSE(replay_fuzz_keys(seed, found.fault->start, found.fault->keys).fault);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -11,6 +11,7 @@ namespace {
 struct replay_case {
     unsigned seed;
     const char* keys;
+    const char* start = "";  // the start's text; empty for the fixture character
 };
 
 // A monster that stood on the player's arrival cell stayed there: at the start of a game, and
@@ -24,7 +25,8 @@ constexpr replay_case replay_cases[] = {
 class key_replay : public testing::TestWithParam<replay_case> {};
 
 TEST_P(key_replay, plays_through_without_a_fault) {
-    const fuzz_outcome outcome = replay_fuzz_keys(GetParam().seed, keys_from_text(GetParam().keys));
+    const fuzz_outcome outcome = replay_fuzz_keys(GetParam().seed, fuzz_start_from_text(GetParam().start),
+                                                     keys_from_text(GetParam().keys));
     EXPECT_FALSE(outcome.fault) << fault_report(*outcome.fault);
 }
 

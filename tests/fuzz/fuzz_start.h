@@ -1,0 +1,520 @@
+// The start of a key fuzzer's game: a species and class made by the game's own new-game set-up,
+// and for a share of the seeds a character taken on by the game's own descent to a level of
+// any branch, with experience, skills, a god, mutations, a form and a pack of items of every
+// class. A start is chosen from its seed, written as one line of text that a fault report
+// carries, and built again from that text, so a replay plays the same game.
+#pragma once
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/branch.h"
+#include "core/place.h"
+#include "core/random.h"
+#include "core/text_helpers.h"
+#include "game/new_game_choices.h"
+#include "game/new_game_setup.h"
+#include "game/stairs_commands.h"
+#include "items/artefact.h"
+#include "items/item_kinds.h"
+#include "items/level_item_removal.h"
+#include "items/pack_pickup.h"
+#include "items/random_item.h"
+#include "magic/spell_letters.h"
+#include "player/player_helpers.h"
+#include "names/feature_names.h"
+#include "names/god_names.h"
+#include "names/mutation_type.h"
+#include "names/skill_names.h"
+#include "names/species.h"
+#include "player/experience.h"
+#include "player/mutations.h"
+#include "player/player_species.h"
+#include "player/skills.h"
+#include "player/transformations.h"
+#include "religion/ability_use.h"
+#include "religion/penance.h"
+#include "religion/piety.h"
+#include "world/map_markers.h"
+#include "world/player.h"
+#include "platform/headless_host.h"
+#include "../support/game_session.h"
+
+// One item of a start's pack: a class, a kind (-1: any the item maker picks) and whether it is
+// made a random artefact.
+struct fuzz_kit_item {
+    int item_class = ICLASS_POTION;
+    int kind = -1;
+    bool artefact = false;
+    bool operator==(const fuzz_kit_item&) const = default;
+};
+
+// A start. No race letter means the fixture character of the older replay cases.
+struct fuzz_start {
+    char race = 0;  // the species letter of the species screen
+    char cls = 0;   // the class letter
+    // The kit screens' answers, as the options give them.
+    int weapon = 1000;
+    int book = 0;
+    int priest = 0;
+    int death_knight = 0;
+    int chaos_knight = 0;
+    // Empty: the first level. "Lair:3" a level of a branch; "Abyss:12", "Pan:12", "Lab:12" and
+    // "Bazaar:12" the special level entered from that level of the Dungeon.
+    std::string place;
+    int experience_level = 0;
+    int god = GOD_NONE;
+    int piety = 0;
+    int penance_god = GOD_NONE;
+    int penance = 0;
+    int form = 0;
+    int mutations = 0;
+    std::vector<fuzz_kit_item> kit;
+    std::vector<int> spells;  // learnt as memorising learns them
+
+    bool is_fixture() const { return race == 0; }
+    bool operator==(const fuzz_start&) const = default;
+};
+
+namespace fuzz_start_detail {
+
+// Every species the screens list and every class it may take, ordered so that each run of
+// seeds from the first on meets a species or a class not met yet, until all are met, and then
+// again from the pairs left.
+inline const std::vector<std::pair<char, char>>& pairs_in_cover_order() {
+    static const std::vector<std::pair<char, char>> order = [] {
+        std::vector<std::pair<int, int>> left;
+        for (int species = SPECIES_HUMAN; species < NUM_SPECIES; ++species)
+            for (int cls = 0; cls < NUM_CLASSES; ++cls)
+                if (is_species_selectable(species, true) && cls != CLASS_QUITTER &&
+                    species_class_allowed(species, cls))
+                    left.emplace_back(species, cls);
+        std::vector<std::pair<char, char>> ordered;
+        std::set<int> species_met, classes_met;
+        while (!left.empty()) {
+            std::size_t best = 0;
+            int best_gain = -1;
+            for (std::size_t i = 0; i < left.size(); ++i) {
+                const int gain = !species_met.count(left[i].first) + !classes_met.count(left[i].second);
+                if (gain > best_gain) {
+                    best_gain = gain;
+                    best = i;
+                }
+            }
+            if (best_gain == 0) {  // every species and class met: a new round
+                species_met.clear();
+                classes_met.clear();
+                continue;
+            }
+            species_met.insert(left[best].first);
+            classes_met.insert(left[best].second);
+            ordered.emplace_back(species_to_letter(left[best].first), static_cast<char>(index_to_letter(left[best].second)));
+            left.erase(left.begin() + static_cast<std::ptrdiff_t>(best));
+        }
+        return ordered;
+    }();
+    return order;
+}
+
+// The places a deeper start goes to, one after another over the seeds: every branch that play
+// can reach (the Shoals have no entrance in a new game), the Hells, and the special levels.
+inline const std::vector<std::string>& place_names() {
+    static const std::vector<std::string> names = {
+        "D",   "Lair", "Abyss", "Orc",   "Dis",  "Swamp", "Pan", "Elf",   "Vault", "Geh",   "Snake", "Lab",
+        "Hive", "Coc", "Slime", "Crypt", "Tar",  "Bazaar", "Tomb", "Hell", "Temple", "Blade", "Vav"};
+    return names;
+}
+
+inline bool is_special_place(const std::string& name) {
+    return name == "Abyss" || name == "Pan" || name == "Lab" || name == "Bazaar";
+}
+
+inline int special_level_stair(const std::string& name) {
+    if (name == "Abyss")
+        return feat::enter_abyss;
+    if (name == "Pan")
+        return feat::enter_pandemonium;
+    if (name == "Lab")
+        return feat::enter_labyrinth;
+    return feat::enter_portal_vault;
+}
+
+// The pack of a deeper start: something of every class that has a command of its own.
+inline std::vector<fuzz_kit_item> random_kit(std::mt19937& rng) {
+    const auto below = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    std::vector<fuzz_kit_item> kit;
+    for (const int item_class : {ICLASS_POTION, ICLASS_SCROLL, ICLASS_WAND, ICLASS_JEWELLERY, ICLASS_POTION,
+                                 ICLASS_SCROLL, ICLASS_WAND, ICLASS_BOOK, ICLASS_MISSILE})
+        kit.push_back({item_class, -1, false});
+    kit.push_back({ICLASS_STAFF, STAFF_SMITING + below(NUM_STAVES - STAFF_SMITING), false});  // a rod
+    kit.push_back({ICLASS_STAFF, below(STAFF_SMITING), false});
+    kit.push_back({ICLASS_MISC, MISC_DECK_OF_ESCAPE + below(MISC_DECK_OF_DEFENSE - MISC_DECK_OF_ESCAPE + 1), false});
+    kit.push_back({ICLASS_MISC, below(MISC_DECK_OF_ESCAPE), false});
+    const int artefact_classes[] = {ICLASS_WEAPON, ICLASS_ARMOUR, ICLASS_JEWELLERY};
+    for (int n = 1 + below(2); n > 0; --n)
+        kit.push_back({artefact_classes[below(3)], -1, true});
+    return kit;
+}
+
+inline void choose_deeper_part(fuzz_start& start, unsigned seed, std::mt19937& rng) {
+    const auto below = [&rng](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    const std::string name = place_names()[(seed / 3) % place_names().size()];
+    int depth = 1;
+    if (is_special_place(name)) {
+        depth = 3 + below(22);
+    } else {
+        const int row = branch_by_abbrev(name, BRANCH_DUNGEON);
+        depth = 1 + below(branches[row].depth);
+        if (row == BRANCH_DUNGEON || row == BRANCH_VAV)  // Vav is entered with three runes
+            depth = std::max(depth, 2);
+    }
+    start.place = name + ":" + std::to_string(depth);
+    const int level_depth = is_special_place(name) ? depth + 6 : absolute_depth(branch_by_abbrev(name, 0), depth);
+    start.experience_level = std::clamp(level_depth + below(5), 2, MAX_EXPERIENCE_LEVEL);
+    if (below(2) == 0) {
+        start.god = 1 + below(NUM_GODS - 1);
+        start.piety = 10 + below(191);
+    }
+    if (below(3) == 0) {
+        start.penance_god = 1 + below(NUM_GODS - 1);
+        start.penance = 1 + below(60);
+    }
+    if (below(2) == 0)
+        start.form = 1 + below(9);
+    start.mutations = below(2) == 0 ? 0 : 1 + below(5);
+    start.kit = random_kit(rng);
+    // A form to begin, and a few spells of every school.
+    constexpr int forms[] = {149, 152, 153, 154, 155, 156, 194};
+    constexpr int others[] = {5,  6,  11, 13, 15, 17, 22, 25, 27,  28,  30,  49,  50,  52,  57,
+                              59, 66, 78, 79, 81, 82, 83, 94, 112, 117, 123, 133, 137, 146, 199};
+    start.spells.push_back(forms[below(static_cast<int>(std::size(forms)))]);
+    for (int n = 1 + below(4); n > 0; --n) {
+        const int spell = others[below(static_cast<int>(std::size(others)))];
+        if (std::find(start.spells.begin(), start.spells.end(), spell) == start.spells.end())
+            start.spells.push_back(spell);
+    }
+}
+
+// "key=value" words; the kit as class:kind with "*" for an artefact and "any" for kind -1.
+inline std::string kit_text(const std::vector<fuzz_kit_item>& kit) {
+    std::string text;
+    for (const fuzz_kit_item& item : kit) {
+        if (!text.empty())
+            text += ",";
+        text += std::to_string(item.item_class) + ":" + (item.kind < 0 ? "any" : std::to_string(item.kind)) +
+                (item.artefact ? "*" : "");
+    }
+    return text;
+}
+
+inline std::string numbers_text(const std::vector<int>& numbers) {
+    std::string text;
+    for (const int n : numbers)
+        text += (text.empty() ? "" : ",") + std::to_string(n);
+    return text;
+}
+
+inline std::vector<int> numbers_from_text(const std::string& text) {
+    std::vector<int> numbers;
+    std::stringstream words(text);
+    for (std::string word; std::getline(words, word, ',');)
+        numbers.push_back(std::stoi(word));
+    return numbers;
+}
+
+inline std::vector<fuzz_kit_item> kit_from_text(const std::string& text) {
+    std::vector<fuzz_kit_item> kit;
+    std::stringstream words(text);
+    for (std::string word; std::getline(words, word, ',');) {
+        fuzz_kit_item item;
+        item.artefact = !word.empty() && word.back() == '*';
+        if (item.artefact)
+            word.pop_back();
+        const std::size_t colon = word.find(':');
+        if (colon == std::string::npos)
+            throw std::invalid_argument("a kit item wants class:kind, not \"" + word + "\"");
+        item.item_class = std::stoi(word.substr(0, colon));
+        const std::string kind = word.substr(colon + 1);
+        item.kind = kind == "any" ? -1 : std::stoi(kind);
+        kit.push_back(item);
+    }
+    return kit;
+}
+
+// The deeper start's way down: the place it stands on just before, and the stair it takes.
+struct descent {
+    int branch = BRANCH_DUNGEON;
+    int depth = 0;  // absolute
+    int stair = feat::stone_stairs_down_i;
+    bool bazaar = false;
+    int expected_branch = BRANCH_DUNGEON;
+    int expected_level_type = LEVEL_DUNGEON;
+};
+
+inline descent descent_to(const std::string& place) {
+    const std::size_t colon = place.find(':');
+    if (colon == std::string::npos)
+        throw std::invalid_argument("a place wants name:depth, not \"" + place + "\"");
+    const std::string name = place.substr(0, colon);
+    const int depth = std::stoi(place.substr(colon + 1));
+    descent way;
+    if (is_special_place(name)) {
+        way.depth = depth - 1;
+        way.stair = special_level_stair(name);
+        way.bazaar = name == "Bazaar";
+        way.expected_level_type = name == "Abyss" ? LEVEL_ABYSS
+                                  : name == "Pan" ? LEVEL_PANDEMONIUM
+                                  : name == "Lab" ? LEVEL_LABYRINTH
+                                                  : LEVEL_PORTAL_VAULT;
+        return way;
+    }
+    const int row = branch_by_abbrev(name, -1);
+    if (row < 0 || depth < 1 || depth > branches[row].depth)
+        throw std::invalid_argument("no level " + place);
+    way.expected_branch = row;
+    if (depth >= 2) {  // down the stairs of the level above, in the branch
+        way.branch = row;
+        way.depth = absolute_depth(row, depth) - 1;
+    } else if (row == BRANCH_VESTIBULE_OF_HELL) {
+        way.depth = 20;
+        way.stair = feat::enter_hell;
+    } else {  // through the branch's entrance on its parent's level
+        const int parent = branches[row].parent;
+        way.branch = parent;
+        way.depth = parent == BRANCH_VESTIBULE_OF_HELL ? absolute_depth(parent, 1)
+                                                        : absolute_depth(parent, branches[row].start_depth);
+        way.stair = branches[row].entry_stairs;
+    }
+    return way;
+}
+
+// The level the start stands on now is labelled the place above the target; the game's own
+// descent then writes it away and builds or reads the next.
+inline void descend_to(const std::string& place) {
+    const descent way = descent_to(place);
+    you.branch = way.branch;
+    you.depth = way.depth;
+    you.level_type = LEVEL_DUNGEON;
+    if (way.bazaar) {
+        std::string error;
+        std::unique_ptr<map_marker> marker =
+            map_marker::parse_marker("lua:prop_marker.new{ dst = \"bazaar\" }", error);
+        if (!marker)
+            throw std::runtime_error("the bazaar's portal marker: " + error);
+        marker->pos = you.grid_pos;
+        current_level.markers.add(marker.release());
+    }
+    go_downstairs(static_cast<signed char>(you.depth), way.stair);
+    if (you.level_type != way.expected_level_type ||
+        (way.expected_level_type == LEVEL_DUNGEON && you.branch != way.expected_branch))
+        throw std::runtime_error("the descent to " + place + " did not arrive there");
+}
+
+constexpr int named_skills[] = {
+    SKILL_FIGHTING,     SKILL_SHORT_BLADES,   SKILL_LONG_BLADES, SKILL_AXES,          SKILL_MACES_FLAILS,
+    SKILL_POLEARMS,     SKILL_STAVES,         SKILL_SLINGS,      SKILL_BOWS,          SKILL_CROSSBOWS,
+    SKILL_DARTS,        SKILL_THROWING,       SKILL_ARMOUR,      SKILL_DODGING,       SKILL_STEALTH,
+    SKILL_STABBING,     SKILL_SHIELDS,        SKILL_TRAPS_DOORS, SKILL_UNARMED_COMBAT, SKILL_SPELLCASTING,
+    SKILL_CONJURATIONS, SKILL_ENCHANTMENTS,   SKILL_SUMMONINGS,  SKILL_NECROMANCY,    SKILL_TRANSLOCATIONS,
+    SKILL_TRANSMIGRATION, SKILL_DIVINATIONS,  SKILL_FIRE_MAGIC,  SKILL_ICE_MAGIC,     SKILL_AIR_MAGIC,
+    SKILL_EARTH_MAGIC,  SKILL_POISON_MAGIC,   SKILL_INVOCATIONS, SKILL_EVOCATIONS};
+
+// Experience for the level, spent on skills the game's generator picks.
+inline void raise_experience_and_skills(int level) {
+    gain_experience(experience_for_level(level) + 1);
+    for (int round = 0; round < 4000 && you.exp_available > 50; ++round)
+        exercise_skill(named_skills[random2(static_cast<int>(std::size(named_skills)))], 4);
+}
+
+inline void take_god(const fuzz_start& start) {
+    if (start.god != GOD_NONE && you.religion == GOD_NONE) {
+        you.religion = start.god;
+        you.piety = start.god == GOD_XOM ? 100 : 15;
+        you.worshipped[start.god] = 1;
+    }
+    if (you.religion != GOD_NONE && you.religion != GOD_XOM)
+        for (int tries = 0; tries < 3000 && you.piety < start.piety; ++tries)
+            gain_piety(1 + random2(5));
+    refresh_god_ability_slots();
+    if (start.penance_god != GOD_NONE && start.penance_god != you.religion)
+        add_penance(start.penance_god, start.penance);
+}
+
+// Each item made as level items are and taken into the pack; what the pack cannot take goes.
+inline void give_kit(const std::vector<fuzz_kit_item>& kit, int item_level) {
+    for (const fuzz_kit_item& wanted : kit) {
+        const int index = make_random_item(1, wanted.item_class, wanted.kind < 0 ? ITEM_ANY : wanted.kind, true,
+                                           item_level, MAKE_RANDOM);
+        if (index == NO_ITEM)
+            continue;
+        if (wanted.artefact)
+            make_item_random_artefact(current_level.items[index]);
+        move_item_to_pack(index, 0, true);
+        if (item_record_in_use(current_level.items[index]))
+            destroy_level_item(index, false);
+    }
+    you.turn_is_over = false;
+}
+
+inline void deepen(const fuzz_start& start) {
+    raise_experience_and_skills(start.experience_level);
+    take_god(start);
+    for (int n = 0; n < start.mutations; ++n)
+        gain_mutation(RANDOM_MUTATION, false);
+    give_kit(start.kit, std::min(50, start.experience_level * 2));
+    for (const int spell : start.spells)
+        if (!player_knows_spell(spell) && you.spell_no < MAX_KNOWN_SPELLS)
+            add_known_spell(spell);
+    descend_to(start.place);
+    if (start.form != 0)
+        start_transformation(30 + random2(70), start.form);
+    you.turn_is_over = false;
+}
+
+}  // namespace fuzz_start_detail
+
+// The start of the seed: pairs of species and class in an order that meets every species and
+// class early; the kit's answers at random; every third seed goes deeper.
+inline fuzz_start choose_fuzz_start(unsigned seed) {
+    using namespace fuzz_start_detail;
+    const auto& pairs = pairs_in_cover_order();
+    std::mt19937 rng(seed * 2654435761u + 12345u);
+    const auto pick = [&rng](std::initializer_list<int> values) {
+        return *(values.begin() + rng() % values.size());
+    };
+    fuzz_start start;
+    const std::pair<char, char> pair = pairs[(seed + pairs.size() - 1) % pairs.size()];
+    start.race = pair.first;
+    start.cls = pair.second;
+    start.weapon = pick({WPN_SHORT_SWORD, WPN_MACE, WPN_HAND_AXE, WPN_SPEAR, WPN_TRIDENT, 1001});
+    start.book = pick({1, 2, 3, 4});
+    if (start.book == 3 && letter_to_class(start.cls) != CLASS_WIZARD)  // only the Wizard has three books
+        start.book = 4;
+    start.priest = pick({GOD_ZIN, GOD_YREDELEMNUL, GOD_BEOGH, GOD_RANDOM});
+    start.death_knight = pick({1, 2, 3});
+    start.chaos_knight = pick({GOD_XOM, GOD_MAKHLEB, GOD_RANDOM});
+    if (seed % 3 == 0)
+        choose_deeper_part(start, seed, rng);
+    return start;
+}
+
+// One line of key=value words; empty for the fixture character.
+inline std::string fuzz_start_to_text(const fuzz_start& start) {
+    if (start.is_fixture())
+        return "";
+    std::string text = std::string("race=") + start.race + " class=" + start.cls +
+                       " weapon=" + std::to_string(start.weapon) + " book=" + std::to_string(start.book) +
+                       " priest=" + std::to_string(start.priest) + " dk=" + std::to_string(start.death_knight) +
+                       " ck=" + std::to_string(start.chaos_knight);
+    if (start.place.empty())
+        return text;
+    return text + " place=" + start.place + " xl=" + std::to_string(start.experience_level) +
+           " god=" + std::to_string(start.god) + " piety=" + std::to_string(start.piety) +
+           " penance=" + std::to_string(start.penance_god) + ":" + std::to_string(start.penance) +
+           " form=" + std::to_string(start.form) + " mutations=" + std::to_string(start.mutations) +
+           " kit=" + fuzz_start_detail::kit_text(start.kit) + " spells=" + fuzz_start_detail::numbers_text(start.spells);
+}
+
+// Throws std::invalid_argument on text fuzz_start_to_text cannot have written.
+inline fuzz_start fuzz_start_from_text(const std::string& text) {
+    fuzz_start start;
+    std::istringstream words(text);
+    for (std::string word; words >> word;) {
+        const std::size_t eq = word.find('=');
+        if (eq == std::string::npos || eq + 1 == word.size())
+            throw std::invalid_argument("a start word wants key=value, not \"" + word + "\"");
+        const std::string key = word.substr(0, eq), value = word.substr(eq + 1);
+        try {
+            if (key == "race" || key == "class") {
+                if (value.size() != 1)
+                    throw std::invalid_argument("one letter");
+                (key == "race" ? start.race : start.cls) = value[0];
+            } else if (key == "weapon") start.weapon = std::stoi(value);
+            else if (key == "book") start.book = std::stoi(value);
+            else if (key == "priest") start.priest = std::stoi(value);
+            else if (key == "dk") start.death_knight = std::stoi(value);
+            else if (key == "ck") start.chaos_knight = std::stoi(value);
+            else if (key == "place") start.place = value;
+            else if (key == "xl") start.experience_level = std::stoi(value);
+            else if (key == "god") start.god = std::stoi(value);
+            else if (key == "piety") start.piety = std::stoi(value);
+            else if (key == "penance") {
+                const std::size_t colon = value.find(':');
+                start.penance_god = std::stoi(value.substr(0, colon));
+                start.penance = colon == std::string::npos ? 0 : std::stoi(value.substr(colon + 1));
+            } else if (key == "form") start.form = std::stoi(value);
+            else if (key == "mutations") start.mutations = std::stoi(value);
+            else if (key == "kit") start.kit = fuzz_start_detail::kit_from_text(value);
+            else if (key == "spells") start.spells = fuzz_start_detail::numbers_from_text(value);
+            else throw std::invalid_argument("unknown key");
+        } catch (const std::logic_error& e) {
+            throw std::invalid_argument("bad start word \"" + word + "\": " + e.what());
+        }
+    }
+    if (start.race == 0 ? start.cls != 0 : start.cls == 0)
+        throw std::invalid_argument("a start names both race and class, or neither");
+    if (!start.place.empty())
+        fuzz_start_detail::descent_to(start.place);  // throws for a place that does not exist
+    return start;
+}
+
+// A new game of the start on the first level the seed builds, with its files in game_dir; a
+// deeper start then goes down to its place. The character is named "Tester", as the fixture.
+// The questions the set-up of a deeper start asks (the statistic a new level raises) get
+// strength, intelligence and dexterity in turn from the host.
+inline void start_fuzz_game(const fuzz_start& start, unsigned seed, const std::string& game_dir, headless_host& host) {
+    if (start.is_fixture()) {
+        start_fixture_game(seed, game_dir);
+        return;
+    }
+    prepare_created_game(seed, game_dir);
+    option_values& o = current_options;
+    o.race = start.race;
+    o.cls = start.cls;
+    o.weapon = start.weapon;
+    o.book = start.book;
+    o.priest = start.priest;
+    o.death_knight = start.death_knight;
+    o.chaos_knight = start.chaos_knight;
+    // A book option of 4 still shows the book screen; its answer is the random choice.
+    if (start.book == 4)
+        host.push_char('*');
+    try {
+        if (!create_character())
+            throw std::runtime_error("the new-game set-up took up a saved game");
+    } catch (const headless_input_exhausted&) {
+        throw std::runtime_error("the new-game set-up waited for a key although the options chose everything");
+    }
+    host.discard_input();
+    finish_game_session(true);
+    current_options.macro_dir = game_dir;
+    current_options.show_more_prompts = false;
+    greet_player(true);
+    if (start.place.empty())
+        return;
+    int answers = 0;
+    host.refill = [&host, &answers] {
+        if (++answers > 500)
+            throw std::runtime_error("the set-up of the deeper start keeps asking");
+        host.push_char(static_cast<unsigned char>("sid"[answers % 3]));
+    };
+    fuzz_start_detail::deepen(start);
+    host.refill = nullptr;
+    host.discard_input();
+}
+
+// "a Hill Orc Priest of Beogh on Lair:3", for the reports; the game's own names.
+inline std::string fuzz_start_description() {
+    std::string text = species_name(you.species, you.experience_level) + " " + you.class_name_text;
+    if (you.religion != GOD_NONE)
+        text += " of " + god_name(you.religion);
+    return text + " on " + place_name(current_packed_place(), true, true) + ", level " +
+           std::to_string(you.experience_level);
+}
