@@ -186,7 +186,7 @@ inline void choose_deeper_part(fuzz_start& start, unsigned seed, std::mt19937& r
         start.penance_god = 1 + below(NUM_GODS - 1);
         start.penance = 1 + below(60);
     }
-    if (below(2) == 0)
+    if (below(3) == 0)
         start.form = 1 + below(9);
     start.mutations = below(2) == 0 ? 0 : 1 + below(5);
     start.kit = random_kit(rng);
@@ -326,11 +326,17 @@ constexpr int named_skills[] = {
     SKILL_TRANSMIGRATION, SKILL_DIVINATIONS,  SKILL_FIRE_MAGIC,  SKILL_ICE_MAGIC,     SKILL_AIR_MAGIC,
     SKILL_EARTH_MAGIC,  SKILL_POISON_MAGIC,   SKILL_INVOCATIONS, SKILL_EVOCATIONS};
 
-// Experience for the level, spent on skills the game's generator picks.
+// Experience for the level, spent on skills the game's generator picks, a third of it on
+// spellcasting and a third on transmigration, the school of every form the start may learn.
 inline void raise_experience_and_skills(int level) {
     gain_experience(experience_for_level(level) + 1);
-    for (int round = 0; round < 4000 && you.exp_available > 50; ++round)
-        exercise_skill(named_skills[random2(static_cast<int>(std::size(named_skills)))], 4);
+    for (int round = 0; round < 4000 && you.exp_available > 50; ++round) {
+        const int pick = random2(3);
+        exercise_skill(pick == 0   ? SKILL_SPELLCASTING
+                       : pick == 1 ? SKILL_TRANSMIGRATION
+                                   : named_skills[random2(static_cast<int>(std::size(named_skills)))],
+                       4);
+    }
 }
 
 inline void take_god(const fuzz_start& start) {
@@ -395,6 +401,10 @@ inline fuzz_start choose_fuzz_start(unsigned seed) {
     start.cls = pair.second;
     start.weapon = pick({WPN_SHORT_SWORD, WPN_MACE, WPN_HAND_AXE, WPN_SPEAR, WPN_TRIDENT, 1001});
     start.book = pick({1, 2, 3, 4});
+    // The trident is offered to Gladiators and Merfolk only; another choice shows the screen.
+    if (start.weapon == WPN_TRIDENT && letter_to_class(start.cls) != CLASS_GLADIATOR &&
+        start.race != species_to_letter(SPECIES_MERFOLK))
+        start.weapon = 1001;
     if (start.book == 3 && letter_to_class(start.cls) != CLASS_WIZARD)  // only the Wizard has three books
         start.book = 4;
     start.priest = pick({GOD_ZIN, GOD_YREDELEMNUL, GOD_BEOGH, GOD_RANDOM});

@@ -162,6 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
         planted_fault{"spell_without_a_record", [](auto&) { you.spells[0] = 10; }, "a spell with no record"},
         planted_fault{"spell_count_off", [](auto&) { you.spell_no = 2; }, "the spell count is 2 with 1"},
         planted_fault{"penance_above_its_cap", [](auto&) { you.penance[GOD_TROG] = 201; }, "penance of god 10 is 201"},
+        planted_fault{"gift_timeout_above_its_cap", [](auto&) { you.religion = GOD_TROG; you.gift_timeout = 201; },
+                      "the gift timeout is 201"},
         planted_fault{"piety_without_a_god", [](auto&) { you.piety = 12; }, "worships no god with a piety of 12"},
         planted_fault{"enchantment_above_its_degree",
                       [](auto& l) {

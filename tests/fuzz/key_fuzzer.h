@@ -6,6 +6,7 @@
 // the keys up to it; the run counts the commands that took effect, by kind.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -288,11 +289,37 @@ private:
         return letters.empty() ? 'a' + static_cast<int>(below(26)) : letters[below(letters.size())];
     }
 
-    int pack_letter() {
-        std::vector<int> letters;
-        for (int slot = 0; slot < ENDOFPACK; ++slot)
-            if (item_record_in_use(you.inventory[slot]))
-                letters.push_back(index_to_letter(slot));
+    // The classes of item each use command takes.
+    static std::vector<int> classes_used_by(char key) {
+        switch (key) {
+        case 'q': return {ICLASS_POTION};
+        case 'r': case 'M': return {ICLASS_SCROLL, ICLASS_BOOK};
+        case 'z': return {ICLASS_WAND};
+        case 'E': return {ICLASS_MISC, ICLASS_STAFF};
+        case 'P': case 'R': return {ICLASS_JEWELLERY};
+        case 'w': return {ICLASS_WEAPON, ICLASS_STAFF};
+        case 'W': case 'T': return {ICLASS_ARMOUR};
+        case 't': case 'f': return {ICLASS_MISSILE};
+        case 'e': return {ICLASS_FOOD};
+        default: return {};
+        }
+    }
+
+    // Three times in four an item the command takes, when the pack has one; else any item.
+    int pack_letter(char key) {
+        const std::vector<int> wanted = classes_used_by(key);
+        const bool fitting = below(4) != 0;
+        std::vector<int> letters, fits;
+        for (int slot = 0; slot < ENDOFPACK; ++slot) {
+            const item_record& item = you.inventory[slot];
+            if (!item_record_in_use(item))
+                continue;
+            letters.push_back(index_to_letter(slot));
+            if (std::find(wanted.begin(), wanted.end(), item.item_class) != wanted.end())
+                fits.push_back(index_to_letter(slot));
+        }
+        if (fitting && !fits.empty())
+            return fits[below(fits.size())];
         return letters.empty() ? 'a' + static_cast<int>(below(26)) : letters[below(letters.size())];
     }
 
@@ -302,7 +329,7 @@ private:
             const int letter = key == 'Z' ? bound_letter(you.spell_letter_table)
                                : key == 'a' ? bound_letter(you.ability_letter_table)
                                : key == 'p' ? 0
-                                            : pack_letter();
+                                            : pack_letter(key);
             if (letter)
                 queued.push_back(fuzz_key::typed(letter));
             if (below(2) == 0)
@@ -532,21 +559,31 @@ inline std::vector<fuzz_effect> effects_of(command_id command, bool took_time, c
     fuzz_key_generator generator(seed ^ static_cast<unsigned>(start * 2654435761u));
     int keys_this_command = 0;
     command_id command = cmd_no_command;
+    std::string command_key_text;  // the key that began this pass's command, empty for none
     const auto fail = [&](const std::string& what) {
         send(fd, "f " + what);
         _exit(0);
     };
-    const auto check = [&](const char* when) {
+    headless_host* screen = nullptr;
+    const auto check = [&](const std::string& when) {
         const std::vector<std::string> faults = game_state_faults();
         if (faults.empty())
             return;
-        std::string text = std::string(when) + ": " + faults.front();
+        // The screen at the fault goes to the error stream, which the report shows.
+        if (screen) {
+            std::string text = "the screen at the fault:\n";
+            for (int y = 0; y < screen->rows(); ++y)
+                text += screen->row_text(y) + "\n";
+            (void)!write(2, text.data(), text.size());
+        }
+        std::string text = when + ": " + faults.front();
         if (faults.size() > 1)
             text += " (and " + std::to_string(faults.size() - 1) + " more)";
         fail(text);
     };
     try {
         headless_console console(80, 24, headless_console::game_later);
+        screen = &console.host;
         const std::string digest_file = dir + "state-at-exit.txt";
         if (restore) {
             std::ifstream in(digest_file);
@@ -574,17 +611,20 @@ inline std::vector<fuzz_effect> effects_of(command_id command, bool took_time, c
             if (++keys_this_command > limits.keys_per_command)
                 fail("one command read more than " + std::to_string(limits.keys_per_command) +
                      " keys without ending");
-            const bool command_key = game_state.waiting_for_command && command == cmd_no_command;
+            const bool command_key = game_state.waiting_for_command && command_key_text.empty();
             const fuzz_key key = next < script.size() ? script[next] : generator.next(stairs_underfoot());
             ++next;
-            if (command_key)
+            if (command_key) {
                 command = command_of(key);
+                command_key_text = keys_to_text({key});
+            }
             key.push_to(console.host);
             send(fd, "k " + keys_to_text({key}));
         };
         for (int idle = 0;;) {
             keys_this_command = 0;
             command = cmd_no_command;
+            command_key_text.clear();
             const std::size_t before = next;
             const effect_marks marks = effect_marks::now();
             const bool took_time = run_one_cycle() == cycle_end::world_advanced;
@@ -594,7 +634,8 @@ inline std::vector<fuzz_effect> effects_of(command_id command, bool took_time, c
                 send(fd, "p " + place_label());
             if (hook)
                 hook(next);
-            check("after the command");
+            check(command_key_text.empty() ? std::string("after a pass without a command")
+                                           : "after the command of key " + command_key_text);
             idle = next == before ? idle + 1 : 0;
             if (idle > limits.cycles_without_key)
                 fail(std::to_string(limits.cycles_without_key) +

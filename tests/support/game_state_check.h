@@ -239,7 +239,8 @@ inline void check_religion(std::vector<std::string>& faults) {
         faults.push_back("the player worships god " + std::to_string(you.religion) + ", no god of the table");
     else if (you.religion == GOD_NONE && you.piety != 0)
         faults.push_back("the player worships no god with a piety of " + std::to_string(you.piety));
-    if (you.gift_timeout > most)
+    // The chaos god keeps its interest in the same byte, up to 255.
+    if (you.gift_timeout > most && you.religion != GOD_XOM)
         faults.push_back("the gift timeout is " + std::to_string(you.gift_timeout));
     for (int god = 0; god < NUM_GODS; ++god)
         if (you.penance[god] > most)

@@ -104,10 +104,9 @@ int main(int argc, char** argv) {
                       << " games, " << o.restores << " restores, " << o.character << (o.fault ? ", FAULT" : "")
                       << "\n"
                       << std::flush;
+            if (o.fault)
+                report(*o.fault);
         });
-    for (const fuzz_seed_result& r : results)
-        if (r.outcome.fault)
-            report(*r.outcome.fault);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     const fuzz_run_summary sum = summarise_fuzz_run(results);
     std::cout << fuzz_run_report(sum) << sum.keys << " keys in " << seconds
