@@ -1,5 +1,6 @@
-// Seeded games played with random keys, and the fuzzer's own parts: its key set, the text form
-// of a key list, and a planted fault that must come back with the keys that show it.
+// The short run of seeded games played with random keys from every kind of start, and the
+// fuzzer's own parts: its key set, the text forms of a key list and of a start, and a planted
+// fault that must come back with the keys that show it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,8 +19,8 @@
 namespace {
 
 constexpr std::size_t keys_per_seed = 5000;
-// The short run: enough seeds that the starts meet every species and class and a dozen places,
-// played side by side.
+// The short run: enough seeds that the starts meet every species and class and more than ten
+// branches, played side by side.
 constexpr unsigned short_run_seeds = 36;
 constexpr std::size_t short_run_keys = 2500;
 constexpr unsigned short_run_workers = 8;
@@ -40,7 +41,11 @@ TEST(key_fuzz, the_short_run_plays_every_species_class_place_and_kind_of_command
     }
     EXPECT_EQ(sum.species, all_species);
     EXPECT_EQ(sum.classes, all_classes);
-    EXPECT_GE(sum.places.size(), 10u);
+    const std::set<std::string> special_levels = {"Abyss", "Pandemonium", "Labyrinth", "Portal", "bazaar"};
+    std::size_t branches = 0;
+    for (const std::string& place : sum.places)
+        branches += special_levels.count(place) ? 0 : 1;
+    EXPECT_GE(branches, 10u) << fuzz_run_report(sum);
     for (int k = 0; k < num_fuzz_effects; ++k)
         EXPECT_GT(sum.effects[k], 0) << "no command took effect as " << fuzz_effect_names[k];
 }
@@ -89,6 +94,22 @@ TEST(key_text, every_kind_of_key_reads_back_as_written) {
 TEST(key_text, text_no_list_could_have_written_is_refused) {
     for (const char* bad : {"\\", "\\q", "\\^1", "\\x4", "\\{up", "\\{sideways}", "\\m{1,2}", "\\m"})
         EXPECT_THROW(keys_from_text(bad), std::invalid_argument) << bad;
+}
+
+TEST(fuzz_start_text, a_start_reads_back_as_written) {
+    for (const unsigned seed : {1u, 3u, 6u, 13u}) {
+        SCOPED_TRACE(seed);
+        const fuzz_start start = choose_fuzz_start(seed);
+        EXPECT_EQ(start.place.empty(), seed % 3 != 0);
+        EXPECT_EQ(fuzz_start_from_text(fuzz_start_to_text(start)), start);
+    }
+    EXPECT_TRUE(fuzz_start_from_text("").is_fixture());
+}
+
+TEST(fuzz_start_text, text_no_start_could_have_written_is_refused) {
+    for (const char* bad : {"race=a", "race=ab class=a", "race=a class=a colour=3", "race=a class=a place=Lair:99",
+                            "race=a class=a place=Nowhere:2", "race=a class=a kit=8", "race=a class=a xl=many"})
+        EXPECT_THROW(fuzz_start_from_text(bad), std::invalid_argument) << bad;
 }
 
 TEST(saved_state_digest, the_first_differing_line_is_named) {

@@ -40,6 +40,8 @@
 #include "world/terrain_features.h"
 #include "ui/console/console.h"
 #include "fuzz_start.h"
+#include "names/mutation_type.h"
+#include "names/skill_names.h"
 #include "game/command_ids.h"
 #include "../support/game_session.h"
 #include "../support/game_state_check.h"
@@ -421,6 +423,12 @@ inline std::string saved_state_digest() {
          std::to_string(you.depth) + " branch " + std::to_string(you.branch) + " level type " +
          std::to_string(you.level_type) + " hp " + std::to_string(you.hp) + "/" + std::to_string(you.hp_max) +
          " gold " + std::to_string(you.gold) + " turns " + std::to_string(you.num_turns));
+    // What the maximum hit points are worked out from, so that a stale maximum shows as one.
+    line("hit point inputs: base " + std::to_string(you.base_hp) + "/" + std::to_string(you.base_hp2) + " level " +
+         std::to_string(you.experience_level) + " fighting " + std::to_string(you.skills[SKILL_FIGHTING]) +
+         " berserk " + std::to_string(you.duration[DURATION_BERSERK]) + " form " +
+         std::to_string(you.attribute[ATTR_TRANSFORMATION]) + " robust " + std::to_string(you.mutation[MUT_ROBUST]) +
+         " frail " + std::to_string(you.mutation[MUT_FRAIL]));
     const auto item_text = [](const item_record& item) {
         return std::to_string(item.item_class) + "/" + std::to_string(item.kind) + " x" + std::to_string(item.quantity) +
                " at " + std::to_string(item.x) + "," + std::to_string(item.y);
