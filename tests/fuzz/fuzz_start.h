@@ -405,6 +405,9 @@ inline fuzz_start choose_fuzz_start(unsigned seed) {
     if (start.weapon == WPN_TRIDENT && letter_to_class(start.cls) != CLASS_GLADIATOR &&
         start.race != species_to_letter(SPECIES_MERFOLK))
         start.weapon = 1001;
+    // Beogh takes Hill Orcs only; another species' priest would see the screen.
+    if (start.priest == GOD_BEOGH && start.race != species_to_letter(SPECIES_HILL_ORC))
+        start.priest = GOD_RANDOM;
     if (start.book == 3 && letter_to_class(start.cls) != CLASS_WIZARD)  // only the Wizard has three books
         start.book = 4;
     start.priest = pick({GOD_ZIN, GOD_YREDELEMNUL, GOD_BEOGH, GOD_RANDOM});

@@ -232,15 +232,16 @@ inline void check_spells(std::vector<std::string>& faults) {
                          " spells known");
 }
 
-// Penance and the gift timeout stay at 200 or below, and a player without a god has no piety.
+// Penance and a god's gift timeout stay at 200 or below, and a player without a god has no piety.
 inline void check_religion(std::vector<std::string>& faults) {
     constexpr int most = 200;
     if (you.religion < GOD_NONE || you.religion >= NUM_GODS)
         faults.push_back("the player worships god " + std::to_string(you.religion) + ", no god of the table");
     else if (you.religion == GOD_NONE && you.piety != 0)
         faults.push_back("the player worships no god with a piety of " + std::to_string(you.piety));
-    // The chaos god keeps its interest in the same byte, up to 255.
-    if (you.gift_timeout > most && you.religion != GOD_XOM)
+    // The chaos god keeps its interest in the same byte, up to 255, and leaving a god leaves the
+    // byte as it was until the next god is joined.
+    if (you.gift_timeout > most && you.religion != GOD_XOM && you.religion != GOD_NONE)
         faults.push_back("the gift timeout is " + std::to_string(you.gift_timeout));
     for (int god = 0; god < NUM_GODS; ++god)
         if (you.penance[god] > most)
