@@ -42,6 +42,7 @@
 #include "fuzz_start.h"
 #include "names/mutation_type.h"
 #include "names/skill_names.h"
+#include "player/hit_points.h"
 #include "game/command_ids.h"
 #include "../support/game_session.h"
 #include "../support/game_state_check.h"
@@ -421,9 +422,10 @@ inline std::string saved_state_digest() {
     const auto line = [&text](const std::string& s) { text += s + "\n"; };
     line("player at " + std::to_string(you.grid_pos.x) + "," + std::to_string(you.grid_pos.y) + " depth " +
          std::to_string(you.depth) + " branch " + std::to_string(you.branch) + " level type " +
-         std::to_string(you.level_type) + " hp " + std::to_string(you.hp) + "/" + std::to_string(you.hp_max) +
+         std::to_string(you.level_type) + " hp " + std::to_string(you.hp) + "/" + std::to_string(max_hit_points_for(current_hit_point_inputs(), false)) +
          " gold " + std::to_string(you.gold) + " turns " + std::to_string(you.num_turns));
-    // What the maximum hit points are worked out from, so that a stale maximum shows as one.
+    // The maximum is the one its inputs give: Depart the Abyss lowers the stored maximum alone,
+    // and the next working out (the restore's among them) gives the loss back.
     line("hit point inputs: base " + std::to_string(you.base_hp) + "/" + std::to_string(you.base_hp2) + " level " +
          std::to_string(you.experience_level) + " fighting " + std::to_string(you.skills[SKILL_FIGHTING]) +
          " berserk " + std::to_string(you.duration[DURATION_BERSERK]) + " form " +
