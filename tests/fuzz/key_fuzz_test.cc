@@ -119,6 +119,21 @@ TEST(saved_state_digest, the_first_differing_line_is_named) {
     EXPECT_EQ(first_difference("a\nb\n", "a\n"), "saved \"b\", restored \"nothing\"");
 }
 
+TEST(saved_state_digest, a_monster_moved_off_the_players_cell_by_the_restore_is_no_difference) {
+    using key_fuzzer_detail::first_difference;
+    using key_fuzzer_detail::without_monster_under_player;
+    const std::string saved = "player at 23,42 depth 15\nmonster 3: type 9 at 20,40 hp 7\nmonster 26: type 430 at 23,42 hp 25\n";
+    const auto [a, b] = without_monster_under_player(
+        saved, "player at 23,42 depth 15\nmonster 3: type 9 at 20,40 hp 7\nmonster 26: type 430 at 13,33 hp 25\n");
+    EXPECT_EQ(first_difference(a, b), "");
+    // Only that monster's place: its hit points, and every other monster, still count.
+    const auto [c, d] = without_monster_under_player(
+        saved, "player at 23,42 depth 15\nmonster 3: type 9 at 21,40 hp 7\nmonster 26: type 430 at 13,33 hp 20\n");
+    EXPECT_EQ(first_difference(c, d), "saved \"monster 3: type 9 at 20,40 hp 7\", restored \"monster 3: type 9 at 21,40 hp 7\"");
+    const auto [e, f] = without_monster_under_player(saved, saved);
+    EXPECT_EQ(e, f);
+}
+
 // The first solid cell inside the grid that holds no monster.
 coord_def some_wall() {
     for (int x = 2; x < hex_array_size - 2; ++x)

@@ -473,6 +473,29 @@ inline void write_exit_digest() {
         std::ofstream(exit_digest_file()) << saved_state_digest();
 }
 
+// The digests with the place of the monster that stood on the player's cell in the saved one
+// left out of both: a submerged monster may lie under the player, and loading the level moves
+// a monster off the player's cell at once.
+inline std::pair<std::string, std::string> without_monster_under_player(std::string saved, std::string restored) {
+    int x = 0, y = 0;
+    if (std::sscanf(saved.c_str(), "player at %d,%d", &x, &y) != 2)
+        return {saved, restored};
+    const std::string at = " at " + std::to_string(x) + "," + std::to_string(y) + " hp ";
+    const std::size_t found = saved.find(at);
+    const std::size_t line = found == std::string::npos ? found : saved.rfind('\n', found);
+    if (line == std::string::npos || saved.compare(line + 1, 8, "monster ") != 0)
+        return {saved, restored};
+    const std::string name = saved.substr(line + 1, saved.find(" at ", line) - line - 1);  // "monster N: type T"
+    for (std::string* digest : {&saved, &restored}) {
+        const std::size_t start = digest->find("\n" + name + " at ");
+        if (start == std::string::npos)
+            continue;
+        const std::size_t from = start + 1 + name.size();
+        digest->replace(from, digest->find(" hp ", from) - from, " off the player's cell");
+    }
+    return {saved, restored};
+}
+
 // The first line where the two digests differ, as "saved ... / restored ...".
 inline std::string first_difference(const std::string& saved, const std::string& restored) {
     std::istringstream a(saved), b(restored);
@@ -599,7 +622,8 @@ inline std::vector<fuzz_effect> effects_of(command_id command, bool took_time, c
             std::ifstream in(digest_file);
             const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             restore_fixture_game(dir, seed ^ static_cast<unsigned>(start * 2654435761u));
-            const std::string difference = first_difference(saved, saved_state_digest());
+            const auto [kept, restored] = without_monster_under_player(saved, saved_state_digest());
+            const std::string difference = first_difference(kept, restored);
             if (!difference.empty())
                 fail("the restored game is not the saved one: " + difference);
         } else {
