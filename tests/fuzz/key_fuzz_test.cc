@@ -22,7 +22,7 @@ constexpr std::size_t keys_per_seed = 5000;
 // The short run: enough seeds that the starts meet every species and class and more than ten
 // branches, played side by side.
 constexpr unsigned short_run_seeds = 36;
-constexpr std::size_t short_run_keys = 2500;
+constexpr std::size_t short_run_keys = 3000;
 constexpr unsigned short_run_workers = 8;
 
 TEST(key_fuzz, the_short_run_plays_every_species_class_place_and_kind_of_command) {

@@ -40,6 +40,7 @@
 #include "world/terrain_features.h"
 #include "ui/console/console.h"
 #include "fuzz_start.h"
+#include "fuzz_start_game.h"
 #include "names/mutation_type.h"
 #include "names/skill_names.h"
 #include "player/hit_points.h"
@@ -328,6 +329,14 @@ private:
 
     fuzz_key use_command() {
         const char key = use_keys[below(use_keys.size())];
+        // Evoking takes the wielded item: half the time a device or rod is wielded first.
+        if (key == 'E' && below(2) == 0) {
+            queued.push_back(fuzz_key::typed(pack_letter('E')));
+            queued.push_back(fuzz_key::typed('E'));
+            if (below(2) == 0)
+                queued.push_back(fuzz_key::typed(static_cast<unsigned char>(aim_answers[below(aim_answers.size())])));
+            return fuzz_key::typed('w');
+        }
         if (below(5) != 0) {
             const int letter = key == 'Z' ? bound_letter(you.spell_letter_table)
                                : key == 'a' ? bound_letter(you.ability_letter_table)
