@@ -1,5 +1,6 @@
 #include "monsters/monster_enchantment_timeouts.h"
 
+#include "world/player_whereabouts.h"
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "monsters/monster_queries.h"
 #include "monsters/monster_type_change.h"
 #include "world/monster_species.h"
+#include "world/player_whereabouts.h"
 #include "monsters/monster_speed.h"
 #include "monsters/monster_state.h"
 #include "monsters/monster_teleport.h"
@@ -102,6 +104,9 @@ bool surfaces_by_chance(const monsters& monster, int odds, int scale, int stay_o
 
 void submerged_action(monsters& monster) {
     if (current_level.cloud_grid[monster.x][monster.y] != NO_CLOUD)
+        return;
+    // The player may walk onto a submerged monster's cell; it stays down while the cell is taken.
+    if (monster.pos() == current_player_cell())
         return;
     if (monster.type == MONS_AIR_ELEMENTAL) {
         heal_monster(monster, 1, one_chance_in(5));

@@ -174,7 +174,9 @@ void book_gift() {
 
 }  // namespace
 
-void inc_gift_timeout(int amount) { you.gift_timeout = static_cast<unsigned char>(std::clamp(you.gift_timeout + amount, 0, 255)); }
+void inc_gift_timeout(int amount) {
+    you.gift_timeout = static_cast<unsigned char>(std::clamp(you.gift_timeout + amount, 0, max_gift_timeout));
+}
 
 int god_gift_book_kind(int god) {
     if (god == GOD_KIKUBAAQUDGHA)

@@ -8,7 +8,8 @@ bool okawaru_missile_gift_due();
 const item_record* find_launcher_for_skill(int skill);
 // The pack's missiles for the launcher (darts without one).
 int count_missiles_for_launcher(const item_record* launcher);
-// The gift timeout grows, never past its byte.
+constexpr int max_gift_timeout = 200;
+// The gift timeout grows, never past 200.
 void inc_gift_timeout(int amount);
 // The book Kikubaaqudgha or Vehumet would give now, or -1 when none is left to give.
 int god_gift_book_kind(int god);

@@ -9,6 +9,9 @@
 #include "items/item_kinds.h"
 #include "world/monster.h"
 #include "world/player.h"
+#include "world/cloud.h"
+#include "world/monster_enchantment.h"
+#include "names/god_names.h"
 #include "../support/game_state_check.h"
 #include "../support/item_builder.h"
 #include "../support/walking_level.h"
@@ -44,10 +47,17 @@ protected:
         you.inventory[0].x = you.inventory[0].y = -1;
         you.inventory[0].link = 0;
         you.equipment[EQ_WEAPON] = 0;
+        // A known spell on letter 'b', an enchanted monster and a cloud beside the player.
+        you.spells[0] = 5;
+        you.spell_letter_table[1] = 0;
+        you.spell_no = 1;
+        m.enchantments[ench_abjuration] = monster_enchantment(ench_abjuration, 6, ench_source_player, 30);
+        create_cloud(cloud_slot, CLOUD_GREY_SMOKE, 54, 53, 50, 0);
     }
 
     static constexpr int monster_slot = 7;
     static constexpr int carried = 400;
+    static constexpr int cloud_slot = 3;
     coord_def wall, monster_cell, pile;
     int top = NO_ITEM;
 };
@@ -141,7 +151,38 @@ INSTANTIATE_TEST_SUITE_P(
         planted_fault{"player_in_a_wall", [](auto& l) { you.grid_pos = l.wall_cell(); },
                       "the player stands on a solid cell"},
         planted_fault{"player_off_the_grid", [](auto&) { you.grid_pos = coord_def(0, 3); },
-                      "the player stands off the grid"}),
+                      "the player stands off the grid"},
+        planted_fault{"pack_stack_below_nothing", [](auto&) { you.inventory[4].quantity = -1; },
+                      "pack slot 4 holds a quantity of -1"},
+        planted_fault{"quiver_outside_the_pack", [](auto&) { you.quiver = 52; }, "the quiver names pack slot 52"},
+        planted_fault{"spell_letter_on_an_empty_slot", [](auto&) { you.spell_letter_table[7] = 3; },
+                      "spell letter 7 names spell slot 3, which is empty"},
+        planted_fault{"spell_on_no_letter", [](auto&) { you.spell_letter_table[1] = -1; }, "is on 0 letters"},
+        planted_fault{"spell_on_two_letters", [](auto&) { you.spell_letter_table[2] = 0; }, "is on 2 letters"},
+        planted_fault{"spell_without_a_record", [](auto&) { you.spells[0] = 10; }, "a spell with no record"},
+        planted_fault{"spell_count_off", [](auto&) { you.spell_no = 2; }, "the spell count is 2 with 1"},
+        planted_fault{"penance_above_its_cap", [](auto&) { you.penance[GOD_TROG] = 201; }, "penance of god 10 is 201"},
+        planted_fault{"gift_timeout_above_its_cap", [](auto&) { you.religion = GOD_TROG; you.gift_timeout = 201; },
+                      "the gift timeout is 201"},
+        planted_fault{"piety_without_a_god", [](auto&) { you.piety = 12; }, "worships no god with a piety of 12"},
+        planted_fault{"enchantment_above_its_degree",
+                      [](auto& l) {
+                          current_level.mons[l.monster_slot].enchantments[ench_slow] =
+                              monster_enchantment(ench_slow, 5, ench_source_other, 20);
+                      },
+                      "enchantment 1 has degree 5"},
+        planted_fault{"enchantment_from_nobody",
+                      [](auto& l) {
+                          current_level.mons[l.monster_slot].enchantments[ench_abjuration].source = 3;
+                      },
+                      "enchantment 10 has source 3"},
+        planted_fault{"foe_outside_the_slots", [](auto& l) { current_level.mons[l.monster_slot].foe = 250; },
+                      "has foe 250"},
+        planted_fault{"cloud_count_off", [](auto&) { ++current_level.cloud_count; }, "the cloud count is"},
+        planted_fault{"cloud_off_its_cell", [](auto&) { current_level.cloud_grid[54][53] = NO_CLOUD; },
+                      "is not on the cloud grid there"},
+        planted_fault{"cloud_grid_names_a_free_slot", [](auto&) { current_level.cloud_grid[56][53] = 9; },
+                      "names cloud 9, a free slot"}),
     [](const testing::TestParamInfo<planted_fault>& info) { return std::string(info.param.name); });
 
 }  // namespace

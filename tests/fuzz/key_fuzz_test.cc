@@ -1,8 +1,10 @@
-// Seeded games played with random keys, and the fuzzer's own parts: its key set, the text form
-// of a key list, and a planted fault that must come back with the keys that show it.
+// The short run of seeded games played with random keys from every kind of start, and the
+// fuzzer's own parts: its key set, the text forms of a key list and of a start, and a planted
+// fault that must come back with the keys that show it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,24 +13,42 @@
 #include "game/command_ids.h"
 #include "world/monster.h"
 #include "world/terrain_features.h"
+#include "fuzz_seed_pool.h"
 #include "key_fuzzer.h"
 
 namespace {
 
 constexpr std::size_t keys_per_seed = 5000;
+// The short run: enough seeds that the starts meet every species and class and more than ten
+// branches, played side by side.
+constexpr unsigned short_run_seeds = 36;
+constexpr std::size_t short_run_keys = 3000;
+constexpr unsigned short_run_workers = 8;
 
-class key_fuzz : public testing::TestWithParam<unsigned> {};
-
-TEST_P(key_fuzz, a_seeded_game_takes_its_keys_without_a_fault) {
-    const fuzz_outcome outcome = fuzz_random_keys(GetParam(), keys_per_seed);
-    ASSERT_FALSE(outcome.fault) << fault_report(*outcome.fault);
-    EXPECT_EQ(outcome.keys.size(), keys_per_seed);
-    RecordProperty("games", outcome.games);
-    RecordProperty("restores", outcome.restores);
+TEST(key_fuzz, the_short_run_plays_every_species_class_place_and_kind_of_command) {
+    const std::vector<fuzz_seed_result> results = run_fuzz_seeds(1, short_run_seeds, short_run_keys, short_run_workers);
+    ASSERT_EQ(results.size(), short_run_seeds);
+    for (const fuzz_seed_result& r : results) {
+        ASSERT_FALSE(r.outcome.fault) << fault_report(*r.outcome.fault);
+        EXPECT_EQ(r.outcome.keys.size(), short_run_keys) << "seed " << r.seed;
+    }
+    const fuzz_run_summary sum = summarise_fuzz_run(results);
+    std::cout << fuzz_run_report(sum);
+    std::set<char> all_species, all_classes;
+    for (const auto& [race, cls] : fuzz_start_detail::pairs_in_cover_order()) {
+        all_species.insert(race);
+        all_classes.insert(cls);
+    }
+    EXPECT_EQ(sum.species, all_species);
+    EXPECT_EQ(sum.classes, all_classes);
+    const std::set<std::string> special_levels = {"Abyss", "Pandemonium", "Labyrinth", "Portal", "bazaar"};
+    std::size_t branches = 0;
+    for (const std::string& place : sum.places)
+        branches += special_levels.count(place) ? 0 : 1;
+    EXPECT_GE(branches, 10u) << fuzz_run_report(sum);
+    for (int k = 0; k < num_fuzz_effects; ++k)
+        EXPECT_GT(sum.effects[k], 0) << "no command took effect as " << fuzz_effect_names[k];
 }
-
-// One ctest case per seed, so that the seeds share the cores.
-INSTANTIATE_TEST_SUITE_P(seeds, key_fuzz, testing::Range(1u, 21u));
 
 TEST(key_fuzz_keys, todays_commands_are_all_in_the_key_set) {
     std::set<command_id> reached;
@@ -76,11 +96,42 @@ TEST(key_text, text_no_list_could_have_written_is_refused) {
         EXPECT_THROW(keys_from_text(bad), std::invalid_argument) << bad;
 }
 
+TEST(fuzz_start_text, a_start_reads_back_as_written) {
+    for (const unsigned seed : {1u, 3u, 6u, 13u}) {
+        SCOPED_TRACE(seed);
+        const fuzz_start start = choose_fuzz_start(seed);
+        EXPECT_EQ(start.place.empty(), seed % 3 != 0);
+        EXPECT_EQ(fuzz_start_from_text(fuzz_start_to_text(start)), start);
+    }
+    EXPECT_TRUE(fuzz_start_from_text("").is_fixture());
+}
+
+TEST(fuzz_start_text, text_no_start_could_have_written_is_refused) {
+    for (const char* bad : {"race=a", "race=ab class=a", "race=a class=a colour=3", "race=a class=a place=Lair:99",
+                            "race=a class=a place=Nowhere:2", "race=a class=a kit=8", "race=a class=a xl=many"})
+        EXPECT_THROW(fuzz_start_from_text(bad), std::invalid_argument) << bad;
+}
+
 TEST(saved_state_digest, the_first_differing_line_is_named) {
     using key_fuzzer_detail::first_difference;
     EXPECT_EQ(first_difference("a\nb\n", "a\nb\n"), "");
     EXPECT_EQ(first_difference("a\nb\nc\n", "a\nx\nc\n"), "saved \"b\", restored \"x\"");
     EXPECT_EQ(first_difference("a\nb\n", "a\n"), "saved \"b\", restored \"nothing\"");
+}
+
+TEST(saved_state_digest, a_monster_moved_off_the_players_cell_by_the_restore_is_no_difference) {
+    using key_fuzzer_detail::first_difference;
+    using key_fuzzer_detail::without_monster_under_player;
+    const std::string saved = "player at 23,42 depth 15\nmonster 3: type 9 at 20,40 hp 7\nmonster 26: type 430 at 23,42 hp 25\n";
+    const auto [a, b] = without_monster_under_player(
+        saved, "player at 23,42 depth 15\nmonster 3: type 9 at 20,40 hp 7\nmonster 26: type 430 at 13,33 hp 25\n");
+    EXPECT_EQ(first_difference(a, b), "");
+    // Only that monster's place: its hit points, and every other monster, still count.
+    const auto [c, d] = without_monster_under_player(
+        saved, "player at 23,42 depth 15\nmonster 3: type 9 at 21,40 hp 7\nmonster 26: type 430 at 13,33 hp 20\n");
+    EXPECT_EQ(first_difference(c, d), "saved \"monster 3: type 9 at 20,40 hp 7\", restored \"monster 3: type 9 at 21,40 hp 7\"");
+    const auto [e, f] = without_monster_under_player(saved, saved);
+    EXPECT_EQ(e, f);
 }
 
 // The first solid cell inside the grid that holds no monster.
@@ -147,11 +198,11 @@ TEST_P(planted_fault, is_caught_with_the_keys_up_to_it_and_replays) {
     const std::string text = keys_to_text(found.fault->keys);
     const std::size_t from = report.find("R\"(") + 3;
     ASSERT_EQ(report.substr(from, text.size()), text);
-    const fuzz_outcome again = replay_fuzz_keys(seed, keys_from_text(text), {}, hook);
+    const fuzz_outcome again = replay_fuzz_keys(seed, found.fault->start, keys_from_text(text), {}, hook);
     ASSERT_TRUE(again.fault);
     EXPECT_EQ(again.fault->what, found.fault->what);
     EXPECT_EQ(again.fault->keys, found.fault->keys);
-    EXPECT_FALSE(replay_fuzz_keys(seed, found.fault->keys).fault);
+    EXPECT_FALSE(replay_fuzz_keys(seed, found.fault->start, found.fault->keys).fault);
 }
 
 INSTANTIATE_TEST_SUITE_P(

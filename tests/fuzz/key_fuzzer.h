@@ -1,10 +1,12 @@
-// Plays a seeded game of the fixture character with a given list of keys, one key each time the
-// game waits for one, and checks the game state after every command. Each stretch of play runs
+// Plays a seeded game of the seed's start (tests/fuzz/fuzz_start.h) with a given list of keys,
+// one key each time the game waits for one, and checks the game state after every command. Each stretch of play runs
 // in a child process, so that whatever ends the program (a save, a quit, a crash, a sanitizer
 // report) ends only the child: after a save the next child restores the game and plays on, after
-// an ended game it starts a new one. A fault is reported with the seed and the keys up to it.
+// an ended game it starts the same start again. A fault is reported with the seed, the start and
+// the keys up to it; the run counts the commands that took effect, by kind.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -12,6 +14,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <array>
+#include <map>
+#include <set>
 #include <iterator>
 #include <optional>
 #include <random>
@@ -34,6 +39,12 @@
 #include "world/player.h"
 #include "world/terrain_features.h"
 #include "ui/console/console.h"
+#include "fuzz_start.h"
+#include "fuzz_start_game.h"
+#include "names/mutation_type.h"
+#include "names/skill_names.h"
+#include "player/hit_points.h"
+#include "game/command_ids.h"
 #include "../support/game_session.h"
 #include "../support/game_state_check.h"
 #include "../support/temp_directory.h"
@@ -220,10 +231,13 @@ inline command_id command_of(const fuzz_key& key) {
     return key.kind == fuzz_key::character ? map_key_to_command(key.code) : cmd_no_command;
 }
 
-// The random keys of a run: mostly command keys, then navigation keys, answers to prompts
-// (letters, digits, y and n, Escape, Enter, space), whole lines of text, "yes" with Enter (which
-// a quit wants), and mouse moves and clicks anywhere on the screen. A player waiting on a
-// staircase takes it one time in three, or a random walk would seldom change levels.
+// The random keys of a run: command keys, and more often the commands that use an item, a spell
+// or a power, each followed by a letter the pack, the spell list or the ability list has (or any
+// letter) and now and then an answer to the aim or the question that follows; then navigation
+// keys, answers to prompts (letters, digits, y and n, Escape, Enter, space), whole lines of text,
+// "yes" with Enter (which a quit wants), and mouse moves and clicks anywhere on the screen. A
+// player waiting on a staircase takes it one time in three, or a random walk would seldom change
+// levels.
 class fuzz_key_generator {
 public:
     explicit fuzz_key_generator(unsigned seed) : rng(seed), commands(command_fuzz_keys()) {}
@@ -239,22 +253,24 @@ public:
                 if (command_of(key) == stair_command)
                     return key;
         const std::size_t roll = below(100);
-        if (roll < 50)
+        if (roll < 35)
             return commands[below(commands.size())];
-        if (roll < 62) {
+        if (roll < 55)
+            return use_command();
+        if (roll < 65) {
             const auto& names = key_text_detail::navigation_names;
             const unsigned mods[] = {0, key_mod_shift, key_mod_ctrl};
             return fuzz_key::nav(names[below(std::size(names))].vk, mods[below(3)]);
         }
         if (roll < 88)
             return fuzz_key::typed(static_cast<unsigned char>(answers[below(answers.size())]));
-        if (roll < 93) {
+        if (roll < 92) {
             for (std::size_t n = 1 + below(8); n > 0; --n)
                 queued.push_back(fuzz_key::typed(static_cast<int>('a' + below(26))));
             queued.push_back(fuzz_key::typed('\r'));
             return next();
         }
-        if (roll < 95) {
+        if (roll < 94) {
             for (const char c : std::string("yes\r"))
                 queued.push_back(fuzz_key::typed(c));
             return next();
@@ -267,12 +283,82 @@ public:
 private:
     std::size_t below(std::size_t n) { return static_cast<std::size_t>(rng() % n); }
 
+    // A letter the table binds (an entry other than -1), else any letter.
+    template <typename Table>
+    int bound_letter(const Table& table) {
+        std::vector<int> letters;
+        for (int i = 0; i < ENDOFPACK; ++i)
+            if (table[i] != -1)
+                letters.push_back(index_to_letter(i));
+        return letters.empty() ? 'a' + static_cast<int>(below(26)) : letters[below(letters.size())];
+    }
+
+    // The classes of item each use command takes.
+    static std::vector<int> classes_used_by(char key) {
+        switch (key) {
+        case 'q': return {ICLASS_POTION};
+        case 'r': case 'M': return {ICLASS_SCROLL, ICLASS_BOOK};
+        case 'z': return {ICLASS_WAND};
+        case 'E': return {ICLASS_MISC, ICLASS_STAFF};
+        case 'P': case 'R': return {ICLASS_JEWELLERY};
+        case 'w': return {ICLASS_WEAPON, ICLASS_STAFF};
+        case 'W': case 'T': return {ICLASS_ARMOUR};
+        case 't': case 'f': return {ICLASS_MISSILE};
+        case 'e': return {ICLASS_FOOD};
+        default: return {};
+        }
+    }
+
+    // Three times in four an item the command takes, when the pack has one; else any item.
+    int pack_letter(char key) {
+        const std::vector<int> wanted = classes_used_by(key);
+        const bool fitting = below(4) != 0;
+        std::vector<int> letters, fits;
+        for (int slot = 0; slot < ENDOFPACK; ++slot) {
+            const item_record& item = you.inventory[slot];
+            if (!item_record_in_use(item))
+                continue;
+            letters.push_back(index_to_letter(slot));
+            if (std::find(wanted.begin(), wanted.end(), item.item_class) != wanted.end())
+                fits.push_back(index_to_letter(slot));
+        }
+        if (fitting && !fits.empty())
+            return fits[below(fits.size())];
+        return letters.empty() ? 'a' + static_cast<int>(below(26)) : letters[below(letters.size())];
+    }
+
+    fuzz_key use_command() {
+        const char key = use_keys[below(use_keys.size())];
+        // Evoking takes the wielded item: half the time a device or rod is wielded first.
+        if (key == 'E' && below(2) == 0) {
+            queued.push_back(fuzz_key::typed(pack_letter('E')));
+            queued.push_back(fuzz_key::typed('E'));
+            if (below(2) == 0)
+                queued.push_back(fuzz_key::typed(static_cast<unsigned char>(aim_answers[below(aim_answers.size())])));
+            return fuzz_key::typed('w');
+        }
+        if (below(5) != 0) {
+            const int letter = key == 'Z' ? bound_letter(you.spell_letter_table)
+                               : key == 'a' ? bound_letter(you.ability_letter_table)
+                               : key == 'p' ? 0
+                                            : pack_letter(key);
+            if (letter)
+                queued.push_back(fuzz_key::typed(letter));
+            if (below(2) == 0)
+                queued.push_back(fuzz_key::typed(static_cast<unsigned char>(aim_answers[below(aim_answers.size())])));
+        }
+        return fuzz_key::typed(key);
+    }
+
     std::mt19937 rng;
     std::vector<fuzz_key> commands;
     std::vector<fuzz_key> queued;
     const std::string answers =
         "yYnN  \r\r\x1b\x1b\x1b"
         "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789?*.,-+<>!/=:;'";
+    const std::string use_keys = "qrzEZapPRwWTtfMeD";
+    // Fire at the target, at oneself, the next target, a direction, yes, or give up.
+    const std::string aim_answers = "\r.!+-*hjklyubnY\x1b";
 };
 
 // The keys a generator gives for a player who never waits on a staircase.
@@ -292,8 +378,26 @@ struct fuzz_limits {
     int seconds_without_key = 120;   // wall-clock time without a key read: a hang
 };
 
+// The kinds of command that took effect which a run counts.
+enum fuzz_effect : int {
+    effect_spell_cast,
+    effect_scroll_read,
+    effect_potion_quaffed,
+    effect_wand_zapped,
+    effect_evocation,
+    effect_prayer_or_ability,
+    effect_transformation_begun,
+    effect_level_changed,
+    num_fuzz_effects,
+};
+
+inline constexpr const char* fuzz_effect_names[num_fuzz_effects] = {
+    "spells cast", "scrolls read",  "potions quaffed", "wands zapped", "evocations", "prayers and abilities",
+    "transformations begun", "levels changed"};
+
 struct fuzz_fault {
     unsigned seed = 0;
+    fuzz_start start;
     std::vector<fuzz_key> keys;  // the keys read up to the fault: a replay of them shows it
     std::string what;
     std::string error_output;  // what the game wrote to its error stream (a sanitizer report)
@@ -304,6 +408,9 @@ struct fuzz_outcome {
     std::vector<fuzz_key> keys;  // every key the game read
     int games = 1;     // games started (a quit or a death starts the next)
     int restores = 0;  // saves that were taken up again
+    std::string character;  // the start as the game names it, once it stood on its level
+    std::array<long, num_fuzz_effects> effects{};
+    std::set<std::string> places;  // the branches and special levels stood on
 };
 
 // Called in the player's process after every command with the number of keys read so far;
@@ -324,8 +431,15 @@ inline std::string saved_state_digest() {
     const auto line = [&text](const std::string& s) { text += s + "\n"; };
     line("player at " + std::to_string(you.grid_pos.x) + "," + std::to_string(you.grid_pos.y) + " depth " +
          std::to_string(you.depth) + " branch " + std::to_string(you.branch) + " level type " +
-         std::to_string(you.level_type) + " hp " + std::to_string(you.hp) + "/" + std::to_string(you.hp_max) +
+         std::to_string(you.level_type) + " hp " + std::to_string(you.hp) + "/" + std::to_string(max_hit_points_for(current_hit_point_inputs(), false)) +
          " gold " + std::to_string(you.gold) + " turns " + std::to_string(you.num_turns));
+    // The maximum is the one its inputs give: Depart the Abyss lowers the stored maximum alone,
+    // and the next working out (the restore's among them) gives the loss back.
+    line("hit point inputs: base " + std::to_string(you.base_hp) + "/" + std::to_string(you.base_hp2) + " level " +
+         std::to_string(you.experience_level) + " fighting " + std::to_string(you.skills[SKILL_FIGHTING]) +
+         " berserk " + std::to_string(you.duration[DURATION_BERSERK]) + " form " +
+         std::to_string(you.attribute[ATTR_TRANSFORMATION]) + " robust " + std::to_string(you.mutation[MUT_ROBUST]) +
+         " frail " + std::to_string(you.mutation[MUT_FRAIL]));
     const auto item_text = [](const item_record& item) {
         return std::to_string(item.item_class) + "/" + std::to_string(item.kind) + " x" + std::to_string(item.quantity) +
                " at " + std::to_string(item.x) + "," + std::to_string(item.y);
@@ -368,6 +482,29 @@ inline void write_exit_digest() {
         std::ofstream(exit_digest_file()) << saved_state_digest();
 }
 
+// The digests with the place of the monster that stood on the player's cell in the saved one
+// left out of both: a submerged monster may lie under the player, and loading the level moves
+// a monster off the player's cell at once.
+inline std::pair<std::string, std::string> without_monster_under_player(std::string saved, std::string restored) {
+    int x = 0, y = 0;
+    if (std::sscanf(saved.c_str(), "player at %d,%d", &x, &y) != 2)
+        return {saved, restored};
+    const std::string at = " at " + std::to_string(x) + "," + std::to_string(y) + " hp ";
+    const std::size_t found = saved.find(at);
+    const std::size_t line = found == std::string::npos ? found : saved.rfind('\n', found);
+    if (line == std::string::npos || saved.compare(line + 1, 8, "monster ") != 0)
+        return {saved, restored};
+    const std::string name = saved.substr(line + 1, saved.find(" at ", line) - line - 1);  // "monster N: type T"
+    for (std::string* digest : {&saved, &restored}) {
+        const std::size_t start = digest->find("\n" + name + " at ");
+        if (start == std::string::npos)
+            continue;
+        const std::size_t from = start + 1 + name.size();
+        digest->replace(from, digest->find(" hp ", from) - from, " off the player's cell");
+    }
+    return {saved, restored};
+}
+
 // The first line where the two digests differ, as "saved ... / restored ...".
 inline std::string first_difference(const std::string& saved, const std::string& restored) {
     std::istringstream a(saved), b(restored);
@@ -390,46 +527,122 @@ inline command_id stairs_underfoot() {
     return static_cast<command_id>(feature_stair_direction(current_level.feature_grid(you.grid_pos)));
 }
 
-// One stretch of play in the child: a new game or the saved one, then the script's keys from
-// start on (the keys before start were read by earlier stretches), then generated ones up to
-// count. Messages to the parent: "k KEY" for each key read,
-// "f TEXT" for a fault, "d" when the keys ran out. The child never returns; the program's own
-// end (a save, a death) ends it too.
-[[noreturn]] inline void play_stretch(unsigned seed, const std::vector<fuzz_key>& script, std::size_t start,
-                                      std::size_t count, bool restore, const std::string& dir, int fd,
-                                      const fuzz_limits& limits, const fuzz_hook& hook) {
+// The place's name for the coverage count: the branch, or the special level's kind.
+inline std::string place_label() {
+    switch (you.level_type) {
+    case LEVEL_LABYRINTH: return "Labyrinth";
+    case LEVEL_ABYSS: return "Abyss";
+    case LEVEL_PANDEMONIUM: return "Pandemonium";
+    case LEVEL_PORTAL_VAULT: return you.level_type_name.empty() ? "Portal" : you.level_type_name;
+    default: return is_valid_branch(you.branch) && branches[you.branch].abbreviation ? branches[you.branch].abbreviation
+                                                                                     : "branch " + std::to_string(you.branch);
+    }
+}
+
+// What one command may have used up or changed, read before and after it.
+struct effect_marks {
+    long scrolls = 0, potions = 0;
+    int form = 0;
+    int branch = 0, depth = 0, level_type = 0;
+
+    static effect_marks now() {
+        effect_marks marks;
+        for (const item_record& item : you.inventory)
+            if (item_record_in_use(item)) {
+                if (item.item_class == ICLASS_SCROLL)
+                    marks.scrolls += item.quantity;
+                else if (item.item_class == ICLASS_POTION)
+                    marks.potions += item.quantity;
+            }
+        marks.form = you.attribute[ATTR_TRANSFORMATION];
+        marks.branch = you.branch;
+        marks.depth = you.depth;
+        marks.level_type = you.level_type;
+        return marks;
+    }
+};
+
+// The kinds the command took effect as: the command key that began the pass, whether the pass
+// took time, and what changed.
+inline std::vector<fuzz_effect> effects_of(command_id command, bool took_time, const effect_marks& before,
+                                           const effect_marks& after) {
+    std::vector<fuzz_effect> effects;
+    if (took_time) {
+        if (command == cmd_cast_spell)
+            effects.push_back(effect_spell_cast);
+        else if (command == cmd_read && after.scrolls < before.scrolls)
+            effects.push_back(effect_scroll_read);
+        else if (command == cmd_quaff && after.potions < before.potions)
+            effects.push_back(effect_potion_quaffed);
+        else if (command == cmd_zap_wand)
+            effects.push_back(effect_wand_zapped);
+        else if (command == cmd_evoke)
+            effects.push_back(effect_evocation);
+        else if (command == cmd_pray || command == cmd_use_ability)
+            effects.push_back(effect_prayer_or_ability);
+    }
+    if (after.form != 0 && after.form != before.form)
+        effects.push_back(effect_transformation_begun);
+    if (after.branch != before.branch || after.depth != before.depth || after.level_type != before.level_type)
+        effects.push_back(effect_level_changed);
+    return effects;
+}
+
+// One stretch of play in the child: a new game of the start or the saved one, then the
+// script's keys from start on (the keys before start were read by earlier stretches), then
+// generated ones up to count. Messages to the parent: "k KEY" for each key read, "f TEXT" for a
+// fault, "d" when the keys ran out, "c NAME" for the character, "p PLACE" for each place stood
+// on, "e N" for a command that took effect as kind N. The child never returns; the program's
+// own end (a save, a death) ends it too.
+[[noreturn]] inline void play_stretch(unsigned seed, const fuzz_start& game_start, const std::vector<fuzz_key>& script,
+                                      std::size_t start, std::size_t count, bool restore, const std::string& dir,
+                                      int fd, const fuzz_limits& limits, const fuzz_hook& hook) {
     std::size_t next = start;
     fuzz_key_generator generator(seed ^ static_cast<unsigned>(start * 2654435761u));
     int keys_this_command = 0;
+    command_id command = cmd_no_command;
+    std::string command_key_text;  // the key that began this pass's command, empty for none
     const auto fail = [&](const std::string& what) {
         send(fd, "f " + what);
         _exit(0);
     };
-    const auto check = [&](const char* when) {
+    headless_host* screen = nullptr;
+    const auto check = [&](const std::string& when) {
         const std::vector<std::string> faults = game_state_faults();
         if (faults.empty())
             return;
-        std::string text = std::string(when) + ": " + faults.front();
+        // The screen at the fault goes to the error stream, which the report shows.
+        if (screen) {
+            std::string text = "the screen at the fault:\n";
+            for (int y = 0; y < screen->rows(); ++y)
+                text += screen->row_text(y) + "\n";
+            (void)!write(2, text.data(), text.size());
+        }
+        std::string text = when + ": " + faults.front();
         if (faults.size() > 1)
             text += " (and " + std::to_string(faults.size() - 1) + " more)";
         fail(text);
     };
     try {
         headless_console console(80, 24, headless_console::game_later);
+        screen = &console.host;
         const std::string digest_file = dir + "state-at-exit.txt";
         if (restore) {
             std::ifstream in(digest_file);
             const std::string saved((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             restore_fixture_game(dir, seed ^ static_cast<unsigned>(start * 2654435761u));
-            const std::string difference = first_difference(saved, saved_state_digest());
+            const auto [kept, restored] = without_monster_under_player(saved, saved_state_digest());
+            const std::string difference = first_difference(kept, restored);
             if (!difference.empty())
                 fail("the restored game is not the saved one: " + difference);
         } else {
-            start_fixture_game(seed, dir);
-            // The first level's own way down lies far off for a random walk.
+            start_fuzz_game(game_start, seed, dir, console.host);
+            send(fd, "c " + fuzz_start_description());
+            // The level's own way down lies far off for a random walk.
             current_level.feature_grid(you.grid_pos) = feat::stone_stairs_down_i;
         }
         check(restore ? "after the restore" : "at the start");
+        send(fd, "p " + place_label());
         // A save ends the program; what the game held then is what the restore must give back.
         exit_digest_file() = digest_file;
         std::atexit(write_exit_digest);
@@ -441,18 +654,31 @@ inline command_id stairs_underfoot() {
             if (++keys_this_command > limits.keys_per_command)
                 fail("one command read more than " + std::to_string(limits.keys_per_command) +
                      " keys without ending");
+            const bool command_key = game_state.waiting_for_command && command_key_text.empty();
             const fuzz_key key = next < script.size() ? script[next] : generator.next(stairs_underfoot());
             ++next;
+            if (command_key) {
+                command = command_of(key);
+                command_key_text = keys_to_text({key});
+            }
             key.push_to(console.host);
             send(fd, "k " + keys_to_text({key}));
         };
         for (int idle = 0;;) {
             keys_this_command = 0;
+            command = cmd_no_command;
+            command_key_text.clear();
             const std::size_t before = next;
-            run_one_cycle();
+            const effect_marks marks = effect_marks::now();
+            const bool took_time = run_one_cycle() == cycle_end::world_advanced;
+            for (const fuzz_effect effect : effects_of(command, took_time, marks, effect_marks::now()))
+                send(fd, "e " + std::to_string(effect));
+            if (marks.branch != you.branch || marks.level_type != you.level_type)
+                send(fd, "p " + place_label());
             if (hook)
                 hook(next);
-            check("after the command");
+            check(command_key_text.empty() ? std::string("after a pass without a command")
+                                           : "after the command of key " + command_key_text);
             idle = next == before ? idle + 1 : 0;
             if (idle > limits.cycles_without_key)
                 fail(std::to_string(limits.cycles_without_key) +
@@ -477,8 +703,9 @@ struct stretch_end {
 
 // Reads the child's messages (adding its keys to keys) and its error stream until it ends, or
 // kills it when it reads no key for too long.
-inline stretch_end watch_stretch(pid_t pid, int message_fd, int error_fd, std::vector<fuzz_key>& keys,
+inline stretch_end watch_stretch(pid_t pid, int message_fd, int error_fd, fuzz_outcome& outcome,
                                  int seconds_without_key) {
+    std::vector<fuzz_key>& keys = outcome.keys;
     constexpr std::size_t kept_error_output = 16000;
     stretch_end end;
     std::string pending;
@@ -513,6 +740,14 @@ inline stretch_end watch_stretch(pid_t pid, int message_fd, int error_fd, std::v
                     end.fault = line.substr(2);
                 } else if (line == "d") {
                     end.done = true;
+                } else if (line.rfind("c ", 0) == 0) {
+                    outcome.character = line.substr(2);
+                } else if (line.rfind("p ", 0) == 0) {
+                    outcome.places.insert(line.substr(2));
+                } else if (line.rfind("e ", 0) == 0) {
+                    const int effect = std::stoi(line.substr(2));
+                    if (effect >= 0 && effect < num_fuzz_effects)
+                        ++outcome.effects[effect];
                 }
             }
         }
@@ -534,8 +769,8 @@ inline std::string status_text(int status) {
 }
 
 // Plays the script, then generated keys up to count keys in all.
-inline fuzz_outcome play(unsigned seed, std::vector<fuzz_key> script, std::size_t count,
-                         const fuzz_limits& limits, const fuzz_hook& hook) {
+inline fuzz_outcome play(unsigned seed, const fuzz_start& game_start, std::vector<fuzz_key> script,
+                         std::size_t count, const fuzz_limits& limits, const fuzz_hook& hook) {
     temp_directory dir;
     fuzz_outcome outcome;
     const std::string save_file = dir.path + "saves/Tester.sav";
@@ -559,16 +794,17 @@ inline fuzz_outcome play(unsigned seed, std::vector<fuzz_key> script, std::size_
             std::vector<fuzz_key> known = outcome.keys;
             for (std::size_t i = known.size(); i < script.size(); ++i)
                 known.push_back(script[i]);
-            play_stretch(seed, known, outcome.keys.size(), count, restore, dir.path, messages[1], limits, hook);
+            play_stretch(seed, game_start, known, outcome.keys.size(), count, restore, dir.path, messages[1], limits,
+                         hook);
         }
         close(messages[1]);
         close(errors[1]);
         const std::size_t start = outcome.keys.size();
-        const stretch_end end = watch_stretch(pid, messages[0], errors[0], outcome.keys, limits.seconds_without_key);
+        const stretch_end end = watch_stretch(pid, messages[0], errors[0], outcome, limits.seconds_without_key);
         close(messages[0]);
         close(errors[0]);
         const auto fault = [&](const std::string& what) {
-            outcome.fault = fuzz_fault{seed, outcome.keys, what, end.error_output};
+            outcome.fault = fuzz_fault{seed, game_start, outcome.keys, what, end.error_output};
             return outcome;
         };
         if (end.hung)
@@ -595,24 +831,28 @@ inline fuzz_outcome play(unsigned seed, std::vector<fuzz_key> script, std::size_
 
 }  // namespace key_fuzzer_detail
 
-// Plays count random keys from a new game of the seed, checking the state after every command.
+// Plays count random keys from a new game of the seed's start, checking the state after every
+// command.
 inline fuzz_outcome fuzz_random_keys(unsigned seed, std::size_t count, const fuzz_limits& limits = {},
                                      const fuzz_hook& hook = {}) {
-    return key_fuzzer_detail::play(seed, {}, count, limits, hook);
+    return key_fuzzer_detail::play(seed, choose_fuzz_start(seed), {}, count, limits, hook);
 }
 
-// Plays exactly the keys from a new game of the seed, as a fault report gave them.
-inline fuzz_outcome replay_fuzz_keys(unsigned seed, const std::vector<fuzz_key>& keys, const fuzz_limits& limits = {},
-                                     const fuzz_hook& hook = {}) {
-    return key_fuzzer_detail::play(seed, keys, keys.size(), limits, hook);
+// Plays exactly the keys from a new game of the start and seed, as a fault report gave them.
+inline fuzz_outcome replay_fuzz_keys(unsigned seed, const fuzz_start& start, const std::vector<fuzz_key>& keys,
+                                     const fuzz_limits& limits = {}, const fuzz_hook& hook = {}) {
+    return key_fuzzer_detail::play(seed, start, keys, keys.size(), limits, hook);
 }
 
-// The report of a fault: the seed, the keys in their text form as a replay case, and what the
-// game wrote to its error stream.
+// The report of a fault: the seed, the start, the keys in their text form as a replay case, and
+// what the game wrote to its error stream.
 inline std::string fault_report(const fuzz_fault& fault) {
     std::string report = "key fuzz fault: seed " + std::to_string(fault.seed) + ", after key " +
                          std::to_string(fault.keys.size()) + ": " + fault.what + "\n" +
-                         "replay case: {" + std::to_string(fault.seed) + ", R\"(" + keys_to_text(fault.keys) + ")\"},\n";
+                         "start: " + (fault.start.is_fixture() ? std::string("the fixture character")
+                                                               : fuzz_start_to_text(fault.start)) + "\n" +
+                         "replay case: {" + std::to_string(fault.seed) + ", R\"(" + keys_to_text(fault.keys) + ")\", \"" +
+                         fuzz_start_to_text(fault.start) + "\"},\n";
     if (!fault.error_output.empty())
         report += "the game's error stream:\n" + fault.error_output + "\n";
     return report;

@@ -7,6 +7,7 @@
 #include "items/item_kinds.h"
 #include "monsters/monster_enchantment_timeouts.h"
 #include "monsters/monster_queries.h"
+#include "monsters/monster_slot.h"
 #include "world/monster_type_ids.h"
 #include "ui/message.h"
 
@@ -183,6 +184,25 @@ TEST_F(enchantments, a_submerged_air_elemental_under_a_cloud_stays_and_does_not_
         monster_enchantment_timeouts(m);
     EXPECT_FALSE(monster_has_enchantment(m, ench_submerged));
     EXPECT_GT(m.hit_points, 5);
+}
+
+TEST_F(enchantments, a_submerged_monster_under_the_player_stays_down_until_the_cell_is_free) {
+    for (const int type : {MONS_VAPOUR, MONS_AIR_ELEMENTAL}) {
+        SCOPED_TRACE(type);
+        monsters& m = make(0, type, you.grid_pos);
+        monster_add_enchantment(m, ench(ench_submerged, 0, 1000));
+        for (int i = 0; i < 100; ++i)
+            monster_enchantment_timeouts(m);
+        EXPECT_TRUE(monster_has_enchantment(m, ench_submerged));
+
+        you.grid_pos = coord_def(50, 55);
+        for (int i = 0; i < 200 && monster_has_enchantment(m, ench_submerged); ++i)
+            monster_enchantment_timeouts(m);
+        EXPECT_FALSE(monster_has_enchantment(m, ench_submerged));
+        you.grid_pos = coord_def(55, 55);
+        monster_reset(m);
+        current_level.monster_grid(you.grid_pos) = NO_MONSTER;
+    }
 }
 
 TEST_F(enchantments, the_end_of_summoning_takes_the_monster_away) {

@@ -160,6 +160,14 @@ TEST_F(prayer, zin_feeds_a_starving_worshipper_at_the_prayer_even_during_a_timeo
     EXPECT_GE(you.gift_timeout, 20 + 30);
 }
 
+TEST_F(prayer, the_gift_timeout_grows_to_200_and_no_further) {
+    you.gift_timeout = 190;
+    inc_gift_timeout(30);
+    EXPECT_EQ(you.gift_timeout, 200);
+    inc_gift_timeout(60);
+    EXPECT_EQ(you.gift_timeout, 200);
+}
+
 TEST_F(prayer, other_gods_give_nothing_at_a_prayer_or_under_penance) {
     you.religion = GOD_KIKUBAAQUDGHA;
     you.piety = 250;

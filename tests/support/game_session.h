@@ -144,8 +144,9 @@ inline void restore_fixture_game(const std::string& game_dir, unsigned seed = 31
 
 // A new game whose character the creation screens make from the typed keys, seeded before
 // the first screen, with its files in game_dir and the options file naming it "Tester".
-inline void start_created_game(headless_host& host, unsigned seed, const std::string& game_dir,
-                               const std::string& keys) {
+// Everything before the character creation of a new game, seeded, with its files in game_dir
+// and the options file naming the character "Tester".
+inline void prepare_created_game(unsigned seed, const std::string& game_dir) {
     std::ofstream(game_dir + "init.txt") << "save_dir = " << game_dir << "saves/\n"
                                          << "morgue_dir = " << game_dir << "morgue/\n"
                                          << "name = Tester\n";
@@ -155,6 +156,11 @@ inline void start_created_game(headless_host& host, unsigned seed, const std::st
     // draws the tests see start from it.
     load_game_data();
     seed_rng(seed);
+}
+
+inline void start_created_game(headless_host& host, unsigned seed, const std::string& game_dir,
+                               const std::string& keys) {
+    prepare_created_game(seed, game_dir);
     host.push_text(keys);
     EXPECT_TRUE(create_character());
     finish_game_session(true);

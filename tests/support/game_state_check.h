@@ -1,7 +1,9 @@
 // The rules a game in play keeps between any two commands, checked over the level and the
-// player: where monsters, floor items and the player stand, and that every item has exactly
-// one holder (a cell's chain, a shop's stock, a monster's slot or the pack). Each fault is one
-// line of text saying what is wrong and where; none means the state is whole.
+// player: where monsters, floor items and the player stand, that every item has exactly one
+// holder (a cell's chain, a shop's stock, a monster's slot or the pack), the pack's stacks and
+// quiver, the known spells and their letters, the god's counters, the monsters' enchantments
+// and foes, and the cloud table. Each fault is one line of text saying what is wrong and where;
+// none means the state is whole.
 #pragma once
 
 #include <string>
@@ -16,6 +18,10 @@
 #include "monsters/monster_queries.h"
 #include "world/player.h"
 #include "world/terrain_features.h"
+#include "world/cloud.h"
+#include "world/monster_enchantment.h"
+#include "magic/spell_table.h"
+#include "names/god_names.h"
 
 namespace game_state_check_detail {
 
@@ -80,6 +86,23 @@ inline void check_floor_items(item_claims& claims, std::vector<std::string>& fau
         }
 }
 
+// Each entry under its own kind, a kind of the table, its degree within the kind's cap (none
+// for sickness) and its source one of the three.
+inline void check_enchantments(const monsters& m, const std::string& name, std::vector<std::string>& faults) {
+    for (const auto& [kind, record] : m.enchantments) {
+        const std::string what = name + "'s enchantment " + std::to_string(kind);
+        if (record.kind != kind)
+            faults.push_back(what + " says it is kind " + std::to_string(record.kind));
+        if (kind <= ench_none || kind >= ench_bug)
+            faults.push_back(what + " is no kind of the table");
+        const int cap = kind == ench_abjuration ? 6 : 4;
+        if (record.degree < 0 || (kind != ench_sick && record.degree > cap))
+            faults.push_back(what + " has degree " + std::to_string(record.degree));
+        if (record.source < ench_source_player || record.source > ench_source_other)
+            faults.push_back(what + " has source " + std::to_string(record.source));
+    }
+}
+
 inline void check_monsters(item_claims& claims, std::vector<std::string>& faults) {
     for (int i = 0; i < MAX_MONSTERS; ++i) {
         const monsters& m = current_level.mons[i];
@@ -98,6 +121,9 @@ inline void check_monsters(item_claims& claims, std::vector<std::string>& faults
             if (coord_def(m.x, m.y) == you.grid_pos && !monster_is_submerged(m))
                 faults.push_back(name + " stands on the player's cell " + cell_text(m.x, m.y));
         }
+        check_enchantments(m, name, faults);
+        if (m.foe != NO_MONSTER && m.foe != FOE_PLAYER && (m.foe < 0 || m.foe >= MAX_MONSTERS))
+            faults.push_back(name + " has foe " + std::to_string(m.foe) + ", neither a monster slot nor the player");
         for (int slot = 0; slot < NUM_MONSTER_SLOTS; ++slot) {
             const int index = m.inventory[slot];
             if (index == NO_ITEM)
@@ -145,6 +171,10 @@ inline void check_item_holders(const item_claims& claims, std::vector<std::strin
 inline void check_pack(std::vector<std::string>& faults) {
     for (int slot = 0; slot < ENDOFPACK; ++slot) {
         const item_record& item = you.inventory[slot];
+        // An empty slot has a quantity of 0; a stack never goes below it.
+        if (item.quantity < 0)
+            faults.push_back("pack slot " + std::to_string(slot) + " holds a quantity of " +
+                             std::to_string(item.quantity));
         if (!item_record_in_use(item))
             continue;
         const std::string name = "pack slot " + std::to_string(slot);
@@ -163,9 +193,99 @@ inline void check_pack(std::vector<std::string>& faults) {
         else if (!item_record_in_use(you.inventory[index]))
             faults.push_back(name + " names pack slot " + std::to_string(index) + ", which is empty");
     }
+    // The quiver outlives the stack it names (the fire command checks the slot), but it is a
+    // slot of the pack.
+    if (you.quiver != -1 && (you.quiver < 0 || you.quiver >= ENDOFPACK))
+        faults.push_back("the quiver names pack slot " + std::to_string(you.quiver) + ", outside the pack");
+}
+
+// The count is the number of known spells; each is a spell of the table, on exactly one
+// letter, and every letter names a slot that holds one.
+inline void check_spells(std::vector<std::string>& faults) {
+    int known = 0;
+    std::vector<int> letters(MAX_KNOWN_SPELLS, 0);
+    for (int letter = 0; letter < ENDOFPACK; ++letter) {
+        const int slot = you.spell_letter_table[letter];
+        if (slot == -1)
+            continue;
+        const std::string name = "spell letter " + std::to_string(letter);
+        if (slot < 0 || slot >= MAX_KNOWN_SPELLS)
+            faults.push_back(name + " names spell slot " + std::to_string(slot) + ", outside the slots");
+        else if (you.spells[slot] == SPELL_NONE)
+            faults.push_back(name + " names spell slot " + std::to_string(slot) + ", which is empty");
+        else
+            ++letters[slot];
+    }
+    for (int slot = 0; slot < MAX_KNOWN_SPELLS; ++slot) {
+        const int spell = you.spells[slot];
+        if (spell == SPELL_NONE)
+            continue;
+        ++known;
+        const std::string name = "spell slot " + std::to_string(slot) + " (spell " + std::to_string(spell) + ")";
+        if (!get_spell_def(spell))
+            faults.push_back(name + " holds a spell with no record");
+        if (letters[slot] != 1)
+            faults.push_back(name + " is on " + std::to_string(letters[slot]) + " letters");
+    }
+    if (known != you.spell_no)
+        faults.push_back("the spell count is " + std::to_string(you.spell_no) + " with " + std::to_string(known) +
+                         " spells known");
+}
+
+// Penance and a god's gift timeout stay at 200 or below, and a player without a god has no piety.
+inline void check_religion(std::vector<std::string>& faults) {
+    constexpr int most = 200;
+    if (you.religion < GOD_NONE || you.religion >= NUM_GODS)
+        faults.push_back("the player worships god " + std::to_string(you.religion) + ", no god of the table");
+    else if (you.religion == GOD_NONE && you.piety != 0)
+        faults.push_back("the player worships no god with a piety of " + std::to_string(you.piety));
+    // The chaos god keeps its interest in the same byte, up to 255, and leaving a god leaves the
+    // byte as it was until the next god is joined.
+    if (you.gift_timeout > most && you.religion != GOD_XOM && you.religion != GOD_NONE)
+        faults.push_back("the gift timeout is " + std::to_string(you.gift_timeout));
+    for (int god = 0; god < NUM_GODS; ++god)
+        if (you.penance[god] > most)
+            faults.push_back("the penance of god " + std::to_string(god) + " is " + std::to_string(you.penance[god]));
+}
+
+// A slot in use is named by the grid at its cell and by no other; the count is the slots in use.
+inline void check_clouds(std::vector<std::string>& faults) {
+    int in_use = 0;
+    for (int i = 0; i < MAX_CLOUDS; ++i) {
+        const cloud_record& cloud = current_level.cloud_table[i];
+        if (cloud.type == CLOUD_NONE)
+            continue;
+        ++in_use;
+        const std::string name = "cloud " + std::to_string(i) + " (type " + std::to_string(cloud.type) + ")";
+        if (!in_bounds(cloud.x, cloud.y))
+            faults.push_back(name + " lies off the grid at " + cell_text(cloud.x, cloud.y));
+        else if (current_level.cloud_grid[cloud.x][cloud.y] != i)
+            faults.push_back(name + " at " + cell_text(cloud.x, cloud.y) + " is not on the cloud grid there");
+        if (cloud.owner < 0 || cloud.owner > 2)
+            faults.push_back(name + " has owner " + std::to_string(cloud.owner));
+    }
+    for (int x = 0; x < hex_array_size; ++x)
+        for (int y = 0; y < hex_array_size; ++y) {
+            const int index = current_level.cloud_grid[x][y];
+            if (index == NO_CLOUD)
+                continue;
+            const std::string cell = "the cloud grid at " + cell_text(x, y);
+            if (index >= MAX_CLOUDS)
+                faults.push_back(cell + " names cloud " + std::to_string(index) + ", outside the slots");
+            else if (current_level.cloud_table[index].type == CLOUD_NONE)
+                faults.push_back(cell + " names cloud " + std::to_string(index) + ", a free slot");
+            else if (current_level.cloud_table[index].x != x || current_level.cloud_table[index].y != y)
+                faults.push_back(cell + " names cloud " + std::to_string(index) + ", which lies at " +
+                                 cell_text(current_level.cloud_table[index].x, current_level.cloud_table[index].y));
+        }
+    if (in_use != current_level.cloud_count)
+        faults.push_back("the cloud count is " + std::to_string(current_level.cloud_count) + " with " +
+                         std::to_string(in_use) + " clouds in use");
 }
 
 inline void check_player(std::vector<std::string>& faults) {
+    if (you.pet_target != NO_MONSTER && you.pet_target >= MAX_MONSTERS)
+        faults.push_back("the allies' target is " + std::to_string(you.pet_target) + ", no monster slot");
     const coord_def at = you.grid_pos;
     if (!in_bounds(at)) {
         faults.push_back("the player stands off the grid at " + cell_text(at.x, at.y));
@@ -187,6 +307,9 @@ inline std::vector<std::string> game_state_faults() {
     check_monsters(claims, faults);
     check_item_holders(claims, faults);
     check_pack(faults);
+    check_spells(faults);
+    check_religion(faults);
+    check_clouds(faults);
     check_player(faults);
     return faults;
 }
