@@ -1,6 +1,5 @@
 #include "monsters/monster_enchantment_timeouts.h"
 
-#include "world/player_whereabouts.h"
 #include <memory>
 #include <vector>
 

@@ -10,10 +10,12 @@
 #include "world/monster.h"
 #include "monsters/monster_queries.h"
 #include "monsters/monster_reactions.h"
-#include "monsters/monster_type_predicates.h"
 #include "world/monster_species.h"
+#include "world/monster_type_ids.h"
+#include "player/player_checks.h"
 #include "player/player_monster_visibility.h"
 #include "world/player.h"
+#include "names/god_names.h"
 #include "names/species.h"
 #include "world/run_state.h"
 #include "ui/message.h"
@@ -21,10 +23,7 @@
 namespace {
 
 constexpr int mev_alert = 3;
-constexpr int god_beogh = 14;
 constexpr int beogh_piety_needed = 75;
-
-bool beogh_without_penance() { return you.religion == god_beogh && you.penance[god_beogh] == 0; }
 
 bool wields_orc_slayer() {
     const item_record* weapon = you.weapon(0);
@@ -84,7 +83,7 @@ void convert_orc_to_follower(monsters& monster, bool surrendered) {
 
 bool offer_orc_to_beogh(monsters& orc, bool surrendered) {
     orc.flags |= MF_ORC_REACTION_TRIED;
-    if (you.piety < beogh_piety_needed || you.penance[god_beogh] != 0 || !conversion_roll(orc))
+    if (you.piety < beogh_piety_needed || you.penance[GOD_BEOGH] != 0 || !conversion_roll(orc))
         return false;
     if (wields_orc_slayer() && coinflip()) {
         mpr(orc.name(0) + " flinches from your weapon.");
@@ -96,7 +95,8 @@ bool offer_orc_to_beogh(monsters& orc, bool surrendered) {
 }
 
 bool beogh_takes_sleeping_orc(const monsters& monster) {
-    return you.species == SPECIES_HILL_ORC && beogh_without_penance() && you.piety >= beogh_piety_needed &&
+    return you.species == SPECIES_HILL_ORC && you.religion == GOD_BEOGH && !player_under_penance() &&
+           you.piety >= beogh_piety_needed &&
            monster_type_species(monster.type) == MONS_ORC && monster_is_asleep(monster) &&
            !monster_is_friendly(monster);
 }

@@ -1,6 +1,6 @@
 // A saved game whose files a hostile or unlucky user spoiled, on real files: each way of
-// spoiling each file ends as the game's rules say (the program ends with its code and text, or
-// the game goes on with a warning and what it kept), never hangs, and changes no file.
+// spoiling each file has its one end (the program ends with its code and text, or the game
+// goes on with a warning and what it kept), never hangs, and changes no file.
 #include "save/game/save_game.h"
 
 #include <gtest/gtest.h>
