@@ -21,15 +21,14 @@
 #include <string>
 #include <vector>
 
+#include "../../tests/support/fixed_kit_answers.h"
 #include "../../tests/support/monster_strength.h"
 #include "../open_level.h"
 #include "combat/melee_attack.h"
 #include "core/branch.h"
 #include "core/place.h"
 #include "core/random.h"
-#include "core/text_helpers.h"
 #include "game/front_hooks.h"
-#include "game/new_game_choices.h"
 #include "game/new_game_setup.h"
 #include "items/identification.h"
 #include "items/item_tables.h"
@@ -154,13 +153,7 @@ void make_character(const character_kind& kind, unsigned seed, const std::string
     current_options.save_dir = save_dir;
     current_options.show_more_prompts = false;
     current_options.player_name = "Duellist";
-    current_options.race = species_to_letter(kind.species);
-    current_options.cls = index_to_letter(kind.cls);
-    current_options.weapon = 1001;
-    current_options.book = 1;
-    current_options.priest = 100;
-    current_options.death_knight = 3;
-    current_options.chaos_knight = 100;
+    set_fixed_kit_answers(current_options, kind.species, kind.cls);
     you = player{};
     seed_rng(seed);
     if (!create_character()) {
