@@ -1,0 +1,426 @@
+// The careful scripted player's choice of its next command, from what careful_view.h lets it
+// read. Its rules, first match wins:
+//  1. hit points below a third with a hostile in view: go berserk (a Berserker beside a
+//     hostile), drink a known healing potion, read a known escape scroll, drink an unknown
+//     potion, read an unknown scroll (never a kind known to be anything else); else walk to
+//     the nearest known up staircase and take it, unless on the first level or a hostile
+//     beside it is as fast as the player;
+//  2. a hostile beside it: fight it (a caster with the magic casts its first attack spell);
+//  3. two or more hostiles in view, none beside it: step to the nearest seen cell with at most
+//     two open neighbours, within 3 steps;
+//  4. a hostile in view: cast at it, fire or throw at it, or wait; one asleep or not come nearer
+//     in 5 turns is walked to (one that cannot move is passed by);
+//  5. hungry: eat from the pack, or butcher a fresh corpse underfoot with a blade and eat it;
+//  6. hit points below 60 % (magic below half, for a caster) and nothing in view: rest to full;
+//  7. pick up potions, scrolls, food and missiles it can fire underfoot; explore; travel to
+//     a down staircase and take it, over a known trap when no other way is known.
+// A command the game refused (it took no time) is not chosen again until time has passed.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "careful_view.h"
+#include "core/branch.h"
+#include "magic/spell_letters.h"
+#include "magic/spell_table.h"
+#include "names/ability_type.h"
+#include "player/hunger.h"
+#include "player/natural_claws.h"
+#include "player/player_berserk.h"
+#include "world/sight.h"
+
+namespace careful {
+
+constexpr int ctrl(char letter) { return letter - 'A' + 1; }
+constexpr int key_escape = 27;
+
+// The next command: its keys, the command key first, then the answers it is known to ask for.
+struct command {
+    std::string kind;  // what rule chose it, for refusals and the trace
+    std::string note;  // what it is aimed at, for the trace
+    std::vector<int> keys;
+    // After the keys the targeting cursor is walked to aim_cell and the target chosen there.
+    bool aims = false;
+    coord_def aim_cell;
+    // The answers to the questions the command may ask.
+    bool cross_trap = false;
+    bool eat_floor_chunk = false;
+};
+
+// The letter of the first ability or spell the table gives for the test; 0 for none.
+inline char ability_letter(int ability) {
+    for (int i = 0; i < ENDOFPACK; ++i)
+        if (you.ability_letter_table[i] == ability)
+            return static_cast<char>(i < 26 ? 'a' + i : 'A' + i - 26);
+    return 0;
+}
+
+// The first spell of the spell list that is aimed at a foe, as the list shows it.
+inline char attack_spell_letter(int& cost) {
+    for (int i = 0; i < 52; ++i) {
+        const char letter = static_cast<char>(i < 26 ? 'a' + i : 'A' + i - 26);
+        const int spell = spell_by_letter(letter);
+        if (spell == SPELL_NONE)
+            continue;
+        const unsigned flags = spell_flags(spell);
+        if ((flags & SPELL_FLAG_AIMED) && !(flags & SPELL_FLAG_HELPFUL)) {
+            cost = spell_mana_cost(spell);
+            return letter;
+        }
+    }
+    return 0;
+}
+
+class policy {
+public:
+    // What the start offers, read when its game begins.
+    void begin() {
+        can_drink = you.undead_state != 2;
+        can_eat = you.undead_state != 2;
+        int cost = 0;
+        caster = attack_spell_letter(cost) != 0;
+        for (const pack_item& item : pack_items())
+            if (!launcher_wielded() && item.item_class == ICLASS_WEAPON && item_is_launcher(you.inventory[item.slot]))
+                launcher_to_wield = item.letter;
+    }
+
+    // The item underfoot that a pickup question names is one the player takes.
+    bool wants_named_floor_item(const std::string& name) const {
+        return underfoot([&](const item_record& item, const std::string&) {
+            return item_display_name(item, DESC_NOCAP_A) == name && wanted(item);
+        });
+    }
+
+    // The messages printed since the last command, and whether it took time.
+    command next(const std::vector<std::string>& new_messages, bool last_took_time) {
+        note_level();
+        if (last_took_time)
+            refused.clear();
+        else if (!last.kind.empty())
+            refused.insert(last.kind);
+        read_messages(new_messages);
+        last = choose();
+        return last;
+    }
+
+    bool level_explored() const { return notes().explored; }
+
+private:
+    struct level_notes {
+        bool explored = false;
+        int known_cells_when_travel_failed = -1;
+        // Where it looked for a hidden way on.
+        std::set<coord_def> searched;
+    };
+    struct watched {
+        int type = 0;
+        int nearest = 0;
+        int since = 0;
+    };
+
+    using level_key = std::pair<int, int>;
+    level_key here() const { return {you.branch, you.depth}; }
+    level_notes& notes() { return levels[here()]; }
+    const level_notes& notes() const { return levels.at(here()); }
+
+    void note_level() {
+        if (here() != current_level_key) {
+            current_level_key = here();
+            watch.clear();
+            refused.clear();
+            resting = false;
+        }
+        levels[here()];
+    }
+
+    void read_messages(const std::vector<std::string>& texts) {
+        for (const std::string& text : texts) {
+            if (text.rfind("Done exploring.", 0) == 0 || text.rfind("Partly explored", 0) == 0)
+                notes().explored = true;
+            else if (text.rfind("Sorry, I don't know how to get there.", 0) == 0)
+                notes().known_cells_when_travel_failed = cells_remembered();
+        }
+    }
+
+    bool allowed(const std::string& kind) const { return !refused.count(kind); }
+
+    static command keys(std::string kind, std::vector<int> typed, std::string note = "") {
+        command c;
+        c.kind = std::move(kind);
+        c.keys = std::move(typed);
+        c.note = std::move(note);
+        return c;
+    }
+    static command aimed(std::string kind, std::vector<int> typed, const shown_monster& target) {
+        command c = keys(std::move(kind), std::move(typed), target.name);
+        c.aims = true;
+        c.aim_cell = target.cell;
+        return c;
+    }
+    static command step(std::string kind, const std::vector<coord_def>& path, std::string note = "") {
+        return keys(std::move(kind), {step_key(you.grid_pos, path.front())}, std::move(note));
+    }
+
+    // Monsters not yet watched start their count; one that left the view starts again.
+    void watch_monsters(const std::vector<shown_monster>& shown) {
+        std::map<int, watched> kept;
+        for (const shown_monster& m : shown) {
+            auto found = watch.find(m.slot);
+            watched w = found != watch.end() && found->second.type == m.type
+                            ? found->second
+                            : watched{m.type, m.distance, you.num_turns};
+            if (m.distance < w.nearest) {
+                w.nearest = m.distance;
+                w.since = you.num_turns;
+            }
+            kept[m.slot] = w;
+        }
+        watch = std::move(kept);
+    }
+    bool stays_away(const shown_monster& m) const {
+        const auto found = watch.find(m.slot);
+        return found != watch.end() && you.num_turns - found->second.since >= 5;
+    }
+
+    command choose() {
+        const std::vector<shown_monster> shown = shown_hostiles();
+        watch_monsters(shown);
+        std::vector<shown_monster> threats, adjacent;
+        for (const shown_monster& m : shown)
+            if (!m.immobile || m.distance == 1) {
+                threats.push_back(m);
+                if (m.distance == 1)
+                    adjacent.push_back(m);
+            }
+        const std::vector<pack_item> pack = pack_items();
+
+        if (launcher_to_wield && allowed("wield launcher")) {
+            const char letter = launcher_to_wield;
+            launcher_to_wield = 0;
+            return keys("wield launcher", {'w', letter});
+        }
+        if (!threats.empty())
+            resting = false;
+
+        // 1. In danger.
+        if (!threats.empty() && hit_points_below(1, 3)) {
+            const char berserk = ability_letter(ABIL_TROG_BERSERK);
+            if (berserk && !adjacent.empty() && player_can_berserk(false) && allowed("berserk"))
+                return keys("berserk", {'a', berserk});
+            if (const pack_item* p = first_item(pack, is_known_healing); p && can_drink && allowed("drink healing"))
+                return keys("drink healing", {'q', p->letter}, p->name);
+            if (const pack_item* s = first_item(pack, is_known_escape); s && allowed("read escape"))
+                return keys("read escape", {'r', s->letter}, s->name);
+            const auto unknown = [](int item_class) {
+                return [item_class](const pack_item& item) { return item.item_class == item_class && !kind_is_named(item); };
+            };
+            if (const pack_item* p = first_item(pack, unknown(ICLASS_POTION)); p && can_drink && allowed("drink unknown"))
+                return keys("drink unknown", {'q', p->letter}, p->name);
+            if (const pack_item* s = first_item(pack, unknown(ICLASS_SCROLL)); s && allowed("read unknown"))
+                return keys("read unknown", {'r', s->letter}, s->name);
+            const bool free_blows = std::any_of(adjacent.begin(), adjacent.end(),
+                                                [](const shown_monster& m) { return !m.slower; });
+            if (current_depth_in_branch() > 1 && !free_blows && allowed("flee")) {
+                if (is_up_staircase(remembered_feature(you.grid_pos)))
+                    return keys("flee", {'<'}, "up the stairs");
+                const std::vector<coord_def> path =
+                    route_to([](const coord_def& c) { return is_up_staircase(remembered_feature(c)); }, shown, false);
+                if (!path.empty())
+                    return step("flee", path, "toward the up staircase");
+            }
+        }
+
+        // 2. Beside a hostile.
+        if (!adjacent.empty()) {
+            const shown_monster& target = adjacent.front();
+            int cost = 0;
+            const char spell = attack_spell_letter(cost);
+            if (spell && you.magic_points >= cost && allowed("cast"))
+                return aimed("cast", {'Z', spell}, target);
+            // A launcher in hand fights by shooting, even at a monster beside it.
+            if (launcher_wielded() && can_fire_missiles() && allowed("fire"))
+                return aimed("fire", {'f'}, target);
+            return keys("fight", {step_key(you.grid_pos, target.cell)}, target.name);
+        }
+
+        // 3. Outnumbered: a corridor cell near by.
+        if (threats.size() >= 2 && open_neighbours(you.grid_pos) > 2 && allowed("to corridor")) {
+            const std::vector<coord_def> path = route_to(
+                [](const coord_def& c) { return map_memory_seen(c.x, c.y) && open_neighbours(c) <= 2; }, shown, false, 3);
+            if (!path.empty())
+                return step("to corridor", path);
+        }
+
+        // 4. A hostile in view.
+        if (!threats.empty()) {
+            const shown_monster& target = threats.front();
+            int cost = 0;
+            const char spell = attack_spell_letter(cost);
+            if (spell && you.magic_points >= cost && allowed("cast"))
+                return aimed("cast", {'Z', spell}, target);
+            if (can_fire_missiles() && allowed("fire"))
+                return aimed("fire", {'f'}, target);
+            if ((target.asleep || stays_away(target)) && allowed("approach")) {
+                const std::vector<coord_def> path = route_to(
+                    [&](const coord_def& c) { return steps_between(c, target.cell) == 1; }, shown, false);
+                if (!path.empty())
+                    return step("approach", path, target.name);
+            }
+            if (allowed("wait"))
+                return keys("wait", {'s'}, target.name);
+        }
+
+        // 5. Hungry.
+        if (can_eat && you.hunger_state <= HS_HUNGRY) {
+            if (const pack_item* food = food_to_eat(pack); food && allowed("eat")) {
+                command c = keys("eat", {'e'}, food->name);
+                c.keys.push_back(food->letter);
+                return c;
+            }
+            if (chunks_underfoot() && allowed("eat chunk")) {
+                command c = keys("eat chunk", {'e'});
+                c.eat_floor_chunk = true;
+                return c;
+            }
+            if (has_blade()) {
+                if (fresh_corpse_underfoot() && allowed("butcher"))
+                    return keys("butcher", {'D'});
+                const std::vector<coord_def> path = route_to(shows_fresh_corpse, shown, false, 30);
+                if (!path.empty() && allowed("to corpse"))
+                    return step("to corpse", path);
+            }
+        }
+
+        // 6. Hurt, or out of magic, with nothing in view.
+        const bool hurt = hit_points_below(3, 5) || (caster && you.magic_points * 2 < you.max_magic_points);
+        const bool full = you.hp >= you.hp_max && (!caster || you.magic_points >= you.max_magic_points);
+        if (threats.empty() && (hurt || (resting && !full)) && allowed("rest")) {
+            resting = true;
+            return keys("rest", {'5'});
+        }
+        if (full)
+            resting = false;
+
+        // 7. Onward.
+        if (wanted_items_underfoot() && allowed("pick up"))
+            return keys("pick up", {','});
+        if (!notes().explored) {
+            if (allowed("explore"))
+                return keys("explore", {ctrl('O')});
+            const std::vector<coord_def> path = route_to(borders_unseen, shown, false);
+            if (!path.empty() && allowed("walk to unseen"))
+                return step("walk to unseen", path);
+        }
+        if (is_down_staircase(remembered_feature(you.grid_pos)) && allowed("down"))
+            return keys("down", {'>'});
+        if (notes().known_cells_when_travel_failed != cells_remembered() && allowed("travel down"))
+            return keys("travel down", {ctrl('G'), '>'});
+        for (const bool through_traps : {false, true}) {
+            const std::vector<coord_def> path =
+                route_to([](const coord_def& c) { return is_down_staircase(remembered_feature(c)); }, shown, through_traps);
+            if (!path.empty()) {
+                command c = step(through_traps ? "cross trap" : "walk down", path);
+                c.cross_trap = through_traps;
+                return c;
+            }
+        }
+        return look_for_hidden_way(shown);
+    }
+
+    // No way down is known: search the walls for a secret door, dead ends first, with the
+    // search of up to 100 turns at each place, then explore again from what it found.
+    command look_for_hidden_way(const std::vector<shown_monster>& shown) {
+        std::set<coord_def>& searched = notes().searched;
+        if (wall_neighbours(you.grid_pos) > 0 && !searched.count(you.grid_pos) && allowed("search here")) {
+            searched.insert(you.grid_pos);
+            notes().explored = false;
+            return keys("search here", {'5'});
+        }
+        const auto unsearched = [&searched](const coord_def& c) { return map_memory_seen(c.x, c.y) && !searched.count(c); };
+        for (const int fewest_walls : {4, 3, 1}) {
+            const std::vector<coord_def> path = route_to(
+                [&](const coord_def& c) { return unsearched(c) && wall_neighbours(c) >= fewest_walls; }, shown, false);
+            if (!path.empty())
+                return step("to search", path);
+        }
+        return keys("search", {'s'});
+    }
+
+    // The top item of a cell in view (the one the map shows) is a corpse not yet rotting, or the
+    // map remembers a corpse on a cell out of view.
+    static constexpr unsigned remembered_corpse = 271;
+    static bool shows_fresh_corpse(const coord_def& c) {
+        if (!see_grid(c))
+            return map_memory_object(c.x, c.y) == remembered_corpse;
+        const int top = current_level.item_grid(c);
+        return top >= 0 && top < MAX_ITEMS &&
+               is_fresh_corpse(current_level.items[top], item_display_name(current_level.items[top], DESC_PLAIN));
+    }
+    static bool is_fresh_corpse(const item_record& item, const std::string& name) {
+        return item.item_class == ICLASS_CORPSE && name_has(name, "corpse") && !name_has(name, "rotting");
+    }
+
+    static bool borders_unseen(const coord_def& c) {
+        for (const direction_key& row : direction_keys) {
+            const coord_def n = hex_cell_plus(c, row.direction);
+            if (in_bounds(n) && !map_memory_seen(n.x, n.y) && !map_memory_known(n))
+                return true;
+        }
+        return false;
+    }
+
+    template <typename Test>
+    static bool underfoot(Test test) {
+        int steps = 0;
+        for (int i = current_level.item_grid(you.grid_pos); i >= 0 && i < MAX_ITEMS && steps < MAX_ITEMS;
+             i = current_level.items[i].link, ++steps)
+            if (test(current_level.items[i], item_display_name(current_level.items[i], DESC_PLAIN)))
+                return true;
+        return false;
+    }
+    static bool chunks_underfoot() {
+        return underfoot([](const item_record& item, const std::string& name) {
+            return item.item_class == ICLASS_FOOD && name_has(name, "chunk") && !name_has(name, "rotting");
+        });
+    }
+    static bool fresh_corpse_underfoot() { return underfoot(is_fresh_corpse); }
+    // Potions, scrolls, food (chunks while fresh) and the missiles the fire command sends.
+    bool wanted(const item_record& item) const {
+        const bool fresh = !name_has(item_display_name(item, DESC_PLAIN), "rotting");
+        return (can_drink && item.item_class == ICLASS_POTION) || item.item_class == ICLASS_SCROLL ||
+               (can_eat && item.item_class == ICLASS_FOOD && fresh) || floor_missile_to_take(item);
+    }
+    bool wanted_items_underfoot() const {
+        return underfoot([this](const item_record& item, const std::string&) { return wanted(item); });
+    }
+    static bool launcher_wielded() {
+        const int slot = you.equipment[EQ_WEAPON];
+        return slot >= 0 && slot < ENDOFPACK && item_is_launcher(you.inventory[slot]);
+    }
+    // A cutting weapon in hand or in the pack (the butcher command takes it up), or claws.
+    static bool has_blade() {
+        if (has_natural_claws())
+            return true;
+        for (const pack_item& item : pack_items())
+            if (item.item_class == ICLASS_WEAPON && weapon_can_cut(you.inventory[item.slot]))
+                return true;
+        return false;
+    }
+
+    bool can_drink = true;
+    bool can_eat = true;
+    bool caster = false;
+    char launcher_to_wield = 0;
+    bool resting = false;
+    command last;
+    std::set<std::string> refused;
+    std::map<level_key, level_notes> levels;
+    level_key current_level_key{-1, -1};
+    std::map<int, watched> watch;
+};
+
+}  // namespace careful
