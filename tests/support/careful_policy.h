@@ -115,6 +115,8 @@ private:
         int known_cells_when_travel_failed = -1;
         // Where it looked for a hidden way on.
         std::set<coord_def> searched;
+        std::set<coord_def> stairs_to_dead_ends;
+        std::size_t places_searched = 0;  // since the arrival
     };
     struct watched {
         int type = 0;
@@ -129,7 +131,15 @@ private:
 
     void note_level() {
         if (here() != current_level_key) {
+            // Up from a dead end: the staircase it arrives on led there.
+            if (leaving_dead_end && here().second < current_level_key.second &&
+                is_down_staircase(remembered_feature(you.grid_pos)))
+                levels[here()].stairs_to_dead_ends.insert(you.grid_pos);
+            leaving_dead_end = false;
             current_level_key = here();
+            // Another staircase may have led into another part of a level seen before.
+            levels[here()].explored = false;
+            levels[here()].places_searched = 0;
             watch.clear();
             refused.clear();
             resting = false;
@@ -315,21 +325,49 @@ private:
             if (!path.empty() && allowed("walk to unseen"))
                 return step("walk to unseen", path);
         }
-        if (is_down_staircase(remembered_feature(you.grid_pos)) && allowed("down"))
+        // A staircase down that led into a part of the next level with no way on is not taken again.
+        const std::set<coord_def>& dead_ends = notes().stairs_to_dead_ends;
+        const auto way_down = [&dead_ends](const coord_def& c) {
+            return is_down_staircase(remembered_feature(c)) && !dead_ends.count(c);
+        };
+        if (way_down(you.grid_pos) && allowed("down"))
             return keys("down", {'>'});
-        if (notes().known_cells_when_travel_failed != cells_remembered() && allowed("travel down"))
+        if (dead_ends.empty() && notes().known_cells_when_travel_failed != cells_remembered() && allowed("travel down"))
             return keys("travel down", {ctrl('G'), '>'});
         for (const bool through_traps : {false, true}) {
-            const std::vector<coord_def> path =
-                route_to([](const coord_def& c) { return is_down_staircase(remembered_feature(c)); }, shown, through_traps);
+            const std::vector<coord_def> path = route_to(way_down, shown, through_traps);
             if (!path.empty()) {
                 command c = step(through_traps ? "cross trap" : "walk down", path);
                 c.cross_trap = through_traps;
                 return c;
             }
         }
+        // No way down is known, and what explore could not reach may lie past a trap.
+        const std::vector<coord_def> past_trap = route_to(borders_unseen, shown, true);
+        if (!past_trap.empty() && std::any_of(past_trap.begin(), past_trap.end(), [](const coord_def& c) {
+                return feature_is_trap(remembered_feature(c));
+            })) {
+            command c = step("cross trap", past_trap, "to explore");
+            c.cross_trap = true;
+            // Past the trap, explore reaches what lies beyond.
+            if (feature_is_trap(remembered_feature(past_trap.front())))
+                notes().explored = false;
+            return c;
+        }
+        // Searched long enough: back up, to come down by another staircase.
+        if (notes().places_searched >= places_searched_before_leaving && current_depth_in_branch() > 1) {
+            if (is_up_staircase(remembered_feature(you.grid_pos)) && allowed("leave dead end")) {
+                leaving_dead_end = true;
+                return keys("leave dead end", {'<'});
+            }
+            const std::vector<coord_def> path =
+                route_to([](const coord_def& c) { return is_up_staircase(remembered_feature(c)); }, shown, true);
+            if (!path.empty())
+                return step("leave dead end", path);
+        }
         return look_for_hidden_way(shown);
     }
+    static constexpr std::size_t places_searched_before_leaving = 3;
 
     // No way down is known: search the walls for a secret door, dead ends first, with the
     // search of up to 100 turns at each place, then explore again from what it found.
@@ -337,16 +375,24 @@ private:
         std::set<coord_def>& searched = notes().searched;
         if (wall_neighbours(you.grid_pos) > 0 && !searched.count(you.grid_pos) && allowed("search here")) {
             searched.insert(you.grid_pos);
+            ++notes().places_searched;
             notes().explored = false;
             return keys("search here", {'5'});
         }
-        const auto unsearched = [&searched](const coord_def& c) { return map_memory_seen(c.x, c.y) && !searched.count(c); };
-        for (const int fewest_walls : {4, 3, 1}) {
-            const std::vector<coord_def> path = route_to(
-                [&](const coord_def& c) { return unsearched(c) && wall_neighbours(c) >= fewest_walls; }, shown, false);
-            if (!path.empty())
-                return step("to search", path);
-        }
+        const auto unsearched = [&searched](const coord_def& c) {
+            return map_memory_seen(c.x, c.y) && !searched.count(c) && wall_neighbours(c) > 0;
+        };
+        const auto dead_end = [](const coord_def& c) {
+            int ways = 0;
+            for (const direction_key& row : direction_keys)
+                ways += remembered_walkable(hex_cell_plus(c, row.direction), true);
+            return ways <= 1;
+        };
+        std::vector<coord_def> path = route_to([&](const coord_def& c) { return unsearched(c) && dead_end(c); }, shown, false);
+        if (path.empty())
+            path = route_to(unsearched, shown, false);
+        if (!path.empty())
+            return step("to search", path);
         return keys("search", {'s'});
     }
 
@@ -416,6 +462,7 @@ private:
     bool caster = false;
     char launcher_to_wield = 0;
     bool resting = false;
+    bool leaving_dead_end = false;
     command last;
     std::set<std::string> refused;
     std::map<level_key, level_notes> levels;
