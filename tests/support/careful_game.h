@@ -197,6 +197,7 @@ private:
         keys_this_command = 0;
         aim_moves = 0;
         escapes = 0;
+        blinking = false;
         if (tell)
             tell("turn " + std::to_string(you.num_turns) + " D:" + std::to_string(dungeon_level()) + " hp " +
                  std::to_string(you.hp) + "/" + std::to_string(you.hp_max) + " mp " +
@@ -220,7 +221,9 @@ private:
         // last screens follow).
         const bool aiming =
             game_state.game_started && view_geometry.in_view_window(coord_def(host.cursor_x() + 1, host.cursor_y() + 1));
-        if (aiming && screen_shows(host, "Blink to where?"))
+        // The blink's prompt gives way to the cursor's descriptions once the cursor moves.
+        blinking = blinking || screen_shows(host, "Blink to where?");
+        if (aiming && blinking)
             return aim_key(escape_cell());
         if (aiming && current.aims)
             return aim_key(current.aim_cell);
@@ -240,7 +243,7 @@ private:
         if (starts("Butcher "))
             return name_has(q, "rotting") ? 'N' : 'Y';
         if (starts("Eat ") && !starts("Eat which"))
-            return current.eat_floor_chunk && name_has(q, "chunk") && !name_has(q, "rotting") ? 'Y' : 'N';
+            return current.eat_floor_chunk && name_has(q, "chunk") && edible(q) && decide.good_meat(q) ? 'Y' : 'N';
         if (starts("Pick up ") && name_has(q, "(y/n"))
             return decide.wants_named_floor_item(q.substr(8, q.rfind('?') - 8)) ? 'y' : 'n';
         if (starts("Could not pick up") || starts("Stop exploring?") || starts("Really attack this helpless"))
@@ -308,6 +311,7 @@ private:
     int idle_commands = 0;
     int aim_moves = 0;
     int escapes = 0;
+    bool blinking = false;
     int turns_at_command = -1;
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };

@@ -109,14 +109,19 @@ public:
 
     bool level_explored() const { return notes().explored; }
 
+    // Meat the player may eat: not of a kind that showed itself poisonous or contaminated.
+    bool good_meat(const std::string& name) const { return !bad_meat.count(meat_kind(name)); }
+
 private:
     struct level_notes {
         bool explored = false;
         int known_cells_when_travel_failed = -1;
-        // Where it looked for a hidden way on.
-        std::set<coord_def> searched;
+        // The turns it searched beside each wall, and at the place it searches now.
+        std::map<coord_def, int> wall_searched;
+        int searching_here = 0;
         std::set<coord_def> stairs_to_dead_ends;
         std::size_t places_searched = 0;  // since the arrival
+        std::map<coord_def, int> fresh_corpses;
     };
     struct watched {
         int type = 0;
@@ -136,6 +141,7 @@ private:
                 is_down_staircase(remembered_feature(you.grid_pos)))
                 levels[here()].stairs_to_dead_ends.insert(you.grid_pos);
             leaving_dead_end = false;
+            crossing_to_unseen = false;
             current_level_key = here();
             // Another staircase may have led into another part of a level seen before.
             levels[here()].explored = false;
@@ -148,7 +154,14 @@ private:
     }
 
     void read_messages(const std::vector<std::string>& texts) {
+        std::string eaten = last.kind == "eat" ? meat_kind(last.note) : "";
         for (const std::string& text : texts) {
+            if (text.rfind("Eat ", 0) == 0)
+                eaten = meat_kind(text);
+            // What the meat did tells the player what the kind's corpses are.
+            if ((text == "Yeeuch - this meat is poisonous!" || text == "There is something wrong with this meat.") &&
+                !eaten.empty())
+                bad_meat.insert(eaten);
             if (text.rfind("Done exploring.", 0) == 0 || text.rfind("Partly explored", 0) == 0)
                 notes().explored = true;
             else if (text.rfind("Sorry, I don't know how to get there.", 0) == 0)
@@ -197,6 +210,7 @@ private:
     }
 
     command choose() {
+        note_corpses();
         const std::vector<shown_monster> shown = shown_hostiles();
         watch_monsters(shown);
         std::vector<shown_monster> threats, adjacent;
@@ -284,9 +298,16 @@ private:
                 return keys("wait", {'s'}, target.name);
         }
 
-        // 5. Hungry.
-        if (can_eat && you.hunger_state <= HS_HUNGRY) {
-            if (const pack_item* food = food_to_eat(pack); food && allowed("eat")) {
+        // 5. Hungry; a species that eats raw meat at any hunger (a Troll, whose hunger outruns
+        // its kills) eats chunks and butchers corpses whenever it is not full.
+        const bool eats_meat_now = can_eat && you.hunger_state <= HS_SATISFIED && eats_raw_meat_at_any_hunger();
+        if (can_eat && (you.hunger_state <= HS_HUNGRY || eats_meat_now)) {
+            std::vector<pack_item> meals;
+            for (const pack_item& item : pack)
+                if (good_meat(item.name))
+                    meals.push_back(item);
+            const pack_item* food = you.hunger_state <= HS_HUNGRY ? food_to_eat(meals) : chunk_to_eat(meals);
+            if (food && allowed("eat")) {
                 command c = keys("eat", {'e'}, food->name);
                 c.keys.push_back(food->letter);
                 return c;
@@ -299,7 +320,8 @@ private:
             if (has_blade()) {
                 if (fresh_corpse_underfoot() && allowed("butcher"))
                     return keys("butcher", {'D'});
-                const std::vector<coord_def> path = route_to(shows_fresh_corpse, shown, false, 30);
+                const std::vector<coord_def> path =
+                    route_to([this](const coord_def& c) { return fresh_corpse_known(c); }, shown, false);
                 if (!path.empty() && allowed("to corpse"))
                     return step("to corpse", path);
             }
@@ -344,13 +366,14 @@ private:
         }
         // No way down is known, and what explore could not reach may lie past a trap.
         const std::vector<coord_def> past_trap = route_to(borders_unseen, shown, true);
-        if (!past_trap.empty() && std::any_of(past_trap.begin(), past_trap.end(), [](const coord_def& c) {
+        if (!past_trap.empty() && (crossing_to_unseen || std::any_of(past_trap.begin(), past_trap.end(), [](const coord_def& c) {
                 return feature_is_trap(remembered_feature(c));
-            })) {
+            }))) {
+            crossing_to_unseen = past_trap.size() > 1;
             command c = step("cross trap", past_trap, "to explore");
             c.cross_trap = true;
-            // Past the trap, explore reaches what lies beyond.
-            if (feature_is_trap(remembered_feature(past_trap.front())))
+            // Walked all the way to the unseen, explore takes up what lies beyond.
+            if (past_trap.size() == 1)
                 notes().explored = false;
             return c;
         }
@@ -367,47 +390,110 @@ private:
         }
         return look_for_hidden_way(shown);
     }
-    static constexpr std::size_t places_searched_before_leaving = 3;
+    static constexpr std::size_t places_searched_before_leaving = 8;
 
-    // No way down is known: search the walls for a secret door, dead ends first, with the
-    // search of up to 100 turns at each place, then explore again from what it found.
-    command look_for_hidden_way(const std::vector<shown_monster>& shown) {
-        std::set<coord_def>& searched = notes().searched;
-        if (wall_neighbours(you.grid_pos) > 0 && !searched.count(you.grid_pos) && allowed("search here")) {
-            searched.insert(you.grid_pos);
-            ++notes().places_searched;
-            notes().explored = false;
-            return keys("search here", {'5'});
+    // No way down is known: search for a secret door from the places that reach the most walls
+    // not yet searched (a dead end counting double), some turns at each, then explore again from
+    // what it found.
+    static constexpr int turns_searched_at_a_place = 25;
+    int walls_left_to_search(const coord_def& c) const {
+        int walls = 0;
+        for (const direction_key& row : direction_keys) {
+            const coord_def w = hex_cell_plus(c, row.direction);
+            const auto found = notes().wall_searched.find(w);
+            walls += remembered_wall(w) && (found == notes().wall_searched.end() || found->second < turns_searched_at_a_place);
         }
-        const auto unsearched = [&searched](const coord_def& c) {
-            return map_memory_seen(c.x, c.y) && !searched.count(c) && wall_neighbours(c) > 0;
-        };
-        const auto dead_end = [](const coord_def& c) {
+        return walls;
+    }
+    command look_for_hidden_way(const std::vector<shown_monster>& shown) {
+        level_notes& n = notes();
+        if (n.searching_here > 0 && n.searching_here < turns_searched_at_a_place && walls_left_to_search(you.grid_pos) > 0) {
+            ++n.searching_here;
+            for (const direction_key& row : direction_keys)
+                ++n.wall_searched[hex_cell_plus(you.grid_pos, row.direction)];
+            if (n.searching_here == turns_searched_at_a_place) {
+                ++n.places_searched;
+                n.explored = false;
+            }
+            return keys("search here", {'s'});
+        }
+        // The best place in reach, by a flood over the remembered cells.
+        const auto score = [this](const coord_def& c) {
             int ways = 0;
             for (const direction_key& row : direction_keys)
                 ways += remembered_walkable(hex_cell_plus(c, row.direction), true);
-            return ways <= 1;
+            const int walls = walls_left_to_search(c);
+            return ways <= 1 ? 2 * walls : walls;
         };
-        std::vector<coord_def> path = route_to([&](const coord_def& c) { return unsearched(c) && dead_end(c); }, shown, false);
-        if (path.empty())
-            path = route_to(unsearched, shown, false);
-        if (!path.empty())
-            return step("to search", path);
-        return keys("search", {'s'});
+        coord_def best = you.grid_pos;
+        int best_score = score(you.grid_pos);
+        route_to([&](const coord_def& c) {
+            if (const int here = score(c); here > best_score) {
+                best_score = here;
+                best = c;
+            }
+            return false;
+        }, shown, false);
+        if (best_score == 0)
+            return keys("search", {'s'});
+        if (best == you.grid_pos) {
+            n.searching_here = 0;
+            ++n.searching_here;
+            for (const direction_key& row : direction_keys)
+                ++n.wall_searched[hex_cell_plus(you.grid_pos, row.direction)];
+            return keys("search here", {'s'});
+        }
+        n.searching_here = 0;
+        const std::vector<coord_def> path = route_to([&best](const coord_def& c) { return c == best; }, shown, false);
+        return path.empty() ? keys("search", {'s'}) : step("to search", path);
     }
 
-    // The top item of a cell in view (the one the map shows) is a corpse not yet rotting, or the
-    // map remembers a corpse on a cell out of view.
-    static constexpr unsigned remembered_corpse = 271;
-    static bool shows_fresh_corpse(const coord_def& c) {
-        if (!see_grid(c))
-            return map_memory_object(c.x, c.y) == remembered_corpse;
-        const int top = current_level.item_grid(c);
-        return top >= 0 && top < MAX_ITEMS &&
-               is_fresh_corpse(current_level.items[top], item_display_name(current_level.items[top], DESC_PLAIN));
+    // Fresh corpses on the cells in view, with the turn they were seen: one the map remembers
+    // out of view is walked to while it may still be fresh.
+    static constexpr int turns_a_corpse_stays_fresh = 150;
+    void note_corpses() {
+        std::map<coord_def, int>& seen = notes().fresh_corpses;
+        for (int dx = -sight_window_radius; dx <= sight_window_radius; ++dx)
+            for (int dy = -sight_window_radius; dy <= sight_window_radius; ++dy) {
+                const coord_def c = you.grid_pos + coord_def(dx, dy);
+                if (!in_bounds(c) || !see_grid(c))
+                    continue;
+                const int top = current_level.item_grid(c);
+                if (top >= 0 && top < MAX_ITEMS &&
+                    is_fresh_corpse(current_level.items[top], item_display_name(current_level.items[top], DESC_PLAIN))) {
+                    if (!seen.count(c))
+                        seen[c] = you.num_turns;
+                } else {
+                    seen.erase(c);
+                }
+            }
     }
-    static bool is_fresh_corpse(const item_record& item, const std::string& name) {
-        return item.item_class == ICLASS_CORPSE && name_has(name, "corpse") && !name_has(name, "rotting");
+    bool fresh_corpse_known(const coord_def& c) const {
+        const auto found = notes().fresh_corpses.find(c);
+        return found != notes().fresh_corpses.end() && you.num_turns - found->second < turns_a_corpse_stays_fresh;
+    }
+
+    bool is_fresh_corpse(const item_record& item, const std::string& name) const {
+        return item.item_class == ICLASS_CORPSE && name_has(name, "corpse") && !name_has(name, "rotting") &&
+               !bad_meat.count(meat_kind(name));
+    }
+
+    // The kind a corpse or chunk is of, by its name: "giant centipede" for "a giant centipede
+    // corpse" and for "2 chunks of giant centipede flesh"; empty for other names.
+    static std::string meat_kind(const std::string& name) {
+        const std::size_t chunk = name.find(" of ", name.find("chunk"));
+        if (name.find("chunk") != std::string::npos && chunk != std::string::npos) {
+            const std::size_t end = name.find(" flesh", chunk);
+            return end == std::string::npos ? "" : name.substr(chunk + 4, end - chunk - 4);
+        }
+        const std::size_t corpse = name.rfind(" corpse");
+        if (corpse == std::string::npos)
+            return "";
+        std::string kind = name.substr(0, corpse);
+        for (const char* lead : {"Eat ", "a ", "an ", "rotting "})
+            if (kind.rfind(lead, 0) == 0)
+                kind = kind.substr(std::string(lead).size());
+        return kind;
     }
 
     static bool borders_unseen(const coord_def& c) {
@@ -420,7 +506,7 @@ private:
     }
 
     template <typename Test>
-    static bool underfoot(Test test) {
+    bool underfoot(Test test) const {
         int steps = 0;
         for (int i = current_level.item_grid(you.grid_pos); i >= 0 && i < MAX_ITEMS && steps < MAX_ITEMS;
              i = current_level.items[i].link, ++steps)
@@ -428,17 +514,20 @@ private:
                 return true;
         return false;
     }
-    static bool chunks_underfoot() {
-        return underfoot([](const item_record& item, const std::string& name) {
-            return item.item_class == ICLASS_FOOD && name_has(name, "chunk") && !name_has(name, "rotting");
+    bool chunks_underfoot() const {
+        return underfoot([this](const item_record& item, const std::string& name) {
+            return item.item_class == ICLASS_FOOD && name_has(name, "chunk") && edible(name) && good_meat(name);
         });
     }
-    static bool fresh_corpse_underfoot() { return underfoot(is_fresh_corpse); }
-    // Potions, scrolls, food (chunks while fresh) and the missiles the fire command sends.
+    bool fresh_corpse_underfoot() const {
+        return underfoot([this](const item_record& item, const std::string& name) { return is_fresh_corpse(item, name); });
+    }
+    // Potions, scrolls, food it eats and the missiles the fire command sends.
     bool wanted(const item_record& item) const {
-        const bool fresh = !name_has(item_display_name(item, DESC_PLAIN), "rotting");
+        const std::string name = item_display_name(item, DESC_PLAIN);
         return (can_drink && item.item_class == ICLASS_POTION) || item.item_class == ICLASS_SCROLL ||
-               (can_eat && item.item_class == ICLASS_FOOD && fresh) || floor_missile_to_take(item);
+               (can_eat && item.item_class == ICLASS_FOOD && edible(name) && good_meat(name)) ||
+               floor_missile_to_take(item);
     }
     bool wanted_items_underfoot() const {
         return underfoot([this](const item_record& item, const std::string&) { return wanted(item); });
@@ -463,11 +552,13 @@ private:
     char launcher_to_wield = 0;
     bool resting = false;
     bool leaving_dead_end = false;
+    bool crossing_to_unseen = false;  // past a trap, on the way to the cell beside the unseen
     command last;
     std::set<std::string> refused;
     std::map<level_key, level_notes> levels;
     level_key current_level_key{-1, -1};
     std::map<int, watched> watch;
+    std::set<std::string> bad_meat;
 };
 
 }  // namespace careful

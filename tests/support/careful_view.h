@@ -21,6 +21,8 @@
 #include "monsters/monster_type_predicates.h"
 #include "names/feature_display.h"
 #include "names/feature_names.h"
+#include "names/mutation_type.h"
+#include "names/species.h"
 #include "names/travel_terrain.h"
 #include "options/option_values.h"
 #include "player/movement_speed.h"
@@ -250,14 +252,33 @@ const pack_item* first_item(const std::vector<pack_item>& items, Test test) {
     return found == items.end() ? nullptr : &*found;
 }
 
-// Food the player would eat now: fresh chunks first, as they rot, then the rest.
+// Species whose stomachs take rotting meat, as their descriptions say.
+inline bool eats_rotting_meat() {
+    switch (you.species) {
+    case SPECIES_GHOUL: case SPECIES_KOBOLD: case SPECIES_TROLL: case SPECIES_OGRE: case SPECIES_HILL_ORC: return true;
+    default: return false;
+    }
+}
+
+// Food the player eats: not rotting, unless its species takes rotting meat.
+inline bool edible(const std::string& name) { return eats_rotting_meat() || !name_has(name, "rotting"); }
+
+// A Troll or an Ogre, or any carnivore, eats raw meat whatever its hunger, as the eat command
+// allows them.
+inline bool eats_raw_meat_at_any_hunger() {
+    return you.species == SPECIES_TROLL || you.species == SPECIES_OGRE || you.mutation[MUT_CARNIVOROUS] > 0;
+}
+
+inline bool is_food_to_eat(const pack_item& item) { return item.item_class == ICLASS_FOOD && edible(item.name); }
+
+inline const pack_item* chunk_to_eat(const std::vector<pack_item>& items) {
+    return first_item(items, [](const pack_item& item) { return is_food_to_eat(item) && name_has(item.name, "chunk"); });
+}
+
+// Food the player would eat now: chunks first, as they rot, then the rest.
 inline const pack_item* food_to_eat(const std::vector<pack_item>& items) {
-    const auto fresh_food = [](const pack_item& item) {
-        return item.item_class == ICLASS_FOOD && !name_has(item.name, "rotting");
-    };
-    const pack_item* chunk =
-        first_item(items, [&](const pack_item& item) { return fresh_food(item) && name_has(item.name, "chunk"); });
-    return chunk ? chunk : first_item(items, fresh_food);
+    const pack_item* chunk = chunk_to_eat(items);
+    return chunk ? chunk : first_item(items, is_food_to_eat);
 }
 
 // A missile the fire command would send: the launcher's, or one the player throws.
