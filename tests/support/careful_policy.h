@@ -18,6 +18,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -258,16 +259,11 @@ private:
             }
         }
 
-        // 2. Beside a hostile.
+        // 2. Beside a hostile; a launcher in hand fights by shooting, even at a monster beside it.
         if (!adjacent.empty()) {
             const shown_monster& target = adjacent.front();
-            int cost = 0;
-            const char spell = attack_spell_letter(cost);
-            if (spell && you.magic_points >= cost && allowed("cast"))
-                return aimed("cast", {'Z', spell}, target);
-            // A launcher in hand fights by shooting, even at a monster beside it.
-            if (launcher_wielded() && can_fire_missiles() && allowed("fire"))
-                return aimed("fire", {'f'}, target);
+            if (std::optional<command> shot = attack_from_afar(target, launcher_wielded()))
+                return *shot;
             return keys("fight", {step_key(you.grid_pos, target.cell)}, target.name);
         }
 
@@ -282,12 +278,8 @@ private:
         // 4. A hostile in view.
         if (!threats.empty()) {
             const shown_monster& target = threats.front();
-            int cost = 0;
-            const char spell = attack_spell_letter(cost);
-            if (spell && you.magic_points >= cost && allowed("cast"))
-                return aimed("cast", {'Z', spell}, target);
-            if (can_fire_missiles() && allowed("fire"))
-                return aimed("fire", {'f'}, target);
+            if (std::optional<command> shot = attack_from_afar(target, true))
+                return *shot;
             if ((target.asleep || stays_away(target)) && allowed("approach")) {
                 const std::vector<coord_def> path = route_to(
                     [&](const coord_def& c) { return steps_between(c, target.cell) == 1; }, shown, false);
@@ -494,6 +486,17 @@ private:
             if (kind.rfind(lead, 0) == 0)
                 kind = kind.substr(std::string(lead).size());
         return kind;
+    }
+
+    // The first attack spell with the magic for it, else a missile when firing is wanted.
+    std::optional<command> attack_from_afar(const shown_monster& target, bool fire) const {
+        int cost = 0;
+        const char spell = attack_spell_letter(cost);
+        if (spell && you.magic_points >= cost && allowed("cast"))
+            return aimed("cast", {'Z', spell}, target);
+        if (fire && can_fire_missiles() && allowed("fire"))
+            return aimed("fire", {'f'}, target);
+        return std::nullopt;
     }
 
     static bool borders_unseen(const coord_def& c) {
