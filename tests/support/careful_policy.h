@@ -5,15 +5,20 @@
 //     potion, read an unknown scroll (never a kind known to be anything else); else walk to
 //     the nearest known up staircase and take it, unless on the first level or a hostile
 //     beside it is as fast as the player;
-//  2. a hostile beside it: fight it (a caster with the magic casts its first attack spell);
+//  2. a hostile beside it: fight it (a caster with the magic casts its first attack spell, a
+//     launcher in hand shoots);
 //  3. two or more hostiles in view, none beside it: step to the nearest seen cell with at most
 //     two open neighbours, within 3 steps;
 //  4. a hostile in view: cast at it, fire or throw at it, or wait; one asleep or not come nearer
 //     in 5 turns is walked to (one that cannot move is passed by);
-//  5. hungry: eat from the pack, or butcher a fresh corpse underfoot with a blade and eat it;
+//  5. hungry: eat from the pack, or butcher a fresh corpse with a blade and eat it (walking to
+//     one it saw fresh); a species that eats raw meat at any hunger does so whenever not full;
+//     meat that showed itself poisonous or contaminated is not eaten again;
 //  6. hit points below 60 % (magic below half, for a caster) and nothing in view: rest to full;
 //  7. pick up potions, scrolls, food and missiles it can fire underfoot; explore; travel to
-//     a down staircase and take it, over a known trap when no other way is known.
+//     a down staircase and take it, over a known trap when no other way is known; with no way
+//     on known, cross a known trap toward what explore could not reach, search for a secret
+//     door, and at last go back up to come down by another staircase.
 // A command the game refused (it took no time) is not chosen again until time has passed.
 #pragma once
 
@@ -52,7 +57,7 @@ struct command {
     bool eat_floor_chunk = false;
 };
 
-// The letter of the first ability or spell the table gives for the test; 0 for none.
+// The letter the ability list shows the ability on; 0 for none.
 inline char ability_letter(int ability) {
     for (int i = 0; i < ENDOFPACK; ++i)
         if (you.ability_letter_table[i] == ability)
@@ -108,7 +113,10 @@ public:
         return last;
     }
 
-    bool level_explored() const { return notes().explored; }
+    bool level_explored() const {
+        const auto found = levels.find(here());
+        return found != levels.end() && found->second.explored;
+    }
 
     // Meat the player may eat: not of a kind that showed itself poisonous or contaminated.
     bool good_meat(const std::string& name) const { return !bad_meat.count(meat_kind(name)); }
@@ -210,126 +218,158 @@ private:
         return found != watch.end() && you.num_turns - found->second.since >= 5;
     }
 
+    // What the player sees as it chooses: the hostiles in view, those that count (not the ones
+    // that cannot move and stand off), those beside it, and its pack.
+    struct sight {
+        std::vector<shown_monster> shown, threats, adjacent;
+        std::vector<pack_item> pack;
+    };
+
     command choose() {
         note_corpses();
-        const std::vector<shown_monster> shown = shown_hostiles();
-        watch_monsters(shown);
-        std::vector<shown_monster> threats, adjacent;
-        for (const shown_monster& m : shown)
+        sight now;
+        now.shown = shown_hostiles();
+        watch_monsters(now.shown);
+        for (const shown_monster& m : now.shown)
             if (!m.immobile || m.distance == 1) {
-                threats.push_back(m);
+                now.threats.push_back(m);
                 if (m.distance == 1)
-                    adjacent.push_back(m);
+                    now.adjacent.push_back(m);
             }
-        const std::vector<pack_item> pack = pack_items();
+        now.pack = pack_items();
+        if (!now.threats.empty())
+            resting = false;
 
         if (launcher_to_wield && allowed("wield launcher")) {
             const char letter = launcher_to_wield;
             launcher_to_wield = 0;
             return keys("wield launcher", {'w', letter});
         }
-        if (!threats.empty())
-            resting = false;
+        using rule = std::optional<command> (policy::*)(const sight&);
+        for (const rule r : {&policy::in_danger, &policy::beside_a_hostile, &policy::outnumbered,
+                             &policy::a_hostile_in_view, &policy::hungry, &policy::hurt})
+            if (std::optional<command> c = (this->*r)(now))
+                return *c;
+        return onward(now.shown);
+    }
 
-        // 1. In danger.
-        if (!threats.empty() && hit_points_below(1, 3)) {
-            const char berserk = ability_letter(ABIL_TROG_BERSERK);
-            if (berserk && !adjacent.empty() && player_can_berserk(false) && allowed("berserk"))
-                return keys("berserk", {'a', berserk});
-            if (const pack_item* p = first_item(pack, is_known_healing); p && can_drink && allowed("drink healing"))
-                return keys("drink healing", {'q', p->letter}, p->name);
-            if (const pack_item* s = first_item(pack, is_known_escape); s && allowed("read escape"))
-                return keys("read escape", {'r', s->letter}, s->name);
-            const auto unknown = [](int item_class) {
-                return [item_class](const pack_item& item) { return item.item_class == item_class && !kind_is_named(item); };
-            };
-            if (const pack_item* p = first_item(pack, unknown(ICLASS_POTION)); p && can_drink && allowed("drink unknown"))
-                return keys("drink unknown", {'q', p->letter}, p->name);
-            if (const pack_item* s = first_item(pack, unknown(ICLASS_SCROLL)); s && allowed("read unknown"))
-                return keys("read unknown", {'r', s->letter}, s->name);
-            const bool free_blows = std::any_of(adjacent.begin(), adjacent.end(),
-                                                [](const shown_monster& m) { return !m.slower; });
-            if (current_depth_in_branch() > 1 && !free_blows && allowed("flee")) {
-                if (is_up_staircase(remembered_feature(you.grid_pos)))
-                    return keys("flee", {'<'}, "up the stairs");
-                const std::vector<coord_def> path =
-                    route_to([](const coord_def& c) { return is_up_staircase(remembered_feature(c)); }, shown, false);
-                if (!path.empty())
-                    return step("flee", path, "toward the up staircase");
-            }
-        }
+    // 1. Hit points below a third with a hostile in view.
+    std::optional<command> in_danger(const sight& now) {
+        if (now.threats.empty() || !hit_points_below(1, 3))
+            return std::nullopt;
+        const std::vector<pack_item>& pack = now.pack;
+        const char berserk = ability_letter(ABIL_TROG_BERSERK);
+        if (berserk && !now.adjacent.empty() && player_can_berserk(false) && allowed("berserk"))
+            return keys("berserk", {'a', berserk});
+        if (const pack_item* p = first_item(pack, is_known_healing); p && can_drink && allowed("drink healing"))
+            return keys("drink healing", {'q', p->letter}, p->name);
+        if (const pack_item* s = first_item(pack, is_known_escape); s && allowed("read escape"))
+            return keys("read escape", {'r', s->letter}, s->name);
+        const auto unknown = [](int item_class) {
+            return [item_class](const pack_item& item) { return item.item_class == item_class && !kind_is_named(item); };
+        };
+        if (const pack_item* p = first_item(pack, unknown(ICLASS_POTION)); p && can_drink && allowed("drink unknown"))
+            return keys("drink unknown", {'q', p->letter}, p->name);
+        if (const pack_item* s = first_item(pack, unknown(ICLASS_SCROLL)); s && allowed("read unknown"))
+            return keys("read unknown", {'r', s->letter}, s->name);
+        const bool free_blows = std::any_of(now.adjacent.begin(), now.adjacent.end(),
+                                            [](const shown_monster& m) { return !m.slower; });
+        if (current_depth_in_branch() == 1 || free_blows || !allowed("flee"))
+            return std::nullopt;
+        if (is_up_staircase(remembered_feature(you.grid_pos)))
+            return keys("flee", {'<'}, "up the stairs");
+        const std::vector<coord_def> path =
+            route_to([](const coord_def& c) { return is_up_staircase(remembered_feature(c)); }, now.shown, false);
+        if (path.empty())
+            return std::nullopt;
+        return step("flee", path, "toward the up staircase");
+    }
 
-        // 2. Beside a hostile; a launcher in hand fights by shooting, even at a monster beside it.
-        if (!adjacent.empty()) {
-            const shown_monster& target = adjacent.front();
-            if (std::optional<command> shot = attack_from_afar(target, launcher_wielded()))
-                return *shot;
-            return keys("fight", {step_key(you.grid_pos, target.cell)}, target.name);
-        }
+    // 2. Beside a hostile; a launcher in hand fights by shooting, even at a monster beside it.
+    std::optional<command> beside_a_hostile(const sight& now) {
+        if (now.adjacent.empty())
+            return std::nullopt;
+        const shown_monster& target = now.adjacent.front();
+        if (std::optional<command> shot = attack_from_afar(target, launcher_wielded()))
+            return shot;
+        return keys("fight", {step_key(you.grid_pos, target.cell)}, target.name);
+    }
 
-        // 3. Outnumbered: a corridor cell near by.
-        if (threats.size() >= 2 && open_neighbours(you.grid_pos) > 2 && allowed("to corridor")) {
-            const std::vector<coord_def> path = route_to(
-                [](const coord_def& c) { return map_memory_seen(c.x, c.y) && open_neighbours(c) <= 2; }, shown, false, 3);
+    // 3. Outnumbered: a corridor cell near by.
+    std::optional<command> outnumbered(const sight& now) {
+        if (now.threats.size() < 2 || open_neighbours(you.grid_pos) <= 2 || !allowed("to corridor"))
+            return std::nullopt;
+        const std::vector<coord_def> path = route_to(
+            [](const coord_def& c) { return map_memory_seen(c.x, c.y) && open_neighbours(c) <= 2; }, now.shown, false, 3);
+        if (path.empty())
+            return std::nullopt;
+        return step("to corridor", path);
+    }
+
+    // 4. A hostile in view.
+    std::optional<command> a_hostile_in_view(const sight& now) {
+        if (now.threats.empty())
+            return std::nullopt;
+        const shown_monster& target = now.threats.front();
+        if (std::optional<command> shot = attack_from_afar(target, true))
+            return shot;
+        if ((target.asleep || stays_away(target)) && allowed("approach")) {
+            const std::vector<coord_def> path =
+                route_to([&](const coord_def& c) { return steps_between(c, target.cell) == 1; }, now.shown, false);
             if (!path.empty())
-                return step("to corridor", path);
+                return step("approach", path, target.name);
         }
+        if (allowed("wait"))
+            return keys("wait", {'s'}, target.name);
+        return std::nullopt;
+    }
 
-        // 4. A hostile in view.
-        if (!threats.empty()) {
-            const shown_monster& target = threats.front();
-            if (std::optional<command> shot = attack_from_afar(target, true))
-                return *shot;
-            if ((target.asleep || stays_away(target)) && allowed("approach")) {
-                const std::vector<coord_def> path = route_to(
-                    [&](const coord_def& c) { return steps_between(c, target.cell) == 1; }, shown, false);
-                if (!path.empty())
-                    return step("approach", path, target.name);
-            }
-            if (allowed("wait"))
-                return keys("wait", {'s'}, target.name);
+    // 5. Hungry; a species that eats raw meat at any hunger (a Troll, whose hunger outruns
+    // its kills) eats chunks and butchers corpses whenever it is not full.
+    std::optional<command> hungry(const sight& now) {
+        const bool eats_meat_now = you.hunger_state <= HS_SATISFIED && eats_raw_meat_at_any_hunger();
+        if (!can_eat || (you.hunger_state > HS_HUNGRY && !eats_meat_now))
+            return std::nullopt;
+        std::vector<pack_item> meals;
+        for (const pack_item& item : now.pack)
+            if (good_meat(item.name))
+                meals.push_back(item);
+        const pack_item* food = you.hunger_state <= HS_HUNGRY ? food_to_eat(meals) : chunk_to_eat(meals);
+        if (food && allowed("eat")) {
+            command c = keys("eat", {'e'}, food->name);
+            c.keys.push_back(food->letter);
+            return c;
         }
-
-        // 5. Hungry; a species that eats raw meat at any hunger (a Troll, whose hunger outruns
-        // its kills) eats chunks and butchers corpses whenever it is not full.
-        const bool eats_meat_now = can_eat && you.hunger_state <= HS_SATISFIED && eats_raw_meat_at_any_hunger();
-        if (can_eat && (you.hunger_state <= HS_HUNGRY || eats_meat_now)) {
-            std::vector<pack_item> meals;
-            for (const pack_item& item : pack)
-                if (good_meat(item.name))
-                    meals.push_back(item);
-            const pack_item* food = you.hunger_state <= HS_HUNGRY ? food_to_eat(meals) : chunk_to_eat(meals);
-            if (food && allowed("eat")) {
-                command c = keys("eat", {'e'}, food->name);
-                c.keys.push_back(food->letter);
-                return c;
-            }
-            if (chunks_underfoot() && allowed("eat chunk")) {
-                command c = keys("eat chunk", {'e'});
-                c.eat_floor_chunk = true;
-                return c;
-            }
-            if (has_blade()) {
-                if (fresh_corpse_underfoot() && allowed("butcher"))
-                    return keys("butcher", {'D'});
-                const std::vector<coord_def> path =
-                    route_to([this](const coord_def& c) { return fresh_corpse_known(c); }, shown, false);
-                if (!path.empty() && allowed("to corpse"))
-                    return step("to corpse", path);
-            }
+        if (chunks_underfoot() && allowed("eat chunk")) {
+            command c = keys("eat chunk", {'e'});
+            c.eat_floor_chunk = true;
+            return c;
         }
+        if (!has_blade())
+            return std::nullopt;
+        if (fresh_corpse_underfoot() && allowed("butcher"))
+            return keys("butcher", {'D'});
+        const std::vector<coord_def> path =
+            route_to([this](const coord_def& c) { return fresh_corpse_known(c); }, now.shown, false);
+        if (path.empty() || !allowed("to corpse"))
+            return std::nullopt;
+        return step("to corpse", path);
+    }
 
-        // 6. Hurt, or out of magic, with nothing in view.
-        const bool hurt = hit_points_below(3, 5) || (caster && you.magic_points * 2 < you.max_magic_points);
+    // 6. Hurt, or out of magic, with nothing in view: rest until full.
+    std::optional<command> hurt(const sight& now) {
+        const bool low = hit_points_below(3, 5) || (caster && you.magic_points * 2 < you.max_magic_points);
         const bool full = you.hp >= you.hp_max && (!caster || you.magic_points >= you.max_magic_points);
-        if (threats.empty() && (hurt || (resting && !full)) && allowed("rest")) {
-            resting = true;
-            return keys("rest", {'5'});
-        }
         if (full)
             resting = false;
+        if (!now.threats.empty() || !(low || resting) || full || !allowed("rest"))
+            return std::nullopt;
+        resting = true;
+        return keys("rest", {'5'});
+    }
 
-        // 7. Onward.
+    // 7. Onward.
+    command onward(const std::vector<shown_monster>& shown) {
         if (wanted_items_underfoot() && allowed("pick up"))
             return keys("pick up", {','});
         if (!notes().explored) {
