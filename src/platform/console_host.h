@@ -101,6 +101,9 @@ public:
     virtual void close() = 0;
     virtual bool input_valid() const = 0;
     virtual bool output_valid() const = 0;
+    // Why the last open failed, as one sentence; empty when it opened or has no reason of
+    // its own to give.
+    virtual std::string open_failure() const = 0;
 
     virtual std::string title() const = 0;
     virtual bool set_title(const std::string& title) = 0;

@@ -27,6 +27,8 @@ struct headless_failures {
     bool cursor_position = false;
     int input_reads = 0;  // that many reads fail before the script is read
     bool line_read = false;
+    // What open_failure says when a handle fails.
+    std::string open_reason;
 };
 
 class headless_host : public console_host {
@@ -76,6 +78,7 @@ public:
     void close() override;
     bool input_valid() const override;
     bool output_valid() const override;
+    std::string open_failure() const override;
     std::string title() const override { return window_title; }
     bool set_title(const std::string& title) override;
     int input_code_page() const override { return input_cp; }

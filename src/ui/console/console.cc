@@ -185,11 +185,12 @@ void console_init() {
     if (host)
         host->open();
     if (!host || !host->input_valid() || !host->output_valid()) {
+        std::string reason = host ? host->open_failure() : "";
         if (host)
             host->close();
-        std::fputs("Could not initialise dazi32d console support. "
-                   "The game needs a terminal on its standard input and output.\n",
-                   stderr);
+        if (reason.empty())
+            reason = "The game needs a terminal on its standard input and output.";
+        std::fprintf(stderr, "Could not initialise dazi32d console support. %s\n", reason.c_str());
         // A console that cannot start is a failure, not a normal end.
         std::exit(1);
     }

@@ -235,6 +235,12 @@ TEST(console_start, failures_end_with_their_message_and_code_1) {
         {"output handle", [](headless_failures& f) { f.output_handle = true; },
          "Could not initialise dazi32d console support\\. "
          "The game needs a terminal on its standard input and output\\."},
+        {"the host's reason",
+         [](headless_failures& f) {
+             f.input_handle = true;
+             f.open_reason = "Unknown terminal type 'nosuchterm'.";
+         },
+         "^Could not initialise dazi32d console support\\. Unknown terminal type 'nosuchterm'\\.\n$"},
         {"input mode", [](headless_failures& f) { f.input_mode = true; },
          "Error initialising console input mode\\."},
         {"output mode", [](headless_failures& f) { f.output_mode = true; },
