@@ -110,6 +110,7 @@ public:
     virtual int input_code_page() const = 0;
     virtual int output_code_page() const = 0;
     virtual bool set_input_code_page(int code_page) = 0;
+    // False, leaving the code page as it was, when the console cannot show that one.
     virtual bool set_output_code_page(int code_page) = 0;
     virtual unsigned input_mode() const = 0;
     virtual bool set_input_mode(unsigned mode) = 0;

@@ -125,6 +125,8 @@ bool headless_host::set_input_code_page(int code_page) {
 }
 
 bool headless_host::set_output_code_page(int code_page) {
+    if (failures.output_code_page)
+        return false;
     output_cp = code_page;
     return true;
 }

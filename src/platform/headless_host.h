@@ -27,6 +27,8 @@ struct headless_failures {
     bool cursor_position = false;
     int input_reads = 0;  // that many reads fail before the script is read
     bool line_read = false;
+    // The output code page stays as it is, as on a terminal whose locale cannot show 437.
+    bool output_code_page = false;
     // What open_failure says when a handle fails.
     std::string open_reason;
 };

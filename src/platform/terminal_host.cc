@@ -557,7 +557,8 @@ bool terminal_host::set_input_code_page(int code_page) {
 }
 
 bool terminal_host::set_output_code_page(int code_page) {
-    if (code_page != code_page_437 && code_page != initial_cp)
+    // Code page 437 reaches the terminal as Unicode, which only a UTF-8 locale can show.
+    if (code_page == code_page_437 ? initial_cp != code_page_utf8 : code_page != initial_cp)
         return false;
     output_cp = code_page;
     if (screen) {

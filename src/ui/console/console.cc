@@ -217,6 +217,10 @@ void console_init() {
         host->set_output_code_page(code_page_437);
 }
 
+bool console_shows_extended_glyphs() {
+    return console_up() && console.host->output_code_page() == code_page_437;
+}
+
 void console_shutdown() {
     console_host* host = console.host;
     if (!host || !host->input_valid() || !host->output_valid())
