@@ -1,7 +1,13 @@
 // A game saved on leaving and started again under the same name comes back as it was left.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "world/level_state.h"
 #include "world/player.h"
@@ -92,6 +98,42 @@ TEST(save_and_restore, a_game_left_with_a_save_comes_back_as_it_was) {
     game.finish_activities();
     EXPECT_EQ(you.depth, 0);
     EXPECT_EQ(current_level.feature_grid(top_stair), 82);
+}
+
+// A quit whose score file cannot be written ends with the score file's error, and the game is
+// over all the same: no saved game or level is left to take up, and nothing after the score
+// file (the log line, the dump) is written.
+TEST(save_and_restore, a_quit_whose_score_file_fails_leaves_nothing_to_take_up) {
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> spoil;
+        const char* message;
+    } rows[] = {
+        {"a FIFO", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+         "failed to open score file for writing: Invalid argument\n"},
+        {"a directory", [](const std::string& p) { std::filesystem::create_directory(p); },
+         "failed to open score file for writing: Is a directory\n"},
+        {"an old line", [](const std::string& p) { std::ofstream(p) << ":old line\n"; },
+         "Cannot read 4.0-style scorefiles\n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        game_session game;
+        const std::string saves = game.dir.path + "saves/";
+        save_game(false);
+        ASSERT_TRUE(std::filesystem::exists(saves + "Tester.sav"));
+        ASSERT_TRUE(std::filesystem::exists(saves + "Tester.01a"));
+        row.spoil(saves + "scores");
+        ending_child child([&] { game.type("Qyes\r"); }, false);
+        EXPECT_EQ(child.exit_code(), 1);
+        EXPECT_NE(child.all_written().find(row.message), std::string::npos) << child.all_written();
+        for (const auto& entry : std::filesystem::directory_iterator(saves)) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(name.rfind("Tester.", 0) != 0 && name != "logfile") << name;
+        }
+        const std::string morgue = game.dir.path + "morgue";
+        EXPECT_TRUE(!std::filesystem::exists(morgue) || std::filesystem::is_empty(morgue));
+    }
 }
 
 }  // namespace
