@@ -1305,6 +1305,11 @@ TEST_F(terminal_host_run, damaged_side_files_are_told_on_the_first_screen_and_th
     } rows[] = {
         {"kil", {4, 1, 0}, "Your kill records could not be read; they start afresh."},
         {"tut", {0, 0, 0, 111, 0}, "The tutorial's file ends early; the tutorial is off."},
+        // A string length of 30000, far over the limit of 1000.
+        {"nts", {0, 0, 0x03, 0xe9, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x75, 0x30},
+         "Your notes could not be read; they start afresh."},
+        {"st", {4, 7, 0, 1, 0, 0, 0, 0, 0, 3, 0, 0, 0, 1, 0, 1, 0, 5, 0, 6, 0, 0, 0, 0, 0x75, 0x30},
+         "Your stash records could not all be read; those read whole are kept."},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.extension);
