@@ -113,8 +113,7 @@ void stage_game_files(file_set_writer& files) {
 void commit_game_files(file_set_writer& files) {
     std::string error;
     if (!files.commit(&error))
-        end_program(-1, false, "Unable to open \"%s\" for writing! %s\n", save_file_path("sav").c_str(),
-                    error.c_str());
+        end_program_with_reason(-1, error, "Unable to open \"%s\" for writing!\n", save_file_path("sav").c_str());
 }
 
 }  // namespace
