@@ -103,7 +103,7 @@ void load_first_level(bool new_game) {
         try {
             load_level(you.entry_feature, llm_level_change, no_level_before, -1, you.branch);
         } catch (const level_change_failure& failure) {
-            end_program(-1, false, "%s\n", failure.what());
+            end_program_with_reason(-1, failure.what());
         }
         return;
     }

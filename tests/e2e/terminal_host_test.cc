@@ -1312,6 +1312,11 @@ TEST_F(terminal_host_run, damaged_side_files_are_told_on_the_first_screen_and_th
     } rows[] = {
         {"kil", {4, 1, 0}, "Your kill records could not be read; they start afresh."},
         {"tut", {0, 0, 0, 111, 0}, "The tutorial's file ends early; the tutorial is off."},
+        // A string length of 30000, far over the limit of 1000.
+        {"nts", {0, 0, 0x03, 0xe9, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x75, 0x30},
+         "Your notes could not be read; they start afresh."},
+        {"st", {4, 7, 0, 1, 0, 0, 0, 0, 0, 3, 0, 0, 0, 1, 0, 1, 0, 5, 0, 6, 0, 0, 0, 0, 0x75, 0x30},
+         "Your stash records could not all be read; those read whole are kept."},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.extension);
@@ -1409,4 +1414,48 @@ TEST_F(terminal_host_run, a_shorter_name_refusal_leaves_nothing_of_a_longer_one)
     int status = -1;
     ASSERT_TRUE(s.wait_for_end(status)) << s.screen();
     EXPECT_EQ(status, 0);
+}
+// A quit whose score file ends the program ends the game all the same: the score file's message
+// and code 1, no saved game or level left, and the next start under that name makes a new
+// character.
+TEST_F(terminal_host_run, a_quit_whose_score_file_fails_leaves_no_game_to_take_up) {
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> spoil;
+        const char* message;
+    } rows[] = {
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+         "failed to open score file for writing: Invalid argument"},
+        {"a directory", [](const fs::path& p) { fs::create_directory(p); },
+         "failed to open score file for writing: Is a directory"},
+        {"an old line", [](const fs::path& p) { std::ofstream(p) << ":old line\n"; }, "Cannot read 4.0-style scorefiles"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        probe_session s;
+        ASSERT_NO_FATAL_FAILURE(resume_fixture_game(s, [] {}));
+        const fs::path saves = s.dir / "saves";
+        row.spoil(saves / "scores");
+        s.keys({"Q"});
+        ASSERT_TRUE(s.wait_for_screen("Are you sure you want to quit (enter \"yes\" to confirm)?")) << s.screen();
+        s.keys({"yes", "Enter"});
+        ASSERT_TRUE(s.wait_for_screen(row.message)) << s.screen();
+        ASSERT_TRUE(s.wait_for_screen("Hit Enter to continue...")) << s.screen();
+        s.keys({"Enter"});
+        int status = -1;
+        ASSERT_TRUE(s.wait_for_end(status)) << s.screen();
+        EXPECT_EQ(status, 1);
+        // Only the character's lock is left, which any end of a game leaves.
+        for (const auto& entry : fs::directory_iterator(saves)) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(name == "Tester.lock" || (name.rfind("Tester.", 0) != 0 && name != "logfile")) << name;
+        }
+        EXPECT_TRUE(!fs::exists(s.dir / "morgue") || fs::is_empty(s.dir / "morgue"));
+
+        // The session's only window goes, and its server with it; the next start has its own.
+        s.tmux({"kill-session", "-t", "probe"}, false);
+        fs::remove(s.dir / "status");
+        ASSERT_NO_FATAL_FAILURE(start_saved_game(s));
+        ASSERT_TRUE(s.wait_for_screen("Which one?")) << s.screen();
+    }
 }
