@@ -565,13 +565,13 @@ void save_fixture_game(probe_session& s, const std::function<void()>& set_up, co
     ASSERT_EQ(child.exit_code(), 0);
 }
 
-// The real game takes up that saved game on the terminal.
-void start_saved_game(probe_session& s) {
+// The real game takes up that saved game on the terminal, with the extra arguments.
+void start_saved_game(probe_session& s, const std::string& arguments = "") {
     s.program = quarn_game_binary;
     s.errors_on_terminal = true;
     ASSERT_TRUE(s.start(80, 24, false,
                         "-dir '" + std::string(quarn_source_dir) + "/dat' -rc '" + s.dir.string() +
-                            "/init.txt' -name Tester"));
+                            "/init.txt' -name Tester " + arguments));
 }
 
 void resume_fixture_game(probe_session& s, const std::function<void()>& set_up,
@@ -1318,5 +1318,45 @@ TEST_F(terminal_host_run, damaged_side_files_are_told_on_the_first_screen_and_th
         ASSERT_TRUE(s.wait_for_screen("This is Dungeon Quarn")) << s.screen();
         s.keys({"C-x"});
         expect_farewell_after_the_end(s, "See you soon, Tester!");
+    }
+}
+
+// A FIFO where the game looks for its options file (init.txt in the current directory) or its
+// macro file (-macro) is no file to read: the start goes past it to the first map screen, of a
+// new character and of a restored one, and the game plays.
+TEST_F(terminal_host_run, a_fifo_as_the_options_or_the_macro_file_never_stalls_the_start) {
+    for (const bool macro_fifo : {false, true}) {
+        for (const bool restored : {false, true}) {
+            SCOPED_TRACE(std::string(macro_fifo ? "a FIFO macro file" : "a FIFO init.txt") +
+                         (restored ? ", restored" : ", new"));
+            probe_session s;
+            s.errors_on_terminal = true;
+            const fs::path macro_dir = s.dir / "macros";
+            fs::create_directories(macro_dir);
+            const std::string arguments = "-macro '" + macro_dir.string() + "/'";
+            if (macro_fifo)
+                ASSERT_EQ(mkfifo((macro_dir / "macro.txt").c_str(), 0600), 0);
+            const std::string name = restored ? "Tester" : "Bob";
+            if (restored) {
+                ASSERT_NO_FATAL_FAILURE(save_fixture_game(s, [] {}));
+                // Without the options file the save directory is the default, saves/ here, as it was.
+                if (!macro_fifo)
+                    ASSERT_TRUE(fs::remove(s.dir / "init.txt"));
+            }
+            if (!macro_fifo)
+                ASSERT_EQ(mkfifo((s.dir / "init.txt").c_str(), 0600), 0);
+            if (restored) {
+                ASSERT_NO_FATAL_FAILURE(start_saved_game(s, arguments));
+            } else {
+                ASSERT_NO_FATAL_FAILURE(start_game(s, arguments));
+                ASSERT_NO_FATAL_FAILURE(create_bob(s));
+            }
+            ASSERT_TRUE(s.wait_for_screen(name)) << s.screen();
+            EXPECT_TRUE(s.wait_until([&] { return s.screen().find('@') != std::string::npos; })) << s.screen();
+            s.keys({"V"});
+            ASSERT_TRUE(s.wait_for_screen("This is Dungeon Quarn")) << s.screen();
+            s.keys({"C-x"});
+            expect_farewell_after_the_end(s, "See you soon, " + name + "!");
+        }
     }
 }
