@@ -1457,5 +1457,42 @@ TEST_F(terminal_host_run, a_quit_whose_score_file_fails_leaves_no_game_to_take_u
         fs::remove(s.dir / "status");
         ASSERT_NO_FATAL_FAILURE(start_saved_game(s));
         ASSERT_TRUE(s.wait_for_screen("Which one?")) << s.screen();
+// A FIFO where the game looks for its options file (init.txt in the current directory) or its
+// macro file (-macro) is no file to read: the start goes past it to the first map screen, of a
+// new character and of a restored one, and the game plays.
+TEST_F(terminal_host_run, a_fifo_as_the_options_or_the_macro_file_never_stalls_the_start) {
+    for (const bool macro_fifo : {false, true}) {
+        for (const bool restored : {false, true}) {
+            SCOPED_TRACE(std::string(macro_fifo ? "a FIFO macro file" : "a FIFO init.txt") +
+                         (restored ? ", restored" : ", new"));
+            probe_session s;
+            s.errors_on_terminal = true;
+            const fs::path macro_dir = s.dir / "macros";
+            fs::create_directories(macro_dir);
+            const std::string arguments = "-macro '" + macro_dir.string() + "/'";
+            if (macro_fifo)
+                ASSERT_EQ(mkfifo((macro_dir / "macro.txt").c_str(), 0600), 0);
+            const std::string name = restored ? "Tester" : "Bob";
+            if (restored) {
+                ASSERT_NO_FATAL_FAILURE(save_fixture_game(s, [] {}));
+                // Without the options file the save directory is the default, saves/ here, as it was.
+                if (!macro_fifo)
+                    ASSERT_TRUE(fs::remove(s.dir / "init.txt"));
+            }
+            if (!macro_fifo)
+                ASSERT_EQ(mkfifo((s.dir / "init.txt").c_str(), 0600), 0);
+            if (restored) {
+                ASSERT_NO_FATAL_FAILURE(start_saved_game(s, arguments));
+            } else {
+                ASSERT_NO_FATAL_FAILURE(start_game(s, arguments));
+                ASSERT_NO_FATAL_FAILURE(create_bob(s));
+            }
+            ASSERT_TRUE(s.wait_for_screen(name)) << s.screen();
+            EXPECT_TRUE(s.wait_until([&] { return s.screen().find('@') != std::string::npos; })) << s.screen();
+            s.keys({"V"});
+            ASSERT_TRUE(s.wait_for_screen("This is Dungeon Quarn")) << s.screen();
+            s.keys({"C-x"});
+            expect_farewell_after_the_end(s, "See you soon, " + name + "!");
+        }
     }
 }

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -36,39 +34,13 @@
 #include "../../support/global_reset.h"
 #include "../../support/item_builder.h"
 #include "../../support/level_fixture.h"
+#include "../../support/odd_files.h"
 #include "../../support/stash_records.h"
 #include "../../support/temp_directory.h"
 
 namespace {
 
 using bytes = std::vector<unsigned char>;
-
-// What each entry of the directory is: its kind, and a hash of its bytes or its link's target.
-// Nothing is opened but regular files, so a FIFO is never waited on.
-std::map<std::string, std::string> directory_fingerprint(const std::string& dir) {
-    std::map<std::string, std::string> entries;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        const std::string path = entry.path().string();
-        struct stat info;
-        if (lstat(path.c_str(), &info) != 0)
-            continue;
-        std::string print;
-        if (S_ISREG(info.st_mode)) {
-            std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
-            for (const unsigned char b : file_bytes(path))
-                hash = (hash ^ b) * 1099511628211ull;
-            print = "file " + std::to_string(hash);
-        } else if (S_ISLNK(info.st_mode)) {
-            char target[256] = {};
-            print = "link " + std::string(target, static_cast<std::size_t>(std::max<ssize_t>(
-                                                      0, readlink(path.c_str(), target, sizeof target))));
-        } else {
-            print = S_ISDIR(info.st_mode) ? "directory" : "other";
-        }
-        entries[entry.path().filename().string()] = print;
-    }
-    return entries;
-}
 
 // How a file is spoiled: its path and the bytes the game wrote there.
 using spoiler = std::function<void(const std::string& path, const bytes& good)>;
