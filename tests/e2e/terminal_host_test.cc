@@ -1415,6 +1415,7 @@ TEST_F(terminal_host_run, a_shorter_name_refusal_leaves_nothing_of_a_longer_one)
     ASSERT_TRUE(s.wait_for_end(status)) << s.screen();
     EXPECT_EQ(status, 0);
 }
+
 // A quit whose score file ends the program ends the game all the same: the score file's message
 // and code 1, no saved game or level left, and the next start under that name makes a new
 // character.
@@ -1457,6 +1458,9 @@ TEST_F(terminal_host_run, a_quit_whose_score_file_fails_leaves_no_game_to_take_u
         fs::remove(s.dir / "status");
         ASSERT_NO_FATAL_FAILURE(start_saved_game(s));
         ASSERT_TRUE(s.wait_for_screen("Which one?")) << s.screen();
+    }
+}
+
 // A FIFO where the game looks for its options file (init.txt in the current directory) or its
 // macro file (-macro) is no file to read: the start goes past it to the first map screen, of a
 // new character and of a restored one, and the game plays.
