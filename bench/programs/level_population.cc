@@ -10,7 +10,7 @@
 // the character's mean damage per 10 time units; turns to die = the character's hit points /
 // the monster's mean damage per 10 time units (its speed included), divided by 1 + the mean
 // follower count for a band leader.
-// Usage: level_population [seeds]   (200 by default)
+// Usage: level_population [seeds [first seed]]   (200 seeds from 1 by default)
 #include <unistd.h>
 
 #include <algorithm>
@@ -72,9 +72,9 @@ double percentile(std::vector<int> v, double p) {
 
 const char* type_name(int type) { return monster_record_or_fallback(type).name; }
 
-place_figures survey(const report_place& place, int seeds) {
+place_figures survey(const report_place& place, int first_seed, int seeds) {
     place_figures f;
-    for (int seed = 1; seed <= seeds; ++seed) {
+    for (int seed = first_seed; seed < first_seed + seeds; ++seed) {
         reset_level();
         you = player{};
         you.branch = place.branch;
@@ -277,6 +277,7 @@ void print_duels(const std::vector<int>& types, const std::string& save_dir) {
 
 int main(int argc, char** argv) {
     const int seeds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
+    const int first_seed = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;
     install_front_hooks();
     init_monster_records();
     headless_host host(80, 24);
@@ -294,7 +295,7 @@ int main(int argc, char** argv) {
     load_all_level_maps();
     run_map_preludes();
 
-    std::printf("levels built on seeds 1..%d with the shipped maps\n", seeds);
+    std::printf("levels built on seeds %d..%d with the shipped maps\n", first_seed, first_seed + seeds - 1);
     std::vector<report_place> places;
     for (int depth = 1; depth <= 12; ++depth)
         places.push_back({BRANCH_DUNGEON, depth});
@@ -303,7 +304,7 @@ int main(int argc, char** argv) {
     places.push_back({BRANCH_SWAMP, 1});
     std::map<int, int> first_two;
     for (const report_place& place : places) {
-        const place_figures f = survey(place, seeds);
+        const place_figures f = survey(place, first_seed, seeds);
         print_place(place, f);
         if (place.branch == BRANCH_DUNGEON && place.depth <= 2)
             for (const auto& [type, n] : f.by_type)
