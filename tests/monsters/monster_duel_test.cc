@@ -2,14 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "../support/global_reset.h"
-#include "../support/headless_console.h"
+#include "../support/duel_game.h"
 #include "../support/monster_duel.h"
-#include "../support/temp_directory.h"
 #include "world/monster_type_ids.h"
 
 namespace {
@@ -80,21 +77,7 @@ TEST(monster_duel_model, a_group_is_killed_one_after_another_while_the_turns_its
     }
 }
 
-class monster_duels : public clean_globals {
-protected:
-    void SetUp() override {
-        clean_globals::SetUp();
-        console = std::make_unique<headless_console>(80, 24);
-        current_options.save_dir = dir.path;
-    }
-    void TearDown() override {
-        console.reset();
-        clean_globals::TearDown();
-    }
-
-    temp_directory dir;
-    std::unique_ptr<headless_console> console;
-};
+class monster_duels : public duel_game {};
 
 TEST_F(monster_duels, a_type_fights_alike_alone_and_after_other_types) {
     const duel_counts few{1, 3, 3};

@@ -356,11 +356,16 @@ private:
         }
     }
 
-    // Only this monster on the level, beside the player.
+    // Only this monster on the level, beside the player. Only the cells of the monsters there
+    // are cleared: the whole grid, at every blow, would take most of the duel's time.
     static monsters& stand_alone(const monsters& made, int slot) {
         for (monsters& m : current_level.mons)
-            m.type = -1;
-        current_level.monster_grid.init(NO_MONSTER);
+            if (m.type != -1) {
+                if (in_bounds(m.pos()))
+                    current_level.monster_grid(m.pos()) = NO_MONSTER;
+                m.type = -1;
+            }
+        current_level.monster_grid(made.pos()) = NO_MONSTER;
         monsters& m = current_level.mons[slot];
         m = made;
         current_level.monster_grid(made.pos()) = static_cast<unsigned char>(slot);
