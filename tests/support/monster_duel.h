@@ -12,8 +12,6 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
-#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -82,6 +80,7 @@ inline std::vector<int> first_levels_powers(int home) {
     return powers;
 }
 
+// The level the Dungeon's table gives the type as its home; rarity_not_listed when it lists none.
 inline int dungeon_home(int type) {
     for (const rarity_row& row : branch_monster_tables[MONSTER_FUNCTIONS_DUNGEON].rows)
         if (row.type == type)
