@@ -104,7 +104,7 @@ constexpr std::size_t expected_map_count = 512;
 void load_all_level_maps() {
     map_list.reserve(expected_map_count);
     if (level_design_lua.run_lua_file("clua/loadmaps.lua", true, true) != 0)
-        end_program(1, false, "Lua error: %s", level_design_lua.error.c_str());
+        end_program_with_reason(1, level_design_lua.error, "Lua error");
     level_design_lua.call_lua_function_stack("dgn_flush_map_environments", 0, 0);
     map_name_places.clear();
 }

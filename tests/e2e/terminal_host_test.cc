@@ -100,7 +100,8 @@ public:
                               << "cd '" << dir.string() << "'\n"
                               << "printf '\\033]2;shell title\\007'\n"
                               << "stty -g > '" << (dir / "before").string() << "'\n"
-                              << "TERM=" << term << " LANG=C.UTF-8 LC_ALL=C.UTF-8 '" << program
+                              << (term_unset ? "unset TERM\n" : "")
+                              << (term_unset ? "" : "TERM=" + term + " ") << locale << " '" << program
                               << "' " << probe_arg
                               << (errors_on_terminal ? "" : " 2> '" + (dir / "stderr").string() + "'")
                               << (stdin_null ? " < /dev/null" : "") << "\n"
@@ -129,6 +130,9 @@ public:
             args.push_back("-e");
         return tmux(args).out;
     }
+
+    // The screen with rows that a long line wrapped onto joined again.
+    std::string joined_screen() const { return tmux({"capture-pane", "-p", "-J", "-t", "probe"}).out; }
 
     std::string row(int n) const {
         const auto lines = split_lines(screen());
@@ -187,6 +191,9 @@ public:
     std::string program = quarn_console_probe;
     // The error stream goes to the terminal, as a player's does, instead of a file.
     bool errors_on_terminal = false;
+    // The program runs without TERM in its environment.
+    bool term_unset = false;
+    std::string locale = "LANG=C.UTF-8 LC_ALL=C.UTF-8";
 };
 
 bool tmux_available() {
@@ -565,19 +572,19 @@ void save_fixture_game(probe_session& s, const std::function<void()>& set_up, co
     ASSERT_EQ(child.exit_code(), 0);
 }
 
-// The real game takes up that saved game on the terminal.
-void start_saved_game(probe_session& s) {
+// The real game takes up that saved game on the terminal, with the extra arguments.
+void start_saved_game(probe_session& s, const std::string& arguments = "") {
     s.program = quarn_game_binary;
     s.errors_on_terminal = true;
     ASSERT_TRUE(s.start(80, 24, false,
                         "-dir '" + std::string(quarn_source_dir) + "/dat' -rc '" + s.dir.string() +
-                            "/init.txt' -name Tester"));
+                            "/init.txt' -name Tester " + arguments));
 }
 
 void resume_fixture_game(probe_session& s, const std::function<void()>& set_up,
-                         const std::string& extra_options = "") {
+                         const std::string& extra_options = "", const std::string& arguments = "") {
     ASSERT_NO_FATAL_FAILURE(save_fixture_game(s, set_up, extra_options));
-    ASSERT_NO_FATAL_FAILURE(start_saved_game(s));
+    ASSERT_NO_FATAL_FAILURE(start_saved_game(s, arguments));
     ASSERT_TRUE(s.wait_for_screen("Tester")) << s.screen();
 }
 
@@ -1305,6 +1312,11 @@ TEST_F(terminal_host_run, damaged_side_files_are_told_on_the_first_screen_and_th
     } rows[] = {
         {"kil", {4, 1, 0}, "Your kill records could not be read; they start afresh."},
         {"tut", {0, 0, 0, 111, 0}, "The tutorial's file ends early; the tutorial is off."},
+        // A string length of 30000, far over the limit of 1000.
+        {"nts", {0, 0, 0x03, 0xe9, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x75, 0x30},
+         "Your notes could not be read; they start afresh."},
+        {"st", {4, 7, 0, 1, 0, 0, 0, 0, 0, 3, 0, 0, 0, 1, 0, 1, 0, 5, 0, 6, 0, 0, 0, 0, 0x75, 0x30},
+         "Your stash records could not all be read; those read whole are kept."},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.extension);
@@ -1318,5 +1330,132 @@ TEST_F(terminal_host_run, damaged_side_files_are_told_on_the_first_screen_and_th
         ASSERT_TRUE(s.wait_for_screen("This is Dungeon Quarn")) << s.screen();
         s.keys({"C-x"});
         expect_farewell_after_the_end(s, "See you soon, Tester!");
+    }
+}
+
+// A terminal type the game cannot draw on is refused with its reason before the game writes
+// anything: the shell's screen holds that line and nothing more, and its terminal is as it was.
+TEST_F(terminal_host_run, a_terminal_type_that_cannot_show_the_game_is_refused_before_anything_is_drawn) {
+    const struct {
+        const char* term;  // null: TERM unset
+        const char* reason;
+    } rows[] = {
+        {"dumb", "The terminal type 'dumb' cannot move the cursor; the game needs one that can, such as "
+                 "xterm-256color."},
+        {"nosuchterm", "Unknown terminal type 'nosuchterm'."},
+        {nullptr, "The TERM variable is not set."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.term ? row.term : "(unset)");
+        probe_session s(row.term ? row.term : "");
+        s.term_unset = row.term == nullptr;
+        s.errors_on_terminal = true;
+        s.program = quarn_game_binary;
+        ASSERT_TRUE(s.start(80, 24, false, "-dir '" + std::string(quarn_source_dir) + "/dat'"));
+        int status = -1;
+        ASSERT_TRUE(s.wait_for_end(status)) << s.screen();
+        EXPECT_EQ(status, 1);
+        std::vector<std::string> shown;
+        for (const std::string& line : split_lines(s.joined_screen()))
+            if (line.find_first_not_of(' ') != std::string::npos)
+                shown.push_back(line);
+        const std::vector<std::string> expected = {
+            std::string("Could not initialise dazi32d console support. ") + row.reason, "probe-status=1"};
+        EXPECT_EQ(shown, expected) << s.screen();
+        EXPECT_EQ(read_file(s.dir / "before"), read_file(s.dir / "after"));
+        EXPECT_EQ(s.pane("#{pane_title}"), "shell title");
+        EXPECT_EQ(s.pane("#{alternate_on}"), "0");
+    }
+}
+
+// Under a locale that cannot show the extended glyphs the saved game's first screen is, cell
+// for cell, the screen that -plain draws under a UTF-8 locale.
+TEST_F(terminal_host_run, a_locale_without_the_extended_glyphs_shows_the_plain_screen) {
+    probe_session plain;
+    ASSERT_NO_FATAL_FAILURE(resume_fixture_game(plain, [] {}, "", "-plain"));
+    probe_session c_locale;
+    c_locale.locale = "LANG=C LC_ALL=C";
+    ASSERT_NO_FATAL_FAILURE(resume_fixture_game(c_locale, [] {}));
+    // The map is drawn once the name is: both screens settle to the same cells.
+    const bool same = c_locale.wait_until([&] {
+        const std::string shown = plain.screen();
+        return shown.find('#') != std::string::npos && c_locale.screen() == shown;
+    });
+    const std::string shown = c_locale.screen();
+    EXPECT_TRUE(same) << "LC_ALL=C:\n" << shown << "\n-plain:\n" << plain.screen();
+    EXPECT_NE(shown.find('.'), std::string::npos) << shown;
+    EXPECT_TRUE(std::all_of(shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        << shown;
+    for (probe_session* s : {&plain, &c_locale}) {
+        s->keys({"C-x"});
+        expect_farewell_after_the_end(*s, "See you soon, Tester!");
+    }
+}
+
+// The name screen's shorter refusal stands alone on the line of the longer one before it.
+TEST_F(terminal_host_run, a_shorter_name_refusal_leaves_nothing_of_a_longer_one) {
+    probe_session s;
+    ASSERT_NO_FATAL_FAILURE(start_game(s));
+    s.keys({"CON", "Enter"});
+    ASSERT_TRUE(s.wait_for_screen("Sorry, that name gives your OS a headache.")) << s.screen();
+    s.keys({"bones", "Enter"});
+    ASSERT_TRUE(s.wait_for_screen("That's a silly name!")) << s.screen();
+    const auto line_alone = [&] {
+        for (std::string line : split_lines(s.screen()))
+            if (line.find("That's a silly name!") != std::string::npos) {
+                line.erase(line.find_last_not_of(' ') + 1);
+                return line == "That's a silly name!";
+            }
+        return false;
+    };
+    EXPECT_TRUE(s.wait_until(line_alone, 5)) << s.screen();
+    EXPECT_EQ(s.screen().find("headache"), std::string::npos) << s.screen();
+    s.keys({"Escape"});
+    int status = -1;
+    ASSERT_TRUE(s.wait_for_end(status)) << s.screen();
+    EXPECT_EQ(status, 0);
+}
+// A quit whose score file ends the program ends the game all the same: the score file's message
+// and code 1, no saved game or level left, and the next start under that name makes a new
+// character.
+TEST_F(terminal_host_run, a_quit_whose_score_file_fails_leaves_no_game_to_take_up) {
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> spoil;
+        const char* message;
+    } rows[] = {
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+         "failed to open score file for writing: Invalid argument"},
+        {"a directory", [](const fs::path& p) { fs::create_directory(p); },
+         "failed to open score file for writing: Is a directory"},
+        {"an old line", [](const fs::path& p) { std::ofstream(p) << ":old line\n"; }, "Cannot read 4.0-style scorefiles"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        probe_session s;
+        ASSERT_NO_FATAL_FAILURE(resume_fixture_game(s, [] {}));
+        const fs::path saves = s.dir / "saves";
+        row.spoil(saves / "scores");
+        s.keys({"Q"});
+        ASSERT_TRUE(s.wait_for_screen("Are you sure you want to quit (enter \"yes\" to confirm)?")) << s.screen();
+        s.keys({"yes", "Enter"});
+        ASSERT_TRUE(s.wait_for_screen(row.message)) << s.screen();
+        ASSERT_TRUE(s.wait_for_screen("Hit Enter to continue...")) << s.screen();
+        s.keys({"Enter"});
+        int status = -1;
+        ASSERT_TRUE(s.wait_for_end(status)) << s.screen();
+        EXPECT_EQ(status, 1);
+        // Only the character's lock is left, which any end of a game leaves.
+        for (const auto& entry : fs::directory_iterator(saves)) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(name == "Tester.lock" || (name.rfind("Tester.", 0) != 0 && name != "logfile")) << name;
+        }
+        EXPECT_TRUE(!fs::exists(s.dir / "morgue") || fs::is_empty(s.dir / "morgue"));
+
+        // The session's only window goes, and its server with it; the next start has its own.
+        s.tmux({"kill-session", "-t", "probe"}, false);
+        fs::remove(s.dir / "status");
+        ASSERT_NO_FATAL_FAILURE(start_saved_game(s));
+        ASSERT_TRUE(s.wait_for_screen("Which one?")) << s.screen();
     }
 }

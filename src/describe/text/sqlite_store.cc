@@ -215,6 +215,6 @@ sql_datum store_fetch(sqlite_store* store, const sql_datum& key) {
 int store_put(sqlite_store* store, const sql_datum& key, const sql_datum& value, int) {
     const int result = store->insert(key.to_string(), value.to_string());
     if (result != SQLITE_DONE && result != SQLITE_CONSTRAINT)
-        end_program(1, false, "%d: %s", store->error_code, store->error_text.c_str());
+        end_program_with_reason(1, store->error_text, "%d", store->error_code);
     return 0;
 }
