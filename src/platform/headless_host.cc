@@ -112,6 +112,10 @@ bool headless_host::output_valid() const {
     return opened && !failures.output_handle;
 }
 
+std::string headless_host::open_failure() const {
+    return failures.input_handle || failures.output_handle ? failures.open_reason : "";
+}
+
 bool headless_host::set_title(const std::string& title) {
     window_title = title;
     return true;
@@ -123,6 +127,8 @@ bool headless_host::set_input_code_page(int code_page) {
 }
 
 bool headless_host::set_output_code_page(int code_page) {
+    if (failures.output_code_page)
+        return false;
     output_cp = code_page;
     return true;
 }

@@ -27,6 +27,7 @@
 #include "platform/code_page_437.h"
 #include "platform/hangup_state.h"
 #include "platform/terminal_keys.h"
+#include "platform/terminal_type.h"
 
 namespace {
 
@@ -159,6 +160,7 @@ public:
     void close() override;
     bool input_valid() const override { return screen != nullptr; }
     bool output_valid() const override { return screen != nullptr; }
+    std::string open_failure() const override { return failure; }
 
     std::string title() const override { return current_title; }
     bool set_title(const std::string& title) override;
@@ -202,6 +204,8 @@ private:
 
     SCREEN* screen = nullptr;
     bool exit_hook_registered = false;
+    // Why the last open failed; empty when it opened.
+    std::string failure;
 
     // What the terminal shows, as the console's own cells, so reads need no conversion.
     int shadow_columns = 0;
@@ -250,8 +254,15 @@ extern "C" void restore_terminal_at_exit() {
 void terminal_host::open() {
     if (screen)
         return;
+    failure.clear();
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
         return;
+    // Refused before curses writes anything: a terminal that cannot place the cursor would
+    // show the whole screen on one row.
+    failure = terminal_type_refusal(std::getenv("TERM"));
+    if (!failure.empty())
+        return;
+    const std::string term_type = std::getenv("TERM");
 
     std::setlocale(LC_ALL, "");
     // Numbers are read and written the same way whatever the user's locale.
@@ -267,6 +278,7 @@ void terminal_host::open() {
     screen = newterm(nullptr, stdout, stdin);
     if (!screen) {
         remove_signal_handlers();
+        failure = "The terminal type '" + term_type + "' could not be set up.";
         return;
     }
     set_term(screen);
@@ -553,7 +565,8 @@ bool terminal_host::set_input_code_page(int code_page) {
 }
 
 bool terminal_host::set_output_code_page(int code_page) {
-    if (code_page != code_page_437 && code_page != initial_cp)
+    // Code page 437 reaches the terminal as Unicode, which only a UTF-8 locale can show.
+    if (code_page == code_page_437 ? initial_cp != code_page_utf8 : code_page != initial_cp)
         return false;
     output_cp = code_page;
     if (screen) {

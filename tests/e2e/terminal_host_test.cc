@@ -100,7 +100,8 @@ public:
                               << "cd '" << dir.string() << "'\n"
                               << "printf '\\033]2;shell title\\007'\n"
                               << "stty -g > '" << (dir / "before").string() << "'\n"
-                              << "TERM=" << term << " LANG=C.UTF-8 LC_ALL=C.UTF-8 '" << program
+                              << (term_unset ? "unset TERM\n" : "")
+                              << (term_unset ? "" : "TERM=" + term + " ") << locale << " '" << program
                               << "' " << probe_arg
                               << (errors_on_terminal ? "" : " 2> '" + (dir / "stderr").string() + "'")
                               << (stdin_null ? " < /dev/null" : "") << "\n"
@@ -129,6 +130,9 @@ public:
             args.push_back("-e");
         return tmux(args).out;
     }
+
+    // The screen with rows that a long line wrapped onto joined again.
+    std::string joined_screen() const { return tmux({"capture-pane", "-p", "-J", "-t", "probe"}).out; }
 
     std::string row(int n) const {
         const auto lines = split_lines(screen());
@@ -187,6 +191,9 @@ public:
     std::string program = quarn_console_probe;
     // The error stream goes to the terminal, as a player's does, instead of a file.
     bool errors_on_terminal = false;
+    // The program runs without TERM in its environment.
+    bool term_unset = false;
+    std::string locale = "LANG=C.UTF-8 LC_ALL=C.UTF-8";
 };
 
 bool tmux_available() {
@@ -565,19 +572,19 @@ void save_fixture_game(probe_session& s, const std::function<void()>& set_up, co
     ASSERT_EQ(child.exit_code(), 0);
 }
 
-// The real game takes up that saved game on the terminal.
-void start_saved_game(probe_session& s) {
+// The real game takes up that saved game on the terminal, with the extra arguments.
+void start_saved_game(probe_session& s, const std::string& arguments = "") {
     s.program = quarn_game_binary;
     s.errors_on_terminal = true;
     ASSERT_TRUE(s.start(80, 24, false,
                         "-dir '" + std::string(quarn_source_dir) + "/dat' -rc '" + s.dir.string() +
-                            "/init.txt' -name Tester"));
+                            "/init.txt' -name Tester " + arguments));
 }
 
 void resume_fixture_game(probe_session& s, const std::function<void()>& set_up,
-                         const std::string& extra_options = "") {
+                         const std::string& extra_options = "", const std::string& arguments = "") {
     ASSERT_NO_FATAL_FAILURE(save_fixture_game(s, set_up, extra_options));
-    ASSERT_NO_FATAL_FAILURE(start_saved_game(s));
+    ASSERT_NO_FATAL_FAILURE(start_saved_game(s, arguments));
     ASSERT_TRUE(s.wait_for_screen("Tester")) << s.screen();
 }
 
@@ -1319,4 +1326,87 @@ TEST_F(terminal_host_run, damaged_side_files_are_told_on_the_first_screen_and_th
         s.keys({"C-x"});
         expect_farewell_after_the_end(s, "See you soon, Tester!");
     }
+}
+
+// A terminal type the game cannot draw on is refused with its reason before the game writes
+// anything: the shell's screen holds that line and nothing more, and its terminal is as it was.
+TEST_F(terminal_host_run, a_terminal_type_that_cannot_show_the_game_is_refused_before_anything_is_drawn) {
+    const struct {
+        const char* term;  // null: TERM unset
+        const char* reason;
+    } rows[] = {
+        {"dumb", "The terminal type 'dumb' cannot move the cursor; the game needs one that can, such as "
+                 "xterm-256color."},
+        {"nosuchterm", "Unknown terminal type 'nosuchterm'."},
+        {nullptr, "The TERM variable is not set."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.term ? row.term : "(unset)");
+        probe_session s(row.term ? row.term : "");
+        s.term_unset = row.term == nullptr;
+        s.errors_on_terminal = true;
+        s.program = quarn_game_binary;
+        ASSERT_TRUE(s.start(80, 24, false, "-dir '" + std::string(quarn_source_dir) + "/dat'"));
+        int status = -1;
+        ASSERT_TRUE(s.wait_for_end(status)) << s.screen();
+        EXPECT_EQ(status, 1);
+        std::vector<std::string> shown;
+        for (const std::string& line : split_lines(s.joined_screen()))
+            if (line.find_first_not_of(' ') != std::string::npos)
+                shown.push_back(line);
+        const std::vector<std::string> expected = {
+            std::string("Could not initialise dazi32d console support. ") + row.reason, "probe-status=1"};
+        EXPECT_EQ(shown, expected) << s.screen();
+        EXPECT_EQ(read_file(s.dir / "before"), read_file(s.dir / "after"));
+        EXPECT_EQ(s.pane("#{pane_title}"), "shell title");
+        EXPECT_EQ(s.pane("#{alternate_on}"), "0");
+    }
+}
+
+// Under a locale that cannot show the extended glyphs the saved game's first screen is, cell
+// for cell, the screen that -plain draws under a UTF-8 locale.
+TEST_F(terminal_host_run, a_locale_without_the_extended_glyphs_shows_the_plain_screen) {
+    probe_session plain;
+    ASSERT_NO_FATAL_FAILURE(resume_fixture_game(plain, [] {}, "", "-plain"));
+    probe_session c_locale;
+    c_locale.locale = "LANG=C LC_ALL=C";
+    ASSERT_NO_FATAL_FAILURE(resume_fixture_game(c_locale, [] {}));
+    // The map is drawn once the name is: both screens settle to the same cells.
+    const bool same = c_locale.wait_until([&] {
+        const std::string shown = plain.screen();
+        return shown.find('#') != std::string::npos && c_locale.screen() == shown;
+    });
+    const std::string shown = c_locale.screen();
+    EXPECT_TRUE(same) << "LC_ALL=C:\n" << shown << "\n-plain:\n" << plain.screen();
+    EXPECT_NE(shown.find('.'), std::string::npos) << shown;
+    EXPECT_TRUE(std::all_of(shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        << shown;
+    for (probe_session* s : {&plain, &c_locale}) {
+        s->keys({"C-x"});
+        expect_farewell_after_the_end(*s, "See you soon, Tester!");
+    }
+}
+
+// The name screen's shorter refusal stands alone on the line of the longer one before it.
+TEST_F(terminal_host_run, a_shorter_name_refusal_leaves_nothing_of_a_longer_one) {
+    probe_session s;
+    ASSERT_NO_FATAL_FAILURE(start_game(s));
+    s.keys({"CON", "Enter"});
+    ASSERT_TRUE(s.wait_for_screen("Sorry, that name gives your OS a headache.")) << s.screen();
+    s.keys({"bones", "Enter"});
+    ASSERT_TRUE(s.wait_for_screen("That's a silly name!")) << s.screen();
+    const auto line_alone = [&] {
+        for (std::string line : split_lines(s.screen()))
+            if (line.find("That's a silly name!") != std::string::npos) {
+                line.erase(line.find_last_not_of(' ') + 1);
+                return line == "That's a silly name!";
+            }
+        return false;
+    };
+    EXPECT_TRUE(s.wait_until(line_alone, 5)) << s.screen();
+    EXPECT_EQ(s.screen().find("headache"), std::string::npos) << s.screen();
+    s.keys({"Escape"});
+    int status = -1;
+    ASSERT_TRUE(s.wait_for_end(status)) << s.screen();
+    EXPECT_EQ(status, 0);
 }

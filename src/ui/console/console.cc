@@ -191,11 +191,12 @@ void console_init() {
     if (host)
         host->open();
     if (!host || !host->input_valid() || !host->output_valid()) {
+        std::string reason = host ? host->open_failure() : "";
         if (host)
             host->close();
-        std::fputs("Could not initialise dazi32d console support. "
-                   "The game needs a terminal on its standard input and output.\n",
-                   stderr);
+        if (reason.empty())
+            reason = "The game needs a terminal on its standard input and output.";
+        std::fprintf(stderr, "Could not initialise dazi32d console support. %s\n", reason.c_str());
         // A console that cannot start is a failure, not a normal end.
         std::exit(1);
     }
@@ -220,6 +221,10 @@ void console_init() {
         host->set_input_code_page(code_page_437);
     if (console.output_code_page != code_page_437)
         host->set_output_code_page(code_page_437);
+}
+
+bool console_shows_extended_glyphs() {
+    return console_up() && console.host->output_code_page() == code_page_437;
 }
 
 void console_shutdown() {

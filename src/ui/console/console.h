@@ -20,6 +20,9 @@ inline constexpr int console_mouse_click_key = 10002;
 // Start and end.
 void console_init();
 void console_shutdown();
+// Whether the console is up in code page 437, and so shows its characters 128 to 255; a
+// console that could not switch to it shows ASCII alone.
+bool console_shows_extended_glyphs();
 
 // Input modes: line mode for whole-line reads, key mode otherwise.
 void console_set_input_mode(bool line);
