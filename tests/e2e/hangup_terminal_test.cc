@@ -27,6 +27,7 @@ namespace {
 // The game on the data of the source tree in a new server of the session's own, with the
 // session's options file and the arguments; its error stream goes to a file.
 bool start_in(probe_session& s, const std::string& arguments) {
+    s.kill_program();
     s.tmux({"kill-server"}, false);
     for (const char* file : {"stderr", "status", "before", "after"})
         fs::remove(s.dir / file);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -48,6 +49,16 @@ inline std::vector<std::string> split_lines(const std::string& text) {
     return lines;
 }
 
+// A process that has ended, or only waits to be reaped.
+inline bool process_gone(int pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text;
+    if (!std::getline(stat, text))
+        return true;
+    const std::size_t paren = text.rfind(')');
+    return paren != std::string::npos && paren + 2 < text.size() && text[paren + 2] == 'Z';
+}
+
 // One tmux server of our own, running the probe behind a small shell script that
 // records the terminal modes before and after it and the way it ended.
 class probe_session {
@@ -63,6 +74,7 @@ public:
                                                      : "screen-256color";
     }
     ~probe_session() {
+        kill_program();
         tmux({"kill-server"}, false);
         std::error_code ec;
         fs::remove_all(dir, ec);
@@ -159,6 +171,16 @@ public:
         return r.rfind("pid=", 0) == 0 ? std::stoi(r.substr(4)) : -1;
     }
 
+    // A game in play saves on the hang-up that the end of the server sends it, into the
+    // directory the session removes: a program still running is killed and waited for first.
+    void kill_program() const {
+        const int pid = program_pid();
+        if (pid <= 0)
+            return;
+        kill(pid, SIGKILL);
+        wait_until([&] { return process_gone(pid); }, 10);
+    }
+
     // The program the script runs, the one child of the pane's shell; -1 when it runs none.
     int program_pid() const {
         const std::string shell = pane("#{pane_pid}");
@@ -183,16 +205,6 @@ inline bool tmux_available() {
     return run_program({"tmux", "-V"}).status == 0;
 }
 
-
-// A process that has ended, or only waits to be reaped.
-inline bool process_gone(int pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text;
-    if (!std::getline(stat, text))
-        return true;
-    const std::size_t paren = text.rfind(')');
-    return paren != std::string::npos && paren + 2 < text.size() && text[paren + 2] == 'Z';
-}
 
 // The terminal is as the shell left it: modes, title, screen, cursor, keypad, mouse.
 inline void expect_terminal_restored(const probe_session& s) {
