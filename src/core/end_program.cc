@@ -10,6 +10,7 @@
 #include <fcntl.h>
 
 #include "core/game_state.h"
+#include "platform/hangup_state.h"
 
 namespace {
 
@@ -44,8 +45,8 @@ std::string formatted_part(const char* format, va_list args) {
         std::fputs(message.c_str(), stderr);
     }
 
-    // Without a standard input (CI, a detached run) nobody can press Enter.
-    if (exit_code != 0 && standard_input_open()) {
+    // Without a standard input (CI, a detached run), or after a hang-up, nobody can press Enter.
+    if (exit_code != 0 && standard_input_open() && !hangup_recorded()) {
         std::fputs("Hit Enter to continue...\n", stderr);
         std::fflush(stderr);
         std::getchar();

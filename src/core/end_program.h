@@ -7,7 +7,7 @@
 // (the formatted text, cut to 99 characters, then ": " and the system's error text
 // when show_system_error is set) to the error stream and exits with exit_code.
 // For an exit code other than 0 it first waits for Enter on the standard input,
-// when there is one. Never returns.
+// when there is one and no hang-up was recorded. Never returns.
 [[noreturn]] void end_program(int exit_code, bool show_system_error, const char* format = nullptr, ...)
     __attribute__((format(printf, 3, 4)));
 

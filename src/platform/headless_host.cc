@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/hangup_state.h"
+
 headless_host::headless_host(int columns, int rows)
     : width(std::max(1, columns)),
       height(std::max(1, rows)),
@@ -231,6 +233,9 @@ bool headless_host::read_input(input_record& record) {
     }
     if (input.empty() && refill)
         refill();
+    // A refill that hung up the terminal ends the read as a lost terminal ends it.
+    if (input.empty() && hangup_recorded())
+        return false;
     if (input.empty())
         throw headless_input_exhausted();
     record = input.front();

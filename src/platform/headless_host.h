@@ -53,7 +53,9 @@ public:
 
     headless_failures failures;
     // Asked by a blocking read that finds the script empty; it may push more input. A run that
-    // plays on as long as it likes (a fuzzer) types its keys only when the game wants one.
+    // plays on as long as it likes (a fuzzer) types its keys only when the game wants one. One
+    // that records a hang-up instead (platform/hangup_state.h) makes the read fail, as the
+    // read of a terminal that has gone away fails.
     std::function<void()> refill;
 
     // The screen.
