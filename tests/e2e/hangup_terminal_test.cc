@@ -183,8 +183,9 @@ TEST_P(hangup_terminal, the_game_is_saved_as_it_stood_and_resumes_there) {
     const int pid = s.program_pid();
     ASSERT_GT(pid, 0);
     s.keys(c.keys);
-    if (c.waiting_at)
+    if (c.waiting_at) {
         ASSERT_TRUE(s.wait_for_screen(c.waiting_at)) << s.screen();
+    }
 
     if (c.how == ending::session_killed)
         s.tmux({"kill-session", "-t", "probe"}, false);
@@ -214,8 +215,9 @@ TEST_P(hangup_terminal, the_game_is_saved_as_it_stood_and_resumes_there) {
     } else {
         EXPECT_EQ(resumed, before);
     }
-    if (!c.saved_game)
+    if (!c.saved_game) {
         EXPECT_NE(resumed.find("Level 1 of the Dungeon"), std::string::npos) << resumed;
+    }
     EXPECT_TRUE(leftovers(s.dir / "saves").empty());
 }
 

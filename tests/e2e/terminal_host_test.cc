@@ -1227,17 +1227,20 @@ TEST_F(terminal_host_run, a_fifo_as_the_options_or_the_macro_file_never_stalls_t
             const fs::path macro_dir = s.dir / "macros";
             fs::create_directories(macro_dir);
             const std::string arguments = "-macro '" + macro_dir.string() + "/'";
-            if (macro_fifo)
+            if (macro_fifo) {
                 ASSERT_EQ(mkfifo((macro_dir / "macro.txt").c_str(), 0600), 0);
+            }
             const std::string name = restored ? "Tester" : "Bob";
             if (restored) {
                 ASSERT_NO_FATAL_FAILURE(save_fixture_game(s, [] {}));
                 // Without the options file the save directory is the default, saves/ here, as it was.
-                if (!macro_fifo)
+                if (!macro_fifo) {
                     ASSERT_TRUE(fs::remove(s.dir / "init.txt"));
+                }
             }
-            if (!macro_fifo)
+            if (!macro_fifo) {
                 ASSERT_EQ(mkfifo((s.dir / "init.txt").c_str(), 0600), 0);
+            }
             if (restored) {
                 ASSERT_NO_FATAL_FAILURE(start_saved_game(s, arguments));
             } else {
