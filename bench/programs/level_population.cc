@@ -1,16 +1,17 @@
 // The monsters the level builder puts on the first levels, and how a new character fares against
-// the commonest of them.
+// every type that comes on the first three.
 //
 // For the first twelve levels of the Dungeon and the first levels of the Lair, the Orcish Mines
-// and the Swamp, built with the shipped maps on the seeds 1..N: the monster count and the summed
-// experience value per level (median, p90), the share of monsters in bands, every type with a
-// share of 2 % or more, and the bands their leaders bring. Then a duel table for the ten
-// commonest types of the first two levels against a starting Human Fighter and Hill Orc
-// Berserker, by the game's own blows: turns to kill = the monster's mean maximum hit points /
-// the character's mean damage per 10 time units; turns to die = the character's hit points /
-// the monster's mean damage per 10 time units (its speed included), divided by 1 + the mean
-// follower count for a band leader.
-// Usage: level_population [seeds]   (200 by default)
+// and the Swamp, built with the shipped maps on the seeds from the first: the monster count and
+// the summed experience value per level (median, p90), the share of monsters in bands, every type
+// with a share of 2 % or more, and the bands their leaders bring. Then the duel table of
+// tests/support/monster_duel.h, the one the first levels' test keeps, for every Dungeon type at
+// home on the seventh level or less, with its band, against a starting Human Fighter, Hill Orc
+// Berserker and Deep Elf Wizard: the group's hit points, the character's damage per turn by
+// blows and by its spell against the leader's type, the leader's damage per turn and the share
+// of it its poison and rot take later, the turns its blows take from the character and the
+// draining blows, then the turns to kill the group and to die, and their ratio.
+// Usage: level_population [seeds [first seed]]   (200 seeds from 1 by default)
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,15 +22,12 @@
 #include <string>
 #include <vector>
 
-#include "../../tests/support/fixed_kit_answers.h"
+#include "../../tests/support/monster_duel.h"
 #include "../../tests/support/monster_strength.h"
-#include "../open_level.h"
-#include "combat/melee_attack.h"
 #include "core/branch.h"
 #include "core/place.h"
 #include "core/random.h"
 #include "game/front_hooks.h"
-#include "game/new_game_setup.h"
 #include "items/identification.h"
 #include "items/item_tables.h"
 #include "leveldesign/level_design_lua.h"
@@ -38,7 +36,6 @@
 #include "levelgen/level_builder.h"
 #include "magic/spell_table.h"
 #include "monsters/monster_bands.h"
-#include "monsters/monster_placement.h"
 #include "names/species.h"
 #include "options/option_values.h"
 #include "platform/headless_host.h"
@@ -71,9 +68,9 @@ double percentile(std::vector<int> v, double p) {
 
 const char* type_name(int type) { return monster_record_or_fallback(type).name; }
 
-place_figures survey(const report_place& place, int seeds) {
+place_figures survey(const report_place& place, int first_seed, int seeds) {
     place_figures f;
-    for (int seed = 1; seed <= seeds; ++seed) {
+    for (int seed = first_seed; seed < first_seed + seeds; ++seed) {
         reset_level();
         you = player{};
         you.branch = place.branch;
@@ -130,138 +127,46 @@ void print_place(const report_place& place, const place_figures& f) {
     std::printf("    types with a share of 2 %% or more: %d\n", common);
 }
 
-struct character_kind {
-    const char* name;
-    int species;
-    int cls;
-};
-
-struct duel_row {
-    double monster_hp = 0, character_damage = 0, character_time = 0, monster_damage = 0, monster_speed = 0;
-    double followers = 0;
-    int blows = 0, monsters_made = 0, drains = 0;
-};
-
-constexpr int characters_per_kind = 10;
-constexpr int monsters_per_character = 40;
-constexpr int blows_per_monster = 8;  // each way: 10 x 40 x 8 = 3,200 blows
-
-// A new character of the kind, made by the game's creation with its starting kit, on the seed.
-void make_character(const character_kind& kind, unsigned seed, const std::string& save_dir) {
-    const auto kept_branches = branches;
-    reset_options(current_options);
-    current_options.save_dir = save_dir;
-    current_options.show_more_prompts = false;
-    current_options.player_name = "Duellist";
-    set_fixed_kit_answers(current_options, kind.species, kind.cls);
-    you = player{};
-    seed_rng(seed);
-    if (!create_character()) {
-        std::fprintf(stderr, "could not create the %s\n", kind.name);
-        std::exit(1);
-    }
-    branches = kept_branches;
-    current_options.show_more_prompts = false;
+// The first levels' rule of the start, or more turns to die than to kill for a start it names not.
+duel_rule rule_of(const duel_start& start) {
+    for (const duel_rule& rule : first_levels_rules)
+        if (rule.start == &start)
+            return rule;
+    return {&start, 1};
 }
 
-// The monster of the type beside the player, made as the level builder makes it at the power
-// (items included), awake and hostile.
-int monster_beside_player(int type, int power) {
-    for (monsters& m : current_level.mons)
-        m = monsters();
-    current_level.monster_grid.init(NO_MONSTER);
-    const coord_def cell = (hex_pos(you.grid_pos) + hex_dir_east).cell;
-    int slot = -1;
-    if (!place_monster_full(slot, type, power, BEH_SLEEP, FOE_PLAYER, true, cell.x, cell.y, false, 0, 250, 0, 0) ||
-        slot < 0)
-        return -1;
-    monsters& m = current_level.mons[slot];
-    m.behaviour = BEH_SEEK;
-    m.foe = FOE_PLAYER;
-    m.flags &= ~MF_JUST_SUMMONED;
-    return slot;
-}
-
-duel_row duel(const character_kind& kind, int type, const std::string& save_dir, double& character_hp) {
-    constexpr int big = 30000;
-    duel_row row;
-    character_hp = 0;
-    long long character_damage = 0, character_time = 0, monster_damage = 0;
-    for (int c = 0; c < characters_per_kind; ++c) {
-        make_character(kind, 100 + static_cast<unsigned>(c), save_dir);
-        open_floor_level(12, 0);
-        you.grid_pos = level_centre.cell;
-        const player fresh = you;
-        character_hp += fresh.hp_max;
-        for (int k = 0; k < monsters_per_character; ++k) {
-            const int power = k % 2;  // the first level's power, then the second's
-            you = fresh;
-            seed_rng(static_cast<unsigned>(7000 + 1000 * c + k));
-            const int slot = monster_beside_player(type, power);
-            if (slot < 0)
-                continue;
-            monsters& m = current_level.mons[slot];
-            const monsters made = m;
-            row.monster_hp += made.max_hit_points;
-            row.monster_speed += made.speed;
-            ++row.monsters_made;
-            for (int b = 0; b < blows_per_monster; ++b) {
-                you = fresh;
-                you.time_taken = 10;
-                m = made;
-                m.hit_points = big;
-                you_attack(slot, true);
-                character_damage += m.type == -1 ? made.max_hit_points : big - m.hit_points;
-                character_time += you.time_taken;
-                if (m.type == -1)
-                    current_level.monster_grid(made.pos()) = static_cast<unsigned char>(slot);
-
-                you = fresh;
-                you.hp = you.hp_max = big;
-                // A blow that drains a character without experience kills outright: counted
-                // apart, with one point to lose instead.
-                you.experience = 1;
-                m = made;
-                current_level.monster_grid(made.pos()) = static_cast<unsigned char>(slot);
-                monster_attack(slot);
-                monster_damage += big - you.hp;
-                row.drains += you.experience == 0;
-                ++row.blows;
-            }
+void print_duels(const std::vector<int>& types, const std::string& save_dir, headless_host& host) {
+    const duel_counts counts;
+    for (const duel_start* each : {&duel_human_fighter, &duel_hill_orc_berserker, &duel_deep_elf_wizard}) {
+        const duel_start& start = *each;
+        monster_duel duel(start, counts, save_dir, &host);
+        if (!duel.characters_made()) {
+            std::fprintf(stderr, "could not create the %s\n", start.name);
+            std::exit(1);
         }
-    }
-    character_hp /= characters_per_kind;
-    if (row.monsters_made == 0)
-        return row;
-    row.monster_hp /= row.monsters_made;
-    row.monster_speed /= row.monsters_made;
-    row.character_damage = static_cast<double>(character_damage) / row.blows;
-    row.character_time = static_cast<double>(character_time) / row.blows;
-    row.monster_damage = static_cast<double>(monster_damage) / row.blows;
-    row.followers = (expected_band(type, 0).followers + expected_band(type, 1).followers) / 2;
-    return row;
-}
-
-void print_duels(const std::vector<int>& types, const std::string& save_dir) {
-    const character_kind kinds[] = {{"Human Fighter", SPECIES_HUMAN, CLASS_FIGHTER},
-                                    {"Hill Orc Berserker", SPECIES_HILL_ORC, CLASS_BERSERKER}};
-    for (const character_kind& kind : kinds) {
-        std::printf("\nduels of a starting %s (%d characters, %d blows each way a type)\n", kind.name,
-                    characters_per_kind, characters_per_kind * monsters_per_character * blows_per_monster);
-        std::printf("    %-22s %7s %7s %7s %7s %7s %5s %9s %9s %9s  %-6s %s\n", "type", "mon hp", "you dmg", "you tu",
-                    "mon dmg", "speed", "hp", "to kill", "to die", "band die", "result", "drains");
+        const duel_rule rule = rule_of(start);
+        std::printf("\nduels of a starting %s (%d characters, hp %.1f, magic %.1f; %d monsters a power each, "
+                    "%d blows each way)\n",
+                    start.name, counts.characters, duel.character_hp(), duel.character_magic(), counts.monsters,
+                    counts.blows);
+        std::printf("    %-20s %4s %7s %7s %7s %7s %7s %6s %6s %7s %8s %8s %6s  %s\n", "type", "home", "members",
+                    "mon hp", "you/tu", "spell", "mon/tu", "later", "lost", "drains", "to kill", "to die", "ratio",
+                    "result");
         for (int type : types) {
-            double character_hp = 0;
-            const duel_row r = duel(kind, type, save_dir, character_hp);
-            const double you_per_10 = r.character_time > 0 ? r.character_damage * 10 / r.character_time : 0;
-            const double mon_per_10 = r.monster_damage * r.monster_speed / 10;
-            const double to_kill = you_per_10 > 0 ? r.monster_hp / you_per_10 : 1e9;
-            const double to_die = mon_per_10 > 0 ? character_hp / mon_per_10 : 1e9;
-            const double band_die = to_die / (1 + r.followers);
-            std::printf("    %-22s %7.1f %7.2f %7.1f %7.2f %7.1f %5.1f %9.2f %9.2f %9.2f  %-6s %d\n", type_name(type),
-                        r.monster_hp, r.character_damage, r.character_time, r.monster_damage, r.monster_speed,
-                        character_hp, to_kill, std::min(to_die, 999.0), std::min(band_die, 999.0),
-                        to_kill < band_die ? "wins" : "LOSES", r.drains);
+            const duel_group g = duel.fight(type, first_levels_powers(dungeon_home(type)), true);
+            if (g.groups == 0)
+                continue;
+            const duel_tally& t = g.by_type.at(type);
+            const duel_rates leader(t);
+            const duel_outcome o = duel.outcome(g);
+            const double ratio = o.turns_to_die / o.turns_to_kill;
+            const double later = t.damage_taken + t.later_damage > 0
+                                     ? 100 * t.later_damage / (t.damage_taken + t.later_damage)
+                                     : 0;
+            std::printf("    %-20s %4d %7.2f %7.1f %7.2f %7.2f %7.2f %5.0f%% %6.2f %7.2f %8.2f %8.2f %6.2f  %s\n",
+                        type_name(type), dungeon_home(type), o.members, o.hit_points, leader.melee_rate,
+                        leader.spell_rate, leader.harm_rate, later, leader.lost_rate, o.drains, o.turns_to_kill,
+                        o.turns_to_die, ratio, rule.met(o) ? "wins" : "LOSES");
         }
     }
 }
@@ -270,6 +175,7 @@ void print_duels(const std::vector<int>& types, const std::string& save_dir) {
 
 int main(int argc, char** argv) {
     const int seeds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
+    const int first_seed = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;
     install_front_hooks();
     init_monster_records();
     headless_host host(80, 24);
@@ -287,28 +193,19 @@ int main(int argc, char** argv) {
     load_all_level_maps();
     run_map_preludes();
 
-    std::printf("levels built on seeds 1..%d with the shipped maps\n", seeds);
+    std::printf("levels built on seeds %d..%d with the shipped maps\n", first_seed, first_seed + seeds - 1);
     std::vector<report_place> places;
     for (int depth = 1; depth <= 12; ++depth)
         places.push_back({BRANCH_DUNGEON, depth});
     places.push_back({BRANCH_LAIR, 1});
     places.push_back({BRANCH_ORCISH_MINES, 1});
     places.push_back({BRANCH_SWAMP, 1});
-    std::map<int, int> first_two;
     for (const report_place& place : places) {
-        const place_figures f = survey(place, seeds);
+        const place_figures f = survey(place, first_seed, seeds);
         print_place(place, f);
-        if (place.branch == BRANCH_DUNGEON && place.depth <= 2)
-            for (const auto& [type, n] : f.by_type)
-                first_two[type] += n;
     }
 
-    std::vector<std::pair<int, int>> common(first_two.begin(), first_two.end());
-    std::sort(common.begin(), common.end(), [](auto a, auto b) { return a.second > b.second; });
-    std::vector<int> types;
-    for (std::size_t i = 0; i < common.size() && i < 10; ++i)
-        types.push_back(common[i].first);
-    print_duels(types, save_dir);
+    print_duels(first_levels_types(), save_dir, host);
 
     stop_console();
     std::filesystem::remove_all(save_dir);

@@ -44,8 +44,8 @@ int form() { return you.attribute[ATTR_TRANSFORMATION]; }
 int mut(int which) { return you.mutation[which]; }
 bool form_is(std::initializer_list<int> forms) { return std::find(forms.begin(), forms.end(), form()) != forms.end(); }
 bool tail_bearer() {
-    return species_in_genus(GENPC_DRACONIAN, 100) || (you.species == SPECIES_MERFOLK && you.is_swimming()) ||
-           mut(MUT_STINGER) > 0;
+    return species_in_genus(GENPC_DRACONIAN, SPECIES_UNKNOWN) ||
+           (you.species == SPECIES_MERFOLK && you.is_swimming()) || mut(MUT_STINGER) > 0;
 }
 
 int preferred_aux_kind(bool can_do_unarmed) {

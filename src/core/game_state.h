@@ -29,9 +29,11 @@ struct game_state_record {
     bool updating_scores = false;      // while the score file or the log file is read or written
     bool map_stat_gen = false;         // the level builder returns failure instead of ending
     // A crash test's kill inside a commit (save/commit_kill.h): the commits still to begin
-    // up to and with the one killed, and the step after which it dies; 0: none armed.
+    // up to and with the one killed, and the step after which it dies; 0: none armed. The
+    // signal raised there: SIGKILL, or SIGHUP for a hang-up.
     int commits_until_kill = 0;
     int commit_kill_step = 0;
+    int commit_kill_signal = 0;
     // Held from the choice of the name to the end of the program: one game per character.
     std::unique_ptr<exclusive_file_lock> character_lock;
 

@@ -60,7 +60,7 @@ constexpr int player_colour = 7;
 constexpr int no_level_before = 5;
 
 void build_display_tables() {
-    load_charset_symbols(current_options.char_set);
+    load_charset_symbols(displayed_char_set());
     build_feature_display_table();
     init_monster_glyphs();
 }
@@ -103,7 +103,7 @@ void load_first_level(bool new_game) {
         try {
             load_level(you.entry_feature, llm_level_change, no_level_before, -1, you.branch);
         } catch (const level_change_failure& failure) {
-            end_program(-1, false, "%s\n", failure.what());
+            end_program_with_reason(-1, failure.what());
         }
         return;
     }
@@ -155,13 +155,14 @@ void prepare_game_session() {
     you.glyph_colour = player_colour;
     seed_rng_from_clock();
     clear_item_id_table();
-    build_display_tables();
     build_property_indexes();
     init_spell_index();
     create_message_streams();
     empty_level_slots();
     allocate_save_buffer(save_buffer_size);
     start_console();
+    // Once the console is up: it tells whether the extended glyphs can be shown.
+    build_display_tables();
     console_clear();
 }
 

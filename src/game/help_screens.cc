@@ -1,13 +1,12 @@
 #include "game/help_screens.h"
 
-#include <sys/stat.h>
-
 #include <cstring>
 
 #include "core/string_util.h"
 #include "core/game_state.h"
 #include "game/help_texts.h"
 #include "names/feature_display.h"
+#include "platform/regular_file.h"
 #include "records/notes_screen.h"
 #include "save/data_file_path.h"
 #include "ui/column_layout.h"
@@ -65,24 +64,9 @@ void add_missing_file_notice(formatted_scroller& menu, const help_document& doc)
     menu.add_entry(notice);
 }
 
-// Null for a file that does not open or is no regular file (a directory opens too, and
-// reads as nothing).
-FILE* open_help_file(const std::string& path) {
-    if (path.empty())
-        return nullptr;
-    FILE* file = std::fopen(path.c_str(), "r");
-    if (!file)
-        return nullptr;
-    struct stat info;
-    if (::fstat(::fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) {
-        std::fclose(file);
-        return nullptr;
-    }
-    return file;
-}
-
 void add_document(formatted_scroller& menu, const help_document& doc, const help_file_finder& find) {
-    FILE* file = open_help_file(find(doc.file_name));
+    // Null for a file that does not open or is no regular file, never waiting on a FIFO.
+    FILE* file = open_regular_stream(find(doc.file_name));
     if (!file) {
         add_missing_file_notice(menu, doc);
         return;

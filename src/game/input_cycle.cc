@@ -6,6 +6,7 @@
 #include "game/activity_queue.h"
 #include "game/command_dispatch.h"
 #include "core/game_state.h"
+#include "game/hangup_save.h"
 #include "game/key_command_map.h"
 #include "game/lua_key_macro.h"
 #include "game/turn_requests.h"
@@ -57,6 +58,7 @@ void count_command_turn() {
 
 // Steps 12 to 19: the key wait and the command.
 cycle_end read_and_dispatch() {
+    save_if_hung_up();
     game_state.run_size_check();
     if (game_state.resize_requested)
         on_console_resize(true);
@@ -67,6 +69,8 @@ cycle_end read_and_dispatch() {
         set_mouse_mode(true, false);
         command = read_next_command();
         game_state.waiting_for_command = false;
+        // A hang-up in the wait: the key it gave is no command.
+        save_if_hung_up();
         if (command != cmd_mouse_move)
             set_mouse_mode(false, false);
         if (!you.turn_is_over && command != cmd_none)

@@ -138,6 +138,15 @@ std::string read_player_name(bool with_menu, int& key) {
     return trimmed(buffer);
 }
 
+// A refusal goes on the line below the answer, blanked to the edge first so that nothing
+// of a longer refusal written there before is left.
+void show_refusal(const char* text) {
+    console_put_char('\n');
+    console_clear_to_eol();
+    console_goto(1, console_cursor_y());
+    console_printf("%s\n", text);
+}
+
 }  // namespace
 
 void show_welcome_banner() {
@@ -154,13 +163,13 @@ bool name_is_valid_filename(const std::string& name, bool verbose) {
     const std::string lower = lower_case(name);
     if (lower == "con" || lower == "nul" || lower == "prn" || lower.rfind("lpt", 0) == 0) {
         if (verbose)
-            console_printf("\nSorry, that name gives your OS a headache.\n");
+            show_refusal("Sorry, that name gives your OS a headache.");
         return false;
     }
     for (char c : name) {
         if (!name_character_allowed(c)) {
             if (verbose)
-                console_printf("\nAlpha-numerics, spaces, dashes, periods and underscores only, please.\n");
+                show_refusal("Alpha-numerics, spaces, dashes, periods and underscores only, please.");
             return false;
         }
     }
@@ -181,7 +190,7 @@ bool check_player_name(std::string& name, bool blank_ok, bool verbose) {
     if (name.empty() || lower_case(name) == "bones" ||
         (name_is_valid_filename(name, false) && strip_unsafe_filename_chars(name).empty())) {
         if (verbose)
-            console_printf("\nThat's a silly name!\n");
+            show_refusal("That's a silly name!");
         return false;
     }
     return name_is_valid_filename(name, verbose);

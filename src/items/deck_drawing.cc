@@ -71,6 +71,9 @@ void order_cards(std::vector<int>& cards) {
     const int count = static_cast<int>(cards.size());
     while (true) {
         const int key = read_stack_key();
+        // After a hang-up the cards stay in the order shown.
+        if (console_hung_up())
+            break;
         if (key == key_enter) {
             console_goto(1, 11);
             console_set_colour(light_grey);
@@ -224,6 +227,9 @@ bool deck_triple_draw() {
     int choice = -1;
     while (choice < 0) {
         int key = getch();
+        // No one is there to choose: the draw is given up, the deck as it was.
+        if (console_hung_up())
+            return false;
         if (key == 0)
             key = getch();
         key = std::tolower(key);

@@ -211,11 +211,11 @@ void map_lua_marker::write(tag_cursor& cursor) const {
     lua_pushvalue(ls, table);
     lua_pushstring(ls, "read");
     if (!level_design_lua.call_lua_function_stack("dlua_marker_function", 2, 1))
-        end_program(1, false, "lua_marker: write error: %s", last_error());
+        end_program_with_reason(1, last_error(), "lua_marker: write error");
     // Saved as the name a global holds the function by, as Lua text: code is never saved.
     const dlua_chunk reader(ls);
     if (!reader.error.empty())
-        end_program(1, false, "lua_marker: couldn't save read function: %s", reader.error.c_str());
+        end_program_with_reason(1, reader.error, "lua_marker: couldn't save read function");
     if (static_cast<int>(reader.compiled_code().size()) > max_tag_string_length)
         end_program(1, false, "lua_marker: couldn't save read function: %s", "its name is too long");
     marshall_string(cursor, reader.compiled_code());
@@ -225,7 +225,7 @@ void map_lua_marker::write(tag_cursor& cursor) const {
     lua_pushlightuserdata(ls, const_cast<map_marker*>(static_cast<const map_marker*>(this)));
     lua_pushlightuserdata(ls, &cursor);
     if (!level_design_lua.call_lua_function_stack("dlua_marker_method", 4, 1))
-        end_program(1, false, "lua_marker::write error: %s", last_error());
+        end_program_with_reason(1, last_error(), "lua_marker::write error");
 }
 
 void map_lua_marker::read(tag_cursor& cursor) {
@@ -242,11 +242,10 @@ void map_lua_marker::read(tag_cursor& cursor) {
     const bool named = saved.rfind(read_function_prefix, 0) == 0 &&
                        push_function_by_name(ls, saved.substr(sizeof read_function_prefix - 1));
     if (!named)
-        end_program(1, false, "lua_marker::read error: %s",
-                    format_to_string("no read function named by '%s'", saved.c_str()).c_str());
+        end_program_with_reason(1, "no read function named by '" + saved + "'", "lua_marker::read error");
     push_map_marker(ls, this);
     lua_pushlightuserdata(ls, &cursor);
     if (!level_design_lua.call_lua_function_stack("dlua_marker_read", 3, 1))
-        end_program(1, false, "lua_marker::read error: %s", last_error());
+        end_program_with_reason(1, last_error(), "lua_marker::read error");
     adopt_table();
 }

@@ -1,13 +1,11 @@
 #include "leveldesign/map_registry.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "core/end_program.h"
 #include "core/global_resets.h"
 #include "leveldesign/des_parser.h"
 #include "leveldesign/level_design_lua.h"
 #include "leveldesign/map_cache_files.h"
+#include "platform/regular_file.h"
 #include "save/data_file_path.h"
 #include "save/save_paths.h"
 #include "ui/message.h"
@@ -59,14 +57,12 @@ void parse_map_file(const std::string& path) {
     loaded_map_files.insert(base);
     if (load_map_cache(path))
         return;
-    std::ifstream in(path);
-    if (!in)
+    std::string content;
+    if (!read_regular_file(path, content))
         end_program(1, true, "Failed to open %s for reading", path.c_str());
-    std::ostringstream content;
-    content << in.rdbuf();
     current_map_file = path;
     const int first = map_count();
-    parse_des_text(path, content.str());
+    parse_des_text(path, content);
     global_preludes.push_back(global_prelude);
     write_map_cache(path, first, map_count());
 }
@@ -104,7 +100,7 @@ constexpr std::size_t expected_map_count = 512;
 void load_all_level_maps() {
     map_list.reserve(expected_map_count);
     if (level_design_lua.run_lua_file("clua/loadmaps.lua", true, true) != 0)
-        end_program(1, false, "Lua error: %s", level_design_lua.error.c_str());
+        end_program_with_reason(1, level_design_lua.error, "Lua error");
     level_design_lua.call_lua_function_stack("dgn_flush_map_environments", 0, 0);
     map_name_places.clear();
 }

@@ -314,7 +314,7 @@ int lua_state_manager::run_file(const std::string& file, bool trusted_name, bool
         if (found->second.result != 0) {
             error = found->second.error;
             if (die_on_fail)
-                end_program(1, false, "Lua execfile error (%s): %s", file.c_str(), error.c_str());
+                end_program_with_reason(1, error, "Lua execfile error (%s)", file.c_str());
         }
         return found->second.result;
     }
@@ -340,7 +340,7 @@ int lua_state_manager::run_file(const std::string& file, bool trusted_name, bool
     loaded_files[file] = file_run{result, result != 0 ? error : std::string()};
 
     if (die_on_fail && !error.empty())
-        end_program(1, false, "Lua execfile error (%s): %s", file.c_str(), error.c_str());
+        end_program_with_reason(1, error, "Lua execfile error (%s)", file.c_str());
     return result;
 }
 

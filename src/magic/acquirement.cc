@@ -20,6 +20,7 @@
 #include "names/species.h"
 #include "player/canned_messages.h"
 #include "player/player_surroundings.h"
+#include "ui/console/console.h"
 #include "ui/keymap.h"
 #include "ui/message.h"
 #include "world/item_record.h"
@@ -34,6 +35,9 @@ constexpr int no_make = 250;
 // Re-rolling a random artefact's properties to lose an unholy-hurting brand gives up here.
 constexpr int max_brand_rerolls = 100;
 
+constexpr int no_class_chosen = -1;
+
+// The class chosen; none after a hang-up, when no one is there to choose.
 int ask_for_class() {
     for (;;) {
         mesclr(true);
@@ -41,6 +45,8 @@ int ask_for_class() {
         mpr("[e] Staff   [f] Food    [g] Miscellaneous  [h] Gold");
         mpr("What kind of item would you like to acquire? ", MSGCH_PROMPT);
         const int key = getch();
+        if (console_hung_up())
+            return no_class_chosen;
         switch (key >= 0 && key < 256 ? std::tolower(key) : key) {
         case 'a': return ICLASS_WEAPON;
         case 'b': return ICLASS_ARMOUR;
@@ -253,6 +259,8 @@ bool acquirement(int force_class, int agent) {
     int item_class = force_class;
     if (item_class == ACQUIRE_ASK)
         item_class = ask_for_class();
+    if (item_class == no_class_chosen)
+        return false;
     const int feature = current_level.feature_grid(you.grid_pos);
     if (feature_is_lava_or_deep_water(feature)) {
         if (!in_silence_radius(you.grid_pos))

@@ -5,6 +5,7 @@
 #include "core/game_state.h"
 #include "names/feature_names.h"
 #include "player/canned_messages.h"
+#include "ui/console/console.h"
 #include "ui/keymap.h"
 #include "ui/message.h"
 #include "world/level_state.h"
@@ -24,7 +25,7 @@ int read_direction() {
     mpr("Which direction ('<' for up, '>' for down, 'x' to quit)?", MSGCH_PROMPT);
     for (;;) {
         const int key = getch();
-        if (key == 'x')
+        if (key == 'x' || console_hung_up())
             return cancelled;
         if (key == '<') {
             if (you.depth == 0)
@@ -45,7 +46,7 @@ int read_level_count() {
     mpr("How many levels (1 - 9, 'x' to quit)?", MSGCH_PROMPT);
     for (;;) {
         const int key = getch();
-        if (key == 'x')
+        if (key == 'x' || console_hung_up())
             return cancelled;
         if (key >= '1' && key <= '9')
             return key - '0';

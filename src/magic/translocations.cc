@@ -22,6 +22,7 @@
 #include "player/player_resistances.h"
 #include "player/square_move.h"
 #include "religion/god_reactions.h"
+#include "ui/console/console.h"
 #include "ui/message.h"
 #include "ui/yes_no_prompt.h"
 #include "world/level_state.h"
@@ -101,7 +102,8 @@ bool choose_blink_cell(coord_def& cell) {
             game_state.choose_target_hook(target, targeting_any_mode, targeting_anyone, false, false,
                                           "Blink to where?");
         if (!target.valid || target.target() == you.grid_pos) {
-            if (ask_yes_no("Are you sure you want to cancel this blink?", false, 'n')) {
+            // After a hang-up the blink is given up: asking again would never end.
+            if (console_hung_up() || ask_yes_no("Are you sure you want to cancel this blink?", false, 'n')) {
                 print_canned_message(MSG_OK);
                 return false;
             }

@@ -25,9 +25,16 @@ constexpr short NL = rarity_not_listed;
 //   their branch;
 // - the giant spore by its burst, the giant eyeball by its paralysing stare, the pulsating lump
 //   by its mutating touch and the guardian mummy by its one heavy blow.
+// The first three levels take types within five levels of their depth, so a type at home on the
+// seventh level or less comes there. Each of those, with its band, is one a starting Human
+// Fighter kills losing at most half its hit points and a starting Hill Orc Berserker kills before
+// it dies, fought blow for blow with the poison and rot a blow leaves and the turns a sting takes.
+// A type that beats them is at home on the eighth level or deeper: the jelly and its acid, the
+// giant iguana's bite, the poison of the snake, giant mite and scorpion, the grey rats' and
+// giant mosquitoes' swarms among them. The orc keeps the seventh level it is given.
 // The Dungeon, the Temple, the Vaults and the vestibule of Hell: absolute levels. Type, rarity, level.
 constexpr rarity_row dungeon_rows[] = {
-    {0, 80, 7},  // giant ant
+    {0, 80, 8},  // giant ant
     {1, 99, 4},  // giant bat
     {2, 50, 11},  // centaur
     {3, 20, 17},  // red devil
@@ -39,17 +46,17 @@ constexpr rarity_row dungeon_rows[] = {
     {9, 90, 2},  // jackal
     {10, 40, 8},  // killer bee
     {12, 30, 14},  // manticore
-    {13, 60, 7},  // necrophage
+    {13, 58, 8},  // necrophage
     {14, 99, 7},  // orc
     {15, 50, 11},  // phantom
     {16, 20, 11},  // quasit
     {17, 99, 4},  // rat
-    {18, 70, 7},  // scorpion
+    {18, 68, 8},  // scorpion
     {20, 50, 10},  // ugly thing
     {21, 20, 11},  // fire vortex
-    {22, 70, 7},  // worm
+    {22, 68, 8},  // worm
     {24, 50, 9},  // yellow wasp
-    {25, 99, 6},  // small zombie
+    {25, 99, 8},  // small zombie
     {27, 50, 10},  // giant beetle
     {28, 40, 15},  // cyclops
     {29, 40, 20},  // dragon
@@ -57,7 +64,7 @@ constexpr rarity_row dungeon_rows[] = {
     {32, 20, 10},  // giant spore
     {33, 99, 3},  // hobgoblin
     {34, 40, 12},  // ice beast
-    {35, 75, 5},  // jelly
+    {35, 63, 8},  // jelly
     {36, 99, 4},  // kobold
     {37, 40, 25},  // lich
     {38, 20, 9},  // mummy
@@ -65,7 +72,7 @@ constexpr rarity_row dungeon_rows[] = {
     {40, 80, 10},  // ogre
     {41, 65, 5},  // plant
     {43, 25, 18},  // rakshasa
-    {44, 80, 3},  // snake
+    {44, 80, 8},  // snake
     {45, 70, 13},  // troll
     {46, 15, 14},  // unseen horror
     {47, 25, 19},  // vampire
@@ -73,7 +80,7 @@ constexpr rarity_row dungeon_rows[] = {
     {50, 60, 12},  // yak
     {51, 99, 10},  // large zombie
     {52, 80, 10},  // orc warrior
-    {53, 55, 7},  // kobold demonologist
+    {53, 53, 8},  // kobold demonologist
     {54, 50, 8},  // orc wizard
     {55, 50, 13},  // orc knight
     {57, 40, 12},  // wyvern
@@ -100,14 +107,14 @@ constexpr rarity_row dungeon_rows[] = {
     {79, 10, 19},  // great orb of eyes
     {98, 5, NL},  // glowing shapeshifter
     {99, 20, 12},  // shapeshifter
-    {100, 70, 5},  // giant mite
+    {100, 58, 8},  // giant mite
     {101, 20, 11},  // steam dragon
     {102, 30, 16},  // very ugly thing
     {103, 15, 17},  // orc sorcerer
     {104, 50, 10},  // hippogriff
     {105, 45, 14},  // griffon
     {106, 30, 15},  // hydra
-    {107, 99, 7},  // small skeleton
+    {107, 99, 8},  // small skeleton
     {108, 99, 11},  // large skeleton
     {109, 20, 18},  // hell knight
     {110, 25, 16},  // necromancer
@@ -145,11 +152,11 @@ constexpr rarity_row dungeon_rows[] = {
     {148, 20, 16},  // lindwurm
     {149, 40, 13},  // elephant slug
     {150, 70, 10},  // war dog
-    {151, 40, 6},  // grey rat
+    {151, 34, 8},  // grey rat
     {155, 40, 9},  // sheep
     {156, 20, 12},  // ghoul
     {157, 65, 11},  // hog
-    {158, 50, 6},  // giant mosquito
+    {158, 44, 8},  // giant mosquito
     {159, 70, 5},  // giant centipede
     {160, 40, 21},  // iron troll
     {161, 30, 12},  // naga
@@ -166,7 +173,7 @@ constexpr rarity_row dungeon_rows[] = {
     {175, 99, 14},  // hill giant
     {178, 99, 9},  // giant frog
     {179, 70, 9},  // giant brown frog
-    {182, 60, 7},  // giant cockroach
+    {182, 58, 8},  // giant cockroach
     {183, 80, 2},  // small snake
     {185, 60, 8},  // wolf
     {186, 40, 12},  // warg
@@ -204,7 +211,7 @@ constexpr rarity_row dungeon_rows[] = {
     {399, 40, 20},  // skeletal warrior
     {402, 90, 1},  // giant newt
     {403, 80, 2},  // giant gecko
-    {404, 65, 5},  // giant iguana
+    {404, 53, 8},  // giant iguana
     {405, 40, 9},  // gila monster
     {406, 30, 13},  // komodo dragon
     {420, 500, 500},  // lava worm

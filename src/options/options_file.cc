@@ -7,6 +7,7 @@
 #include "options/command_line.h"
 #include "options/option_keys.h"
 #include "options/options_lua.h"
+#include "platform/regular_file.h"
 
 const char* const options_file_not_found = "not found (init.txt missing from current directory)";
 
@@ -189,7 +190,8 @@ std::string find_and_read_options_file(bool runscript) {
     for (const std::string& name : candidates) {
         if (name.empty())
             continue;
-        std::FILE* file = std::fopen(name.c_str(), "r");
+        // A FIFO, device or directory counts as no file, so the search goes on past it.
+        std::FILE* file = open_regular_stream(name);
         if (!file)
             continue;
         read_options(file, runscript, name);

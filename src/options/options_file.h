@@ -11,9 +11,9 @@
 // The result of find_and_read_options_file when no candidate opens.
 extern const char* const options_file_not_found;
 
-// Resets current_options, then reads the first candidate that opens: the rc file of the
-// start-up environment, "init.txt" in its data directory, "init.txt", ".quarnrc",
-// "_quarnrc". Returns the candidate's name as formed, or options_file_not_found.
+// Resets current_options, then reads the first candidate that is a regular file and opens:
+// the rc file of the start-up environment, "init.txt" in its data directory, "init.txt",
+// ".quarnrc", "_quarnrc". Returns the candidate's name as formed, or options_file_not_found.
 std::string find_and_read_options_file(bool runscript);
 
 // Read into current_options. The file's name, when given, names it in complaints.

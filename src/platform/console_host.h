@@ -101,12 +101,16 @@ public:
     virtual void close() = 0;
     virtual bool input_valid() const = 0;
     virtual bool output_valid() const = 0;
+    // Why the last open failed, as one sentence; empty when it opened or has no reason of
+    // its own to give.
+    virtual std::string open_failure() const = 0;
 
     virtual std::string title() const = 0;
     virtual bool set_title(const std::string& title) = 0;
     virtual int input_code_page() const = 0;
     virtual int output_code_page() const = 0;
     virtual bool set_input_code_page(int code_page) = 0;
+    // False, leaving the code page as it was, when the console cannot show that one.
     virtual bool set_output_code_page(int code_page) = 0;
     virtual unsigned input_mode() const = 0;
     virtual bool set_input_mode(unsigned mode) = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/hangup_state.h"
+
 headless_host::headless_host(int columns, int rows)
     : width(std::max(1, columns)),
       height(std::max(1, rows)),
@@ -110,6 +112,10 @@ bool headless_host::output_valid() const {
     return opened && !failures.output_handle;
 }
 
+std::string headless_host::open_failure() const {
+    return failures.input_handle || failures.output_handle ? failures.open_reason : "";
+}
+
 bool headless_host::set_title(const std::string& title) {
     window_title = title;
     return true;
@@ -121,6 +127,8 @@ bool headless_host::set_input_code_page(int code_page) {
 }
 
 bool headless_host::set_output_code_page(int code_page) {
+    if (failures.output_code_page)
+        return false;
     output_cp = code_page;
     return true;
 }
@@ -225,6 +233,9 @@ bool headless_host::read_input(input_record& record) {
     }
     if (input.empty() && refill)
         refill();
+    // A refill that hung up the terminal ends the read as a lost terminal ends it.
+    if (input.empty() && hangup_recorded())
+        return false;
     if (input.empty())
         throw headless_input_exhausted();
     record = input.front();

@@ -27,6 +27,10 @@ struct headless_failures {
     bool cursor_position = false;
     int input_reads = 0;  // that many reads fail before the script is read
     bool line_read = false;
+    // The output code page stays as it is, as on a terminal whose locale cannot show 437.
+    bool output_code_page = false;
+    // What open_failure says when a handle fails.
+    std::string open_reason;
 };
 
 class headless_host : public console_host {
@@ -49,7 +53,9 @@ public:
 
     headless_failures failures;
     // Asked by a blocking read that finds the script empty; it may push more input. A run that
-    // plays on as long as it likes (a fuzzer) types its keys only when the game wants one.
+    // plays on as long as it likes (a fuzzer) types its keys only when the game wants one. One
+    // that records a hang-up instead (platform/hangup_state.h) makes the read fail, as the
+    // read of a terminal that has gone away fails.
     std::function<void()> refill;
 
     // The screen.
@@ -76,6 +82,7 @@ public:
     void close() override;
     bool input_valid() const override;
     bool output_valid() const override;
+    std::string open_failure() const override;
     std::string title() const override { return window_title; }
     bool set_title(const std::string& title) override;
     int input_code_page() const override { return input_cp; }

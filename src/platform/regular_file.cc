@@ -48,6 +48,32 @@ std::FILE* open_regular_stream(const std::string& path) {
     return file;
 }
 
+bool regular_file_opens(const std::string& path) {
+    const int fd = open_regular_file(path, O_RDONLY);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+bool read_regular_file(const std::string& path, std::string& contents) {
+    const int fd = open_regular_file(path, O_RDONLY);
+    if (fd < 0)
+        return false;
+    char buffer[16384];
+    ssize_t got;
+    while ((got = ::read(fd, buffer, sizeof buffer)) != 0) {
+        if (got > 0)
+            contents.append(buffer, static_cast<std::size_t>(got));
+        else if (errno != EINTR)
+            break;
+    }
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return got == 0;
+}
+
 bool name_is_taken(const std::string& path) {
     struct stat info;
     return ::lstat(path.c_str(), &info) == 0;

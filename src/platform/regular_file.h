@@ -16,6 +16,13 @@ int open_regular_file(const std::string& path, int flags, mode_t mode = 0);
 // The same, as a stream for reading in binary; null with errno set otherwise.
 std::FILE* open_regular_stream(const std::string& path);
 
+// Whether path names a regular file that opens for reading (it is closed again at once).
+bool regular_file_opens(const std::string& path);
+
+// The whole of a regular file into contents; false with errno set when it does not open or
+// cannot be read to its end.
+bool read_regular_file(const std::string& path, std::string& contents);
+
 // Whether the name is taken by anything at all: a file of any kind, or a symbolic link even
 // when it leads nowhere or into a loop.
 bool name_is_taken(const std::string& path);

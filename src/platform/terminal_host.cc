@@ -25,7 +25,9 @@
 
 #include "platform/clock.h"
 #include "platform/code_page_437.h"
+#include "platform/hangup_state.h"
 #include "platform/terminal_keys.h"
+#include "platform/terminal_type.h"
 
 namespace {
 
@@ -91,8 +93,15 @@ extern "C" void restore_terminal_on_signal(int sig) {
     raise(sig);
 }
 
+// Once a game is in play the hang-up and stop signals only record themselves (hangup_state.h).
+bool recorded_while_deferred(int sig) { return (sig == SIGHUP || sig == SIGTERM) && hangups_deferred(); }
+
 void install_signal_handlers() {
     for (int i = 0; i < fatal_signal_count; ++i) {
+        if (recorded_while_deferred(fatal_signals[i])) {
+            restore_state.installed[i] = false;
+            continue;
+        }
         struct sigaction old {};
         if (sigaction(fatal_signals[i], nullptr, &old) != 0 || old.sa_handler == SIG_IGN) {
             restore_state.installed[i] = false;
@@ -108,7 +117,7 @@ void install_signal_handlers() {
 
 void remove_signal_handlers() {
     for (int i = 0; i < fatal_signal_count; ++i) {
-        if (restore_state.installed[i])
+        if (restore_state.installed[i] && !recorded_while_deferred(fatal_signals[i]))
             sigaction(fatal_signals[i], &restore_state.previous[i], nullptr);
         restore_state.installed[i] = false;
     }
@@ -151,6 +160,7 @@ public:
     void close() override;
     bool input_valid() const override { return screen != nullptr; }
     bool output_valid() const override { return screen != nullptr; }
+    std::string open_failure() const override { return failure; }
 
     std::string title() const override { return current_title; }
     bool set_title(const std::string& title) override;
@@ -194,6 +204,8 @@ private:
 
     SCREEN* screen = nullptr;
     bool exit_hook_registered = false;
+    // Why the last open failed; empty when it opened.
+    std::string failure;
 
     // What the terminal shows, as the console's own cells, so reads need no conversion.
     int shadow_columns = 0;
@@ -242,8 +254,15 @@ extern "C" void restore_terminal_at_exit() {
 void terminal_host::open() {
     if (screen)
         return;
+    failure.clear();
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
         return;
+    // Refused before curses writes anything: a terminal that cannot place the cursor would
+    // show the whole screen on one row.
+    failure = terminal_type_refusal(std::getenv("TERM"));
+    if (!failure.empty())
+        return;
+    const std::string term_type = std::getenv("TERM");
 
     std::setlocale(LC_ALL, "");
     // Numbers are read and written the same way whatever the user's locale.
@@ -259,6 +278,7 @@ void terminal_host::open() {
     screen = newterm(nullptr, stdout, stdin);
     if (!screen) {
         remove_signal_handlers();
+        failure = "The terminal type '" + term_type + "' could not be set up.";
         return;
     }
     set_term(screen);
@@ -545,7 +565,8 @@ bool terminal_host::set_input_code_page(int code_page) {
 }
 
 bool terminal_host::set_output_code_page(int code_page) {
-    if (code_page != code_page_437 && code_page != initial_cp)
+    // Code page 437 reaches the terminal as Unicode, which only a UTF-8 locale can show.
+    if (code_page == code_page_437 ? initial_cp != code_page_utf8 : code_page != initial_cp)
         return false;
     output_cp = code_page;
     if (screen) {
@@ -694,23 +715,51 @@ void terminal_host::resize_record(input_record& record) {
     record.size = {COLS, LINES};
 }
 
-// One byte, KEY_RESIZE, or false after the time-out (-1 waits for ever). A terminal that
-// has gone away ends the run as a hang-up would; where hang-ups are ignored no key can
-// ever come again, so the run ends rather than read for ever.
+enum class input_wait { ready, interrupted, hung_up };
+
+// Waits until standard input can be read or has gone away, a signal interrupts (a resize
+// comes as one), or a hang-up is recorded. The wake pipe ends the wait even when the signal
+// came between the look at the record and the poll.
+input_wait wait_for_input() {
+    if (hangup_recorded())
+        return input_wait::hung_up;
+    pollfd p[2] = {{STDIN_FILENO, POLLIN, 0}, {hangup_wake_descriptor(), POLLIN, 0}};
+    const int n = poll(p, 2, -1);
+    if (hangup_recorded())
+        return input_wait::hung_up;
+    return n < 0 && errno == EINTR ? input_wait::interrupted : input_wait::ready;
+}
+
+// A terminal that has gone away: in play it is a hang-up to save on; before, the run ends as a
+// hang-up would, and where hang-ups are ignored no key can ever come again, so the run ends
+// rather than read for ever.
+void lose_terminal() {
+    if (hangups_deferred()) {
+        record_hangup(hangup_cause::terminal_closed);
+        return;
+    }
+    raise(SIGHUP);
+    std::exit(1);
+}
+
+// One byte, KEY_RESIZE, or false after the time-out (-1 waits for ever) or once a hang-up is
+// recorded.
 bool terminal_host::read_byte(int timeout_ms, int& c) {
-    wtimeout(stdscr, timeout_ms);
+    const bool blocking = timeout_ms < 0;
+    const input_wait wait = blocking ? wait_for_input() : input_wait::interrupted;
+    if (wait == input_wait::hung_up)
+        return false;
+    wtimeout(stdscr, blocking ? 0 : timeout_ms);
     errno = 0;
     c = wgetch(stdscr);
     if (c != ERR) {
         read_errors = 0;
         return true;
     }
-    if (timeout_ms >= 0 || errno == EINTR)
+    if (wait != input_wait::ready || errno == EINTR)
         return false;
-    if (input_hung_up() || ++read_errors > 100) {
-        raise(SIGHUP);
-        std::exit(1);
-    }
+    if (input_hung_up() || ++read_errors > 100)
+        lose_terminal();
     return false;
 }
 
@@ -731,7 +780,7 @@ bool terminal_host::next_record(bool wait, input_record& record) {
                 }
             }
         } else if (!read_byte(wait ? -1 : 0, c)) {
-            if (!wait)
+            if (!wait || hangup_recorded())
                 return false;
             continue;
         }

@@ -23,12 +23,12 @@ int attribute_increase(key_reader reader) {
     more_prompt();
     mesclr(true);
     mpr("Increase (S)trength, (I)ntelligence, or (D)exterity? ", MSGCH_PROMPT);
-    // Without a console no key can ever come; a console that hangs up ends the run itself.
+    // Without a console no key can ever come.
     if (!reader && !console_has_input())
         return -1;
     while (true) {
         const int key = getch(reader);
-        if (key == 0)
+        if (key == 0 || console_hung_up())
             return -1;
         const int stat = chosen_stat(key);
         if (stat >= 0) {

@@ -23,10 +23,8 @@
 #include "names/skill_names.h"
 #include "records/notes.h"
 #include "records/score_entry.h"
-#include "records/score_file.h"
 #include "names/god_names.h"
 #include "religion/god_reactions.h"
-#include "save/game/bones_file.h"
 #include "world/level_state.h"
 #include "world/sight.h"
 #include "ui/message.h"
@@ -77,14 +75,7 @@ void note_hit_point_change(int amount, int source, int type, const char* aux, bo
         score_entry(amount, source, type, aux).death_description(description_verbosity::normal);
     record_note(note_record(nk_death, you.hp, you.hp_max, how.c_str()), true);
     set_notes_active(false);
-    const score_entry entry(amount, source, type, aux);
-    if (!you.wizard) {
-        hiscores_new_entry(entry);
-        logfile_new_entry(entry);
-        if (death_type_is_death(type))
-            save_ghost();
-    }
-    end_game(entry);
+    end_game(score_entry(amount, source, type, aux));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The end of a game: the files removed, the last screens, the dump, and the program's exit.
+// The end of a game: the files removed, the records written, the last screens, the dump, and
+// the program's exit.
 #include "player/end_game.h"
 
 #include <cstdio>
@@ -17,7 +18,9 @@
 #include "world/player.h"
 #include "records/character_dump.h"
 #include "records/score_entry.h"
+#include "records/score_file.h"
 #include "records/score_list.h"
+#include "save/game/bones_file.h"
 #include "save/saved_game_removal.h"
 #include "ui/console/console.h"
 #include "ui/keymap.h"
@@ -80,9 +83,17 @@ std::string morgue_file_name(std::time_t when) {
 
 void end_game(const score_entry& entry) {
     const bool dead = death_type_is_death(entry.death_kind);
+    // The saved game goes before the records are touched: a score file that ends the program
+    // must not leave an ended game to be taken up again.
     const std::string name = you.name_text();
     delete_level_files(name);
     delete_saved_game(name);
+    if (!you.wizard) {
+        hiscores_new_entry(entry);
+        logfile_new_entry(entry);
+        if (dead)
+            save_ghost();
+    }
 
     if (dead) {
         mpr("You die...");

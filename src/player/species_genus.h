@@ -2,5 +2,5 @@
 #pragma once
 
 // True when the species is of the genus (GENPC_DRACONIAN and the others of species.h);
-// species 100 stands for the player's own.
+// SPECIES_UNKNOWN (100) stands for the player's own.
 bool species_in_genus(int genus, int species);

@@ -19,6 +19,12 @@ std::optional<int> positive_number(std::string_view text) {
     return value;
 }
 
+// The point a variable names; nullopt when it is unset or malformed.
+std::optional<commit_kill_point> commit_kill_point_of(const char* variable) {
+    const char* text = std::getenv(variable);
+    return text ? parse_commit_kill_point(text) : std::nullopt;
+}
+
 }  // namespace
 
 std::optional<commit_kill_point> parse_commit_kill_point(std::string_view text) {
@@ -33,10 +39,15 @@ std::optional<commit_kill_point> parse_commit_kill_point(std::string_view text) 
 }
 
 void arm_commit_kill_from_environment() {
-    const char* text = std::getenv("QUARN_TEST_KILL_AT_COMMIT");
-    const std::optional<commit_kill_point> point = text ? parse_commit_kill_point(text) : std::nullopt;
+    std::optional<commit_kill_point> point = commit_kill_point_of("QUARN_TEST_KILL_AT_COMMIT");
+    int signal = SIGKILL;
+    if (!point) {
+        point = commit_kill_point_of("QUARN_TEST_HANGUP_AT_COMMIT");
+        signal = SIGHUP;
+    }
     game_state.commits_until_kill = point ? point->commit : 0;
     game_state.commit_kill_step = point ? point->step : 0;
+    game_state.commit_kill_signal = point ? signal : 0;
 }
 
 int commit_kill_step_of_next_commit() {
@@ -47,5 +58,5 @@ int commit_kill_step_of_next_commit() {
 
 void kill_at_commit_step(int armed_step, int done) {
     if (armed_step != 0 && done == armed_step)
-        std::raise(SIGKILL);
+        std::raise(game_state.commit_kill_signal);
 }

@@ -1,14 +1,12 @@
 #include "save/data_file_path.h"
 
-#include <unistd.h>
-
 #include "core/end_program.h"
 #include "core/file_name_text.h"
 #include "options/command_line.h"
+#include "platform/regular_file.h"
 
-// Tested without opening the file: opening a FIFO would wait for a writer. A path that
-// access() finds readable also exists, so no stat is needed beside it.
-bool file_exists(const std::string& path) { return ::access(path.c_str(), R_OK) == 0; }
+// A FIFO, a device or a directory is no file to read: a search goes past it.
+bool file_exists(const std::string& path) { return regular_file_opens(path); }
 
 std::string datafile_path(const std::string& name, bool croak_on_fail, bool test_base_path) {
     if (test_base_path && file_exists(name))

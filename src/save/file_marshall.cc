@@ -94,7 +94,7 @@ std::string file_read_string(std::FILE* file, int max_length) {
     if (length < 1)
         return "";
     if (length > max_length)
-        throw string_too_long_error(format_to_string("String too long: %d bytes", length));
+        throw save_format_error(format_to_string("String too long: %d bytes", length));
     std::string text(static_cast<std::size_t>(length), '\0');
     if (file_read_bytes(file, text.data(), length) != length)
         throw save_format_error("unexpected end of file");

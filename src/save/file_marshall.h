@@ -31,7 +31,7 @@ int file_read_short(std::FILE* file);
 int file_read_long(std::FILE* file);
 void file_read_coord(std::FILE* file, coord_def& c);
 // A stored length below 1 gives the empty text without reading on; one above max_length
-// raises string_too_long_error "String too long: %d bytes".
+// raises save_format_error "String too long: %d bytes".
 std::string file_read_string(std::FILE* file, int max_length);
 // The bytes from the stream's position to its end, for bounding stored counts; 0 when the
 // stream cannot tell.

@@ -9,10 +9,3 @@ class save_format_error : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
-
-// A stored string longer than its reader's limit: "String too long: %d bytes". The side files'
-// restore ends the program on it; the caches that can be rebuilt take it as any damage.
-class string_too_long_error : public save_format_error {
-public:
-    using save_format_error::save_format_error;
-};

@@ -1,6 +1,8 @@
 #include "save/save_paths.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -8,6 +10,7 @@
 #include "core/file_name_text.h"
 #include "core/string_util.h"
 #include "options/option_values.h"
+#include "platform/regular_file.h"
 
 std::string get_savedir_filename(const std::string& name, const std::string& suffix,
                                  const std::string& extension, bool /*suppress_uid*/) {
@@ -92,7 +95,12 @@ std::string get_parent_directory(const std::string& path) {
 }
 
 std::FILE* open_shared_file(const char* mode, const std::string& path) {
-    return std::fopen(path.c_str(), mode);
+    // Every file the game writes goes through the file writer, so only reading opens here.
+    if (mode[0] != 'r' || std::strchr(mode, '+')) {
+        errno = EINVAL;
+        return nullptr;
+    }
+    return open_regular_stream(path);
 }
 
 void close_shared_file(std::FILE* file, const char* /*mode*/, const std::string& /*path*/) {

@@ -45,7 +45,9 @@ std::string get_base_filename(const std::string& path);
 // The text up to and including the last "/", else the last backslash, else empty.
 std::string get_parent_directory(const std::string& path);
 
-// Opens the file with the mode; null on failure. Nothing is locked.
+// Opens the file for reading when the mode reads ("r", "rb") and the file is a regular file;
+// null otherwise (EINVAL for a mode that writes), never waiting on a FIFO or device. Nothing
+// is locked.
 std::FILE* open_shared_file(const char* mode, const std::string& path);
 // Closes the file unless it is null or the standard input.
 void close_shared_file(std::FILE* file, const char* mode, const std::string& path);

@@ -110,7 +110,7 @@ public:
         if (length < 1)
             return "";
         if (length > stash_string_read_limit)
-            throw string_too_long_error(format_to_string("String too long: %d bytes", length));
+            throw save_format_error(format_to_string("String too long: %d bytes", length));
         if (length > bytes_left())
             throw save_format_error("st file string beyond the end");
         std::string text(static_cast<std::size_t>(length), '\0');

@@ -19,6 +19,6 @@ constexpr int stash_file_max_shops = 1000;
 void stash_tracker_save(std::FILE* file);
 // Another version leaves the store as it was. Otherwise the store is emptied and refilled; a
 // count beyond its bound or the bytes left, a cell off the level, a level outside the branch
-// table or the end of the file stops the reading with save_format_error, keeping the whole
-// levels read; a string over its limit raises string_too_long_error.
+// table, a string over its limit or the end of the file stops the reading with
+// save_format_error, keeping the whole levels read.
 void stash_tracker_load(std::FILE* file);

@@ -37,6 +37,8 @@ bool keyseq_less::operator()(const key_range& a, const keyseq& b) const {
 
 namespace {
 
+constexpr int key_escape = 27;
+
 int read_one_key(key_reader reader) { return reader ? reader() : console_getch(); }
 
 // One key, then on while another is waiting or the last was the 0 prefix of an extended key.
@@ -46,7 +48,7 @@ void read_keys(key_reader reader, Sink&& sink) {
     int key = read_one_key(reader);
     sink(key);
     const bool input_can_come = reader || console_has_input();
-    while ((key == 0 && input_can_come) || kbhit()) {
+    while (!console_hung_up() && ((key == 0 && input_can_come) || kbhit())) {
         key = read_one_key(reader);
         sink(key);
     }
@@ -188,6 +190,8 @@ void apply_command_macros() {
 }
 
 int get_command_key_with_macros() {
+    if (console_hung_up())
+        return console_hangup_answer(key_escape);
     if (pending_keys.empty()) {
         read_and_map(nullptr, key_maps[keymap_default]);
         apply_command_macros();
@@ -196,6 +200,9 @@ int get_command_key_with_macros() {
 }
 
 int get_key_with_macros(int context, key_reader reader) {
+    // A queued or mapped key would act for the player: after a hang-up the answer comes first.
+    if (console_hung_up())
+        return console_hangup_answer(key_escape);
     int key = next_pending_key();
     if (key == -1) {
         read_and_map(reader, context_map(context));

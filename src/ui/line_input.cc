@@ -161,6 +161,9 @@ int line_reader::read_line(bool clear) {
 
     for (;;) {
         int key = getch(get_raw_key);
+        // Past the filter: after a hang-up the line is abandoned, as Escape abandons it.
+        if (console_hung_up())
+            return process_key(key_escape);
         if (filter_) {
             const int verdict = filter_(key);
             if (verdict == 0) {

@@ -1,11 +1,11 @@
 #include "ui/macro_file.h"
 
-#include <fstream>
 #include <sstream>
 
 #include "core/string_util.h"
 #include "options/command_line.h"
 #include "options/option_values.h"
+#include "platform/regular_file.h"
 #include "save/file_writer.h"
 #include "ui/macro_key_text.h"
 
@@ -53,10 +53,11 @@ std::string macro_file_path() {
     return dir + "macro.txt";
 }
 
+// A FIFO, device or directory at the name is taken as no file.
 void load_macro_file() {
-    std::ifstream in(macro_file_path(), std::ios::binary);
-    if (in)
-        read_macro_lines(in);
+    std::string text;
+    if (read_regular_file(macro_file_path(), text))
+        load_macro_text(text);
 }
 
 void load_macro_text(const std::string& text) {

@@ -158,6 +158,11 @@ void Menu::run_key_loop() {
     while (running) {
         if (!process_key(getch(get_raw_key)))
             break;
+        // The Escape of a hang-up closes the menu even where its keys give Escape a meaning.
+        if (console_hung_up()) {
+            selection.clear();
+            break;
+        }
     }
 }
 

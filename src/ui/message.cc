@@ -258,8 +258,9 @@ void more_prompt() {
                                  ? "--more--                        Press Ctrl-P to reread old messages"
                                  : "--more--";
         console_write_message_line(window_height() - 1, 7, prompt, 2, false);
-        // Without a console host no key can ever come to end the wait.
-        for (bool waiting = console_has_input(); waiting;) {
+        // Without a console host no key can ever come to end the wait; after a hang-up the
+        // wait ends as Enter ends it.
+        for (bool waiting = console_has_input(); waiting && !console_hung_up();) {
             const int key = getch();
             waiting = !(key == '\n' || key == '\r' || key == ' ');
         }

@@ -1,8 +1,11 @@
 #include "ui/yes_no_prompt.h"
 
+#include <cctype>
+
 #include "core/interrupt_request.h"
 #include "names/activity_kinds.h"
 #include "options/option_values.h"
+#include "ui/console/console.h"
 #include "ui/keymap.h"
 #include "ui/message.h"
 
@@ -39,6 +42,9 @@ bool ask_yes_no(const char* prompt, bool safe, int default_answer, bool clear_af
     for (;;) {
         if (!no_prompt)
             mpr(prompt, MSGCH_PROMPT);
+        // No one is there to answer: the default, as Escape gives it, else No.
+        if (console_hung_up())
+            return std::toupper(default_answer) == 'Y';
         int key = get_key_with_macros(keymap_confirm);
         if (default_answer != 0 && gives_default(key))
             key = default_answer;

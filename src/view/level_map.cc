@@ -344,6 +344,9 @@ void level_map_screen(int& x, int& y, bool travel_mode) {
         set_mouse_mode(true, false);
         const int key = translate_direction_key(get_key_with_macros(keymap_level_map), keymap_level_map);
         set_mouse_mode(false, false);
+        // After a hang-up the map is left as Escape leaves it, the cell given unchanged.
+        if (console_hung_up())
+            break;
         const key_outcome outcome = act_on_key(s, key, x, y, move);
         if (outcome == key_outcome::chosen || outcome == key_outcome::leave)
             break;

@@ -18,7 +18,7 @@ namespace {
 
 // A seed whose first level starts in the open, with floor three steps away in view, and whose
 // goblin dies where it was placed and leaves its corpse.
-constexpr unsigned open_start_seed = 4;
+constexpr unsigned open_start_seed = 5;
 constexpr int hungry = 4;
 
 char key_towards(const coord_def& cell) {

@@ -50,5 +50,5 @@ TEST(monster_missile_game, a_centaur_shoots_arrows_at_the_character_by_the_seede
     const std::string miss = "The arrow misses you.";
     const std::vector<std::string> record = {shot, hit, shot, hit, shot, hit, shot, hit, shot, miss, shot, hit};
     EXPECT_EQ(printed_messages(), record);
-    EXPECT_EQ(you.hp, 455);
+    EXPECT_EQ(you.hp, 446);
 }

@@ -48,7 +48,7 @@ protected:
     void SetUp() override { keep_travel_undisturbed(); }
 
     // The seed of the exploring tests: nothing stands in the way between the first levels.
-    game_session game{3};
+    game_session game{4};
     headless_host& host = game.host;
 };
 

@@ -28,6 +28,8 @@
 #include "../support/placed_monster.h"
 #include "../support/quiet_level.h"
 #include "../support/temp_directory.h"
+#include "../support/terminal_game.h"
+#include "../support/terminal_session.h"
 #include "items/floor_item_copy.h"
 #include "items/identification.h"
 #include "items/item_kinds.h"
@@ -46,153 +48,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Runs a program without a shell; its standard input is /dev/null.
-child_run run_program(const std::vector<std::string>& args, bool capture = true) {
-    return run_child(args, {.capture = capture});
-}
-
-bool terminfo_installed(const std::string& name) {
-    for (const char* dir : {"/usr/share/terminfo", "/lib/terminfo", "/etc/terminfo"})
-        if (fs::exists(fs::path(dir) / name.substr(0, 1) / name))
-            return true;
-    return false;
-}
-
-std::string read_file(const fs::path& path) {
-    std::ifstream in(path);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::vector<std::string> split_lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::stringstream s(text);
-    for (std::string line; std::getline(s, line);)
-        lines.push_back(line);
-    return lines;
-}
-
-// One tmux server of our own, running the probe behind a small shell script that
-// records the terminal modes before and after it and the way it ended.
-class probe_session {
-public:
-    // The probe runs under the given TERM; by default tmux's own description.
-    explicit probe_session(std::string term_name = "") {
-        static int counter = 0;
-        socket = "quarn-e2e-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
-        dir = fs::temp_directory_path() / socket;
-        fs::create_directories(dir);
-        term = !term_name.empty()                     ? term_name
-               : terminfo_installed("tmux-256color") ? "tmux-256color"
-                                                     : "screen-256color";
-    }
-    ~probe_session() {
-        tmux({"kill-server"}, false);
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-
-    // Starts the probe in a session of the given size; stdin_null runs it without a terminal.
-    bool start(int columns = 80, int rows = 24, bool stdin_null = false, const std::string& probe_arg = "") {
-        const fs::path script = dir / "run.sh";
-        std::ofstream(script) << "#!/bin/sh\n"
-                              << "cd '" << dir.string() << "'\n"
-                              << "printf '\\033]2;shell title\\007'\n"
-                              << "stty -g > '" << (dir / "before").string() << "'\n"
-                              << "TERM=" << term << " LANG=C.UTF-8 LC_ALL=C.UTF-8 '" << program
-                              << "' " << probe_arg
-                              << (errors_on_terminal ? "" : " 2> '" + (dir / "stderr").string() + "'")
-                              << (stdin_null ? " < /dev/null" : "") << "\n"
-                              << "status=$?\n"
-                              << "stty -g > '" << (dir / "after").string() << "'\n"
-                              << "echo \"probe-status=$status\"\n"
-                              << "echo \"$status\" > '" << (dir / "status.tmp").string() << "'\n"
-                              << "mv '" << (dir / "status.tmp").string() << "' '" << (dir / "status").string()
-                              << "'\n"
-                              << "exec sleep 600\n";
-        fs::permissions(script, fs::perms::owner_all);
-        const child_run r = tmux({"-f", "/dev/null", "new-session", "-d", "-s", "probe", "-x",
-                                   std::to_string(columns), "-y", std::to_string(rows), script.string()},
-                                  false);
-        return WIFEXITED(r.status) && WEXITSTATUS(r.status) == 0;
-    }
-
-    child_run tmux(std::vector<std::string> args, bool capture = true) const {
-        args.insert(args.begin(), {"tmux", "-L", socket});
-        return run_program(args, capture);
-    }
-
-    std::string screen(bool colours = false) const {
-        std::vector<std::string> args = {"capture-pane", "-p", "-t", "probe"};
-        if (colours)
-            args.push_back("-e");
-        return tmux(args).out;
-    }
-
-    std::string row(int n) const {
-        const auto lines = split_lines(screen());
-        return n >= 1 && n <= static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(n - 1)] : "";
-    }
-
-    std::string pane(const std::string& format) const {
-        std::string out = tmux({"display", "-p", "-t", "probe", format}).out;
-        while (!out.empty() && out.back() == '\n')
-            out.pop_back();
-        return out;
-    }
-
-    void keys(const std::vector<std::string>& names) const {
-        std::vector<std::string> args = {"send-keys", "-t", "probe"};
-        args.insert(args.end(), names.begin(), names.end());
-        tmux(args);
-    }
-
-    // Polls until the condition holds; false after the time-out.
-    bool wait_until(const std::function<bool()>& done, int seconds = 20) const {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (done())
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return done();
-    }
-
-    bool wait_for_row(int n, const std::string& text) const {
-        return wait_until([&] { return row(n).rfind(text, 0) == 0; });
-    }
-
-    bool wait_for_screen(const std::string& text) const {
-        return wait_until([&] { return screen().find(text) != std::string::npos; });
-    }
-
-    // The probe's exit status as the shell saw it, once it has ended.
-    bool wait_for_end(int& status) const {
-        if (!wait_until([&] { return fs::exists(dir / "status"); }))
-            return false;
-        status = std::stoi(read_file(dir / "status"));
-        return true;
-    }
-
-    int probe_pid() const {
-        const std::string r = row(8);
-        return r.rfind("pid=", 0) == 0 ? std::stoi(r.substr(4)) : -1;
-    }
-
-    fs::path dir;
-    std::string socket;
-    std::string term;
-    // The program the session runs, in dir: the probe, or the game itself.
-    std::string program = quarn_console_probe;
-    // The error stream goes to the terminal, as a player's does, instead of a file.
-    bool errors_on_terminal = false;
-};
-
-bool tmux_available() {
-    return run_program({"tmux", "-V"}).status == 0;
-}
-
 class terminal_host_run : public testing::Test {
 protected:
     void SetUp() override {
@@ -204,18 +59,6 @@ protected:
     void start(probe_session& s, int columns = 80, int rows = 24) {
         ASSERT_TRUE(s.start(columns, rows));
         ASSERT_TRUE(s.wait_for_row(6, "keys=0 last=0 .")) << s.screen();
-    }
-
-    // The terminal is as the shell left it: modes, title, screen, cursor, keypad, mouse.
-    void expect_restored(const probe_session& s) {
-        EXPECT_EQ(read_file(s.dir / "before"), read_file(s.dir / "after"));
-        EXPECT_EQ(s.pane("#{pane_title}"), "shell title");
-        EXPECT_EQ(s.pane("#{alternate_on}"), "0");
-        EXPECT_EQ(s.pane("#{cursor_flag}"), "1");
-        EXPECT_EQ(s.pane("#{mouse_any_flag}"), "0");
-        EXPECT_EQ(s.pane("#{keypad_flag}"), "0");
-        EXPECT_EQ(s.pane("#{keypad_cursor_flag}"), "0");
-        EXPECT_NE(s.screen().find("probe-status="), std::string::npos) << s.screen();
     }
 };
 
@@ -322,7 +165,7 @@ TEST_F(terminal_host_run, the_title_is_set_under_term_screen) {
     int status = -1;
     ASSERT_TRUE(s.wait_for_end(status)) << s.screen();
     EXPECT_EQ(status, 0);
-    expect_restored(s);
+    expect_terminal_restored(s);
 }
 
 // The SGR colour state after each printed character of one captured row.
@@ -479,18 +322,8 @@ TEST_F(terminal_host_run, the_terminal_is_restored_on_every_way_out) {
             EXPECT_EQ(status, c.status);
         else
             EXPECT_NE(status, 0);
-        expect_restored(s);
+        expect_terminal_restored(s);
     }
-}
-
-// A process that has ended, or only waits to be reaped.
-bool process_gone(int pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string text;
-    if (!std::getline(stat, text))
-        return true;
-    const std::size_t paren = text.rfind(')');
-    return paren != std::string::npos && paren + 2 < text.size() && text[paren + 2] == 'Z';
 }
 
 TEST_F(terminal_host_run, a_terminal_that_goes_away_ends_the_program_even_when_hang_ups_are_ignored) {
@@ -540,79 +373,6 @@ TEST(terminal_host, without_standard_input_or_output_terminals_no_host_opens) {
 
 }  // namespace
 
-namespace {
-
-// The game in the session, with the data of the source tree and the extra arguments, up to
-// the question of the name.
-void start_game(probe_session& s, const std::string& arguments = "") {
-    s.program = quarn_game_binary;
-    ASSERT_TRUE(s.start(80, 24, false, "-dir '" + std::string(quarn_source_dir) + "/dat' " + arguments));
-    ASSERT_TRUE(s.wait_for_screen("What is your name today?")) << s.screen();
-}
-
-// A saved game of the fixture character in the session's directory, changed by set_up in a run
-// of its own as a run of the program leaves it.
-void save_fixture_game(probe_session& s, const std::function<void()>& set_up, const std::string& extra_options = "") {
-    const std::string game_dir = s.dir.string() + "/";
-    ending_child child(
-        [&] {
-            headless_console console(80, 24, headless_console::game_later);
-            start_fixture_game(game_session::default_seed, game_dir, extra_options);
-            set_up();
-            save_game(true);
-        },
-        false);
-    ASSERT_EQ(child.exit_code(), 0);
-}
-
-// The real game takes up that saved game on the terminal.
-void start_saved_game(probe_session& s) {
-    s.program = quarn_game_binary;
-    s.errors_on_terminal = true;
-    ASSERT_TRUE(s.start(80, 24, false,
-                        "-dir '" + std::string(quarn_source_dir) + "/dat' -rc '" + s.dir.string() +
-                            "/init.txt' -name Tester"));
-}
-
-void resume_fixture_game(probe_session& s, const std::function<void()>& set_up,
-                         const std::string& extra_options = "") {
-    ASSERT_NO_FATAL_FAILURE(save_fixture_game(s, set_up, extra_options));
-    ASSERT_NO_FATAL_FAILURE(start_saved_game(s));
-    ASSERT_TRUE(s.wait_for_screen("Tester")) << s.screen();
-}
-
-// Bob, a human fighter with the first weapon offered, on the first level.
-void create_bob(probe_session& s) {
-    s.keys({"Bob", "Enter"});
-    ASSERT_TRUE(s.wait_for_screen("Which one?")) << s.screen();
-    s.keys({"a"});
-    ASSERT_TRUE(s.wait_for_screen("Fighter")) << s.screen();
-    s.keys({"a"});
-    ASSERT_TRUE(s.wait_for_screen("Which weapon?")) << s.screen();
-    s.keys({"a"});
-    ASSERT_TRUE(s.wait_for_screen("Welcome, Bob the Human Fighter.")) << s.screen();
-}
-
-// Enter goes past the closing screens of a game that ended, until the program has ended.
-void press_enter_to_the_end(const probe_session& s, int& status) {
-    for (int presses = 0; presses < 20 && !fs::exists(s.dir / "status"); ++presses) {
-        s.keys({"Enter"});
-        s.wait_until([&] { return fs::exists(s.dir / "status"); }, 1);
-    }
-    ASSERT_TRUE(s.wait_for_end(status)) << s.screen();
-}
-
-// The game ended well, and its farewell is on the terminal the shell has back.
-void expect_farewell_after_the_end(const probe_session& s, const std::string& farewell) {
-    int status = -1;
-    ASSERT_TRUE(s.wait_for_end(status)) << s.screen();
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(s.pane("#{alternate_on}"), "0");
-    EXPECT_TRUE(s.wait_for_screen(farewell)) << s.screen();
-}
-
-}  // namespace
-
 TEST_F(terminal_host_run, the_game_draws_its_first_screen_answers_keys_and_restores_the_terminal) {
     probe_session s;
     ASSERT_NO_FATAL_FAILURE(start_game(s));
@@ -627,7 +387,7 @@ TEST_F(terminal_host_run, the_game_draws_its_first_screen_answers_keys_and_resto
     int status = -1;
     ASSERT_NO_FATAL_FAILURE(press_enter_to_the_end(s, status));
     EXPECT_EQ(status, 0) << read_file(s.dir / "stderr");
-    expect_restored(s);
+    expect_terminal_restored(s);
     EXPECT_TRUE(fs::exists(s.dir / "saves" / "scores"));
 }
 
@@ -1305,6 +1065,11 @@ TEST_F(terminal_host_run, damaged_side_files_are_told_on_the_first_screen_and_th
     } rows[] = {
         {"kil", {4, 1, 0}, "Your kill records could not be read; they start afresh."},
         {"tut", {0, 0, 0, 111, 0}, "The tutorial's file ends early; the tutorial is off."},
+        // A string length of 30000, far over the limit of 1000.
+        {"nts", {0, 0, 0x03, 0xe9, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x75, 0x30},
+         "Your notes could not be read; they start afresh."},
+        {"st", {4, 7, 0, 1, 0, 0, 0, 0, 0, 3, 0, 0, 0, 1, 0, 1, 0, 5, 0, 6, 0, 0, 0, 0, 0x75, 0x30},
+         "Your stash records could not all be read; those read whole are kept."},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.extension);
@@ -1318,5 +1083,176 @@ TEST_F(terminal_host_run, damaged_side_files_are_told_on_the_first_screen_and_th
         ASSERT_TRUE(s.wait_for_screen("This is Dungeon Quarn")) << s.screen();
         s.keys({"C-x"});
         expect_farewell_after_the_end(s, "See you soon, Tester!");
+    }
+}
+
+// A terminal type the game cannot draw on is refused with its reason before the game writes
+// anything: the shell's screen holds that line and nothing more, and its terminal is as it was.
+TEST_F(terminal_host_run, a_terminal_type_that_cannot_show_the_game_is_refused_before_anything_is_drawn) {
+    const struct {
+        const char* term;  // null: TERM unset
+        const char* reason;
+    } rows[] = {
+        {"dumb", "The terminal type 'dumb' cannot move the cursor; the game needs one that can, such as "
+                 "xterm-256color."},
+        {"nosuchterm", "Unknown terminal type 'nosuchterm'."},
+        {nullptr, "The TERM variable is not set."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.term ? row.term : "(unset)");
+        probe_session s(row.term ? row.term : "");
+        s.term_unset = row.term == nullptr;
+        s.errors_on_terminal = true;
+        s.program = quarn_game_binary;
+        ASSERT_TRUE(s.start(80, 24, false, "-dir '" + std::string(quarn_source_dir) + "/dat'"));
+        int status = -1;
+        ASSERT_TRUE(s.wait_for_end(status)) << s.screen();
+        EXPECT_EQ(status, 1);
+        std::vector<std::string> shown;
+        for (const std::string& line : split_lines(s.joined_screen()))
+            if (line.find_first_not_of(' ') != std::string::npos)
+                shown.push_back(line);
+        const std::vector<std::string> expected = {
+            std::string("Could not initialise dazi32d console support. ") + row.reason, "probe-status=1"};
+        EXPECT_EQ(shown, expected) << s.screen();
+        EXPECT_EQ(read_file(s.dir / "before"), read_file(s.dir / "after"));
+        EXPECT_EQ(s.pane("#{pane_title}"), "shell title");
+        EXPECT_EQ(s.pane("#{alternate_on}"), "0");
+    }
+}
+
+// Under a locale that cannot show the extended glyphs the saved game's first screen is, cell
+// for cell, the screen that -plain draws under a UTF-8 locale.
+TEST_F(terminal_host_run, a_locale_without_the_extended_glyphs_shows_the_plain_screen) {
+    probe_session plain;
+    ASSERT_NO_FATAL_FAILURE(resume_fixture_game(plain, [] {}, "", "-plain"));
+    probe_session c_locale;
+    c_locale.locale = "LANG=C LC_ALL=C";
+    ASSERT_NO_FATAL_FAILURE(resume_fixture_game(c_locale, [] {}));
+    // The map is drawn once the name is: both screens settle to the same cells.
+    const bool same = c_locale.wait_until([&] {
+        const std::string shown = plain.screen();
+        return shown.find('#') != std::string::npos && c_locale.screen() == shown;
+    });
+    const std::string shown = c_locale.screen();
+    EXPECT_TRUE(same) << "LC_ALL=C:\n" << shown << "\n-plain:\n" << plain.screen();
+    EXPECT_NE(shown.find('.'), std::string::npos) << shown;
+    EXPECT_TRUE(std::all_of(shown.begin(), shown.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        << shown;
+    for (probe_session* s : {&plain, &c_locale}) {
+        s->keys({"C-x"});
+        expect_farewell_after_the_end(*s, "See you soon, Tester!");
+    }
+}
+
+// The name screen's shorter refusal stands alone on the line of the longer one before it.
+TEST_F(terminal_host_run, a_shorter_name_refusal_leaves_nothing_of_a_longer_one) {
+    probe_session s;
+    ASSERT_NO_FATAL_FAILURE(start_game(s));
+    s.keys({"CON", "Enter"});
+    ASSERT_TRUE(s.wait_for_screen("Sorry, that name gives your OS a headache.")) << s.screen();
+    s.keys({"bones", "Enter"});
+    ASSERT_TRUE(s.wait_for_screen("That's a silly name!")) << s.screen();
+    const auto line_alone = [&] {
+        for (std::string line : split_lines(s.screen()))
+            if (line.find("That's a silly name!") != std::string::npos) {
+                line.erase(line.find_last_not_of(' ') + 1);
+                return line == "That's a silly name!";
+            }
+        return false;
+    };
+    EXPECT_TRUE(s.wait_until(line_alone, 5)) << s.screen();
+    EXPECT_EQ(s.screen().find("headache"), std::string::npos) << s.screen();
+    s.keys({"Escape"});
+    int status = -1;
+    ASSERT_TRUE(s.wait_for_end(status)) << s.screen();
+    EXPECT_EQ(status, 0);
+}
+
+// A quit whose score file ends the program ends the game all the same: the score file's message
+// and code 1, no saved game or level left, and the next start under that name makes a new
+// character.
+TEST_F(terminal_host_run, a_quit_whose_score_file_fails_leaves_no_game_to_take_up) {
+    const struct {
+        const char* name;
+        std::function<void(const fs::path&)> spoil;
+        const char* message;
+    } rows[] = {
+        {"a FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); },
+         "failed to open score file for writing: Invalid argument"},
+        {"a directory", [](const fs::path& p) { fs::create_directory(p); },
+         "failed to open score file for writing: Is a directory"},
+        {"an old line", [](const fs::path& p) { std::ofstream(p) << ":old line\n"; }, "Cannot read 4.0-style scorefiles"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        probe_session s;
+        ASSERT_NO_FATAL_FAILURE(resume_fixture_game(s, [] {}));
+        const fs::path saves = s.dir / "saves";
+        row.spoil(saves / "scores");
+        s.keys({"Q"});
+        ASSERT_TRUE(s.wait_for_screen("Are you sure you want to quit (enter \"yes\" to confirm)?")) << s.screen();
+        s.keys({"yes", "Enter"});
+        ASSERT_TRUE(s.wait_for_screen(row.message)) << s.screen();
+        ASSERT_TRUE(s.wait_for_screen("Hit Enter to continue...")) << s.screen();
+        s.keys({"Enter"});
+        int status = -1;
+        ASSERT_TRUE(s.wait_for_end(status)) << s.screen();
+        EXPECT_EQ(status, 1);
+        // Only the character's lock is left, which any end of a game leaves.
+        for (const auto& entry : fs::directory_iterator(saves)) {
+            const std::string name = entry.path().filename().string();
+            EXPECT_TRUE(name == "Tester.lock" || (name.rfind("Tester.", 0) != 0 && name != "logfile")) << name;
+        }
+        EXPECT_TRUE(!fs::exists(s.dir / "morgue") || fs::is_empty(s.dir / "morgue"));
+
+        // The session's only window goes, and its server with it; the next start has its own.
+        s.tmux({"kill-session", "-t", "probe"}, false);
+        fs::remove(s.dir / "status");
+        ASSERT_NO_FATAL_FAILURE(start_saved_game(s));
+        ASSERT_TRUE(s.wait_for_screen("Which one?")) << s.screen();
+    }
+}
+
+// A FIFO where the game looks for its options file (init.txt in the current directory) or its
+// macro file (-macro) is no file to read: the start goes past it to the first map screen, of a
+// new character and of a restored one, and the game plays.
+TEST_F(terminal_host_run, a_fifo_as_the_options_or_the_macro_file_never_stalls_the_start) {
+    for (const bool macro_fifo : {false, true}) {
+        for (const bool restored : {false, true}) {
+            SCOPED_TRACE(std::string(macro_fifo ? "a FIFO macro file" : "a FIFO init.txt") +
+                         (restored ? ", restored" : ", new"));
+            probe_session s;
+            s.errors_on_terminal = true;
+            const fs::path macro_dir = s.dir / "macros";
+            fs::create_directories(macro_dir);
+            const std::string arguments = "-macro '" + macro_dir.string() + "/'";
+            if (macro_fifo) {
+                ASSERT_EQ(mkfifo((macro_dir / "macro.txt").c_str(), 0600), 0);
+            }
+            const std::string name = restored ? "Tester" : "Bob";
+            if (restored) {
+                ASSERT_NO_FATAL_FAILURE(save_fixture_game(s, [] {}));
+                // Without the options file the save directory is the default, saves/ here, as it was.
+                if (!macro_fifo) {
+                    ASSERT_TRUE(fs::remove(s.dir / "init.txt"));
+                }
+            }
+            if (!macro_fifo) {
+                ASSERT_EQ(mkfifo((s.dir / "init.txt").c_str(), 0600), 0);
+            }
+            if (restored) {
+                ASSERT_NO_FATAL_FAILURE(start_saved_game(s, arguments));
+            } else {
+                ASSERT_NO_FATAL_FAILURE(start_game(s, arguments));
+                ASSERT_NO_FATAL_FAILURE(create_bob(s));
+            }
+            ASSERT_TRUE(s.wait_for_screen(name)) << s.screen();
+            EXPECT_TRUE(s.wait_until([&] { return s.screen().find('@') != std::string::npos; })) << s.screen();
+            s.keys({"V"});
+            ASSERT_TRUE(s.wait_for_screen("This is Dungeon Quarn")) << s.screen();
+            s.keys({"C-x"});
+            expect_farewell_after_the_end(s, "See you soon, " + name + "!");
+        }
     }
 }

@@ -18,7 +18,7 @@ namespace {
 
 constexpr int blink = 59;
 // A seed whose first level starts in the open.
-constexpr unsigned open_start_seed = 1;
+constexpr unsigned open_start_seed = 3;
 
 TEST(translocation_game, a_caster_casts_blink_and_lands_in_view) {
     game_session game{open_start_seed};

@@ -23,7 +23,7 @@
 namespace {
 
 // A seed whose first level starts in the open.
-constexpr unsigned open_start_seed = 2;
+constexpr unsigned open_start_seed = 1;
 
 struct zap_family {
     int zap;

@@ -92,8 +92,19 @@ TEST_F(name_screen_test, a_refused_name_is_asked_again) {
     type("con\rbones\rOK\r");
     name_screen(false);
     EXPECT_STREQ(you.player_name, "OK");
-    EXPECT_TRUE(shows("That's a silly name!"));
     EXPECT_FALSE(shows("after race and class"));
+    // The shorter refusal leaves nothing of the longer one before it on its line.
+    int refusal_rows = 0;
+    for (int y = 0; y < console.host.rows(); ++y) {
+        std::string row = console.host.row_text(y);
+        if (row.find("That's a silly name!") == std::string::npos)
+            continue;
+        ++refusal_rows;
+        row.erase(row.find_last_not_of(' ') + 1);
+        EXPECT_EQ(row, "That's a silly name!");
+    }
+    EXPECT_EQ(refusal_rows, 1) << screen();
+    EXPECT_FALSE(shows("headache")) << screen();
 }
 
 TEST_F(name_screen_test, a_saved_character_can_be_chosen_from_the_list) {

@@ -5,10 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "game/input_cycle.h"
-#include "game/movement_commands.h"
 #include "world/player.h"
+#include "world/player_activity.h"
 #include "world/run_state.h"
 #include "view/view_drawing.h"
+#include "../support/keys_when_asked.h"
 #include "corridor_walk.h"
 
 namespace {
@@ -39,10 +40,16 @@ TEST_F(walk_keys_test, the_corridor_walked_with_keys_ends_in_a_run_to_the_side_p
     EXPECT_EQ(here().cell, coord_def(57, 51));
     type("ll6", 3);  // 6 is the run key east
     ASSERT_EQ(you.auto_move.mode(), 2);
-    // TODO: the cycle's continue_activity takes the run's steps once the activity queue
-    // exists; until then the test takes them as it would.
-    for (int i = 0; i < 20 && you.auto_move.mode() != 0; ++i)
-        move_player(you.auto_move.direction);
+    ASSERT_TRUE(activity_in_progress());
+    // The cycle takes the run's steps itself, one a pass and no key read, until the side
+    // passage stops the run; that pass then waits for a key, here Ctrl-R, which takes no time.
+    keys_when_asked typing(host(), "\x12");
+    int passes = 0;
+    for (; passes < 20 && activity_in_progress(); ++passes)
+        run_one_cycle();
+    EXPECT_EQ(passes, 8);  // seven steps east and the stop
+    EXPECT_EQ(typing.left(), 0u);
+    EXPECT_EQ(you.auto_move.mode(), 0);
     EXPECT_EQ(here().cell, coord_def(66, 51));
 }
 

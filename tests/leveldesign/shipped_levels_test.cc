@@ -457,14 +457,24 @@ TEST_F(shipped_levels_test, the_abyss_makes_its_rune_in_the_areas_it_makes_anew)
 // level the chooser also draws 20 maps of each kind, enough for every map of a fiftieth of
 // its kind's weight to come up.
 struct map_tally {
-    int levels = 0;     // built levels at which it takes part
-    double share = 0;   // its chance over the weight of its kind, summed over those levels
-    int chosen = 0;     // the chooser's picks there
-    int placed_on = 0;  // levels built with it
+    int levels = 0;          // built levels at which it takes part
+    double share = 0;        // its chance over the weight of its kind, summed over those levels
+    int chosen = 0;          // the chooser's picks there
+    int placed_on = 0;       // levels built with it
+    int kind_placed_on = 0;  // levels built with some map of its kind that takes part there
 };
 
 constexpr int usage_levels = 100;
 constexpr int usage_draws = 20;
+
+// The map's depth ranges admit levels of this branch and of no other.
+bool written_for_branch_alone(const map_def& map, int branch) {
+    for (const branch_info& b : branches)
+        for (int depth = 1; depth <= b.depth; ++depth)
+            if (b.id != branch && map.usable_in(level_id(b.id, depth, LEVEL_DUNGEON)))
+                return false;
+    return true;
+}
 
 class map_usage : public shipped_levels_test, public testing::WithParamInterface<int> {
 protected:
@@ -472,9 +482,12 @@ protected:
     static void tally_level(const level_id& place, bool minivault, const std::set<std::string>& placed,
                             std::map<std::string, map_tally>& tallies) {
         long long total = 0;
+        bool kind_placed = false;
         for (const map_def& map : map_list)
-            if (map_eligible_for_depth(map, place, minivault))
+            if (map_eligible_for_depth(map, place, minivault)) {
                 total += std::max(map.chance, 0);
+                kind_placed = kind_placed || placed.count(map.name) != 0;
+            }
         for (const map_def& map : map_list) {
             if (!map_eligible_for_depth(map, place, minivault) || map.map_has_tag("dummy"))
                 continue;
@@ -482,6 +495,7 @@ protected:
             ++tally.levels;
             tally.share += static_cast<double>(std::max(map.chance, 0)) / static_cast<double>(total);
             tally.placed_on += static_cast<int>(placed.count(map.name));
+            tally.kind_placed_on += static_cast<int>(kind_placed);
         }
         for (int draw = 0; draw < usage_draws; ++draw) {
             const int pick = choose_map_for_depth(place, minivault);
@@ -520,6 +534,12 @@ TEST_P(map_usage, every_map_comes_up_and_none_on_more_than_a_tenth_of_its_levels
             EXPECT_GT(map->chance, 0);
         EXPECT_LE(tally.placed_on * 10, tally.levels)
             << "placed on " << tally.placed_on << " of the " << tally.levels << " levels of its depths";
+        // Chosen is not placed: a branch's builder may place no map of a kind by depth (the
+        // Shoals place no minivault so), and a map written for that branch alone never shows.
+        if (written_for_branch_alone(*map, b.id)) {
+            EXPECT_GT(tally.kind_placed_on, 0)
+                << "written for this branch alone, whose levels are built with no map of its kind";
+        }
     }
 }
 

@@ -501,10 +501,11 @@ TEST(lua_state_manager, loaders_refuse_what_is_not_a_small_regular_file) {
         std::string path;
         std::string refusal;
     };
+    // The search passes by what is no regular file, so a device or a FIFO is not found at all.
     const file_case cases[] = {
-        {"/dev/zero", "not a regular file: /dev/zero"},
-        {"/dev/urandom", "not a regular file: /dev/urandom"},
-        {fifo.string(), "not a regular file: " + fifo.string()},
+        {"/dev/zero", "Can't find \"/dev/zero\""},
+        {"/dev/urandom", "Can't find \"/dev/urandom\""},
+        {fifo.string(), "Can't find \"" + fifo.string() + "\""},
         {big.string(), "script file too large: " + big.string()},
     };
     lua_state_manager lua(true);

@@ -326,6 +326,11 @@ bool named_out_of_the_order(int type) {
     case 59:   // giant eyeball: no blows at all; its stare paralyses
     case 131:  // pulsating lump: a feeble body whose touch mutates
     case 373:  // guardian mummy: a blow of 30, valued half for its speed of 9
+    // Worth little alone, but their bands beat a new character, so they stand deeper than their
+    // value. In the duel on the second and third levels, from their home on the sixth, the
+    // band's turns to kill against turns to die were:
+    case 151:  // grey rat: 4 to 9 more; Fighter 46.2 against 20.0, Berserker 31.8 against 9.6
+    case 158:  // giant mosquito: 1 to 3 more; Fighter 12.5 against 5.9, Berserker 9.9 against 3.3
         return true;
     default: return false;
     }

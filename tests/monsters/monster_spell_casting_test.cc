@@ -368,6 +368,8 @@ TEST_F(monster_spell_casting, trying_spells_ends_as_the_cast_does_for_every_kind
         std::uint32_t next_draw[2];
         std::vector<std::string> printed[2];
         for (int way = 0; way < 2; ++way) {
+            // The same draws make both casters (a draconian's colour, say), whatever ran before.
+            seed_rng(98);
             monsters& m = caster_afresh(start, type,
                                         {SPELL_MAGIC_DART, SPELL_MAGIC_DART, SPELL_MAGIC_DART, SPELL_MAGIC_DART,
                                          SPELL_MAGIC_DART, none},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +11,8 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
 
 #include "../support/ending_child.h"
 #include "player/death_type.h"
@@ -213,6 +216,13 @@ protected:
     ~death() override { fs::remove_all(root); }
 
     bool exists(const char* file) const { return fs::exists(root / file); }
+    // The bones files in the save directory.
+    int bones_files() const {
+        int count = 0;
+        for (const auto& entry : fs::directory_iterator(root / "saves"))
+            count += entry.path().filename().string().rfind("bones.", 0) == 0;
+        return count;
+    }
     // The dump's files, sorted: the stash list, the map picture, then the character file.
     std::vector<std::string> dumps() const {
         std::vector<std::string> names;
@@ -232,6 +242,7 @@ protected:
 };
 
 TEST_F(death, a_death_removes_the_saved_game_writes_the_dump_and_exits_with_0) {
+    you.depth = 3;  // deep enough for bones
     ending_child child([] {
         std::atexit(print_history);
         damage_player(-9999, 0, KILLED_BY_DRAINING);
@@ -256,6 +267,7 @@ TEST_F(death, a_death_removes_the_saved_game_writes_the_dump_and_exits_with_0) {
         EXPECT_NE(line.find(":ktyp=draining:"), std::string::npos) << line;
         EXPECT_FALSE(std::getline(in, line)) << record;
     }
+    EXPECT_EQ(bones_files(), 1);
 }
 
 TEST_F(death, a_wizard_death_still_removes_the_save_and_writes_the_dump) {
@@ -282,6 +294,49 @@ TEST_F(death, quitting_removes_the_save_without_a_death_message) {
     EXPECT_EQ(child.all_written().find("You die..."), std::string::npos);
     EXPECT_FALSE(exists("saves/evilx.sav"));
     EXPECT_TRUE(exists("evil/x.sav"));
+}
+
+// A score file that ends the program still ends the game: the saved game is gone before the
+// score file is touched, and nothing after it (the log line, the bones, the dump) is written.
+TEST_F(death, a_score_file_that_ends_the_program_leaves_no_saved_game_behind) {
+    const fs::path scores = root / "saves" / "scores";
+    const struct {
+        const char* name;
+        std::function<void()> spoil;
+        const char* message;
+    } spoiled[] = {
+        {"a FIFO", [&] { ASSERT_EQ(mkfifo(scores.c_str(), 0600), 0); },
+         "failed to open score file for writing: Invalid argument\n"},
+        {"a directory", [&] { fs::create_directory(scores); }, "failed to open score file for writing: Is a directory\n"},
+        {"an old line", [&] { std::ofstream(scores) << ":old:line\n"; }, "Cannot read 4.0-style scorefiles\n"},
+    };
+    const struct {
+        const char* name;
+        void (*end)();
+    } ends[] = {
+        {"a death", [] { damage_player(-9999, 0, KILLED_BY_DRAINING); }},
+        {"a quit", [] { damage_player(-9999, 0, KILLED_BY_QUITTING, nullptr, true); }},
+    };
+    you.depth = 3;  // deep enough for bones
+    for (const auto& spoil : spoiled)
+        for (const auto& end : ends) {
+            SCOPED_TRACE(std::string(spoil.name) + ", " + end.name);
+            for (const char* file : removed_files)
+                std::ofstream(root / file) << "data";
+            fs::remove_all(scores);
+            spoil.spoil();
+            ending_child child(end.end);
+            child.type("\n");
+            EXPECT_EQ(child.exit_code(), 1);
+            EXPECT_EQ(child.all_written(), std::string(spoil.message) + "Hit Enter to continue...\n");
+            for (const char* gone : removed_files)
+                EXPECT_FALSE(exists(gone)) << gone;
+            for (const char* kept : kept_files)
+                EXPECT_TRUE(exists(kept)) << kept;
+            EXPECT_FALSE(exists("saves/logfile"));
+            EXPECT_EQ(bones_files(), 0);
+            EXPECT_TRUE(dumps().empty());
+        }
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +17,7 @@
 #include "options/command_line.h"
 #include "options/option_values.h"
 #include "save/level_files.h"
+#include "../support/odd_files.h"
 
 namespace fs = std::filesystem;
 
@@ -95,6 +99,28 @@ TEST_F(scratch_dir, data_files_are_found_in_search_order) {
     EXPECT_EQ(datafile_path(bare, false, true), bare);
 }
 
+// What stands at a candidate in place of a file is passed by, never opened or waited on, and
+// a real file later in the search is found; with none, the search finds nothing.
+TEST_F(scratch_dir, a_candidate_that_is_no_regular_file_is_passed_by) {
+    startup_environment.data_dir = (root / "data").string() + "/";
+    startup_environment.program_dir = "";
+    const std::string first = (root / "data/dat/clua/a.lua").string();
+    const std::string second = (root / "data/docs/clua/a.lua").string();
+    fs::create_directories(root / "data/dat/clua");
+    fs::create_directories(root / "data/docs/clua");
+    for (const stand_in_file& stand_in : stand_in_files) {
+        SCOPED_TRACE(stand_in.what);
+        ASSERT_EQ(stand_in.make(first), 0);
+        EXPECT_FALSE(file_exists(first));
+        EXPECT_EQ(datafile_path("clua/a.lua", false), "");
+        EXPECT_EQ(datafile_path(first, false, true), "");
+        make_file("data/docs/clua/a.lua");
+        EXPECT_EQ(datafile_path("clua/a.lua", false), second);
+        fs::remove_all(first);
+        fs::remove(second);
+    }
+}
+
 TEST_F(scratch_dir, directories_are_normalised_and_made) {
     std::string dir = (root / "saves\\old").string();
     EXPECT_TRUE(check_dir("Save directory", dir));
@@ -162,14 +188,26 @@ TEST(save_paths, level_files_bones_and_preferences_have_their_names) {
     current_options = saved;
 }
 
-TEST(save_paths, shared_files_close_unless_they_are_the_standard_input) {
-    std::FILE* file = open_shared_file("r", "/dev/null");
+TEST_F(scratch_dir, shared_files_open_only_to_read_a_regular_file_and_close_unless_standard_input) {
+    const std::string plain = make_file("plain");
+    std::FILE* file = open_shared_file("r", plain);
     ASSERT_NE(file, nullptr);
-    close_shared_file(file, "r", "/dev/null");
+    EXPECT_EQ(std::fgetc(file), 'x');
+    close_shared_file(file, "r", plain);
     close_shared_file(nullptr, "r", "x");
     close_shared_file(stdin, "r", "-");
     EXPECT_NE(fcntl(0, F_GETFD), -1);  // still open
     EXPECT_EQ(open_shared_file("r", "/no/such/file"), nullptr);
+    // A device or a FIFO is never opened, so never waited on; writing goes through the writer.
+    const std::string fifo = (root / "fifo").string();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const std::string& path : {std::string("/dev/null"), fifo})
+        EXPECT_EQ(open_shared_file("rb", path), nullptr) << path;
+    for (const char* mode : {"w", "a", "r+"}) {
+        EXPECT_EQ(open_shared_file(mode, plain), nullptr) << mode;
+        EXPECT_EQ(errno, EINVAL);
+    }
+    EXPECT_EQ(fs::file_size(plain), 2u);  // the refused modes truncated nothing
     const file_lock lock("saves/des/x.idx", "wb");
     EXPECT_EQ(lock.file, nullptr);
     EXPECT_EQ(lock.file_name, "saves/des/x.idx");

@@ -1,5 +1,5 @@
 // One seeded game of the careful scripted player (careful_policy.h) on the headless console:
-// a new character of the start with the fixed kit answers, played through the game's own key
+// a new character of the start with the duel's kit answers, played through the game's own key
 // reading and commands until it arrives on D:4, dies, reaches the turn limit or stalls. Every
 // key is typed when the game asks for one: a command key from the policy, or the answer a
 // player gives to what the screen shows ("--more--", a question, a menu, the aiming cursor).
@@ -27,10 +27,10 @@
 #include "core/branch.h"
 #include "core/game_state.h"
 #include "describe/tutorial_characters.h"
-#include "fixed_kit_answers.h"
 #include "game/game_start.h"
 #include "game/input_cycle.h"
 #include "headless_console.h"
+#include "monster_duel.h"
 #include "names/species.h"
 #include "program_state.h"
 #include "records/score_entry.h"
@@ -108,7 +108,7 @@ inline int dungeon_level() { return you.branch == BRANCH_DUNGEON ? current_depth
 inline void start_game(headless_host& host, const start_kind& start, unsigned seed, const std::string& game_dir,
                        const std::string& data_dir) {
     prepare_created_game(seed, game_dir, data_dir, "name = Careful\nexplore_greedy = true\n");
-    set_fixed_kit_answers(current_options, start.species, start.cls);
+    answer_creation_screens(current_options, start.species, start.cls);
     create_chosen_character(host);
     finish_game_session(true);
     init_tutorial_options();

@@ -4,6 +4,7 @@
 #include "core/game_state.h"
 #include "game/front_hooks.h"
 #include "options/option_values.h"
+#include "platform/hangup_state.h"
 #include "platform/headless_host.h"
 #include "ui/console/console.h"
 #include "ui/console_session.h"
@@ -47,6 +48,7 @@ public:
             stop_console();
         install_console_host(previous);
         reset_game_state();
+        reset_hangup_state();
         install_front_hooks();
         if (mode == library) {
             pending_keys.clear();

@@ -149,11 +149,11 @@ TEST_F(stash_file, damaged_files_keep_the_levels_read_whole) {
     // A stash on column 200.
     EXPECT_FALSE(load({4, 7, 0, 1, 0, 1, 0, 0, 0, 3, 0, 0, 0, 0, 200, 6, 67, 11, 2, 0, 0}));
     EXPECT_TRUE(stash_tracker.all_levels().empty());
-    // A shop name whose length says 2000 bytes: over the read limit, which ends the restore.
+    // A shop name whose length says 2000 bytes: over the read limit, damage like the rest.
     EXPECT_THROW(side_file_read(dir.path + "Tester.st",
                                 {4, 7, 0, 1, 0, 0, 0, 0, 0, 3, 0, 0, 0, 1, 0, 1, 0, 5, 0, 6, 0, 0, 0, 0, 0x07, 0xD0},
                                 stash_tracker_load),
-                 string_too_long_error);
+                 save_format_error);
     EXPECT_TRUE(stash_tracker.all_levels().empty());
 }
 

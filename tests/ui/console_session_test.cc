@@ -52,4 +52,22 @@ TEST_F(console_session, the_unicode_character_set_ends_the_program) {
         testing::ExitedWithCode(1), "Unicode glyphs are not available, please change your char_set option");
 }
 
+// A console without the extended glyphs draws every character set as ascii; the unicode
+// set, which it would not draw, no longer ends the program.
+TEST_F(console_session, a_console_without_the_extended_glyphs_draws_the_ascii_set) {
+    for (const bool extended : {true, false}) {
+        for (int set = 0; set <= 3; ++set) {
+            if (extended && set == 3)
+                continue;
+            SCOPED_TRACE(testing::Message() << "extended " << extended << ", set " << set);
+            current_options.char_set = set;
+            host.failures.output_code_page = !extended;
+            start_console();
+            EXPECT_TRUE(game_state.console_ready);
+            EXPECT_EQ(displayed_char_set(), extended ? set : 0);
+            stop_console();
+        }
+    }
+}
+
 }  // namespace

@@ -1,11 +1,13 @@
 #include "describe/text/sqlite_store.h"
 
+#include <cerrno>
 #include <cstring>
 #include <new>
 
 #include <sqlite3.h>
 
 #include "core/end_program.h"
+#include "platform/regular_file.h"
 
 namespace {
 
@@ -16,6 +18,12 @@ const char* const insert_sql = "INSERT INTO dbm VALUES (?, ?)";
 
 bool ends_with_db(const std::string& name) {
     return name.size() >= 3 && name.compare(name.size() - 3, 3, ".db") == 0;
+}
+
+// SQLite would wait on a FIFO, read a device, or create the file a dangling link points
+// at: only a free name or a regular file is handed to it.
+bool name_is_free_or_regular(const std::string& name) {
+    return regular_file_opens(name) || (errno == ENOENT && !name_is_taken(name));
 }
 
 }  // namespace
@@ -105,6 +113,11 @@ int sqlite_store::open(const std::string& name) {
     }
     if (!ends_with_db(file_name))
         file_name += ".db";
+    if (!name_is_free_or_regular(file_name)) {
+        error_text = "not a regular file: " + file_name;
+        error_code = SQLITE_CANTOPEN;
+        return error_code;
+    }
     if (set_error(sqlite3_open(file_name.c_str(), &db)) != SQLITE_OK) {
         const std::string kept_text = error_text;
         const int kept_code = error_code;
@@ -215,6 +228,6 @@ sql_datum store_fetch(sqlite_store* store, const sql_datum& key) {
 int store_put(sqlite_store* store, const sql_datum& key, const sql_datum& value, int) {
     const int result = store->insert(key.to_string(), value.to_string());
     if (result != SQLITE_DONE && result != SQLITE_CONSTRAINT)
-        end_program(1, false, "%d: %s", store->error_code, store->error_text.c_str());
+        end_program_with_reason(1, store->error_text, "%d", store->error_code);
     return 0;
 }

@@ -47,7 +47,8 @@ public:
     // Closes what was open, then opens the file (name, else file_name; ".db" appended unless
     // it ends so) and creates the table; every open begins one transaction. The result is the
     // table creation's (an error when the table was already there); the store may be open
-    // either way.
+    // either way. A name taken by anything but a regular file (a FIFO, a device, a directory,
+    // a dangling link) stays closed with SQLITE_CANTOPEN.
     int open(const std::string& name = "");
     // Commits, finalizes both statements and closes; nothing when closed.
     void close();

@@ -15,6 +15,7 @@
 #include "describe/text/sqlite_store.h"
 #include "describe/text/text_database.h"
 #include "options/line_input.h"
+#include "platform/regular_file.h"
 #include "save/save_paths.h"
 
 sqlite_store* description_database = nullptr;
@@ -27,7 +28,7 @@ constexpr int database_mode = 0660;
 const char* const description_sources[] = {"features", "items", "monsters", "spells"};
 
 void build_database_from_file(const std::string& text_path, const std::string& base) {
-    std::FILE* file = std::fopen(text_path.c_str(), "r");
+    std::FILE* file = open_regular_stream(text_path);
     if (!file)
         end_program(1, true, "Unable to open input file: %s", text_path.c_str());
     sqlite_store* store = store_open_unsynced(base);
@@ -57,7 +58,7 @@ std::string make_build_file(const std::string& base) {
 
 // The built file's bytes on disk before it takes the database's name.
 bool sync_file(const std::string& name) {
-    const int fd = ::open(name.c_str(), O_RDONLY);
+    const int fd = open_regular_file(name, O_RDONLY);
     if (fd < 0)
         return false;
     const bool synced = fsync(fd) == 0;

@@ -98,7 +98,7 @@ bool level_file_expected(level_load_mode mode, bool seen_before) {
 [[noreturn]] void refuse_level(level_load_mode mode, const std::string& why) {
     if (mode == llm_level_change)
         throw level_change_failure(why);
-    end_program(-1, false, "%s\n", why.c_str());
+    end_program_with_reason(-1, why);
 }
 
 // Every level file holds the game time it was written at. The level a game was saved on was
@@ -207,7 +207,7 @@ void arrive(int old_branch, int stair, level_load_mode mode) {
     } catch (const level_change_failure& failure) {
         if (mode == llm_level_change)
             throw;
-        end_program(-1, false, "%s\n", failure.what());
+        end_program_with_reason(-1, failure.what());
     }
 }
 
@@ -268,7 +268,7 @@ namespace {
 void commit_level_files(file_set_writer& files, const std::string& path) {
     std::string error;
     if (!files.commit(&error))
-        end_program(-1, false, "Unable to open \"%s\" for writing: %s", path.c_str(), error.c_str());
+        end_program_with_reason(-1, error, "Unable to open \"%s\" for writing", path.c_str());
 }
 
 }  // namespace
@@ -311,7 +311,7 @@ bool load_level(int stair, level_load_mode mode, int old_level_type, signed char
         try {
             keep_player_on_standing_ground();
         } catch (const level_change_failure& failure) {
-            end_program(-1, false, "%s\n", failure.what());
+            end_program_with_reason(-1, failure.what());
         }
     }
     if (arrived)

@@ -77,8 +77,8 @@ void stage_side_file(file_set_writer& files, const side_file& side) {
 }
 
 // The warning for the first screen when the file is there but cannot be read whole; empty
-// otherwise. What its reader took whole stays with the owner. A string over its limit ends
-// the program, nothing written.
+// otherwise. What its reader took whole stays with the owner. A string over its limit is
+// damage like any other: these files only add to the game, so none may lock it out.
 std::string read_side_file(const side_file& side) {
     const std::string path = save_file_path(side.extension);
     if (side.user_lua) {
@@ -94,8 +94,6 @@ std::string read_side_file(const side_file& side) {
         return name_is_taken(path) ? side.damaged : "";
     try {
         side.read(file.get());
-    } catch (const string_too_long_error& e) {
-        end_program(1, false, "%s\n", e.what());
     } catch (const save_format_error& e) {
         return side.reader_words ? e.what() : side.damaged;
     }
@@ -115,8 +113,7 @@ void stage_game_files(file_set_writer& files) {
 void commit_game_files(file_set_writer& files) {
     std::string error;
     if (!files.commit(&error))
-        end_program(-1, false, "Unable to open \"%s\" for writing! %s\n", save_file_path("sav").c_str(),
-                    error.c_str());
+        end_program_with_reason(-1, error, "Unable to open \"%s\" for writing!\n", save_file_path("sav").c_str());
 }
 
 }  // namespace

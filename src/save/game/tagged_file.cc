@@ -1,6 +1,9 @@
 #include "save/game/tagged_file.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <string>
 
 #include "core/end_program.h"
 #include "core/global_resets.h"
@@ -55,8 +58,8 @@ void read_tag(tag_cursor& th, int tag_id, int minor) {
 
 [[noreturn]] void end_with_load_error(const save_format_error& e) {
     if (dynamic_cast<const missing_tag_error*>(&e))
-        end_program(-1, true, "%s", e.what());
-    end_program(-1, false, "%s", e.what());
+        end_program_with_reason(-1, std::string(e.what()) + ": " + std::strerror(errno));
+    end_program_with_reason(-1, e.what());
 }
 
 // The reading of a character or level file with every error fatal.

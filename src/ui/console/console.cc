@@ -10,8 +10,10 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/end_program.h"
 #include "core/game_state.h"
 #include "options/option_values.h"
+#include "platform/hangup_state.h"
 #include "ui/view_geometry.h"
 
 namespace {
@@ -27,6 +29,10 @@ constexpr int fallback_rows = 25;
 constexpr std::size_t saved_title_length = 78;
 constexpr int printf_buffer_size = 4096;
 constexpr int peek_records = 10;
+constexpr int escape_key = 27;
+// Far more answers than any prompt and the end of a game take together; a prompt that no
+// answer ends spins through them at once.
+constexpr int most_hangup_answers = 1000;
 
 // The game's codes of the navigation keys: plain, +10 with Shift, +20 with Ctrl.
 constexpr int key_delete_code = 129;
@@ -185,11 +191,12 @@ void console_init() {
     if (host)
         host->open();
     if (!host || !host->input_valid() || !host->output_valid()) {
+        std::string reason = host ? host->open_failure() : "";
         if (host)
             host->close();
-        std::fputs("Could not initialise dazi32d console support. "
-                   "The game needs a terminal on its standard input and output.\n",
-                   stderr);
+        if (reason.empty())
+            reason = "The game needs a terminal on its standard input and output.";
+        std::fprintf(stderr, "Could not initialise dazi32d console support. %s\n", reason.c_str());
         // A console that cannot start is a failure, not a normal end.
         std::exit(1);
     }
@@ -214,6 +221,10 @@ void console_init() {
         host->set_input_code_page(code_page_437);
     if (console.output_code_page != code_page_437)
         host->set_output_code_page(code_page_437);
+}
+
+bool console_shows_extended_glyphs() {
+    return console_up() && console.host->output_code_page() == code_page_437;
 }
 
 void console_shutdown() {
@@ -480,7 +491,17 @@ cursor_guard::~cursor_guard() {
 
 bool console_has_input() { return console.host != nullptr; }
 
+bool console_hung_up() { return hangup_recorded(); }
+
+int console_hangup_answer(int answer) {
+    if (count_hangup_answer() > most_hangup_answers)
+        end_program(1, false, "The game kept asking for keys after the hang-up; it was not saved.");
+    return answer;
+}
+
 int console_read_key() {
+    if (console_hung_up())
+        return console_hangup_answer(escape_key);
     if (console.pending_repeats > 0) {
         --console.pending_repeats;
         return console.last_key;
@@ -496,6 +517,10 @@ int console_read_key() {
     while (key == 0) {
         input_record record;
         if (!host->read_input(record)) {
+            if (console_hung_up()) {
+                key = console_hangup_answer(escape_key);
+                break;
+            }
             std::fputs("Error in ReadConsoleInput()!\n", stderr);
             continue;
         }
@@ -550,6 +575,9 @@ int console_getch() {
 }
 
 bool kbhit() {
+    // A hang-up stops what runs on by itself, as a key press does.
+    if (console_hung_up())
+        return true;
     if (!console.host)
         return false;
     input_record records[peek_records];
@@ -613,8 +641,9 @@ int console_read_line(char* buffer, int size) {
         return 0;
     buffer[0] = '\0';
     console_host* host = console.host;
-    if (!host)
-        return 0;
+    // After a hang-up the line is left empty, as an Escape leaves it.
+    if (!host || console_hung_up())
+        return host ? console_hangup_answer(0) : 0;
     console_set_input_mode(true);
     const bool was_visible = console.cursor_visible;
     if (console.auto_cursor)
@@ -626,7 +655,8 @@ int console_read_line(char* buffer, int size) {
 
     int count = host->read_line(buffer, size - 1);
     if (count < 0) {
-        std::fputs("Error in ReadConsole()!\n", stderr);
+        if (!console_hung_up())
+            std::fputs("Error in ReadConsole()!\n", stderr);
         count = 0;
     }
     count = std::min(count, size - 1);

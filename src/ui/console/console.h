@@ -20,6 +20,9 @@ inline constexpr int console_mouse_click_key = 10002;
 // Start and end.
 void console_init();
 void console_shutdown();
+// Whether the console is up in code page 437, and so shows its characters 128 to 255; a
+// console that could not switch to it shows ASCII alone.
+bool console_shows_extended_glyphs();
 
 // Input modes: line mode for whole-line reads, key mode otherwise.
 void console_set_input_mode(bool line);
@@ -72,6 +75,12 @@ private:
 // Keyboard and events.
 // A host is there to give keys; without one console_read_key gives 0 at once.
 bool console_has_input();
+// Once a hang-up is recorded (platform/hangup_state.h) no key can come: every key read gives at
+// once the answer that ends its wait without acting (Escape here), past the key maps and macros.
+bool console_hung_up();
+// The answer, counted: a game that still asks after a thousand answers cannot finish, and the
+// program ends (1) unsaved.
+int console_hangup_answer(int answer);
 int console_read_key();
 // The navigation codes become the command characters; others pass unchanged.
 int console_key_to_command(int key);

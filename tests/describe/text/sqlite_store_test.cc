@@ -1,10 +1,14 @@
 #include "describe/text/sqlite_store.h"
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include "../../support/ending_child.h"
+#include "../../support/odd_files.h"
 #include "../../support/temp_directory.h"
 #include "save/data_file_path.h"
 
@@ -91,6 +95,30 @@ TEST_F(sqlite_store_test, a_file_that_is_no_database_opens_but_finds_nothing) {
     EXPECT_EQ(get(store, "key"), "");
     EXPECT_FALSE(store->error_text.empty());
     store_close(store);
+}
+
+// SQLite would wait on a FIFO, read a device or create a dangling link's target: a name taken
+// by anything but a regular file stays closed, and nothing in the directory changes. Each open
+// runs in a child, so that one that waits ends the test after a bounded wait.
+TEST_F(sqlite_store_test, a_name_that_is_no_regular_file_does_not_open_and_is_left_as_it_was) {
+    for (const stand_in_file& stand_in : stand_in_files) {
+        SCOPED_TRACE(stand_in.what);
+        ASSERT_EQ(stand_in.make(dir.path + "odd.db"), 0);
+        const auto before = directory_fingerprint(dir.path);
+        const std::string base = dir.path + "odd";
+        ending_child child(
+            [&] {
+                for (sqlite_store* store : {store_open(base, store_read, 0660), store_open_unsynced(base)})
+                    std::fprintf(stderr, "%s;", store ? "opened" : "closed");
+                sqlite_store store(base);
+                std::fprintf(stderr, "%d %s", store.error_code, store.error_text.c_str());
+            },
+            false);
+        EXPECT_EQ(child.exit_code(), 99);
+        EXPECT_EQ(child.all_written(), "closed;closed;14 not a regular file: " + base + ".db");
+        EXPECT_EQ(directory_fingerprint(dir.path), before);
+        std::filesystem::remove(base + ".db");
+    }
 }
 
 TEST(sql_datum, copies_share_a_borrowed_buffer_and_own_a_copy_of_an_owned_one) {

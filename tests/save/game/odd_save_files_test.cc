@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -36,39 +34,13 @@
 #include "../../support/global_reset.h"
 #include "../../support/item_builder.h"
 #include "../../support/level_fixture.h"
+#include "../../support/odd_files.h"
 #include "../../support/stash_records.h"
 #include "../../support/temp_directory.h"
 
 namespace {
 
 using bytes = std::vector<unsigned char>;
-
-// What each entry of the directory is: its kind, and a hash of its bytes or its link's target.
-// Nothing is opened but regular files, so a FIFO is never waited on.
-std::map<std::string, std::string> directory_fingerprint(const std::string& dir) {
-    std::map<std::string, std::string> entries;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        const std::string path = entry.path().string();
-        struct stat info;
-        if (lstat(path.c_str(), &info) != 0)
-            continue;
-        std::string print;
-        if (S_ISREG(info.st_mode)) {
-            std::uint64_t hash = 14695981039346656037ull;  // FNV-1a
-            for (const unsigned char b : file_bytes(path))
-                hash = (hash ^ b) * 1099511628211ull;
-            print = "file " + std::to_string(hash);
-        } else if (S_ISLNK(info.st_mode)) {
-            char target[256] = {};
-            print = "link " + std::string(target, static_cast<std::size_t>(std::max<ssize_t>(
-                                                      0, readlink(path.c_str(), target, sizeof target))));
-        } else {
-            print = S_ISDIR(info.st_mode) ? "directory" : "other";
-        }
-        entries[entry.path().filename().string()] = print;
-    }
-    return entries;
-}
 
 // How a file is spoiled: its path and the bytes the game wrote there.
 using spoiler = std::function<void(const std::string& path, const bytes& good)>;
@@ -258,6 +230,14 @@ TEST_F(odd_save_files, each_spoiled_file_ends_as_its_reader_says_and_changes_not
         {"sav", "a dangling link", a_dangling_link(), ends(255, unable_to_open(d, "No such file or directory"))},
         {"sav", "a link loop", a_link_loop(), ends(255, unable_to_open(d, "Too many levels of symbolic links"))},
         {"sav", "zero length", zero_length(), ends(255, "\nSavefile appears to be invalid.\n")},
+        {"sav", "a name of 30000 bytes", [](const std::string& p, const bytes& g) {
+             // The player's chunk starts with the name's short length, after the version and the
+             // chunk's header.
+             bytes b = g;
+             b[8] = 0x75;
+             b[9] = 0x30;
+             write_file_bytes(p, b);
+         }, ends(255, "30000 more needed")},
 
         {"01a", "cut to half", cut_to_half(), ends(255, "Tag 4 is missing;  file is likely corrupt.")},
         {"01a", "noise after the version", noise_after_version(2),
@@ -274,7 +254,9 @@ TEST_F(odd_save_files, each_spoiled_file_ends_as_its_reader_says_and_changes_not
         {"kil", "noise after the version", noise_after_version(2), goes_on(kills_lost, no_kills)},
         {"kil", "a kind count of 2^31 - 1", these_bytes({4, 1, 0x7f, 0xff, 0xff, 0xff}), goes_on(kills_lost, no_kills)},
         {"kil", "a ghost name of 1001 bytes", these_bytes(joined({{4, 1, 0, 0, 0, 0, 0, 1}, long_length(1001)})),
-         ends(1, "String too long: 1001 bytes\n")},
+         goes_on(kills_lost, no_kills)},
+        {"kil", "a ghost name of 30000 bytes", these_bytes(joined({{4, 1, 0, 0, 0, 0, 0, 1}, long_length(30000)})),
+         goes_on(kills_lost, no_kills)},
         {"kil", "another version", these_bytes({4, 2, 0, 0, 0, 0}), goes_on("", no_kills)},
         {"kil", "a FIFO", a_fifo(), goes_on(kills_lost, no_kills)},
         {"kil", "a directory", a_directory(), goes_on(kills_lost, no_kills)},
@@ -288,7 +270,14 @@ TEST_F(odd_save_files, each_spoiled_file_ends_as_its_reader_says_and_changes_not
          goes_on(notes_lost, no_notes)},
         {"nts", "a name of 1001 bytes",
          these_bytes(joined({{0, 0, 0x03, 0xe9, 0, 0, 0, 1}, bytes(18, 0), long_length(1001), bytes(4, 0)})),
-         ends(1, "String too long: 1001 bytes\n")},
+         goes_on(notes_lost, no_notes)},
+        {"nts", "a second note's text of 30000 bytes", [](const std::string& p, const bytes& g) {
+             // The last note's description length, just before its end: all notes or none.
+             bytes b = g;
+             const bytes length = long_length(30000);
+             std::copy(length.begin(), length.end(), b.end() - 4);
+             write_file_bytes(p, b);
+         }, goes_on(notes_lost, no_notes)},
         {"nts", "another version", these_bytes({0, 0, 0x03, 0xea, 0, 0, 0, 0}), goes_on("", no_notes)},
         {"nts", "a FIFO", a_fifo(), goes_on(notes_lost, no_notes)},
         {"nts", "a directory", a_directory(), goes_on(notes_lost, no_notes)},
@@ -304,7 +293,14 @@ TEST_F(odd_save_files, each_spoiled_file_ends_as_its_reader_says_and_changes_not
         {"st", "a level count of 32767", these_bytes({4, 7, 0x7f, 0xff, 0, 0}), goes_on(stashes_cut, no_stashes)},
         {"st", "a shop name of 1001 bytes",
          these_bytes(joined({{4, 7, 0, 1, 0, 0, 0, 0, 0, 3, 0, 0, 0, 1, 0, 1, 0, 5, 0, 6, 0, 0}, long_length(1001)})),
-         ends(1, "String too long: 1001 bytes\n")},
+         goes_on(stashes_cut, no_stashes)},
+        {"st", "the second level's inscription of 30000 bytes", [](const std::string& p, const bytes& g) {
+             // The last item's inscription length comes just before the level's shop count.
+             bytes b = g;
+             const bytes length = long_length(30000);
+             std::copy(length.begin(), length.end(), b.end() - 6);
+             write_file_bytes(p, b);
+         }, goes_on(stashes_cut, one_stash_level)},
         {"st", "a FIFO", a_fifo(), goes_on(stashes_cut, no_stashes)},
         {"st", "a directory", a_directory(), goes_on(stashes_cut, no_stashes)},
         {"st", "a dangling link", a_dangling_link(), goes_on(stashes_cut, no_stashes)},

@@ -2,15 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/game_state.h"
 #include "options/option_values.h"
 #include "world/player.h"
 #include "records/notes.h"
 #include "save/data_file_path.h"
+#include "save/game/level_change.h"
 #include "../../support/ending_child.h"
 #include "../../support/global_reset.h"
 #include "../../support/rich_character.h"
@@ -135,6 +141,42 @@ TEST_F(save_game_files, a_leaving_save_during_a_level_entry_writes_no_level_file
     EXPECT_EQ(child.exit_code(), 0);
     EXPECT_TRUE(file_exists(file("sav")));
     EXPECT_FALSE(file_exists(file("ptl")));
+}
+
+// A save refused by the system gives its reason whole, however long the paths before it: the
+// system's error text ends the message. The child gives up root's rights first, which would
+// let it write to the read-only directory.
+TEST_F(save_game_files, a_refused_save_gives_the_system_error_whole) {
+    const std::string locked = dir.path + "read-only-saves/";
+    ASSERT_EQ(mkdir(locked.c_str(), 0555), 0);
+    ASSERT_EQ(chmod(dir.path.c_str(), 0755), 0);
+    current_options.save_dir = locked;
+    const struct {
+        const char* name;
+        void (*save)();
+        std::string refusal;
+    } rows[] = {
+        {"the game", [] { save_game(true); }, "Unable to open \"" + locked + "Tess.sav\" for writing!\n: "},
+        {"a level", [] { save_level(0, LEVEL_DUNGEON, BRANCH_DUNGEON); },
+         "Unable to open \"" + locked + "Tess.01a\" for writing: "},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ending_child child(
+            [&] {
+                if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+                    _exit(98);
+                row.save();
+            },
+            false);
+        EXPECT_EQ(child.exit_code(), 255);
+        const std::string said = child.all_written();
+        EXPECT_EQ(said.rfind(row.refusal, 0), 0u) << said;
+        EXPECT_NE(said.find("cannot create a file beside " + locked), std::string::npos) << said;
+        const std::string end = ": Permission denied\n";
+        EXPECT_EQ(said.substr(said.size() - std::min(said.size(), end.size())), end) << said;
+        EXPECT_TRUE(std::filesystem::is_empty(locked));
+    }
 }
 
 }  // namespace

@@ -189,6 +189,7 @@ TEST(console_start, sets_title_code_pages_and_modes_and_puts_them_back) {
     EXPECT_EQ(host.title(), console_game_title);
     EXPECT_EQ(host.input_code_page(), 437);
     EXPECT_EQ(host.output_code_page(), 437);
+    EXPECT_TRUE(console_shows_extended_glyphs());
     // Window events; mouse events only once the game asks for them.
     EXPECT_EQ(host.input_mode(), 8u);
     EXPECT_EQ(host.output_mode(), 0u);
@@ -210,6 +211,7 @@ TEST(console_start, sets_title_code_pages_and_modes_and_puts_them_back) {
     EXPECT_EQ(host.output_mode(), 1u);
     EXPECT_TRUE(host.cursor_visible());
     EXPECT_FALSE(host.is_open());
+    EXPECT_FALSE(console_shows_extended_glyphs());
     // Once down, a second shutdown has nothing to do and text goes to standard output.
     console_shutdown();
     testing::internal::CaptureStdout();
@@ -218,6 +220,21 @@ TEST(console_start, sets_title_code_pages_and_modes_and_puts_them_back) {
 
     install_console_host(previous);
     // Back to the state every test leaves: a fresh game state with the front's hooks.
+    reset_game_state();
+    install_front_hooks();
+}
+
+// A terminal whose locale cannot show code page 437 keeps its own: the console starts and
+// says so.
+TEST(console_start, a_console_that_keeps_its_code_page_shows_no_extended_glyphs) {
+    headless_host host(80, 24);
+    host.failures.output_code_page = true;
+    console_host* previous = install_console_host(&host);
+    console_init();
+    EXPECT_EQ(host.output_code_page(), 850);
+    EXPECT_FALSE(console_shows_extended_glyphs());
+    console_shutdown();
+    install_console_host(previous);
     reset_game_state();
     install_front_hooks();
 }
@@ -235,6 +252,12 @@ TEST(console_start, failures_end_with_their_message_and_code_1) {
         {"output handle", [](headless_failures& f) { f.output_handle = true; },
          "Could not initialise dazi32d console support\\. "
          "The game needs a terminal on its standard input and output\\."},
+        {"the host's reason",
+         [](headless_failures& f) {
+             f.input_handle = true;
+             f.open_reason = "Unknown terminal type 'nosuchterm'.";
+         },
+         "^Could not initialise dazi32d console support\\. Unknown terminal type 'nosuchterm'\\.\n$"},
         {"input mode", [](headless_failures& f) { f.input_mode = true; },
          "Error initialising console input mode\\."},
         {"output mode", [](headless_failures& f) { f.output_mode = true; },

@@ -1,4 +1,4 @@
-#include "levelgen/zombie_maker.h"
+#include "monsters/zombie_maker.h"
 
 #include <algorithm>
 
