@@ -34,6 +34,7 @@
 #include "world/map_markers.h"
 #include "world/player.h"
 #include "fuzz_start.h"
+#include "../support/chosen_character.h"
 #include "../support/game_session.h"
 
 namespace fuzz_start_detail {
@@ -150,13 +151,7 @@ inline void start_fuzz_game(const fuzz_start& start, unsigned seed, const std::s
     // A book option of 4 still shows the book screen; its answer is the random choice.
     if (start.book == 4)
         host.push_char('*');
-    try {
-        if (!create_character())
-            throw std::runtime_error("the new-game set-up took up a saved game");
-    } catch (const headless_input_exhausted&) {
-        throw std::runtime_error("the new-game set-up waited for a key although the options chose everything");
-    }
-    host.discard_input();
+    create_chosen_character(host);
     finish_game_session(true);
     current_options.macro_dir = game_dir;
     current_options.show_more_prompts = false;

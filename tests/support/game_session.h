@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "build_paths.h"
+#include "direction_keys.h"
 #include "game/activity_queue.h"
 #include "game/command_dispatch.h"
 #include "describe/tutorial_characters.h"
@@ -27,6 +28,7 @@
 #include "core/random.h"
 #include "options/command_line.h"
 #include "options/options_file.h"
+#include "program_state.h"
 #include "world/player.h"
 #include "names/species.h"
 #include "save/game/save_game.h"
@@ -50,15 +52,6 @@ inline void make_fixture_character() {
     you.grid_pos = coord_def(55, 55);
 }
 
-// The six direction keys and the steps they take.
-struct direction_key {
-    char key;
-    hex_vec direction;
-};
-inline constexpr direction_key direction_keys[] = {
-    {'h', -hex_dir_east},     {'l', hex_dir_east},       {'y', hex_dir_northwest},
-    {'b', hex_dir_southwest}, {'u', -hex_dir_southwest}, {'n', -hex_dir_northwest}};
-
 // The first direction key whose step lands on free floor beside the player, or null.
 inline const direction_key* key_towards_free_floor() {
     for (const direction_key& row : direction_keys) {
@@ -81,16 +74,12 @@ inline coord_def free_cell_at(int distance) {
     return you.grid_pos;
 }
 
+// The game's data in the source tree.
+inline std::string source_data_dir() { return std::string(quarn_source_dir) + "/dat/"; }
+
 // Everything a run of the program starts with, reading the options file game_dir/init.txt;
 // the maps come from the source tree.
-inline void start_program_state(const std::string& game_dir) {
-    reset_all_globals();
-    startup_environment.rc_file = game_dir + "init.txt";
-    startup_environment.data_dir = std::string(quarn_source_dir) + "/dat/";
-    find_and_read_options_file(false);
-    // Saved macros go to the game's directory, never into the source tree's data.
-    current_options.macro_dir = game_dir;
-}
+inline void start_program_state(const std::string& game_dir) { start_program_state(game_dir, source_data_dir()); }
 
 // A new game of the fixture character on the first level the seed builds, with its files in
 // game_dir: the options file names the save and dump directories there, then has the extra lines.
@@ -99,9 +88,7 @@ inline void start_program_state(const std::string& game_dir) {
 inline void start_fixture_game(unsigned seed, const std::string& game_dir,
                                const std::string& extra_options = "",
                                std::vector<std::string> command_line = {}) {
-    std::ofstream(game_dir + "init.txt") << "save_dir = " << game_dir << "saves/\n"
-                                         << "morgue_dir = " << game_dir << "morgue/\n"
-                                         << extra_options;
+    write_game_options_file(game_dir, extra_options);
     start_program_state(game_dir);
     if (!command_line.empty()) {
         command_line.insert(command_line.begin(), "quarn");
@@ -142,22 +129,14 @@ inline void restore_fixture_game(const std::string& game_dir, unsigned seed = 31
     current_options.show_more_prompts = false;
 }
 
-// A new game whose character the creation screens make from the typed keys, seeded before
-// the first screen, with its files in game_dir and the options file naming it "Tester".
 // Everything before the character creation of a new game, seeded, with its files in game_dir
 // and the options file naming the character "Tester".
 inline void prepare_created_game(unsigned seed, const std::string& game_dir) {
-    std::ofstream(game_dir + "init.txt") << "save_dir = " << game_dir << "saves/\n"
-                                         << "morgue_dir = " << game_dir << "morgue/\n"
-                                         << "name = Tester\n";
-    start_program_state(game_dir);
-    prepare_game_session();
-    // The game loads these once the character is chosen; here before the seed, so that the
-    // draws the tests see start from it.
-    load_game_data();
-    seed_rng(seed);
+    prepare_created_game(seed, game_dir, source_data_dir(), "name = Tester\n");
 }
 
+// A new game whose character the creation screens make from the typed keys, seeded before
+// the first screen, with its files in game_dir and the options file naming it "Tester".
 inline void start_created_game(headless_host& host, unsigned seed, const std::string& game_dir,
                                const std::string& keys) {
     prepare_created_game(seed, game_dir);

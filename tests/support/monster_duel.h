@@ -98,6 +98,14 @@ inline void answer_kit_screens(option_values& o) {
     o.chaos_knight = GOD_XOM;
 }
 
+// The creation screens' answers for a start: its species and class, then the kit's; the careful
+// player's starts answer them the same way.
+inline void answer_creation_screens(option_values& o, int species, int cls) {
+    o.race = species_to_letter(species);
+    o.cls = index_to_letter(cls);
+    answer_kit_screens(o);
+}
+
 // A new character of the start, made by the game's creation on the seed; false when it failed.
 // The branch depths it draws are put back.
 inline bool create_duel_character(const duel_start& start, unsigned seed, const std::string& save_dir) {
@@ -106,9 +114,7 @@ inline bool create_duel_character(const duel_start& start, unsigned seed, const 
     current_options.save_dir = save_dir;
     current_options.show_more_prompts = false;
     current_options.player_name = "Duellist";
-    current_options.race = species_to_letter(start.species);
-    current_options.cls = index_to_letter(start.cls);
-    answer_kit_screens(current_options);
+    answer_creation_screens(current_options, start.species, start.cls);
     you = player{};
     seed_rng(seed);
     const bool made = create_character();
