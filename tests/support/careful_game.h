@@ -367,10 +367,17 @@ inline void remove_game_dir() {
 
 }  // namespace child_detail
 
-// Forks a child that plays the seeded game of the start in a fresh directory of its own and
-// writes its result line to the pipe; returns the child's process and its end of the pipe.
+// A fresh directory for a game's files, ending in "/"; empty when none could be made.
+inline std::string make_game_dir() {
+    std::string dir = std::filesystem::temp_directory_path().string() + "/quarn_careful_XXXXXX";
+    return mkdtemp(dir.data()) ? dir + "/" : "";
+}
+
+// Forks a child that plays the seeded game of the start in the directory and writes its
+// result line to the pipe; returns the child's process and its end of the pipe.
 inline std::pair<pid_t, int> fork_game(const start_kind& start, unsigned seed, const std::string& data_dir,
-                                       const limits& bounds, const game::trace_function& trace) {
+                                       const std::string& dir, const limits& bounds,
+                                       const game::trace_function& trace) {
     int pipe_ends[2];
     if (pipe(pipe_ends) != 0)
         throw std::runtime_error("careful player: no pipe");
@@ -384,12 +391,10 @@ inline std::pair<pid_t, int> fork_game(const start_kind& start, unsigned seed, c
     }
     close(pipe_ends[0]);
     child_detail::result_fd() = pipe_ends[1];
-    std::string dir = std::filesystem::temp_directory_path().string() + "/quarn_careful_XXXXXX";
-    if (!mkdtemp(dir.data())) {
+    if (dir.empty()) {
         child_detail::send_result({"failed", 1, 0, "", "no temporary directory"});
         _exit(0);
     }
-    dir += "/";
     child_detail::game_dir() = dir;
     // A death ends the program.
     std::atexit([] {
@@ -422,8 +427,10 @@ public:
 
     void start(std::size_t tag, const start_kind& start, unsigned seed, const std::string& data_dir,
                const limits& bounds, const game::trace_function& trace = {}) {
-        const auto [pid, fd] = fork_game(start, seed, data_dir, bounds, trace);
-        running.push_back({tag, pid, fd, std::chrono::steady_clock::now(), bounds.seconds + 60, "", false});
+        // Made here, so that it goes even when the child is killed.
+        const std::string dir = make_game_dir();
+        const auto [pid, fd] = fork_game(start, seed, data_dir, dir, bounds, trace);
+        running.push_back({tag, pid, fd, std::chrono::steady_clock::now(), bounds.seconds + 60, "", false, dir});
     }
 
     // Waits until a game ends: its tag and result.
@@ -463,12 +470,17 @@ private:
         int seconds;
         std::string text;
         bool killed;
+        std::string dir;
     };
 
     static result collect(const child& c) {
         close(c.fd);
         int status = 0;
         waitpid(c.pid, &status, 0);
+        if (!c.dir.empty()) {
+            std::error_code ignored;
+            std::filesystem::remove_all(c.dir, ignored);
+        }
         if (c.killed)
             return {"stalled", 0, 0, "", "the game hung: killed after " + std::to_string(c.seconds) + " seconds"};
         const std::size_t end = c.text.find('\n');
