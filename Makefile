@@ -14,6 +14,9 @@ TEST_TMP = $(or $(made_test_tmp),$(eval made_test_tmp := $(shell mktemp -d /tmp/
 PHASE := ./scripts/timed-phase $(TEST)/phase-times
 # make bench runs each benchmark briefly; make bench LONG=1 gives each its full time.
 BENCH_FLAGS := $(if $(LONG),,--benchmark_min_time=0.05)
+# The programs make bench builds: the benchmarks and the tools the README names.
+BENCH_PROGRAMS := quarn_bench level_population map_preview \
+	$(if $(shell grep -s 'add_executable.careful_player' CMakeLists.txt),careful_player)
 
 .PHONY: play test bench deps
 
@@ -38,6 +41,8 @@ test: deps
 	$(PHASE) strays ./scripts/check-temp-strays $(TEST_TMP)
 	@$(PHASE) --report
 
+# One program at a time: the release tree's links run alone, each with the jobs for its back
+# ends, and never beside the compilers of the next program.
 bench: deps $(RELEASE)/build.ninja
-	cmake --build $(RELEASE) --target quarn_bench
+	for program in $(BENCH_PROGRAMS); do cmake --build $(RELEASE) --target $$program || exit; done
 	./$(RELEASE)/quarn_bench $(BENCH_FLAGS)
