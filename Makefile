@@ -1,11 +1,14 @@
 # The README's commands, as thin wrappers over cmake.
 RELEASE := build/release
 TEST    := build/test
-# The most jobs at a time, for the builds (cmake --build reads CMAKE_BUILD_PARALLEL_LEVEL, which
-# is set from it), ctest and the shuffled runs; by default as many as there are processors, or
-# the CMAKE_BUILD_PARALLEL_LEVEL of the environment.
+# The most processes at a time that do the work: compilers, link-time back ends and test
+# processes (the workers and programs a test starts among them) together; by default as many
+# as there are processors, or the CMAKE_BUILD_PARALLEL_LEVEL of the environment. cmake --build
+# reads CMAKE_BUILD_PARALLEL_LEVEL, and scripts/lto-link holds a link's back ends to it; the
+# key fuzzer's short run reads QUARN_TEST_JOBS.
 JOBS    := $(or $(CMAKE_BUILD_PARALLEL_LEVEL),$(shell nproc))
 export CMAKE_BUILD_PARALLEL_LEVEL := $(JOBS)
+export QUARN_TEST_JOBS := $(JOBS)
 # The tests get a temporary directory of their own, made at the first use in a run of make
 # test; what they leave in it fails make test. Its path is short: some tests print paths in it
 # and expect them on one line of the message window.
