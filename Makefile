@@ -9,10 +9,9 @@ TEST    := build/test
 JOBS    := $(or $(CMAKE_BUILD_PARALLEL_LEVEL),$(shell nproc))
 export CMAKE_BUILD_PARALLEL_LEVEL := $(JOBS)
 export QUARN_TEST_JOBS := $(JOBS)
-# The tests get a temporary directory of their own, made at the first use in a run of make
-# test; what they leave in it fails make test. Its path is short: some tests print paths in it
-# and expect them on one line of the message window.
-TEST_TMP = $(or $(made_test_tmp),$(eval made_test_tmp := $(shell mktemp -d /tmp/qtXXXXXX))$(made_test_tmp))
+# Names the tests' temporary folder while make test runs; the folder is made by the first phase
+# that uses it (scripts/test-temp), and what the tests leave in it fails make test.
+TEST_TMP := $(TEST)/test-tmp
 # Each phase of make test runs through this, and the time of each is printed at the end.
 PHASE := ./scripts/timed-phase $(TEST)/phase-times
 # make bench runs each benchmark briefly; make bench LONG=1 gives each its full time.
@@ -38,8 +37,8 @@ test: deps
 	$(PHASE) configure cmake -S . -B $(TEST) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUARN_SANITIZE=ON
 	$(PHASE) includes ./scripts/check-includes
 	$(PHASE) build cmake --build $(TEST)
-	$(PHASE) ctest env TMPDIR=$(TEST_TMP) ctest --test-dir $(TEST) --output-on-failure -j$(JOBS)
-	$(PHASE) shuffled env TMPDIR=$(TEST_TMP) QUARN_SHUFFLE_JOBS=$(JOBS) ./scripts/run-tests-shuffled $(TEST)
+	$(PHASE) ctest ./scripts/test-temp $(TEST_TMP) --new ctest --test-dir $(TEST) --output-on-failure -j$(JOBS)
+	$(PHASE) shuffled ./scripts/test-temp $(TEST_TMP) env QUARN_SHUFFLE_JOBS=$(JOBS) ./scripts/run-tests-shuffled $(TEST)
 	$(PHASE) optimised ./scripts/run-optimised-checks
 	$(PHASE) strays ./scripts/check-temp-strays $(TEST_TMP)
 	@$(PHASE) --report
