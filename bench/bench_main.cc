@@ -2,12 +2,15 @@
 // --benchmark_out file, is written once every benchmark has run. The library's CSV reporter
 // takes its columns from the first benchmark it is given and stops the program at a later one
 // with a counter of its own; handed every run at once, it takes the counters of all of them,
-// and a benchmark leaves the columns of the others' counters empty.
+// and a benchmark leaves the columns of the others' counters empty. The file holds the table
+// alone: the context (the machine, its caches and load) goes to standard error, as on the
+// screen.
 #include <benchmark/benchmark.h>
 
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -15,10 +18,14 @@ namespace {
 
 class whole_csv_reporter final : public benchmark::BenchmarkReporter {
 public:
+    // With show_context false the context is left to the screen's reporter.
+    explicit whole_csv_reporter(bool show_context) : show_context(show_context) {}
+
     bool ReportContext(const Context& context) override {
         table.SetOutputStream(&GetOutputStream());
-        table.SetErrorStream(&GetErrorStream());
-        return table.ReportContext(context);
+        // The library hands a file's reporter the file for its errors too.
+        table.SetErrorStream(&std::cerr);
+        return !show_context || table.ReportContext(context);
     }
     void ReportRuns(const std::vector<Run>& reports) override { runs.insert(runs.end(), reports.begin(), reports.end()); }
     void Finalize() override {
@@ -34,6 +41,7 @@ private:
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
     benchmark::CSVReporter table;
 #pragma GCC diagnostic pop
+    bool show_context;
     std::vector<Run> runs;
 };
 
@@ -56,14 +64,17 @@ std::string flag_value(int argc, char** argv, const char* name) {
 
 int main(int argc, char** argv) {
     // Read before Initialize, which takes the library's flags out of argv.
-    const bool csv_screen = flag_value(argc, argv, "benchmark_format") == "csv";
+    const std::string screen_format = flag_value(argc, argv, "benchmark_format");
+    const bool csv_screen = screen_format == "csv";
     const bool csv_file = !flag_value(argc, argv, "benchmark_out").empty() &&
                           flag_value(argc, argv, "benchmark_out_format") == "csv";
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    whole_csv_reporter screen_table;
-    whole_csv_reporter file_table;
+    whole_csv_reporter screen_table(true);
+    // The screen's console and CSV reporters write the context to standard error; JSON keeps
+    // it in its own output, and then the file's table writes it to standard error.
+    whole_csv_reporter file_table(screen_format == "json");
     benchmark::RunSpecifiedBenchmarks(csv_screen ? &screen_table : nullptr, csv_file ? &file_table : nullptr);
     benchmark::Shutdown();
     return 0;

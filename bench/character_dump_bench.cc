@@ -46,7 +46,7 @@ struct dump_setting {
     std::string dir;
 };
 
-void BM_whole_character_dump(benchmark::State& state) {
+void whole_character_dump(benchmark::State& state) {
     dump_setting setting;
     for (auto _ : state) {
         if (!write_character_dump("Rich", false, false, nullptr)) {
@@ -55,6 +55,6 @@ void BM_whole_character_dump(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_whole_character_dump)->Unit(benchmark::kMicrosecond);
+BENCHMARK(whole_character_dump)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

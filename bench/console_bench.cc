@@ -25,7 +25,7 @@ void draw_frame(int variant) {
     }
 }
 
-void BM_console_frame_drawn_twice(benchmark::State& state) {
+void console_frame_drawn_twice(benchmark::State& state) {
     headless_host host(frame_columns, frame_rows);
     console_host* previous = install_console_host(&host);
     console_init();
@@ -61,6 +61,6 @@ void BM_console_frame_drawn_twice(benchmark::State& state) {
     install_front_hooks();
 }
 
-BENCHMARK(BM_console_frame_drawn_twice)->Unit(benchmark::kMicrosecond);
+BENCHMARK(console_frame_drawn_twice)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -28,7 +28,7 @@ std::string many_maps(int count) {
 
 constexpr int bench_maps = 200;
 
-void BM_des_lexing_per_map(benchmark::State& state) {
+void des_lexing_per_map(benchmark::State& state) {
     const std::string text = many_maps(bench_maps);
     des_lexer lexer;
     des_token_value value;
@@ -41,9 +41,9 @@ void BM_des_lexing_per_map(benchmark::State& state) {
     }
     show_rate(state, "maps", static_cast<double>(state.iterations()) * bench_maps);
 }
-BENCHMARK(BM_des_lexing_per_map)->Unit(benchmark::kMillisecond);
+BENCHMARK(des_lexing_per_map)->Unit(benchmark::kMillisecond);
 
-void BM_des_parsing_per_map(benchmark::State& state) {
+void des_parsing_per_map(benchmark::State& state) {
     static const bool ready = (init_dungeon_lua(), true);
     (void)ready;
     const std::string text = many_maps(bench_maps);
@@ -56,6 +56,6 @@ void BM_des_parsing_per_map(benchmark::State& state) {
     reset_map_registry();
     show_rate(state, "maps", static_cast<double>(state.iterations()) * bench_maps);
 }
-BENCHMARK(BM_des_parsing_per_map)->Unit(benchmark::kMillisecond);
+BENCHMARK(des_parsing_per_map)->Unit(benchmark::kMillisecond);
 
 }  // namespace

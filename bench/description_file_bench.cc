@@ -40,7 +40,7 @@ bool data_found(benchmark::State& state) {
     return false;
 }
 
-void BM_open_fresh_text_databases(benchmark::State& state) {
+void open_fresh_text_databases(benchmark::State& state) {
     if (!data_found(state))
         return;
     const bench_save_dir dir;
@@ -50,9 +50,9 @@ void BM_open_fresh_text_databases(benchmark::State& state) {
         open_text_databases();
     }
 }
-BENCHMARK(BM_open_fresh_text_databases)->Unit(benchmark::kMicrosecond);
+BENCHMARK(open_fresh_text_databases)->Unit(benchmark::kMicrosecond);
 
-void BM_rebuild_every_text_database(benchmark::State& state) {
+void rebuild_every_text_database(benchmark::State& state) {
     if (!data_found(state))
         return;
     const bench_save_dir dir;
@@ -64,9 +64,9 @@ void BM_rebuild_every_text_database(benchmark::State& state) {
         open_text_databases();
     }
 }
-BENCHMARK(BM_rebuild_every_text_database)->Unit(benchmark::kMillisecond);
+BENCHMARK(rebuild_every_text_database)->Unit(benchmark::kMillisecond);
 
-void BM_lookup_description_text(benchmark::State& state) {
+void description_text_lookup(benchmark::State& state) {
     if (!data_found(state))
         return;
     const bench_save_dir dir;
@@ -74,6 +74,6 @@ void BM_lookup_description_text(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(lookup_description_text("Goblin"));
 }
-BENCHMARK(BM_lookup_description_text)->Unit(benchmark::kMicrosecond);
+BENCHMARK(description_text_lookup)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -63,7 +63,7 @@ struct menu_setting {
     console_host* previous;
 };
 
-void BM_full_pack_inventory_menu(benchmark::State& state) {
+void full_pack_inventory_menu(benchmark::State& state) {
     menu_setting setting;
     for (auto _ : state) {
         InvMenu menu(MENU_SINGLE_SELECT);
@@ -73,7 +73,7 @@ void BM_full_pack_inventory_menu(benchmark::State& state) {
         benchmark::DoNotOptimize(menu.item_count());
     }
 }
-BENCHMARK(BM_full_pack_inventory_menu)->Unit(benchmark::kMicrosecond);
+BENCHMARK(full_pack_inventory_menu)->Unit(benchmark::kMicrosecond);
 
 void read_side_file(const std::string& path, void (*read)(std::FILE*)) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -83,7 +83,7 @@ void read_side_file(const std::string& path, void (*read)(std::FILE*)) {
 
 // The character file with the stash and travel cache side files, written together through
 // the save set and read back; it should stay well within 10 ms.
-void BM_save_and_restore_full_pack(benchmark::State& state) {
+void save_and_restore_full_pack(benchmark::State& state) {
     make_rich_character();
     fill_pack();
     fill_stashes_and_travel_cache();
@@ -109,6 +109,6 @@ void BM_save_and_restore_full_pack(benchmark::State& state) {
     std::filesystem::remove_all(dir);
     reset_all_globals();
 }
-BENCHMARK(BM_save_and_restore_full_pack)->Unit(benchmark::kMillisecond);
+BENCHMARK(save_and_restore_full_pack)->Unit(benchmark::kMillisecond);
 
 }  // namespace

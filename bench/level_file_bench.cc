@@ -39,16 +39,16 @@ struct bench_save_dir {
 };
 
 // The whole save: every chunk, a temporary file flushed to the disk, then the rename.
-void BM_save_level_file(benchmark::State& state) {
+void save_level_file(benchmark::State& state) {
     const bench_save_dir dir;
     make_rich_level();
     for (auto _ : state)
         save_level(0, LEVEL_DUNGEON, BRANCH_DUNGEON);
 }
-BENCHMARK(BM_save_level_file)->Unit(benchmark::kMillisecond);
+BENCHMARK(save_level_file)->Unit(benchmark::kMillisecond);
 
 // Reading every chunk of the file and rebuilding the item chains.
-void BM_load_level_file(benchmark::State& state) {
+void load_level_file(benchmark::State& state) {
     const bench_save_dir dir;
     make_rich_level();
     save_level(0, LEVEL_DUNGEON, BRANCH_DUNGEON);
@@ -62,11 +62,11 @@ void BM_load_level_file(benchmark::State& state) {
         rebuild_item_chains();
     }
 }
-BENCHMARK(BM_load_level_file)->Unit(benchmark::kMicrosecond);
+BENCHMARK(load_level_file)->Unit(benchmark::kMicrosecond);
 
 // Down the stairs to a level visited before and back up: two level files written on leaving,
 // two read, two written on arriving.
-void BM_level_change_down_and_up(benchmark::State& state) {
+void level_change_down_and_up(benchmark::State& state) {
     const bench_save_dir dir;
     game_state.map_stat_gen = true;
     reset_levels_seen();  // each run has a fresh directory: no level of it was entered yet
@@ -86,6 +86,6 @@ void BM_level_change_down_and_up(benchmark::State& state) {
     }
     game_state.map_stat_gen = false;
 }
-BENCHMARK(BM_level_change_down_and_up)->Unit(benchmark::kMillisecond);
+BENCHMARK(level_change_down_and_up)->Unit(benchmark::kMillisecond);
 
 }  // namespace

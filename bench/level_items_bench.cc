@@ -31,7 +31,7 @@ void fill_level(int level) {
         make_random_item(1, ITEM_ANY, ITEM_ANY, false, level, MAKE_RANDOM);
 }
 
-void bm_fill_level_with_random_items(benchmark::State& state) {
+void fill_level_with_random_items(benchmark::State& state) {
     seed_rng(7);
     lay_floor();
     for (auto _ : state) {
@@ -43,13 +43,13 @@ void bm_fill_level_with_random_items(benchmark::State& state) {
     show_rate(state, "items_made", static_cast<double>(state.iterations()) * items_per_level);
     clear_level_items();
 }
-BENCHMARK(bm_fill_level_with_random_items)
+BENCHMARK(fill_level_with_random_items)
     ->ArgName("item_level")
     ->Arg(3)
     ->Arg(50)
     ->Unit(benchmark::kMicrosecond);
 
-void bm_walk_all_chains(benchmark::State& state) {
+void walk_all_chains(benchmark::State& state) {
     seed_rng(7);
     lay_floor();
     clear_level_items();
@@ -63,9 +63,9 @@ void bm_walk_all_chains(benchmark::State& state) {
     }
     clear_level_items();
 }
-BENCHMARK(bm_walk_all_chains)->Unit(benchmark::kMicrosecond);
+BENCHMARK(walk_all_chains)->Unit(benchmark::kMicrosecond);
 
-void bm_rebuild_chains(benchmark::State& state) {
+void rebuild_chains(benchmark::State& state) {
     seed_rng(7);
     lay_floor();
     clear_level_items();
@@ -74,6 +74,6 @@ void bm_rebuild_chains(benchmark::State& state) {
         rebuild_item_chains();
     clear_level_items();
 }
-BENCHMARK(bm_rebuild_chains)->Unit(benchmark::kMicrosecond);
+BENCHMARK(rebuild_chains)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

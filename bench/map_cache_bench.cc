@@ -55,18 +55,18 @@ void time_start_up(benchmark::State& state, Prepare prepare) {
     reset_map_registry();
 }
 
-void BM_map_start_up_cold_cache(benchmark::State& state) {
+void map_start_up_cold_cache(benchmark::State& state) {
     const bench_save_dir save;
     time_start_up(state, [&] { save.clear_cache(); });
 }
-BENCHMARK(BM_map_start_up_cold_cache)->Unit(benchmark::kMicrosecond);
+BENCHMARK(map_start_up_cold_cache)->Unit(benchmark::kMicrosecond);
 
-void BM_map_start_up_warm_cache(benchmark::State& state) {
+void map_start_up_warm_cache(benchmark::State& state) {
     const bench_save_dir save;
     fresh_registry();
     load_all_level_maps();
     time_start_up(state, [] {});
 }
-BENCHMARK(BM_map_start_up_warm_cache)->Unit(benchmark::kMicrosecond);
+BENCHMARK(map_start_up_warm_cache)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -34,7 +34,7 @@ void create_level_monsters() {
     }
 }
 
-void bm_create_200_monsters(benchmark::State& state) {
+void create_200_monsters(benchmark::State& state) {
     seed_rng(7);
     for (auto _ : state) {
         create_level_monsters();
@@ -42,10 +42,10 @@ void bm_create_200_monsters(benchmark::State& state) {
     }
     reset_monster_slots();
 }
-BENCHMARK(bm_create_200_monsters)->Unit(benchmark::kMicrosecond);
+BENCHMARK(create_200_monsters)->Unit(benchmark::kMicrosecond);
 
 // Each monster carries a few long-running enchantments, so every pass does the same work.
-void bm_enchantment_timeouts_200_monsters(benchmark::State& state) {
+void enchantment_timeouts_200_monsters(benchmark::State& state) {
     seed_rng(8);
     current_level.feature_grid.init(static_cast<dungeon_feature_type>(67));
     create_level_monsters();
@@ -65,6 +65,6 @@ void bm_enchantment_timeouts_200_monsters(benchmark::State& state) {
     reset_monster_slots();
     current_level.feature_grid.init(static_cast<dungeon_feature_type>(0));
 }
-BENCHMARK(bm_enchantment_timeouts_200_monsters)->Unit(benchmark::kMicrosecond);
+BENCHMARK(enchantment_timeouts_200_monsters)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

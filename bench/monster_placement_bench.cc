@@ -34,7 +34,7 @@ void populate_level() {
     }
 }
 
-void bm_populate_level(benchmark::State& state, int branch, int depth) {
+void time_population(benchmark::State& state, int branch, int depth) {
     open_floor_level();
     you.branch = branch;
     you.level_type = 0;
@@ -48,14 +48,14 @@ void bm_populate_level(benchmark::State& state, int branch, int depth) {
     you = player{};
 }
 
-void bm_populate_dungeon_3(benchmark::State& state) { bm_populate_level(state, BRANCH_DUNGEON, 3); }
-void bm_populate_dungeon_20(benchmark::State& state) { bm_populate_level(state, BRANCH_DUNGEON, 20); }
-void bm_populate_lair_4(benchmark::State& state) { bm_populate_level(state, BRANCH_LAIR, 4); }
-void bm_populate_elven_halls_5(benchmark::State& state) { bm_populate_level(state, BRANCH_ELVEN_HALLS, 5); }
+void populate_dungeon_3(benchmark::State& state) { time_population(state, BRANCH_DUNGEON, 3); }
+void populate_dungeon_20(benchmark::State& state) { time_population(state, BRANCH_DUNGEON, 20); }
+void populate_lair_4(benchmark::State& state) { time_population(state, BRANCH_LAIR, 4); }
+void populate_elven_halls_5(benchmark::State& state) { time_population(state, BRANCH_ELVEN_HALLS, 5); }
 
 }  // namespace
 
-BENCHMARK(bm_populate_dungeon_3)->Unit(benchmark::kMicrosecond);
-BENCHMARK(bm_populate_dungeon_20)->Unit(benchmark::kMicrosecond);
-BENCHMARK(bm_populate_lair_4)->Unit(benchmark::kMicrosecond);
-BENCHMARK(bm_populate_elven_halls_5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(populate_dungeon_3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(populate_dungeon_20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(populate_lair_4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(populate_elven_halls_5)->Unit(benchmark::kMicrosecond);

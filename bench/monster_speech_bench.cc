@@ -81,7 +81,7 @@ monsters& silenced_gargoyle() {
     return m;
 }
 
-void BM_say_monster_line_full_key_search(benchmark::State& state) {
+void say_monster_line_full_key_search(benchmark::State& state) {
     const headless_view_session session;
     const generated_speak_database speak;
     current_options.show_more_prompts = false;
@@ -98,6 +98,6 @@ void BM_say_monster_line_full_key_search(benchmark::State& state) {
     }
     current_level.mons[0] = monsters();
 }
-BENCHMARK(BM_say_monster_line_full_key_search)->Unit(benchmark::kMicrosecond);
+BENCHMARK(say_monster_line_full_key_search)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -7,22 +7,22 @@
 
 namespace {
 
-void bm_random_int(benchmark::State& state) {
+void random_int_draw(benchmark::State& state) {
     seed_rng(1);
     for (auto _ : state)
         benchmark::DoNotOptimize(random_int());
 }
-BENCHMARK(bm_random_int);
+BENCHMARK(random_int_draw);
 
-void bm_random2(benchmark::State& state) {
+void random2_of_100(benchmark::State& state) {
     seed_rng(1);
     for (auto _ : state)
         benchmark::DoNotOptimize(random2(100));
 }
-BENCHMARK(bm_random2);
+BENCHMARK(random2_of_100);
 
 // The divisor unknown to the compiler, as with most callers.
-void bm_random2_varying(benchmark::State& state) {
+void random2_of_a_varying_bound(benchmark::State& state) {
     seed_rng(1);
     int n = 2;
     for (auto _ : state) {
@@ -30,20 +30,20 @@ void bm_random2_varying(benchmark::State& state) {
         n = n < 1000 ? n + 1 : 2;
     }
 }
-BENCHMARK(bm_random2_varying);
+BENCHMARK(random2_of_a_varying_bound);
 
-void bm_std_mt19937(benchmark::State& state) {
+void bare_mt19937_draw(benchmark::State& state) {
     std::mt19937 engine(1);
     for (auto _ : state)
         benchmark::DoNotOptimize(engine());
 }
-BENCHMARK(bm_std_mt19937);
+BENCHMARK(bare_mt19937_draw);
 
-void bm_dice_roll_sum(benchmark::State& state) {
+void dice_roll_sum_of_3d6(benchmark::State& state) {
     seed_rng(1);
     for (auto _ : state)
         benchmark::DoNotOptimize(dice_roll_sum(3, 6));
 }
-BENCHMARK(bm_dice_roll_sum);
+BENCHMARK(dice_roll_sum_of_3d6);
 
 } // namespace

@@ -43,20 +43,20 @@ void crowd_the_player(int attitude) {
 }
 
 // Friends all: the whole square is scanned and each monster's verdict asked.
-void bm_safe_to_rest_200_friends_in_view(benchmark::State& state) {
+void safe_to_rest_200_friends_in_view(benchmark::State& state) {
     crowd_the_player(ATT_FRIENDLY);
     for (auto _ : state)
         benchmark::DoNotOptimize(safe_to_rest(false));
     reset_monster_slots();
 }
-BENCHMARK(bm_safe_to_rest_200_friends_in_view)->Unit(benchmark::kMicrosecond);
+BENCHMARK(safe_to_rest_200_friends_in_view)->Unit(benchmark::kMicrosecond);
 
-void bm_player_in_danger_200_hostiles_in_view(benchmark::State& state) {
+void player_in_danger_200_hostiles_in_view(benchmark::State& state) {
     crowd_the_player(ATT_HOSTILE);
     for (auto _ : state)
         benchmark::DoNotOptimize(player_in_danger());
     reset_monster_slots();
 }
-BENCHMARK(bm_player_in_danger_200_hostiles_in_view)->Unit(benchmark::kMicrosecond);
+BENCHMARK(player_in_danger_200_hostiles_in_view)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -28,7 +28,7 @@ std::vector<unsigned char> character_bytes() {
 }
 
 // Building every chunk and writing it to an open stream.
-void BM_write_character_chunks(benchmark::State& state) {
+void write_character_chunks(benchmark::State& state) {
     make_rich_character();
     std::FILE* file = std::tmpfile();
     for (auto _ : state) {
@@ -38,10 +38,10 @@ void BM_write_character_chunks(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * std::ftell(file));
     std::fclose(file);
 }
-BENCHMARK(BM_write_character_chunks)->Unit(benchmark::kMicrosecond);
+BENCHMARK(write_character_chunks)->Unit(benchmark::kMicrosecond);
 
 // The whole save of the file: temporary file, flush to the disk, rename.
-void BM_save_character_file(benchmark::State& state) {
+void save_character_file(benchmark::State& state) {
     make_rich_character();
     std::string dir = "/tmp/quarn_bench_XXXXXX";
     if (!mkdtemp(dir.data())) {
@@ -54,9 +54,9 @@ void BM_save_character_file(benchmark::State& state) {
     std::remove(path.c_str());
     rmdir(dir.c_str());
 }
-BENCHMARK(BM_save_character_file)->Unit(benchmark::kMillisecond);
+BENCHMARK(save_character_file)->Unit(benchmark::kMillisecond);
 
-void BM_read_character_file(benchmark::State& state) {
+void read_back_character_file(benchmark::State& state) {
     make_rich_character();
     std::vector<unsigned char> bytes = character_bytes();
     for (auto _ : state) {
@@ -66,11 +66,11 @@ void BM_read_character_file(benchmark::State& state) {
     }
     state.SetBytesProcessed(state.iterations() * static_cast<long>(bytes.size()));
 }
-BENCHMARK(BM_read_character_file)->Unit(benchmark::kMicrosecond);
+BENCHMARK(read_back_character_file)->Unit(benchmark::kMicrosecond);
 
 // Saving the file of a character who has looked into every other kind of book, then reading it
 // back; it should stay within 10 ms.
-void BM_save_and_restore_with_seen_books(benchmark::State& state) {
+void save_and_restore_with_seen_books(benchmark::State& state) {
     make_rich_character();
     for (int kind = 0; kind < NUM_BOOKS; kind += 2)
         mark_book_seen(kind);
@@ -91,6 +91,6 @@ void BM_save_and_restore_with_seen_books(benchmark::State& state) {
     std::remove(path.c_str());
     rmdir(dir.c_str());
 }
-BENCHMARK(BM_save_and_restore_with_seen_books)->Unit(benchmark::kMillisecond);
+BENCHMARK(save_and_restore_with_seen_books)->Unit(benchmark::kMillisecond);
 
 }  // namespace

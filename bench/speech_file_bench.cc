@@ -14,7 +14,7 @@
 
 namespace {
 
-void BM_read_speech_file(benchmark::State& state, const char* name) {
+void speech_file_read(benchmark::State& state, const char* name) {
     const std::string text = datafile_path(std::string("descript/") + name + ".txt", false);
     if (text.empty()) {
         state.SkipWithError("no speech file in the data directories");
@@ -42,7 +42,7 @@ void BM_read_speech_file(benchmark::State& state, const char* name) {
     std::error_code ignored;
     std::filesystem::remove_all(dir, ignored);
 }
-BENCHMARK_CAPTURE(BM_read_speech_file, shout, "shout")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_read_speech_file, speak, "speak")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(speech_file_read, shout, "shout")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(speech_file_read, speak, "speak")->Unit(benchmark::kMillisecond);
 
 }  // namespace

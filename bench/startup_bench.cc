@@ -28,16 +28,16 @@ colour.lightgray = black
 stop_travel = You feel a strange sense of loss
 )";
 
-void bm_reset_options(benchmark::State& state) {
+void options_reset_to_defaults(benchmark::State& state) {
     option_values options;
     for (auto _ : state) {
         reset_options(options);
         benchmark::DoNotOptimize(options);
     }
 }
-BENCHMARK(bm_reset_options)->Unit(benchmark::kMicrosecond);
+BENCHMARK(options_reset_to_defaults)->Unit(benchmark::kMicrosecond);
 
-void bm_read_options_file_without_lua(benchmark::State& state) {
+void read_options_file_without_lua(benchmark::State& state) {
     for (auto _ : state) {
         reset_options(current_options);
         read_options(typical_options_file, false);
@@ -45,15 +45,15 @@ void bm_read_options_file_without_lua(benchmark::State& state) {
     }
     reset_options(current_options);
 }
-BENCHMARK(bm_read_options_file_without_lua)->Unit(benchmark::kMicrosecond);
+BENCHMARK(read_options_file_without_lua)->Unit(benchmark::kMicrosecond);
 
 // The first use of an interpreter: its libraries and the game's start-up scripts.
-void bm_create_user_interpreter(benchmark::State& state) {
+void create_user_interpreter(benchmark::State& state) {
     for (auto _ : state) {
         lua_state_manager lua(true);
         benchmark::DoNotOptimize(lua.manager_state());
     }
 }
-BENCHMARK(bm_create_user_interpreter)->Unit(benchmark::kMicrosecond);
+BENCHMARK(create_user_interpreter)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -82,22 +82,22 @@ void bench_placement(benchmark::State& state, bool minivault, Lay lay, Place pla
     reset_level();
 }
 
-void BM_minivault_on_open_level(benchmark::State& state) {
+void minivault_on_open_level(benchmark::State& state) {
     bench_placement(state, true, open_level,
                     [](int map) { return build_minivaults(5, map, true, false, false, {0, 0}); });
 }
 
-void BM_floating_vault_with_level_round_it(benchmark::State& state) {
+void floating_vault_with_level_round_it(benchmark::State& state) {
     bench_placement(state, false, reset_level,
                     [](int map) { return build_vaults(5, map, -1, false, true, true, false, false, {-1, -1}); });
 }
 
 }  // namespace
 
-BENCHMARK(BM_minivault_on_open_level)->Iterations(levels_per_run)->Unit(benchmark::kMicrosecond);
+BENCHMARK(minivault_on_open_level)->Iterations(levels_per_run)->Unit(benchmark::kMicrosecond);
 // Repeated like the whole levels it is compared with, so its median and theirs sample the same
 // phases of the host.
-BENCHMARK(BM_floating_vault_with_level_round_it)
+BENCHMARK(floating_vault_with_level_round_it)
     ->Iterations(levels_per_run)
     ->Repetitions(8)
     ->ReportAggregatesOnly(true)

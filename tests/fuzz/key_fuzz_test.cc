@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "world/level_state.h"
@@ -23,10 +25,23 @@ constexpr std::size_t keys_per_seed = 5000;
 // branches, played side by side.
 constexpr unsigned short_run_seeds = 36;
 constexpr std::size_t short_run_keys = 3000;
-constexpr unsigned short_run_workers = 8;
+
+// The short run's workers. Each plays its games in a child of its own, so the run holds
+// 2 * workers + 1 processes; ctest runs it alone, and they fit in the jobs make test was
+// given (QUARN_TEST_JOBS), else in the processors. One worker at the least.
+unsigned short_run_workers() {
+    long jobs = std::thread::hardware_concurrency();
+    if (const char* given = std::getenv("QUARN_TEST_JOBS")) {
+        char* end = nullptr;
+        const long n = std::strtol(given, &end, 10);
+        if (end != given && *end == '\0' && n > 0)
+            jobs = n;
+    }
+    return static_cast<unsigned>(std::max(1L, (jobs - 1) / 2));
+}
 
 TEST(key_fuzz, the_short_run_plays_every_species_class_place_and_kind_of_command) {
-    const std::vector<fuzz_seed_result> results = run_fuzz_seeds(1, short_run_seeds, short_run_keys, short_run_workers);
+    const std::vector<fuzz_seed_result> results = run_fuzz_seeds(1, short_run_seeds, short_run_keys, short_run_workers());
     ASSERT_EQ(results.size(), short_run_seeds);
     for (const fuzz_seed_result& r : results) {
         ASSERT_FALSE(r.outcome.fault) << fault_report(*r.outcome.fault);

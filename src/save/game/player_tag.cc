@@ -35,10 +35,12 @@ void write_byte_table(tag_cursor& th, const Table& table, int size) {
         marshall_byte(th, table[i]);
 }
 
+// The check keeps count to size, which is never above the table's own: the loop's second
+// bound says so where the compiler cannot see into the check.
 template <typename Table>
 int read_byte_table(tag_cursor& th, Table& table, int size, const char* what) {
     const int count = checked_table_count(unmarshall_byte(th), size, what);
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count && i < table.size(); ++i)
         table[i] = static_cast<std::remove_reference_t<decltype(table[i])>>(unmarshall_byte(th));
     return count;
 }
