@@ -1,5 +1,6 @@
 #include "leveldesign/des_lexer.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
@@ -314,7 +315,8 @@ std::string des_lexer::token_text(const match& m) const {
     case TEXT_MARKER_CONTINUED:
         while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
             text.pop_back();
-        text.resize(text.size() - (m.text_rule == TEXT_LUA_CLOSE ? 2 : 1));
+        // The closing "}}", or the backslash that continues the line, which the rule saw.
+        text.erase(text.size() - std::min<std::size_t>(text.size(), m.text_rule == TEXT_LUA_CLOSE ? 2 : 1));
         break;
     default: break;
     }

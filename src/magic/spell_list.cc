@@ -24,10 +24,11 @@ constexpr int spell_delayed_fireball = 11;
 constexpr int toggle_hint_colour = 7;
 constexpr int spell_list_flags = MENU_SINGLE_SELECT | MENU_LEAVE_ON_SELECT | MENU_ALWAYS_MORE | MENU_MARKUP;
 
-std::string padded(std::string text, std::size_t width) {
-    if (text.size() < width)
-        text.append(width - text.size(), ' ');
-    return text;
+std::string padded(const std::string& text, std::size_t width) {
+    std::string line = text;
+    if (line.size() < width)
+        line.append(width - line.size(), ' ');
+    return line;
 }
 
 }  // namespace
